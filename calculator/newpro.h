@@ -1,0 +1,9 @@
+#pragma once
+#include "shell/toolwindow.h"
+
+// Result window "Произведение матриц": shows C computed from the workspace when shown.
+class TFormpro : public ToolWindow {
+    Q_OBJECT
+public:
+    TFormpro();
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+// Number conventions of the program's fields and grids. The program is Russian:
+// the decimal separator is always the comma, whatever the system locale.
+namespace num {
+
+// Optional sign and decimal digits, within the 32-bit signed range; otherwise
+// throws ConvertError("'<text>' is not a valid integer value").
+int StrToInt(const QString &text);
+
+// Optional sign, digits with at most one comma; otherwise throws
+// ConvertError("'<text>' is not a valid floating point value").
+double StrToFloat(const QString &text);
+
+QString IntToStr(int value);
+
+// General format, 15 significant digits rounded to nearest from the double's
+// exact value, trailing zeros dropped, comma separator, 0 never -0; scientific
+// form (1,5E-5, 2E15) when the integer part needs more than 15 digits or the
+// magnitude is below 0.0001.
+QString FloatToStr(double value);
+
+}  // namespace num

@@ -1,0 +1,48 @@
+#pragma once
+#include <QTableView>
+
+#include "shell/keysets.h"
+
+class StringGridModel;
+
+// A grid of text cells in the manner of a classic string grid: one fixed header
+// row (row 0) and one fixed header column (column 0) that stay in view while the
+// body scrolls; cells are addressed column first, row second, headers included.
+// Body cells are edited in place; typed characters pass through the grid's key
+// filter both before an editor opens and inside the open editor.
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+    ~StringGrid() override;
+
+    // Counts include the fixed row and column (a new grid is 5 x 5).
+    int colCount() const;
+    int rowCount() const;
+    void setColCount(int count);  // at least 1
+    void setRowCount(int count);  // at least 1
+
+    // The text of a cell. For the cell whose in-place editor is open this is the
+    // text the editor shows, so typed text counts without Enter.
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text);
+
+    void setKeyFilter(keys::KeyFilter filter);
+    keys::KeyFilter keyFilter() const;
+
+    // A read-only grid cannot be edited or typed into but can still be scrolled
+    // and its cells selected, so a large result stays viewable.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+
+    // Writes the open editor's text into its cell (the editor stays open).
+    void commitOpenEditor();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    StringGridModel *model_;
+    keys::KeyFilter filter_ = keys::KeyFilter::None;
+    bool readOnly_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "shell/toolwindow.h"
+
+// What the five "Проверь себя" windows share: while one is visible the main
+// window is hidden; leaving it ("Назад" or its close box) shows the main window
+// again with the screen it had.
+class ExerciseWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    ExerciseWindow(const char *objectName, int clientHeight);
+
+    // Back to the main window ("Назад" and the close box both come here).
+    void goBack();
+
+protected:
+    void FormShow() override;
+    // Resets the window for its next opening; the exercises add their own steps.
+    virtual void FormClose() {}
+    void closeEvent(QCloseEvent *event) override;
+};

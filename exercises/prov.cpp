@@ -1,0 +1,3 @@
+#include "exercises/prov.h"
+
+TProv1::TProv1() : ExerciseWindow("Prov1", 596) {}

@@ -1,0 +1,3 @@
+#include "exercises/prov2.h"
+
+TForm2::TForm2() : ExerciseWindow("Form2", 601) {}

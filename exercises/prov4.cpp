@@ -1,0 +1,3 @@
+#include "exercises/prov4.h"
+
+TForm4::TForm4() : ExerciseWindow("Form4", 596) {}

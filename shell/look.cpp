@@ -1,0 +1,65 @@
+#include "shell/look.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QWidget>
+#include <stdexcept>
+
+namespace look {
+
+namespace {
+
+const char *family(Face face)
+{
+    switch (face) {
+    case Face::Courier:
+        return "Liberation Mono";
+    case Face::ArialNarrow:
+        return "Liberation Sans Narrow";
+    case Face::Tahoma:
+    case Face::SansSerif:
+        break;
+    }
+    return "Liberation Sans";
+}
+
+}  // namespace
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    static const char *const files[] = {
+        "LiberationMono-Regular.ttf",       "LiberationMono-Bold.ttf",
+        "LiberationMono-Italic.ttf",        "LiberationMono-BoldItalic.ttf",
+        "LiberationSans-Regular.ttf",       "LiberationSans-Bold.ttf",
+        "LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
+    };
+    for (const char *f : files) {
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + f) < 0)
+            throw std::runtime_error(std::string("cannot load the bundled font ") + f);
+    }
+    loaded = true;
+}
+
+QFont font(Face face, int pixelHeight, bool bold, bool italic)
+{
+    QFont f(QString::fromLatin1(family(face)));
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+void setTextColor(QWidget *w, const QColor &color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    w->setPalette(pal);
+}
+
+}  // namespace look

@@ -1,0 +1,31 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+// The program's faces, sizes and colours. The faces are bundled with the
+// program (Liberation Mono stands for Courier New, Liberation Sans Narrow for
+// Arial Narrow, Liberation Sans for Tahoma and MS Sans Serif) so that every
+// machine shows the same layout.
+namespace look {
+
+// Loads the bundled faces; throws std::runtime_error when one cannot be
+// loaded, since a silent fallback would break every layout.
+void loadFonts();
+
+enum class Face { Courier, ArialNarrow, Tahoma, SansSerif };
+
+QFont font(Face face, int pixelHeight, bool bold = false, bool italic = false);
+inline QFont courierBold(int px) { return font(Face::Courier, px, true); }
+
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kSkyBlue{166, 202, 240};
+
+// Sets the text colour of a label or other widget through its palette.
+void setTextColor(class QWidget *w, const QColor &color);
+
+}  // namespace look

@@ -1,0 +1,51 @@
+#include "shell/toolwindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "shell/app.h"
+#include "shell/errorbox.h"
+#include "shell/new.h"
+
+ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,
+                       int clientHeight, Placement placement)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      placement_(placement)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setFixedSize(clientWidth, clientHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+void ToolWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!placed_) {
+        placed_ = true;
+        centreWindow(this, placement_ == Placement::CentreOnMainWindow
+                               ? static_cast<QWidget *>(Form1)
+                               : nullptr);
+    }
+    ui::guarded([this] { FormShow(); });
+}
+
+void centreWindow(QWidget *window, const QWidget *over)
+{
+    QRect area;
+    if (over && over->isVisible())
+        area = over->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    else
+        return;
+    const QSize size = window->frameGeometry().size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}

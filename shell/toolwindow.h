@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+
+// A secondary window: small tool-window caption with a close box only, fixed
+// client size, white background. It is placed when first shown (centred on the
+// desktop or on the main window) and afterwards reappears where it was left.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Placement { CentreOnDesktop, CentreOnMainWindow };
+
+    ToolWindow(const char *objectName, const QString &caption, int clientWidth,
+               int clientHeight, Placement placement);
+
+protected:
+    // Runs each time the window goes from hidden to shown, before show() returns.
+    virtual void FormShow() {}
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Placement placement_;
+    bool placed_ = false;
+};
+
+// Centres a top-level widget on the desktop, or on another window.
+void centreWindow(QWidget *window, const QWidget *over = nullptr);
