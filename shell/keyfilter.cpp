@@ -1,5 +1,6 @@
 #include "shell/keyfilter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -7,13 +8,13 @@ namespace keys {
 
 char16_t typedChar(const QKeyEvent &event)
 {
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     const int key = event.key();
-    // Alt and Meta combinations are shortcuts and accelerators, not typing.
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
-        return 0;
-    if (mods & Qt::ControlModifier) {
+    if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
         // Ctrl+letter types the control character of that letter (Ctrl+V is 22).
+        // The key code decides: QTest sends the plain letter as text, X11 the
+        // control character, and on a Cyrillic layout the Cyrillic letter.
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return static_cast<char16_t>(key - Qt::Key_A + 1);
         return 0;
@@ -28,12 +29,15 @@ char16_t typedChar(const QKeyEvent &event)
         return 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+    case Qt::Key_Delete:  // X11 sends DEL (127) as its text; it types nothing
         return 0;
     default:
         break;
     }
+    // The character, not the key code: layouts put ',' and '.' on other keys.
+    // Alt and AltGr combinations count too: a line edit inserts their text.
     const QString text = event.text();
-    if (text.isEmpty())
+    if (text.isEmpty() || !text.at(0).isPrint())
         return 0;
     return text.at(0).unicode();
 }
@@ -47,13 +51,26 @@ bool rejects(KeyFilter f, const QKeyEvent &event)
         return false;
     // A key that types several characters at once passes only if all of them do.
     const QString text = event.text();
-    if (text.size() > 1 && !(event.modifiers() & Qt::ControlModifier)) {
+    if (text.size() > 1 && text.at(0).unicode() == c) {
         for (QChar ch : text)
             if (!passes(f, ch.unicode()))
                 return true;
         return false;
     }
     return !passes(f, c);
+}
+
+void trimCommit(KeyFilter f, QInputMethodEvent &event)
+{
+    if (f == KeyFilter::None)
+        return;
+    const QString commit = event.commitString();
+    QString kept;
+    for (QChar ch : commit)
+        if (passes(f, ch.unicode()))
+            kept += ch;
+    if (kept.size() != commit.size())
+        event.setCommitString(kept, event.replacementStart(), event.replacementLength());
 }
 
 namespace {
@@ -68,6 +85,8 @@ public:
     {
         if (event->type() == QEvent::KeyPress)
             return rejects(filter_, *static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::InputMethod)
+            trimCommit(filter_, *static_cast<QInputMethodEvent *>(event));
         if (event->type() == QEvent::ShortcutOverride) {
             // Keep application shortcuts from taking keys the field swallows.
             auto *key = static_cast<QKeyEvent *>(event);
