@@ -1,7 +1,9 @@
 #include "calculator/stringgrid.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -145,6 +147,8 @@ protected:
             if (keys::rejects(grid_->keyFilter(), *key))
                 return true;
         }
+        if (event->type() == QEvent::InputMethod)
+            keys::trimCommit(grid_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
         return QStyledItemDelegate::eventFilter(editor, event);
     }
 
@@ -256,4 +260,34 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void StringGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    keys::trimCommit(filter_, *event);
+    const QModelIndex current = currentIndex();
+    const bool carriesText = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (!carriesText || !current.isValid() || indexWidget(current)) {
+        QTableView::inputMethodEvent(event);
+        return;
+    }
+    // Committed text opens the editor like a typed key. Qt opens it but keeps
+    // the text from it, so the editor is opened here and handed the event.
+    edit(current);
+    if (QWidget *editor = indexWidget(current)) {
+        QCoreApplication::sendEvent(editor, event);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void StringGrid::keyboardSearch(const QString &search)
+{
+    // Typing into a grid never moves its current cell to a matching text.
+    Q_UNUSED(search);
 }

@@ -39,8 +39,12 @@ public:
     // Writes the open editor's text into its cell (the editor stays open).
     void commitOpenEditor();
 
+    // Does nothing: typed characters edit cells, they do not search for one.
+    void keyboardSearch(const QString &search) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     CellDelegate *delegate() const;
