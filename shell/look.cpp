@@ -30,11 +30,12 @@ void loadFonts()
     static bool loaded = false;
     if (loaded)
         return;
+    // Only the faces the layouts use: each one loaded costs start-up time.
     static const char *const files[] = {
-        "LiberationMono-Regular.ttf",       "LiberationMono-Bold.ttf",
-        "LiberationMono-Italic.ttf",        "LiberationMono-BoldItalic.ttf",
-        "LiberationSans-Regular.ttf",       "LiberationSans-Bold.ttf",
-        "LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
+        "LiberationMono-Bold.ttf",
+        "LiberationMono-Italic.ttf",
+        "LiberationSans-Regular.ttf",
+        "LiberationSansNarrow-Regular.ttf",
     };
     for (const char *f : files) {
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + f) < 0)
