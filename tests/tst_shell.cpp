@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(child<QLabel>(Form1, "Label1")->text(), QStringLiteral("Зелгарин"));
         QCOMPARE(child<QLabel>(Form1, "Label2")->text(), QStringLiteral("матриц"));
         QVERIFY(Form1->menuBar()->isVisible());
-        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+        QVERIFY(!QApplication::windowIcon().pixmap(256, 256).isNull());
     }
 
     void windowTable_data()
@@ -140,7 +141,7 @@ private slots:
         };
         checkLevel(tops);
         for (QAction *top : tops) {
-            QVERIFY(!top->icon().isNull());
+            QVERIFY(!top->icon().pixmap(16, 16).isNull());
             checkLevel(top->menu()->actions());
             for (QAction *sub : top->menu()->actions())
                 QVERIFY(sub->icon().isNull());
@@ -211,7 +212,7 @@ private slots:
             if (t == "Выход" || t == "&Выход" || t == "В меню" || t == "Далее") {
                 QCOMPARE(b->geometry().top(), 576);
                 QCOMPARE(b->size(), QSize(137, 35));
-                QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+                QVERIFY2(!b->icon().pixmap(16, 16).isNull(), qPrintable(b->objectName()));
             } else if (t == "Теория" || t == "Упражнение") {
                 QCOMPARE(b->geometry(), QRect(456, 576, 172, 35));
             }
