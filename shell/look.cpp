@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QWidget>
 #include <stdexcept>
 
@@ -51,6 +53,12 @@ QFont font(Face face, int pixelHeight, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoFontMerging);
+    if (face == Face::Courier) {
+        // Whole-pixel advances, as a hinted monospaced screen face has them:
+        // the layouts' prompts were measured so and would overrun their fields.
+        const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(advance) - advance);
+    }
     return f;
 }
 
