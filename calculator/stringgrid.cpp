@@ -177,7 +177,7 @@ protected:
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         painter->setPen(Qt::black);
-        painter->setFont(font());
+        painter->setFont(parentWidget()->font());
         const QString text = model()->headerData(section, orientation()).toString();
         painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
