@@ -57,17 +57,9 @@ QWidget *focused() { return Form1->focusWidget(); }
 class TestCalculator : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        app::createWindowSet();
-        app::showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        VERIFY_NO_STRAY_BOX();
-        app::destroyWindowSet();
-    }
+    // A fresh window set, its main window shown, for every test function.
+    void init() { openWindowSet(); }
+    void cleanup() { closeWindowSet(); }
 
     // The common create step on every screen that has one columns and one rows field.
     void createVerdicts_data()

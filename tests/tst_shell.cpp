@@ -53,17 +53,9 @@ void activate(const QString &name)
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        app::createWindowSet();
-        app::showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-    void cleanup()
-    {
-        VERIFY_NO_STRAY_BOX();
-        app::destroyWindowSet();
-    }
+    // A fresh window set, its main window shown, for every test function.
+    void init() { openWindowSet(); }
+    void cleanup() { closeWindowSet(); }
 
     void startsWithMainWindowOnTitleScreen()
     {
