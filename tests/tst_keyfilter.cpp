@@ -254,9 +254,8 @@ private slots:
 
 void TestKeyFilter::initTestCase()
 {
-    app::createWindowSet();
-    app::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    openWindowSet();
+    // Cell editors take the focus only in an active window.
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
@@ -274,7 +273,7 @@ void TestKeyFilter::cleanup()
 
 void TestKeyFilter::cleanupTestCase()
 {
-    app::destroyWindowSet();
+    closeWindowSet();
 }
 
 void TestKeyFilter::typedCharFromQTest_data()
