@@ -4,6 +4,7 @@
 #include "shell/keysets.h"
 
 class StringGridModel;
+class CellDelegate;
 
 // A grid of text cells in the manner of a classic string grid: one fixed header
 // row (row 0) and one fixed header column (column 0) that stay in view while the
@@ -42,6 +43,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    CellDelegate *delegate() const;
+
     StringGridModel *model_;
     keys::KeyFilter filter_ = keys::KeyFilter::None;
     bool readOnly_ = false;

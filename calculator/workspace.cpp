@@ -11,6 +11,7 @@ int p = 0;
 Matrix a;
 Matrix b;
 Matrix c;
+IntMatrix d;
 Real min = 0;
 Real max = 0;
 
@@ -20,6 +21,7 @@ void resetWorkspace()
     a.clear();
     b.clear();
     c.clear();
+    d.clear();
     min = max = 0;
 }
 

@@ -17,6 +17,7 @@ extern int p;  // columns of B on the product screen
 extern Matrix a;
 extern Matrix b;
 extern Matrix c;
+extern IntMatrix d;  // the determinant screen's matrix
 extern Real min;
 extern Real max;
 

@@ -1,0 +1,253 @@
+// The create and result steps of the calculator screens.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <initializer_list>
+
+#include "calculator/numconv.h"
+#include "calculator/stringgrid.h"
+#include "calculator/workspace.h"
+#include "shell/errorbox.h"
+#include "shell/new.h"
+
+using calc::m;
+using calc::n;
+
+namespace {
+
+const QString kEmptyField = QStringLiteral("В поле ввода пусто.\r\nВведите число");
+const QString kBadData = QStringLiteral("Введите корректные данные");
+
+// Reports the first empty field of `fields` and focuses it; true if one was empty.
+bool reportEmpty(TForm1 *form, std::initializer_list<const char *> fields)
+{
+    for (const char *name : fields) {
+        QLineEdit *e = form->edit(name);
+        if (e->text().isEmpty()) {
+            ui::showErrorBox(form, kEmptyField);
+            e->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Shows `grid` with rows x cols body cells, numbering its fixed column 1..rows
+// and then its fixed row 1..cols; the corner stays empty.
+void numberGrid(StringGrid *grid, int rows, int cols)
+{
+    grid->setColCount(cols + 1);
+    grid->setRowCount(rows + 1);
+    for (int i = 1; i <= rows; ++i)
+        grid->setCell(0, i, num::IntToStr(i));
+    for (int j = 1; j <= cols; ++j)
+        grid->setCell(j, 0, num::IntToStr(j));
+}
+
+// What one screen's common create step works on.
+struct CreateStep {
+    const char *colsField;
+    const char *rowsField;
+    const char *numberField;  // the scalar screen's whole number, else nullptr
+    const char *createButton;
+    const char *resultButton;
+    std::initializer_list<const char *> grids;        // shown and numbered
+    std::initializer_list<const char *> hiddenGrids;  // numbered, left hidden
+    std::initializer_list<const char *> shown;        // shown after the result button
+    bool sizeB;
+};
+
+void runCreateStep(TForm1 *form, const CreateStep &s)
+{
+    if (s.numberField ? reportEmpty(form, {s.colsField, s.rowsField, s.numberField})
+                      : reportEmpty(form, {s.colsField, s.rowsField}))
+        return;
+    QLineEdit *cols = form->edit(s.colsField);
+    QLineEdit *rows = form->edit(s.rowsField);
+    n = num::StrToInt(cols->text());
+    m = num::StrToInt(rows->text());
+
+    if (m != 0 && n != 0) {
+        if (s.numberField)
+            calc::k = num::StrToInt(form->edit(s.numberField)->text());
+        calc::sizeMatrix(calc::a, m, n);
+        if (s.sizeB)
+            calc::sizeMatrix(calc::b, m, n);
+        cols->setEnabled(false);
+        rows->setEnabled(false);
+        if (s.numberField)
+            form->edit(s.numberField)->setEnabled(false);
+        for (const char *g : s.grids) {
+            StringGrid *grid = form->grid(g);
+            grid->show();
+            numberGrid(grid, m, n);
+        }
+        for (const char *g : s.hiddenGrids)
+            numberGrid(form->grid(g), m, n);
+        form->button(s.resultButton)->show();
+        for (const char *name : s.shown)
+            form->findChild<QWidget *>(QString::fromLatin1(name))->show();
+    }
+
+    if (n == 0 || m == 0) {
+        ui::showErrorBox(form, kBadData);
+        if (n == 0)
+            cols->clear();
+        if (m == 0)
+            rows->clear();
+        (n == 0 ? cols : rows)->setFocus();
+        return;
+    }
+    form->button(s.createButton)->setEnabled(false);
+}
+
+// Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is
+// reported with the focus in the grid; false then, with the cells before it stored.
+bool readGrid(TForm1 *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols)
+{
+    grid->commitOpenEditor();
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j) {
+            const QString text = grid->cell(j, i);
+            if (text.isEmpty()) {
+                ui::showErrorBox(form, kEmptyField);
+                grid->setFocus();
+                return false;
+            }
+            mat[size_t(i - 1)][size_t(j - 1)] = num::StrToFloat(text);
+        }
+    return true;
+}
+
+}  // namespace
+
+void TForm1::BitBtn25Click()
+{
+    runCreateStep(this, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
+                         {"Label24"}, false});
+}
+
+void TForm1::BitBtn26Click()
+{
+    if (!readGrid(this, grid("StringGrid1"), calc::a, m, n))
+        return;
+    label("Label25")->show();
+    StringGrid *result = grid("StringGrid2");
+    result->show();
+    numberGrid(result, m, n);
+    calc::multiplyByScalar(calc::a, calc::k);
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j)
+            result->setCell(j, i, num::FloatToStr(calc::a[size_t(i - 1)][size_t(j - 1)]));
+    button("BitBtn26")->setEnabled(false);
+    grid("StringGrid1")->setReadOnly(true);
+}
+
+void TForm1::BitBtn30Click()
+{
+    runCreateStep(this, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
+                         {"Label30"}, false});
+}
+
+void TForm1::BitBtn35Click()
+{
+    runCreateStep(this, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
+                         {"Label39"}, false});
+}
+
+void TForm1::BitBtn40Click()
+{
+    runCreateStep(this, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
+                         {"StringGrid6", "StringGrid7"}, {}, {"Label49", "Label57"}, true});
+}
+
+void TForm1::BitBtn53Click()
+{
+    runCreateStep(this, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
+                         {"StringGrid10", "StringGrid11"}, {}, {"Label71", "Label72"}, true});
+}
+
+void TForm1::BitBtn19Click()
+{
+    runCreateStep(this, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
+                         {"StringGrid14"},
+                         {"Label85", "Label86", "Label19", "Edit21", "Edit22", "RadioButton9",
+                          "RadioButton10"},
+                         false});
+}
+
+void TForm1::BitBtn45Click()
+{
+    if (reportEmpty(this, {"Edit12", "Edit13", "Edit14"}))
+        return;
+    QLineEdit *colsA = edit("Edit12");
+    QLineEdit *rowsA = edit("Edit13");
+    QLineEdit *colsB = edit("Edit14");
+    n = num::StrToInt(colsA->text());
+    m = num::StrToInt(rowsA->text());
+    calc::p = num::StrToInt(colsB->text());
+    const int p = calc::p;
+
+    if (m != 0 && n != 0 && p != 0) {
+        calc::sizeMatrix(calc::a, m, n);
+        calc::sizeMatrix(calc::b, n, p);
+        calc::sizeMatrix(calc::c, m, p);
+        for (QLineEdit *e : {colsA, rowsA, colsB})
+            e->setEnabled(false);
+        StringGrid *ga = grid("StringGrid8");
+        ga->show();
+        numberGrid(ga, m, n);
+        StringGrid *gb = grid("StringGrid9");
+        gb->show();
+        numberGrid(gb, n, p);
+        button("BitBtn46")->show();
+        label("Label58")->show();
+        label("Label61")->show();
+        button("BitBtn45")->setEnabled(false);
+        return;
+    }
+
+    ui::showErrorBox(this, kBadData);
+    if (n == 0)
+        colsA->clear();
+    if (m == 0)
+        rowsA->clear();
+    if (p == 0)
+        colsB->clear();
+    // All three zero focuses the rows field; otherwise the first zero one in
+    // the order columns of A, rows of A, columns of B, except that a zero row
+    // count alone (or with columns of B) goes to the rows field.
+    QLineEdit *focus = nullptr;
+    if (n == 0 && m == 0 && p == 0)
+        focus = rowsA;
+    else if (n == 0)
+        focus = colsA;
+    else if (m == 0)
+        focus = rowsA;
+    else
+        focus = colsB;
+    focus->setFocus();
+}
+
+void TForm1::BitBtn63Click()
+{
+    if (reportEmpty(this, {"Edit17"}))
+        return;
+    QLineEdit *order = edit("Edit17");
+    n = num::StrToInt(order->text());
+    if (n == 0) {
+        ui::showErrorBox(this, kBadData);
+        order->clear();
+        order->setFocus();
+        return;
+    }
+    calc::sizeMatrix(calc::d, n, n);
+    order->setEnabled(false);
+    StringGrid *g = grid("StringGrid12");
+    g->show();
+    numberGrid(g, n, n);
+    button("BitBtn64")->show();
+    label("Label80")->show();
+    button("BitBtn63")->setEnabled(false);
+}

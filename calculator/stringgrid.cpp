@@ -1,0 +1,259 @@
+#include "calculator/stringgrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <vector>
+
+#include "shell/keyfilter.h"
+
+// Cells of the whole grid, headers included, stored column-major as the grid
+// addresses them. The view shows row 0 and column 0 in its header sections so
+// that they stay in place while the body scrolls.
+class StringGridModel : public QAbstractTableModel {
+public:
+    explicit StringGridModel(QObject *parent) : QAbstractTableModel(parent) { cells_.resize(25); }
+
+    int cols() const { return cols_; }
+    int rows() const { return rows_; }
+
+    void resizeGrid(int cols, int rows)
+    {
+        if (cols == cols_ && rows == rows_)
+            return;
+        beginResetModel();
+        std::vector<QString> next(static_cast<size_t>(cols) * rows);
+        for (int c = 0; c < std::min(cols, cols_); ++c)
+            for (int r = 0; r < std::min(rows, rows_); ++r)
+                next[slot(c, r, rows)] = std::move(cells_[slot(c, r, rows_)]);
+        cells_ = std::move(next);
+        cols_ = cols;
+        rows_ = rows;
+        endResetModel();
+    }
+
+    const QString &at(int col, int row) const { return cells_[slot(col, row, rows_)]; }
+
+    void set(int col, int row, const QString &text)
+    {
+        QString &cell = cells_[slot(col, row, rows_)];
+        if (cell == text)
+            return;
+        cell = text;
+        if (col == 0)
+            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+        else if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+        else {
+            const QModelIndex i = createIndex(row - 1, col - 1);
+            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : rows_ - 1;
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : cols_ - 1;
+    }
+
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return at(i.column() + 1, i.row() + 1);
+        return {};
+    }
+
+    bool setData(const QModelIndex &i, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        set(i.column() + 1, i.row() + 1, value.toString());
+        return true;
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return o == Qt::Horizontal ? at(section + 1, 0) : at(0, section + 1);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        return editable ? f | Qt::ItemIsEditable : f;
+    }
+
+    bool editable = true;
+
+private:
+    static size_t slot(int col, int row, int rows)
+    {
+        return static_cast<size_t>(col) * rows + row;
+    }
+
+    int cols_ = 5;
+    int rows_ = 5;
+    std::vector<QString> cells_;
+};
+
+// Owns the cell editor; as the editor's event filter it is where the grid's key
+// filter applies to keys typed into an open cell.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        Q_UNUSED(option);
+        auto *line = new QLineEdit(parent);
+        line->setFrame(false);
+        editor_ = line;
+        editing_ = index;
+        return line;
+    }
+
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (editor == editor_)
+            editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // The open editor of the body cell at (row, col) of the model, if any.
+    QLineEdit *openEditor(const QModelIndex &index) const
+    {
+        return editor_ && editing_ == index ? editor_.data() : nullptr;
+    }
+    QLineEdit *openEditor() const { return editor_ ? editor_.data() : nullptr; }
+    QModelIndex editedIndex() const { return editing_; }
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (keys::rejects(grid_->keyFilter(), *key))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+private:
+    StringGrid *grid_;
+    mutable QPointer<QLineEdit> editor_;
+    mutable QPersistentModelIndex editing_;
+};
+
+namespace {
+
+constexpr int kDefaultColWidth = 64;
+constexpr int kDefaultRowHeight = 24;
+
+}  // namespace
+
+StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringGridModel(this))
+{
+    setModel(model_);
+    setItemDelegate(new CellDelegate(this));
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setHighlightSections(false);
+        h->setSectionsClickable(false);
+    }
+    horizontalHeader()->setDefaultSectionSize(kDefaultColWidth);
+    horizontalHeader()->setFixedHeight(kDefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    verticalHeader()->setFixedWidth(kDefaultColWidth);
+    // Headers are sky blue with lines like the body; cells are white.
+    setStyleSheet(QStringLiteral(
+        "QTableView { background: white; gridline-color: #a0a0a0; }"
+        "QHeaderView::section { background: rgb(166,202,240); color: black;"
+        " border: 0; border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0;"
+        " padding-left: 2px; }"
+        "QTableCornerButton::section { background: rgb(166,202,240); border: 0;"
+        " border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0; }"));
+}
+
+StringGrid::~StringGrid() = default;
+
+CellDelegate *StringGrid::delegate() const { return static_cast<CellDelegate *>(itemDelegate()); }
+
+int StringGrid::colCount() const { return model_->cols(); }
+int StringGrid::rowCount() const { return model_->rows(); }
+
+void StringGrid::setColCount(int count) { model_->resizeGrid(std::max(1, count), model_->rows()); }
+void StringGrid::setRowCount(int count) { model_->resizeGrid(model_->cols(), std::max(1, count)); }
+
+QString StringGrid::cell(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
+        return {};
+    if (col > 0 && row > 0)
+        if (QLineEdit *editor = delegate()->openEditor(model_->index(row - 1, col - 1)))
+            return editor->text();
+    return model_->at(col, row);
+}
+
+void StringGrid::setCell(int col, int row, const QString &text)
+{
+    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
+        return;
+    model_->set(col, row, text);
+}
+
+void StringGrid::setKeyFilter(keys::KeyFilter filter) { filter_ = filter; }
+keys::KeyFilter StringGrid::keyFilter() const { return filter_; }
+
+void StringGrid::setReadOnly(bool readOnly)
+{
+    if (readOnly_ == readOnly)
+        return;
+    readOnly_ = readOnly;
+    if (readOnly)
+        if (QLineEdit *editor = delegate()->openEditor()) {
+            commitOpenEditor();
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    model_->editable = !readOnly;
+}
+
+bool StringGrid::isReadOnly() const { return readOnly_; }
+
+void StringGrid::commitOpenEditor()
+{
+    if (QLineEdit *editor = delegate()->openEditor()) {
+        const QModelIndex i = delegate()->editedIndex();
+        if (i.isValid())
+            model_->set(i.column() + 1, i.row() + 1, editor->text());
+    }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    // A refused character must not even open the cell editor.
+    if (!readOnly_ && keys::rejects(filter_, *event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

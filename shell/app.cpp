@@ -1,0 +1,90 @@
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "calculator/newpro.h"
+#include "calculator/newrazn.h"
+#include "calculator/newsum.h"
+#include "calculator/workspace.h"
+#include "exercises/prov.h"
+#include "exercises/prov2.h"
+#include "exercises/prov3.h"
+#include "exercises/prov4.h"
+#include "exercises/prov5.h"
+#include "shell/avtor.h"
+#include "shell/look.h"
+#include "shell/new.h"
+#include "shell/toolwindow.h"
+
+TForm1 *Form1 = nullptr;
+TFormsum *Formsum = nullptr;
+TFormpro *Formpro = nullptr;
+TFormrazn *Formrazn = nullptr;
+TFormavtor *Formavtor = nullptr;
+TProv1 *Prov1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm5 *Form5 = nullptr;
+
+namespace app {
+
+void createWindowSet()
+{
+    QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));
+    // The main window's close ends the program, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    look::loadFonts();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setFont(look::font(look::Face::SansSerif, 11));
+
+    calc::resetWorkspace();
+    Form1 = new TForm1();
+    Formsum = new TFormsum();
+    Formpro = new TFormpro();
+    Formrazn = new TFormrazn();
+    Formavtor = new TFormavtor();
+    Prov1 = new TProv1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+    Form5 = new TForm5();
+}
+
+void showMainWindow()
+{
+    Form1->adjustSize();
+    centreWindow(Form1);
+    Form1->show();
+}
+
+void destroyWindowSet()
+{
+    // Reverse order of creation; the main window goes last.
+    delete Form5;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Prov1;
+    delete Formavtor;
+    delete Formrazn;
+    delete Formpro;
+    delete Formsum;
+    delete Form1;
+    Form1 = nullptr;
+    Formsum = nullptr;
+    Formpro = nullptr;
+    Formrazn = nullptr;
+    Formavtor = nullptr;
+    Prov1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,112 @@
+#include "shell/layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/stringgrid.h"
+#include "shell/keyfilter.h"
+#include "shell/look.h"
+
+namespace layout {
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const Ctl &c, const QFont &font, const QColor &color)
+{
+    auto *l = new QLabel(QString::fromUtf8(c.text), parent);
+    l->setFont(font);
+    look::setTextColor(l, color);
+    if (c.kind == Kind::Title)
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+QWidget *make(QWidget *parent, const Ctl &c)
+{
+    using look::courierBold;
+    switch (c.kind) {
+    case Kind::Title:
+        return makeLabel(parent, c, courierBold(37), look::kRed);
+    case Kind::Prompt:
+        return makeLabel(parent, c, courierBold(24), look::kBlack);
+    case Kind::Caption:
+        return makeLabel(parent, c, courierBold(24), look::kGreen);
+    case Kind::NavyCaption:
+        return makeLabel(parent, c, courierBold(24), look::kNavy);
+    case Kind::Note:
+        return makeLabel(parent, c, look::font(look::Face::Courier, 24, false, true), look::kBlack);
+    case Kind::Edit:
+    case Kind::OutputEdit: {
+        auto *e = new QLineEdit(parent);
+        e->setFont(look::font(look::Face::ArialNarrow, 16));
+        if (c.maxLength > 0)
+            e->setMaxLength(c.maxLength);
+        if (c.kind == Kind::OutputEdit)
+            e->setReadOnly(true);
+        keys::install(e, c.filter);
+        return e;
+    }
+    case Kind::Button: {
+        auto *b = new QPushButton(QString::fromUtf8(c.text), parent);
+        b->setFont(courierBold(27));
+        b->setAutoDefault(false);
+        return b;
+    }
+    case Kind::Grid:
+    case Kind::ResultGrid: {
+        auto *g = new StringGrid(parent);
+        g->setFont(look::font(look::Face::SansSerif, 16));
+        g->setKeyFilter(c.filter);
+        g->setReadOnly(c.kind == Kind::ResultGrid);
+        return g;
+    }
+    case Kind::Radio: {
+        auto *r = new QRadioButton(QString::fromUtf8(c.text), parent);
+        r->setFont(courierBold(24));
+        return r;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void build(QWidget *parent, std::span<const Ctl> table)
+{
+    for (const Ctl &c : table) {
+        QWidget *w = make(parent, c);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.w > 0 && c.h > 0)
+            w->setGeometry(c.x, c.y, c.w, c.h);
+        else {
+            w->adjustSize();
+            w->move(c.x, c.y);
+        }
+        if (c.hidden)
+            w->hide();
+    }
+}
+
+void setTabOrder(QWidget *parent, std::span<const char *const> names)
+{
+    QWidget *prev = nullptr;
+    for (const char *name : names) {
+        auto *w = parent->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!w)
+            continue;
+        if (prev)
+            QWidget::setTabOrder(prev, w);
+        prev = w;
+    }
+}
+
+void setHandCursor(QWidget *root, std::span<const char *const> names)
+{
+    for (const char *name : names)
+        if (auto *w = root->findChild<QWidget *>(QString::fromLatin1(name)))
+            w->setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace layout

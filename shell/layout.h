@@ -1,0 +1,44 @@
+#pragma once
+#include <span>
+
+#include "shell/keysets.h"
+
+class QWidget;
+
+// Screens and windows are described as tables of controls; build() makes them.
+namespace layout {
+
+enum class Kind {
+    Title,        // red Courier bold 37, text centred in its box
+    Prompt,       // black Courier bold 24
+    Caption,      // green Courier bold 24 (over a matrix or result)
+    NavyCaption,  // navy Courier bold 24 (a single computed value)
+    Note,         // black Courier italic 24
+    Edit,         // Arial Narrow 16 input field
+    OutputEdit,   // read-only Arial Narrow 16 field
+    Button,       // Courier bold 27 push button
+    Grid,         // input string grid
+    ResultGrid,   // read-only string grid
+    Radio,        // Courier bold 24 radio button
+};
+
+struct Ctl {
+    Kind kind;
+    const char *name;
+    int x, y, w, h;  // w, h of 0: the control's natural size
+    const char *text = "";
+    keys::KeyFilter filter = keys::KeyFilter::None;
+    int maxLength = 0;  // edits only; 0 is no limit
+    bool hidden = false;
+};
+
+// Creates the controls of `table` as children of `parent`, named and placed.
+void build(QWidget *parent, std::span<const Ctl> table);
+
+// Chains the tab order of the named children of `parent`.
+void setTabOrder(QWidget *parent, std::span<const char *const> names);
+
+// Pointing-hand cursor over the named buttons.
+void setHandCursor(QWidget *root, std::span<const char *const> names);
+
+}  // namespace layout

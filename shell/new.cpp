@@ -1,0 +1,272 @@
+#include "shell/new.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/screens.h"
+#include "calculator/stringgrid.h"
+#include "exercises/prov.h"
+#include "exercises/prov2.h"
+#include "exercises/prov3.h"
+#include "exercises/prov4.h"
+#include "exercises/prov5.h"
+#include "shell/app.h"
+#include "shell/avtor.h"
+#include "shell/errorbox.h"
+#include "shell/layout.h"
+#include "shell/look.h"
+#include "shell/menubar.h"
+#include "shell/navigation.h"
+#if __has_include("shell/theory.h")
+#include "shell/theory.h"
+#define ZELGARIN_HAVE_THEORY 1
+#endif
+
+namespace {
+
+constexpr int kClientWidth = 984;
+constexpr int kClientHeight = 644;
+
+template <class T>
+T *findNamed(const QObject *root, const char *name)
+{
+    T *w = root->findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT_X(w, "TForm1", name);
+    return w;
+}
+
+using layout::Ctl;
+using K = layout::Kind;
+
+const Ctl kTitleScreen[] = {
+    {K::Prompt, "Label5", 62, 456, 0, 0,
+     "Для продолжения выберите действие из главного меню или нажмите Далее"},
+};
+
+const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
+                                   "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
+
+}  // namespace
+
+TForm1::TForm1()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(app::kTitleUtf8));
+    setFont(look::font(look::Face::SansSerif, 11));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1Client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    client->setPalette(pal);
+    setCentralWidget(client);
+
+    for (int i = 1; i <= 18; ++i) {
+        auto *p = new QWidget(client);
+        p->setObjectName(QStringLiteral("Panel%1").arg(i));
+        p->setGeometry(8, 8, i == 1 ? 962 : 969, 625);
+        p->setAutoFillBackground(true);
+        p->setPalette(pal);
+        panels_[i] = p;
+    }
+    buildMenu();
+    buildScreens();
+    connectButtons();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    for (int i = 1; i <= 18; ++i)
+        panels_[i]->setVisible(i == 1);
+}
+
+QWidget *TForm1::panel(int number) const
+{
+    return number >= 1 && number <= 18 ? panels_[number] : nullptr;
+}
+
+int TForm1::visibleScreen() const
+{
+    for (int i = 1; i <= 18; ++i)
+        if (panels_[i]->isVisibleTo(const_cast<TForm1 *>(this)))
+            return i;
+    return 0;
+}
+
+void TForm1::showScreen(int number)
+{
+    panels_[number]->show();
+    for (int i = 1; i <= 18; ++i)
+        if (i != number)
+            panels_[i]->hide();
+}
+
+void TForm1::buildScreens()
+{
+    // Title screen.
+    QWidget *title = panels_[1];
+    for (const char *name : {"Label1", "Label2"}) {
+        auto *l = new QLabel(QString::fromUtf8(name[5] == '1' ? "Зелгарин" : "матриц"), title);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(look::courierBold(107));
+        look::setTextColor(l, look::kBlue);
+        l->adjustSize();
+        l->move((title->width() - l->width()) / 2, name[5] == '1' ? 94 : 211);
+    }
+    layout::build(title, kTitleScreen);
+    findNamed<QLabel>(title, "Label5")->setFont(look::font(look::Face::Tahoma, 24));
+
+    // Action chooser.
+    QWidget *chooser = panels_[17];
+    auto *heading = new QLabel(QStringLiteral("Выберите действие:"), chooser);
+    heading->setObjectName(QStringLiteral("Label73"));
+    heading->setFont(look::courierBold(32));
+    look::setTextColor(heading, look::kRed);
+    heading->adjustSize();
+    heading->move((chooser->width() - heading->width()) / 2, 10);
+    int top = 65;
+    for (const nav::Choice &c : nav::chooserChoices()) {
+        auto *r = new QRadioButton(QString::fromUtf8(c.caption), chooser);
+        r->setObjectName(QString::fromLatin1(c.radio));
+        r->setFont(look::courierBold(24));
+        r->adjustSize();
+        r->move(24, top);
+        top += 50;
+    }
+    findNamed<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
+
+#ifdef ZELGARIN_HAVE_THEORY
+    for (int p : {2, 3, 4, 5, 6, 7, 8, 18})
+        theory::buildPage(p, panels_[p]);
+#endif
+
+    for (int p : nav::kCalculatorScreens)
+        layout::build(panels_[p], calc::screenLayout(p));
+    findNamed<QRadioButton>(panels_[16], "RadioButton9")->setChecked(true);
+
+    for (const nav::BottomButton &b : nav::bottomButtons()) {
+        auto *btn = new QPushButton(QString::fromUtf8(b.caption), panels_[b.panel]);
+        btn->setObjectName(QString::fromLatin1(b.name));
+        btn->setFont(look::courierBold(27));
+        btn->setAutoDefault(false);
+        if (b.icon) {
+            btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
+            btn->setIconSize(QSize(16, 16));
+        }
+        btn->setGeometry(b.left, 576, b.width, 35);
+    }
+    for (int p : nav::kCalculatorScreens)
+        layout::setTabOrder(panels_[p], calc::screenTabOrder(p));
+    layout::setHandCursor(this, kHandCursor);
+}
+
+void TForm1::buildMenu()
+{
+    auto *bar = new MainMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(bar);
+    for (const nav::TopMenu &top : nav::mainMenu()) {
+        QMenu *menu = bar->addTopMenu(top.name, top.caption, top.icon);
+        QStringList captions;
+        for (const nav::MenuItem &item : top.items)
+            captions << QString::fromUtf8(item.caption);
+        captions = MainMenuBar::withAccessKeys(captions);
+        for (size_t i = 0; i < top.items.size(); ++i) {
+            const nav::MenuItem item = top.items[i];
+            QAction *act = menu->addAction(captions[int(i)]);
+            act->setObjectName(QString::fromLatin1(item.name));
+            connect(act, &QAction::triggered, this, [this, item] {
+                ui::guarded([&] {
+                    switch (item.action) {
+                    case nav::Action::ShowScreen:
+                        showScreen(item.target);
+                        Cleaner();
+                        break;
+                    case nav::Action::OpenExercise: {
+                        QWidget *const windows[] = {Prov1, Form2, Form3, Form4, Form5};
+                        hide();
+                        windows[item.target - 1]->show();
+                        break;
+                    }
+                    case nav::Action::OpenAbout:
+                        Formavtor->show();
+                        Formavtor->raise();
+                        break;
+                    }
+                });
+            });
+        }
+    }
+    bar->finishTopLevel();
+}
+
+void TForm1::connectButtons()
+{
+    for (const nav::BottomButton &b : nav::bottomButtons()) {
+        auto *btn = findNamed<QPushButton>(panels_[b.panel], b.name);
+        connect(btn, &QPushButton::clicked, this, [this, b] {
+            ui::guarded([&] {
+                switch (b.go) {
+                case nav::Go::Exit:
+                    close();
+                    return;
+                case nav::Go::Screen:
+                case nav::Go::ScreenCleaner:
+                    panels_[b.panel]->hide();
+                    panels_[b.target]->show();
+                    if (b.go == nav::Go::ScreenCleaner)
+                        Cleaner();
+                    return;
+                case nav::Go::ChooserChoice:
+                    for (const nav::Choice &c : nav::chooserChoices())
+                        if (findNamed<QRadioButton>(panels_[17], c.radio)->isChecked()) {
+                            panels_[17]->hide();
+                            panels_[c.target]->show();
+                        }
+                    return;
+                }
+            });
+        });
+    }
+    const std::pair<const char *, void (TForm1::*)()> steps[] = {
+        {"BitBtn25", &TForm1::BitBtn25Click}, {"BitBtn26", &TForm1::BitBtn26Click},
+        {"BitBtn30", &TForm1::BitBtn30Click}, {"BitBtn35", &TForm1::BitBtn35Click},
+        {"BitBtn40", &TForm1::BitBtn40Click}, {"BitBtn45", &TForm1::BitBtn45Click},
+        {"BitBtn53", &TForm1::BitBtn53Click}, {"BitBtn63", &TForm1::BitBtn63Click},
+        {"BitBtn19", &TForm1::BitBtn19Click},
+    };
+    for (const auto &[name, handler] : steps) {
+        auto *btn = findNamed<QPushButton>(this, name);
+        connect(btn, &QPushButton::clicked, this,
+                [this, h = handler] { ui::guarded([&] { (this->*h)(); }); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program and takes every other window along.
+    closing_ = true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this)
+            w->hide();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+QLineEdit *TForm1::edit(const char *name) const { return findNamed<QLineEdit>(this, name); }
+StringGrid *TForm1::grid(const char *name) const { return findNamed<StringGrid>(this, name); }
+QPushButton *TForm1::button(const char *name) const { return findNamed<QPushButton>(this, name); }
+QLabel *TForm1::label(const char *name) const { return findNamed<QLabel>(this, name); }
+QRadioButton *TForm1::radio(const char *name) const { return findNamed<QRadioButton>(this, name); }
