@@ -176,6 +176,8 @@ void buildPage(int panelNumber, QWidget *panel)
                          b.navy ? look::kNavy : look::kBlack, Qt::AlignLeft,
                          QString::fromUtf8(b.text));
     }
+    // Pictures come last, so that they stand above the white of the text
+    // blocks that some boxes overlap.
     for (const Picture &p : kPictures) {
         if (p.panel != panelNumber)
             continue;
@@ -184,8 +186,6 @@ void buildPage(int panelNumber, QWidget *panel)
         label->setGeometry(p.box);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setPixmap(loadPicture(p.file, panel->devicePixelRatioF()));
-        // Some boxes overlap the white of a text block above them.
-        label->raise();
     }
 }
 

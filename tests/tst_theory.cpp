@@ -215,17 +215,12 @@ void TestTheory::picturesSitUnscaledInTheirBoxes()
         QVERIFY2(!pixmap.isNull(), p.name);
         QCOMPARE(pixmap.devicePixelRatio(), 1.0);
         QVERIFY2(pixmap.width() <= p.box.width() && pixmap.height() <= p.box.height(), p.name);
-        // Nothing stands over a picture, not even the white of a text block.
-        const QPoint centre = label->geometry().topLeft() +
-                              QPoint(pixmap.width() / 2, pixmap.height() / 2);
-        QCOMPARE(page->childAt(centre), label);
-        // The picture's ink shows on the screen where the box begins.
-        const QImage shot = label->grab().toImage();
-        bool ink = false;
-        for (int x = 0; x < pixmap.width() && !ink; ++x)
-            for (int y = 0; y < pixmap.height() && !ink; ++y)
-                ink = isInk(shot.pixel(x, y));
-        QVERIFY2(ink, p.name);
+        // What the screen shows in the box's corner is the picture itself,
+        // pixel for pixel: unscaled, and covered by nothing (a text block's
+        // white included).
+        const QImage shown = page->grab(QRect(p.box.topLeft(), pixmap.size())).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_Grayscale8),
+                 pixmap.toImage().convertToFormat(QImage::Format_Grayscale8));
     }
 }
 
