@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "shell/jpeg.h"
@@ -63,6 +64,8 @@ private slots:
     void knownContent();
     void damagedDataFails_data();
     void damagedDataFails();
+    void everyCutFails();
+    void corruptBytesKeepTheContract();
     void pagesShowSharpPicturesAtTwiceTheDensity();
 };
 
@@ -190,6 +193,45 @@ void TestJpeg::damagedDataFails()
     QVERIFY2(error.contains(message, Qt::CaseInsensitive), qPrintable(error));
     // The error path leaves nothing behind: the next picture decodes.
     QVERIFY(!decodeJpeg(resource(theory::pictureResource("Image6", 1)), nullptr).isNull());
+}
+
+void TestJpeg::everyCutFails()
+{
+    const QByteArray good = resource(theory::pictureResource("Image11", 1));
+    QVERIFY(!decodeJpeg(good, nullptr).isNull());
+    for (qsizetype length = 1; length < good.size(); ++length) {
+        QString error;
+        const QImage image = decodeJpeg(good.left(length), &error);
+        QVERIFY2(image.isNull(), qPrintable(QStringLiteral("cut at %1 decoded").arg(length)));
+        QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("cut at %1: no message").arg(length)));
+    }
+}
+
+// Damage inside the compressed data cannot always be noticed; what must hold
+// is the contract: a picture of the right size and no message, or no picture
+// and a message. The sanitizers watch for anything worse. The headers stay
+// whole, so the size cannot legitimately change.
+void TestJpeg::corruptBytesKeepTheContract()
+{
+    const QByteArray good = resource(theory::pictureResource("Image6", 1));
+    const QSize size = decodeJpeg(good, nullptr).size();
+    const int scan = int(good.indexOf(QByteArray("\xFF\xDA", 2)));
+    QVERIFY(scan > 0);
+    QRandomGenerator random(20260101);
+    int failures = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bad = good;
+        for (int n = 1 + round % 4; n > 0; --n)
+            bad[random.bounded(scan + 2, int(bad.size()))] = char(random.bounded(256));
+        QString error;
+        const QImage image = decodeJpeg(bad, &error);
+        QCOMPARE(image.isNull(), !error.isEmpty());
+        if (image.isNull())
+            ++failures;
+        else
+            QCOMPARE(image.size(), size);
+    }
+    QVERIFY2(failures > 0, "no damage was ever noticed");
 }
 
 void TestJpeg::pagesShowSharpPicturesAtTwiceTheDensity()
