@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -158,11 +159,37 @@ namespace {
 
 constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
+const QColor kHeaderColour(166, 202, 240);
+
+// The fixed row and column: flat sky-blue cells with lines like the body's.
+// Painted here rather than through a style sheet, which costs start-up time
+// for every grid of the program.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation o, QWidget *parent) : QHeaderView(o, parent) {}
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int section) const override
+    {
+        painter->save();
+        painter->fillRect(rect, kHeaderColour);
+        painter->setPen(QColor(160, 160, 160));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->setPen(Qt::black);
+        painter->setFont(parentWidget()->font());
+        const QString text = model()->headerData(section, orientation()).toString();
+        painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter->restore();
+    }
+};
 
 }  // namespace
 
 StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringGridModel(this))
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
     setFrameShape(QFrame::NoFrame);
@@ -184,14 +211,10 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     horizontalHeader()->setFixedHeight(kDefaultRowHeight);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     verticalHeader()->setFixedWidth(kDefaultColWidth);
-    // Headers are sky blue with lines like the body; cells are white.
-    setStyleSheet(QStringLiteral(
-        "QTableView { background: white; gridline-color: #a0a0a0; }"
-        "QHeaderView::section { background: rgb(166,202,240); color: black;"
-        " border: 0; border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0;"
-        " padding-left: 2px; }"
-        "QTableCornerButton::section { background: rgb(166,202,240); border: 0;"
-        " border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0; }"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Button, kHeaderColour);
+    setPalette(pal);
 }
 
 StringGrid::~StringGrid() = default;

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QWidget>
 #include <stdexcept>
 
@@ -30,11 +32,12 @@ void loadFonts()
     static bool loaded = false;
     if (loaded)
         return;
+    // Only the faces the layouts use: each one loaded costs start-up time.
     static const char *const files[] = {
-        "LiberationMono-Regular.ttf",       "LiberationMono-Bold.ttf",
-        "LiberationMono-Italic.ttf",        "LiberationMono-BoldItalic.ttf",
-        "LiberationSans-Regular.ttf",       "LiberationSans-Bold.ttf",
-        "LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
+        "LiberationMono-Bold.ttf",
+        "LiberationMono-Italic.ttf",
+        "LiberationSans-Regular.ttf",
+        "LiberationSansNarrow-Regular.ttf",
     };
     for (const char *f : files) {
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + f) < 0)
@@ -50,6 +53,12 @@ QFont font(Face face, int pixelHeight, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoFontMerging);
+    if (face == Face::Courier) {
+        // Whole-pixel advances, as a hinted monospaced screen face has them:
+        // the layouts' prompts were measured so and would overrun their fields.
+        const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(advance) - advance);
+    }
     return f;
 }
 

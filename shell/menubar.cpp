@@ -5,6 +5,7 @@
 #include <QStyleOptionMenuItem>
 
 #include "shell/accesskeys.h"
+#include "shell/look.h"
 
 namespace {
 
@@ -74,12 +75,14 @@ MainMenuBar::MainMenuBar(QWidget *parent) : QMenuBar(parent)
     style->setParent(this);
     setStyle(style);
     setNativeMenuBar(false);
+    setFont(look::font(look::Face::SansSerif, 12));
 }
 
 QMenu *MainMenuBar::addTopMenu(const char *name, const char *caption, const char *icon)
 {
     QMenu *menu = addMenu(QIcon(QString::fromLatin1(icon)), QString::fromUtf8(caption));
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setFont(font());
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     menus_.append(menu);
     return menu;

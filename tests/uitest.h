@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "shell/app.h"
+#include "shell/new.h"
 
 struct SeenBox {
     QString title;
@@ -65,6 +66,23 @@ T *child(QWidget *root, const QString &name)
                  qPrintable(stray.isEmpty() ? QString()                               \
                                             : "unexpected box: " + stray.first().text)); \
     } while (0)
+
+// Builds the program's windows and shows the main window, as start-up does.
+inline void openWindowSet()
+{
+    app::createWindowSet();
+    app::showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+// Fails on a box the test did not take, then releases the windows.
+inline void closeWindowSet()
+{
+    const auto stray = boxWatch->take();
+    app::destroyWindowSet();
+    QVERIFY2(stray.isEmpty(), qPrintable(stray.isEmpty() ? QString()
+                                                         : "unexpected box: " + stray.first().text));
+}
 
 #define ZELGARIN_UITEST_MAIN(TestClass)                                               \
     int main(int argc, char **argv)                                                   \

@@ -1,0 +1,456 @@
+// Start-up, window set, screens, menu, navigation and the calculator reset.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/newsum.h"
+#include "calculator/stringgrid.h"
+#include "calculator/workspace.h"
+#include "exercises/prov.h"
+#include "shell/avtor.h"
+#include "shell/new.h"
+#include "uitest.h"
+
+namespace {
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() &&
+            !qobject_cast<QMenu *>(w))
+            out << w;
+    return out;
+}
+
+QList<int> visibleScreens()
+{
+    QList<int> out;
+    for (int i = 1; i <= 18; ++i)
+        if (Form1->panel(i)->isVisibleTo(Form1))
+            out << i;
+    return out;
+}
+
+// Activates a menu item or clicks a button, both found by name.
+void activate(const QString &name)
+{
+    if (auto *act = Form1->findChild<QAction *>(name)) {
+        act->trigger();
+        return;
+    }
+    auto *btn = child<QPushButton>(Form1, name);
+    QVERIFY2(btn->isVisibleTo(Form1), qPrintable(name + " is not on the visible screen"));
+    QTest::mouseClick(btn, Qt::LeftButton);
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    // A fresh window set, its main window shown, for every test function.
+    void init() { openWindowSet(); }
+    void cleanup() { closeWindowSet(); }
+
+    void startsWithMainWindowOnTitleScreen()
+    {
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Зелгарин матриц"));
+        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleScreens(), QList<int>{1});
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Зелгарин матриц"));
+        QCOMPARE(child<QLabel>(Form1, "Label1")->text(), QStringLiteral("Зелгарин"));
+        QCOMPARE(child<QLabel>(Form1, "Label2")->text(), QStringLiteral("матриц"));
+        QVERIFY(Form1->menuBar()->isVisible());
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
+        QVERIFY(!QApplication::windowIcon().pixmap(256, 256).isNull());
+    }
+
+    void windowTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц" << 519 << 387;
+        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц" << 519 << 387;
+        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц" << 519 << 387;
+        QTest::newRow("Formavtor") << "Formavtor" << "Авторы" << 519 << 411;
+        QTest::newRow("Prov1") << "Prov1" << "Проверь себя" << 904 << 596;
+        QTest::newRow("Form2") << "Form2" << "Проверь себя" << 904 << 601;
+        QTest::newRow("Form3") << "Form3" << "Проверь себя" << 904 << 596;
+        QTest::newRow("Form4") << "Form4" << "Проверь себя" << 904 << 596;
+        QTest::newRow("Form5") << "Form5" << "Проверь себя" << 904 << 596;
+    }
+    void windowTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == name)
+                w = top;
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->size(), QSize(width, height));
+        QCOMPARE(w->minimumSize(), w->maximumSize());  // not resizable
+        QCOMPARE(w->windowType(), Qt::Tool);
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+
+    void mainWindowFrame()
+    {
+        QCOMPARE(Form1->centralWidget()->size(), QSize(984, 644));
+        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        const Qt::WindowFlags f = Form1->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(f & Qt::WindowSystemMenuHint);
+        QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        for (int i = 1; i <= 18; ++i)
+            QCOMPARE(Form1->panel(i)->geometry(), QRect(8, 8, i == 1 ? 962 : 969, 625));
+    }
+
+    void menuHasPicturesAndDistinctAccessKeys()
+    {
+        const QList<QAction *> tops = Form1->menuBar()->actions();
+        QCOMPARE(tops.size(), 4);
+        auto checkLevel = [](const QList<QAction *> &actions) {
+            QSet<QChar> keys;
+            for (QAction *a : actions) {
+                const QString t = a->text();
+                const int amp = t.indexOf('&');
+                QVERIFY2(amp >= 0, qPrintable(t));
+                QVERIFY2(!keys.contains(t.at(amp + 1).toLower()), qPrintable(t));
+                keys.insert(t.at(amp + 1).toLower());
+            }
+        };
+        checkLevel(tops);
+        for (QAction *top : tops) {
+            QVERIFY(!top->icon().pixmap(16, 16).isNull());
+            checkLevel(top->menu()->actions());
+            for (QAction *sub : top->menu()->actions())
+                QVERIFY(sub->icon().isNull());
+        }
+        QCOMPARE(QString(tops[0]->text()).remove('&'), QStringLiteral("Немного о матрицах"));
+        QCOMPARE(QString(tops[3]->text()).remove('&'), QStringLiteral("Справка"));
+        // The bar is wider than the captions alone: pictures stand beside them.
+        const QFontMetrics fm(Form1->menuBar()->font());
+        const QRect item = Form1->menuBar()->actionGeometry(tops[1]);
+        QVERIFY(item.width() > fm.horizontalAdvance(QStringLiteral("Работа с матрицами")) + 16);
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("cleans");
+        const QList<std::pair<const char *, int>> items = {
+            {"N12", 2}, {"N13", 3}, {"N14", 4}, {"N15", 5}, {"N16", 6}, {"N17", 18},
+            {"N20", 7}, {"N201", 8}, {"N5", 9}, {"N6", 10}, {"N7", 11}, {"N8", 12},
+            {"N9", 13}, {"N10", 14}, {"N11", 15}, {"N19", 16}};
+        for (const auto &[name, to] : items) {
+            for (int from : {1, 17, 9, to})
+                QTest::addRow("%s from %d", name, from) << from << name << to << true;
+        }
+        const QList<std::tuple<int, const char *, int, bool>> buttons = {
+            {1, "BitBtn31", 17, false},  {17, "BitBtn57", 3, false},
+            {2, "BitBtn3", 17, true},    {8, "BitBtn59", 17, true},
+            {3, "BitBtn5", 17, true},    {3, "BitBtn6", 9, false},
+            {4, "BitBtn8", 17, true},    {4, "BitBtn9", 11, false},
+            {5, "BitBtn11", 17, true},   {5, "BitBtn12", 12, false},
+            {6, "BitBtn15", 17, true},   {6, "BitBtn13", 13, false},
+            {18, "BitBtn61", 17, true},  {18, "BitBtn62", 14, false},
+            {7, "BitBtn18", 17, true},   {7, "BitBtn16", 15, false},
+            {9, "BitBtn23", 17, true},   {9, "BitBtn22", 3, true},
+            {10, "BitBtn28", 17, true},  {11, "BitBtn34", 17, true},
+            {11, "BitBtn41", 4, true},   {12, "BitBtn37", 17, true},
+            {12, "BitBtn38", 5, true},   {13, "BitBtn43", 17, true},
+            {13, "BitBtn44", 6, true},   {14, "BitBtn49", 17, true},
+            {14, "BitBtn47", 18, true},  {15, "BitBtn52", 17, true},
+            {15, "BitBtn50", 7, true},   {16, "BitBtn58", 17, true},
+        };
+        for (const auto &[from, name, to, cleans] : buttons)
+            QTest::addRow("%s on Panel%d", name, from) << from << name << to << cleans;
+    }
+    void navigation()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, control);
+        QFETCH(int, to);
+        QFETCH(bool, cleans);
+        // A half-done calculator screen shows whether the reset ran.
+        Form1->edit("Edit1")->setText("3");
+        Form1->edit("Edit19")->setText("2");
+        Form1->showScreen(from);
+        activate(control);
+        QCOMPARE(visibleScreens(), QList<int>{to});
+        QCOMPARE(Form1->edit("Edit1")->text().isEmpty(), cleans);
+        QCOMPARE(Form1->edit("Edit19")->text().isEmpty(), cleans);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void bottomButtonsSitInTheirRow()
+    {
+        for (auto *b : Form1->findChildren<QPushButton *>()) {
+            const QString t = b->text();
+            if (t == "Выход" || t == "&Выход" || t == "В меню" || t == "Далее") {
+                QCOMPARE(b->geometry().top(), 576);
+                QCOMPARE(b->size(), QSize(137, 35));
+                QVERIFY2(!b->icon().pixmap(16, 16).isNull(), qPrintable(b->objectName()));
+            } else if (t == "Теория" || t == "Упражнение") {
+                QCOMPARE(b->geometry(), QRect(456, 576, 172, 35));
+            }
+        }
+        QCOMPARE(child<QPushButton>(Form1, "BitBtn61")->x(), 662);
+        QCOMPARE(child<QPushButton>(Form1, "BitBtn3")->x(), 653);
+        QCOMPARE(child<QPushButton>(Form1, "BitBtn24")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QPushButton>(Form1, "BitBtn23")->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void exitButtonsAndFrameEndTheProgram_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("title") << 1 << "BitBtn1";
+        QTest::newRow("chooser") << 17 << "BitBtn56";
+        QTest::newRow("kinds theory") << 8 << "BitBtn21";
+        QTest::newRow("scalar") << 9 << "BitBtn24";
+        QTest::newRow("swap") << 16 << "BitBtn54";
+        QTest::newRow("frame") << 9 << "";
+    }
+    void exitButtonsAndFrameEndTheProgram()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        Form1->findChild<QAction *>("N25")->trigger();
+        Formsum->show();
+        QCOMPARE(visibleWindows().size(), 3);
+        Form1->showScreen(screen);
+        if (button.isEmpty())
+            Form1->close();
+        else
+            activate(button);
+        QVERIFY(Form1->isClosing());
+        QVERIFY(visibleWindows().isEmpty());
+    }
+
+    void chooserLeadsToChoiceAndRemembersIt_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<int>("to");
+        QTest::newRow("1") << "RadioButton1" << 3;
+        QTest::newRow("2") << "RadioButton2" << 10;
+        QTest::newRow("3") << "RadioButton3" << 4;
+        QTest::newRow("4") << "RadioButton4" << 5;
+        QTest::newRow("5") << "RadioButton5" << 6;
+        QTest::newRow("6") << "RadioButton6" << 18;
+        QTest::newRow("7") << "RadioButton7" << 7;
+        QTest::newRow("8") << "RadioButton8" << 16;
+    }
+    void chooserLeadsToChoiceAndRemembersIt()
+    {
+        QFETCH(QString, radio);
+        QFETCH(int, to);
+        QVERIFY(Form1->radio("RadioButton1")->isChecked());
+        activate("BitBtn31");
+        QTest::mouseClick(Form1->radio(radio.toLatin1()), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(Form1->radio(radio.toLatin1())->isChecked());
+        activate("BitBtn57");
+        QCOMPARE(visibleScreens(), QList<int>{to});
+        // Back to the chooser through "В меню" (or the menu): the choice stays.
+        Form1->findChild<QAction *>("N12")->trigger();
+        activate("BitBtn3");
+        QCOMPARE(visibleScreens(), QList<int>{17});
+        int checked = 0;
+        for (int i = 1; i <= 8; ++i)
+            checked += Form1->radio(QStringLiteral("RadioButton%1").arg(i).toLatin1())->isChecked();
+        QCOMPARE(checked, 1);
+        QVERIFY(Form1->radio(radio.toLatin1())->isChecked());
+        activate("BitBtn57");
+        QCOMPARE(visibleScreens(), QList<int>{to});
+    }
+
+    void exerciseWindowHidesAndRestoresMainWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("N18") << "N18" << "Prov1";
+        QTest::newRow("N23") << "N23" << "Form2";
+        QTest::newRow("N3") << "N3" << "Form3";
+        QTest::newRow("N21") << "N21" << "Form4";
+        QTest::newRow("N22") << "N22" << "Form5";
+    }
+    void exerciseWindowHidesAndRestoresMainWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        Form1->findChild<QAction *>("N5")->trigger();
+        Form1->edit("Edit1")->setText("2");
+        Form1->edit("Edit2")->setText("2");
+        Form1->edit("Edit3")->setText("4");
+        activate("BitBtn25");
+        Form1->grid("StringGrid1")->setCell(1, 1, "7");
+        Form1->findChild<QAction *>(item)->trigger();
+        QCOMPARE(visibleWindows().size(), 1);
+        QWidget *w = visibleWindows().first();
+        QCOMPARE(w->objectName(), window);
+        QVERIFY(!Form1->isVisible());
+        w->close();
+        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleScreens(), QList<int>{9});
+        QCOMPARE(Form1->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
+        QVERIFY(Form1->grid("StringGrid1")->isVisible());
+        QCOMPARE(Form1->edit("Edit3")->text(), QStringLiteral("4"));
+        QVERIFY(!Form1->button("BitBtn25")->isEnabled());
+    }
+
+    void aboutWindowIsNonModalAndStaysOpen()
+    {
+        QAction *about = Form1->findChild<QAction *>("N25");
+        about->trigger();
+        QVERIFY(Formavtor->isVisible());
+        QVERIFY(!Formavtor->isModal());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        about->trigger();
+        QVERIFY(Formavtor->isVisible());
+        QVERIFY(Form1->isVisible());
+        activate("BitBtn31");  // the main window still works beside it
+        QCOMPARE(visibleScreens(), QList<int>{17});
+    }
+
+    void cleanerResetsEveryCalculatorScreen()
+    {
+        // Bring every calculator screen to its Created state with filled cells.
+        const QList<std::tuple<int, QStringList, const char *>> steps = {
+            {9, {"Edit1", "Edit2", "Edit3"}, "BitBtn25"},
+            {10, {"Edit4", "Edit5"}, "BitBtn30"},
+            {11, {"Edit8", "Edit9"}, "BitBtn35"},
+            {12, {"Edit10", "Edit11"}, "BitBtn40"},
+            {14, {"Edit15", "Edit16"}, "BitBtn53"},
+            {16, {"Edit19", "Edit20"}, "BitBtn19"},
+            {13, {"Edit12", "Edit13", "Edit14"}, "BitBtn45"},
+            {15, {"Edit17"}, "BitBtn63"},
+        };
+        for (const auto &[screen, fields, create] : steps) {
+            Form1->showScreen(screen);
+            for (const QString &f : fields)
+                Form1->edit(f.toLatin1())->setText("3");
+            activate(create);
+            QVERIFY(!Form1->button(create)->isEnabled());
+        }
+        QCOMPARE(calc::m, 3);
+        QCOMPARE(calc::n, 3);
+        QCOMPARE(calc::p, 3);
+        auto grids = Form1->findChildren<StringGrid *>();
+        QCOMPARE(grids.size(), 14);
+        for (StringGrid *g : grids) {
+            g->setColCount(4);
+            g->setRowCount(4);
+            for (int c = 1; c <= 3; ++c)
+                for (int r = 1; r <= 3; ++r)
+                    g->setCell(c, r, "9");
+            g->setCell(0, 1, "1");
+            g->setCell(1, 0, "1");
+            g->show();
+        }
+        Form1->grid("StringGrid1")->setReadOnly(true);
+        Form1->edit("Edit18")->setText("5");
+        Form1->edit("Edit18")->show();
+        Form1->edit("Edit6")->show();
+        Form1->label("Label25")->show();
+        Form1->radio("RadioButton10")->setChecked(true);
+        Form1->radio("RadioButton10")->setEnabled(false);
+        Form1->button("BitBtn26")->setEnabled(false);
+        Formsum->show();
+
+        Form1->findChild<QAction *>("N5")->trigger();
+
+        for (int e = 1; e <= 22; ++e) {
+            QLineEdit *f = Form1->edit(QStringLiteral("Edit%1").arg(e).toLatin1());
+            QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
+            QVERIFY(f->isEnabled());
+            const bool hiddenField = QList<int>{6, 7, 18, 21, 22}.contains(e);
+            QCOMPARE(f->isVisibleTo(f->parentWidget()), !hiddenField);
+        }
+        for (StringGrid *g : grids) {
+            QVERIFY(!g->isVisibleTo(Form1));
+            for (int c = 1; c <= 3; ++c)
+                for (int r = 1; r <= 3; ++r)
+                    QVERIFY2(g->cell(c, r).isEmpty(), qPrintable(g->objectName()));
+            QCOMPARE(g->cell(0, 1), QStringLiteral("1"));  // headers stay
+            QCOMPARE(g->cell(1, 0), QStringLiteral("1"));
+            QCOMPARE(g->colCount(), 4);
+            const bool result = QStringList{"StringGrid2", "StringGrid5", "StringGrid14"}.contains(g->objectName());
+            QCOMPARE(g->isReadOnly(), result);
+        }
+        for (const char *create : {"BitBtn25", "BitBtn30", "BitBtn35", "BitBtn40", "BitBtn45",
+                                   "BitBtn53", "BitBtn63", "BitBtn19"})
+            QVERIFY(Form1->button(create)->isEnabled());
+        for (const char *result : {"BitBtn26", "BitBtn29", "BitBtn32", "BitBtn39", "BitBtn46",
+                                   "BitBtn55", "BitBtn64", "BitBtn20"}) {
+            QVERIFY(Form1->button(result)->isEnabled());
+            QVERIFY(!Form1->button(result)->isVisibleTo(Form1));
+        }
+        for (auto *l : Form1->findChildren<QLabel *>())
+            if (QStringList{"Label24", "Label25", "Label80", "Label87", "Label19", "Label86"}
+                    .contains(l->objectName()))
+                QVERIFY2(!l->isVisibleTo(Form1), qPrintable(l->objectName()));
+        QVERIFY(Form1->radio("RadioButton10")->isChecked());
+        QVERIFY(Form1->radio("RadioButton10")->isEnabled());
+        QVERIFY(!Form1->radio("RadioButton10")->isVisibleTo(Form1));
+        QVERIFY(Formsum->isVisible());
+        QCOMPARE(calc::m, 3);  // the workspace is left alone
+        QCOMPARE(calc::n, 3);
+    }
+
+    void cleanerBeforeAnyCreateStepClearsNoCell()
+    {
+        QCOMPARE(calc::m, 0);
+        StringGrid *g = Form1->grid("StringGrid1");
+        g->setCell(1, 1, "5");
+        Form1->edit("Edit2")->setText("4");
+        Form1->Cleaner();
+        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
+        QVERIFY(Form1->edit("Edit2")->text().isEmpty());
+    }
+
+    void cleanerClearsOnlyTheWorkspaceRange()
+    {
+        calc::m = 2;
+        calc::n = 3;
+        calc::p = 1;
+        StringGrid *g1 = Form1->grid("StringGrid1");
+        StringGrid *g9 = Form1->grid("StringGrid9");
+        StringGrid *g12 = Form1->grid("StringGrid12");
+        for (StringGrid *g : {g1, g9, g12})
+            for (int c = 1; c <= 4; ++c)
+                for (int r = 1; r <= 4; ++r)
+                    g->setCell(c, r, "x");
+        Form1->Cleaner();
+        auto cleared = [](StringGrid *g, int rows, int cols) {
+            for (int c = 1; c <= 4; ++c)
+                for (int r = 1; r <= 4; ++r)
+                    if (g->cell(c, r).isEmpty() != (r <= rows && c <= cols))
+                        return false;
+            return true;
+        };
+        QVERIFY(cleared(g1, 2, 3));   // m rows, n columns
+        QVERIFY(cleared(g9, 3, 1));   // n rows, p columns
+        QVERIFY(cleared(g12, 3, 3));  // n by n
+        calc::m = -1;                 // a bound below 1 clears nothing
+        g1->setCell(1, 1, "x");
+        Form1->Cleaner();
+        QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestShell)
+#include "tst_shell.moc"
