@@ -22,8 +22,9 @@ constexpr Title kTitles[] = {
     {18, "Label74", {272, 3}, "Разность двух матриц"},
 };
 
-// Courier is monospaced: a block of width w at character height h holds
-// (w - 4) / (0.6 h) characters a line, which is what the line breaks follow.
+// Courier is monospaced, so the line breaks follow a count of characters: a
+// block holds (width - 4) / advance of them a line (14 px at height 24, 16 at
+// 27, 19 at 32).
 // Mind the letters: in the row matrix "А=(" the А is Cyrillic, and in
 // "det A=а[1,1]" the а is; they are written as escapes so that no editor can
 // swap them silently.

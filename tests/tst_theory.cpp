@@ -69,12 +69,11 @@ private slots:
 
 void TestTheory::initTestCase()
 {
-    app::createWindowSet();
-    app::showMainWindow();
+    openWindowSet();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
-void TestTheory::cleanupTestCase() { app::destroyWindowSet(); }
+void TestTheory::cleanupTestCase() { closeWindowSet(); }
 
 void TestTheory::cleanup()
 {
