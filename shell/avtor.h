@@ -1,7 +1,8 @@
 #pragma once
 #include "shell/toolwindow.h"
 
-// The about window "Авторы".
+// The about window "Авторы": the program's name and version and the credits,
+// in six fixed text blocks. Not modal; closing it only hides it.
 class TFormavtor : public ToolWindow {
     Q_OBJECT
 public:

@@ -75,8 +75,20 @@ QWidget *make(QWidget *parent, const Ctl &c)
 
 void build(QWidget *parent, std::span<const Ctl> table)
 {
+    QLabel *lastPrompt = nullptr;
     for (const Ctl &c : table) {
         QWidget *w = make(parent, c);
+        // A prompt or caption names the field or grid that follows it, for
+        // screen readers too.
+        if (c.kind == Kind::Prompt || c.kind == Kind::NavyCaption || c.kind == Kind::Caption)
+            lastPrompt = static_cast<QLabel *>(w);
+        else if (lastPrompt && (c.kind == Kind::Edit || c.kind == Kind::OutputEdit)) {
+            lastPrompt->setBuddy(w);
+            lastPrompt = nullptr;
+        } else if (lastPrompt && (c.kind == Kind::Grid || c.kind == Kind::ResultGrid)) {
+            w->setAccessibleName(lastPrompt->text());
+            lastPrompt = nullptr;
+        }
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.w > 0 && c.h > 0)
             w->setGeometry(c.x, c.y, c.w, c.h);

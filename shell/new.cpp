@@ -23,10 +23,7 @@
 #include "shell/look.h"
 #include "shell/menubar.h"
 #include "shell/navigation.h"
-#if __has_include("shell/theory.h")
 #include "shell/theory.h"
-#define ZELGARIN_HAVE_THEORY 1
-#endif
 
 namespace {
 
@@ -147,10 +144,8 @@ void TForm1::buildScreens()
     }
     findNamed<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
 
-#ifdef ZELGARIN_HAVE_THEORY
     for (int p : {2, 3, 4, 5, 6, 7, 8, 18})
         theory::buildPage(p, panels_[p]);
-#endif
 
     for (int p : nav::kCalculatorScreens)
         layout::build(panels_[p], calc::screenLayout(p));

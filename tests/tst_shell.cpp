@@ -411,6 +411,17 @@ private slots:
         QCOMPARE(calc::n, 3);
     }
 
+    void fieldsAreNamedByTheirPrompts()
+    {
+        const QList<std::pair<const char *, const char *>> pairs = {
+            {"Label20", "Edit1"}, {"Label23", "Edit3"}, {"Label36", "Edit6"},
+            {"Label77", "Edit17"}, {"Label82", "Edit18"}, {"Label19", "Edit21"}};
+        for (const auto &[label, field] : pairs)
+            QCOMPARE(Form1->label(label)->buddy(), Form1->edit(field));
+        QCOMPARE(Form1->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат:"));
+        QCOMPARE(Form1->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В:"));
+    }
+
     void cleanerBeforeAnyCreateStepClearsNoCell()
     {
         QCOMPARE(calc::m, 0);

@@ -1,0 +1,193 @@
+#include "shell/theory.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include "shell/jpeg.h"
+#include "shell/look.h"
+#include "shell/memo.h"
+
+namespace theory {
+
+namespace {
+
+constexpr Title kTitles[] = {
+    {3, "Label11", {199, 10}, "Умножение матрицы на число"},
+    {4, "Label31", {212, 3}, "Транспонирование матрицы"},
+    {5, "Label37", {272, 3}, "Сложение двух матриц"},
+    {6, "Label17", {278, 3}, "Умножение двух матриц"},
+    {7, "Label18", {278, 0}, "Определитель матрицы"},
+    {18, "Label74", {272, 3}, "Разность двух матриц"},
+};
+
+// Courier is monospaced, so the line breaks follow a count of characters: a
+// block holds (width - 4) / advance of them a line (14 px at height 24, 16 at
+// 27, 19 at 32).
+// Mind the letters: in the row matrix "А=(" the А is Cyrillic, and in
+// "det A=а[1,1]" the а is; they are written as escapes so that no editor can
+// swap them silently.
+constexpr TextBlock kTextBlocks[] = {
+    {2, "Memo1", {120, 24, 793, 289}, 32, false,
+     "Прямоугольной матрицей размера m*n\n"
+     "называется совокупность m·n чисел,\n"
+     "расположенных в виде прямоугольной\n"
+     "таблицы из m строк и n столбцов.\n"
+     "\n"
+     "Матрицы обычно обозначаются\n"
+     "заглавными латинскими буквами."},
+
+    {8, "Memo2", {23, 34, 655, 536}, 27, false,
+     "1. Матрица, состоящая из одной строки,\n"
+     "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n]),\n"
+     "называется матрицей-строкой (вектором).\n"
+     "\n"
+     "2. Матрица называется квадратной\n"
+     "n-го порядка, если число её строк\n"
+     "равно числу столбцов и равно n.\n"
+     "\n"
+     "3. Если все элементы квадратной\n"
+     "матрицы, не лежащие на главной\n"
+     "диагонали, равны нулю, то матрица\n"
+     "называется диагональной.\n"
+     "\n"
+     "4. Квадратная матрица, у которой на\n"
+     "главной диагонали стоят единицы,\n"
+     "а все остальные элементы равны нулю,\n"
+     "называется единичной."},
+
+    {3, "Memo7", {159, 89, 657, 177}, 27, false,
+     "Произведением числа k на матрицу A\n"
+     "называется матрица B, такая, что B=k*A.\n"
+     "Элементы матрицы B вычисляются\n"
+     "по формуле b[i,j] = k * a[i,j]."},
+
+    {4, "Memo6", {108, 67, 801, 233}, 27, false,
+     "Транспонированием матрицы называется переход\n"
+     "к матрице, в которой строки и столбцы\n"
+     "поменялись местами.\n"
+     "\n"
+     "Отсюда следует, что если матрица A имеет\n"
+     "размер m*n, то транспонированная матрица\n"
+     "имеет размер n*m."},
+
+    {5, "Memo5", {120, 86, 769, 193}, 27, false,
+     "Суммой двух матриц A и B одного размера\n"
+     "называется матрица C, такая, что C=A+B.\n"
+     "\n"
+     "Элементы матрицы C вычисляются по формуле:\n"
+     "    c[i,j] = a[i,j] + b[i,j]"},
+
+    {6, "Memo4", {16, 77, 905, 360}, 27, false,
+     "Произведением матриц A и B называется матрица C,\n"
+     "элементы которой находятся по правилу\n"
+     "c[i,j]=a[i,1] b[1,j]+a[i,2] b[2,j]+...+a[i,n] b[n,j]\n"
+     "\n"
+     "То есть элемент новой матрицы, стоящий на пересечении\n"
+     "i-й строки и j-го столбца, равен сумме произведений\n"
+     "элементов i-й строки первой матрицы на соответствующие\n"
+     "элементы j-го столбца второй матрицы.\n"
+     "\n"
+     "Эта операция выполнима, только если число столбцов\n"
+     "первой матрицы равно числу строк второй."},
+
+    {18, "Memo3", {128, 81, 777, 225}, 27, false,
+     "Разностью двух матриц A и B одного размера\n"
+     "называется матрица C, такая, что C= A+ (-1)*B.\n"
+     "Элементы матрицы C вычисляются по формуле\n"
+     "    c[i,j] = a[i,j] - b[i,j],\n"
+     "где i=1, 2, 3, \u2026, m и j=1, 2, 3, \u2026, n."},
+
+    {7, "Memo8", {67, 36, 780, 85}, 24, false,
+     "Определитель существует только для квадратных матриц.\n"
+     "Определителем матрицы A первого порядка называется\n"
+     "число det A=\u0430[1,1]."},
+    {7, "Memo11", {66, 131, 863, 62}, 24, true,
+     "Определителем квадратной матрицы второго порядка называется\n"
+     "число, равное"},
+    {7, "Memo9", {66, 235, 930, 57}, 24, true,
+     "где M[i,1] — определитель первого порядка, полученный\n"
+     "вычёркиванием из A первого столбца и i-й строки"},
+    {7, "Memo12", {67, 300, 743, 61}, 24, false,
+     "Определителем квадратной матрицы n-го порядка,\n"
+     "где n>=3, называется число"},
+    {7, "Memo10", {72, 502, 900, 57}, 24, false,
+     "где M — определитель матрицы порядка n-1, полученной из A\n"
+     "вычёркиванием первого столбца и строки с номером i"},
+};
+
+constexpr Picture kPictures[] = {
+    {2, "Image2", {290, 333, 437, 215}, "Image2"},
+    {8, "Image11", {738, 0, 97, 129}, "Image11"},
+    {8, "Image10", {688, 133, 217, 129}, "Image10"},
+    {8, "Image9", {686, 266, 209, 129}, "Image9"},
+    {8, "Image12", {689, 412, 209, 129}, "Image12"},
+    {3, "Image7", {105, 280, 777, 177}, "Image7"},
+    {4, "Image3", {29, 327, 417, 185}, "Image2"},  // the page on what a matrix is shows it too
+    {4, "Image4", {494, 322, 445, 185}, "Image4"},
+    {5, "Image5", {24, 298, 929, 174}, "Image5"},
+    {6, "Image13", {304, 448, 393, 57}, "Image13"},
+    {18, "Image1", {89, 311, 825, 161}, "Image1"},
+    {7, "Image6", {343, 182, 273, 57}, "Image6"},
+    {7, "Image8", {245, 366, 531, 125}, "Image8"},
+};
+
+QPixmap loadPicture(const char *file, qreal devicePixelRatio)
+{
+    const int scale = devicePixelRatio > 1 ? 2 : 1;
+    QFile resource(pictureResource(file, scale));
+    if (!resource.open(QIODevice::ReadOnly))
+        return {};
+    const QImage image = decodeJpeg(resource.readAll(), nullptr);
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+}  // namespace
+
+std::span<const Title> titles() { return kTitles; }
+std::span<const TextBlock> textBlocks() { return kTextBlocks; }
+std::span<const Picture> pictures() { return kPictures; }
+
+QString pictureResource(const char *file, int scale)
+{
+    return QStringLiteral(":/formulas/") + QString::fromLatin1(file) +
+           (scale == 2 ? QStringLiteral("@2x.jpg") : QStringLiteral(".jpg"));
+}
+
+void buildPage(int panelNumber, QWidget *panel)
+{
+    for (const Title &t : kTitles) {
+        if (t.panel != panelNumber)
+            continue;
+        auto *label = new QLabel(QString::fromUtf8(t.text), panel);
+        label->setObjectName(QString::fromLatin1(t.name));
+        label->setFont(look::courierBold(kTitlePixelHeight));
+        look::setTextColor(label, look::kRed);
+        label->move(t.place);
+        label->adjustSize();
+    }
+    for (const TextBlock &b : kTextBlocks) {
+        if (b.panel == panelNumber)
+            Memo::create(panel, b.name, b.place, look::courierBold(b.pixelHeight),
+                         b.navy ? look::kNavy : look::kBlack, Qt::AlignLeft,
+                         QString::fromUtf8(b.text));
+    }
+    // Pictures come last, so that they stand above the white of the text
+    // blocks that some boxes overlap.
+    for (const Picture &p : kPictures) {
+        if (p.panel != panelNumber)
+            continue;
+        auto *label = new QLabel(panel);
+        label->setObjectName(QString::fromLatin1(p.name));
+        label->setGeometry(p.box);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setPixmap(loadPicture(p.file, panel->devicePixelRatioF()));
+    }
+}
+
+}  // namespace theory

@@ -1,0 +1,58 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+// The eight theory screens of the main window: titles, text blocks and formula
+// pictures at fixed places. The layout is data; buildPage() only follows it.
+namespace theory {
+
+// The panels that are theory screens.
+inline constexpr int kPanels[] = {2, 3, 4, 5, 6, 7, 8, 18};
+
+// Red Courier title of a screen, one line, at its top-left corner.
+struct Title {
+    int panel;
+    const char *name;
+    QPoint place;
+    const char *text;  // UTF-8
+};
+
+// A text block (Memo) in bold Courier.
+struct TextBlock {
+    int panel;
+    const char *name;
+    QRect place;
+    int pixelHeight;
+    bool navy;         // black otherwise
+    const char *text;  // UTF-8, lines separated by '\n'
+};
+
+// A formula picture, shown unscaled in the top-left corner of its box.
+struct Picture {
+    int panel;
+    const char *name;
+    QRect box;
+    const char *file;  // the resource's base name; pictures may share one
+};
+
+std::span<const Title> titles();
+std::span<const TextBlock> textBlocks();
+std::span<const Picture> pictures();
+
+// The title height of every screen.
+inline constexpr int kTitlePixelHeight = 37;
+
+// Resource path of a picture file at scale 1 or 2, e.g. ":/formulas/Image2@2x.jpg".
+QString pictureResource(const char *file, int scale);
+
+// Adds the title, text blocks and pictures of screen Panel<panelNumber> to
+// panel (the bottom buttons are the main window's). Pictures come out of the
+// program's resources through decodeJpeg, at 2x on screens with a device pixel
+// ratio above 1; a picture that does not decode leaves its box empty.
+void buildPage(int panelNumber, QWidget *panel);
+
+}  // namespace theory

@@ -1,0 +1,465 @@
+// The theory screens and the about window: their texts and formulas, the
+// pictures in their boxes, and text blocks that take neither focus nor
+// selection.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "shell/avtor.h"
+#include "shell/look.h"
+#include "shell/memo.h"
+#include "shell/new.h"
+#include "shell/theory.h"
+#include "uitest.h"
+
+namespace {
+
+QWidget *screen(int number)
+{
+    Form1->showScreen(number);
+    return Form1->panel(number);
+}
+
+QWidget *aboutWindow() { return Formavtor; }
+
+// Every text block of the program: the theory screens' and the about window's.
+QList<Memo *> allTextBlocks()
+{
+    return Form1->findChildren<Memo *>() + aboutWindow()->findChildren<Memo *>();
+}
+
+QWidget *firstButton(QWidget *panel)
+{
+    const auto buttons = panel->findChildren<QPushButton *>();
+    return buttons.isEmpty() ? nullptr : buttons.first();
+}
+
+bool isInk(QRgb c) { return qGray(c) < 128; }
+
+}  // namespace
+
+class TestTheory : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void screensShowTheirTexts_data();
+    void screensShowTheirTexts();
+    void textBlocksFitAndLook_data();
+    void textBlocksFitAndLook();
+    void titlesAreRedOneLineAtTheTop();
+    void picturesSitUnscaledInTheirBoxes();
+    void transpositionShowsTheGeneralMatrixPicture();
+    void longLinesAreCutNotWrapped();
+
+    void tabNeverStopsOnText_data();
+    void tabNeverStopsOnText();
+    void setFocusLeavesTheFocusWhereItWas();
+    void pressAndDragSelectNothing_data();
+    void pressAndDragSelectNothing();
+
+    void aboutBlocks_data();
+    void aboutBlocks();
+    void aboutGivesNoPersonOrAddress();
+    void aboutIsNotModal();
+};
+
+void TestTheory::initTestCase()
+{
+    openWindowSet();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestTheory::cleanupTestCase() { closeWindowSet(); }
+
+void TestTheory::cleanup()
+{
+    aboutWindow()->hide();
+    VERIFY_NO_STRAY_BOX();
+}
+
+void TestTheory::screensShowTheirTexts_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("ownIndentedLine");
+
+    struct Row {
+        int panel;
+        const char *widget;
+        const char *expected;  // UTF-8
+        bool ownIndentedLine = false;
+    };
+    // The Cyrillic А of the row matrix and а of "det A=а[1,1]" are escaped:
+    // a Latin letter there is a fault these rows must catch.
+    const Row rows[] = {
+        {2, "Memo1", "m*n"},
+        {8, "Memo2", "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n])"},
+        {3, "Label11", "Умножение матрицы на число"},
+        {3, "Memo7", "B=k*A"},
+        {3, "Memo7", "b[i,j] = k * a[i,j]"},
+        {4, "Label31", "Транспонирование матрицы"},
+        {4, "Memo6", "m*n"},
+        {4, "Memo6", "n*m"},
+        {5, "Label37", "Сложение двух матриц"},
+        {5, "Memo5", "C=A+B"},
+        {5, "Memo5", "c[i,j] = a[i,j] + b[i,j]", true},
+        {6, "Label17", "Умножение двух матриц"},
+        {6, "Memo4", "c[i,j]=a[i,1] b[1,j]+a[i,2] b[2,j]+...+a[i,n] b[n,j]"},
+        {18, "Label74", "Разность двух матриц"},
+        {18, "Memo3", "C= A+ (-1)*B"},
+        {18, "Memo3", "c[i,j] = a[i,j] - b[i,j]"},
+        {18, "Memo3", "i=1, 2, 3, \u2026, m"},
+        {18, "Memo3", "j=1, 2, 3, \u2026, n"},
+        {7, "Label18", "Определитель матрицы"},
+        {7, "Memo8", "det A=\u0430[1,1]"},
+        {7, "Memo9", "M[i,1]"},
+        {7, "Memo12", "n>=3"},
+    };
+    for (const Row &r : rows)
+        QTest::addRow("Panel%d %s %s", r.panel, r.widget, r.expected)
+            << r.panel << QString::fromLatin1(r.widget) << QString::fromUtf8(r.expected)
+            << r.ownIndentedLine;
+}
+
+void TestTheory::screensShowTheirTexts()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, widget);
+    QFETCH(QString, expected);
+    QFETCH(bool, ownIndentedLine);
+
+    QWidget *page = screen(panel);
+    QWidget *w = child<QWidget>(page, widget);
+    QVERIFY(w->isVisible());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), expected);
+        return;
+    }
+    auto *memo = qobject_cast<Memo *>(w);
+    QVERIFY(memo);
+    const auto lines = memo->lines();
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&](const QString &l) { return l.contains(expected); });
+    QVERIFY2(it != lines.end(), qPrintable("not on one line of " + memo->text()));
+    QVERIFY2(memo->lineWidth(*it) <= memo->width(), qPrintable("cut: " + *it));
+    if (ownIndentedLine) {
+        QVERIFY(it->startsWith(QLatin1Char(' ')));
+        QCOMPARE(it->trimmed(), expected);
+    }
+}
+
+void TestTheory::textBlocksFitAndLook_data()
+{
+    QTest::addColumn<int>("index");
+    const auto blocks = theory::textBlocks();
+    for (size_t i = 0; i < blocks.size(); ++i)
+        QTest::addRow("Panel%d %s", blocks[i].panel, blocks[i].name) << int(i);
+}
+
+void TestTheory::textBlocksFitAndLook()
+{
+    QFETCH(int, index);
+    const theory::TextBlock &b = theory::textBlocks()[size_t(index)];
+    Memo *memo = child<Memo>(screen(b.panel), QString::fromLatin1(b.name));
+    QCOMPARE(memo->parentWidget(), Form1->panel(b.panel));
+    QCOMPARE(memo->geometry(), b.place);
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->font().family(), QStringLiteral("Liberation Mono"));
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->font().pixelSize(), b.pixelHeight);
+    QCOMPARE(memo->palette().color(QPalette::WindowText), b.navy ? look::kNavy : look::kBlack);
+    QCOMPARE(memo->alignment(), Qt::AlignLeft);
+    QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
+    for (const QString &line : memo->lines())
+        QVERIFY2(memo->lineWidth(line) <= memo->width(),
+                 qPrintable(QStringLiteral("%1 px of %2: %3")
+                                .arg(memo->lineWidth(line)).arg(memo->width()).arg(line)));
+    QVERIFY2(memo->textHeight() <= memo->height(),
+             qPrintable(QStringLiteral("%1 px of %2").arg(memo->textHeight()).arg(memo->height())));
+}
+
+void TestTheory::titlesAreRedOneLineAtTheTop()
+{
+    for (const theory::Title &t : theory::titles()) {
+        QWidget *page = screen(t.panel);
+        auto *label = child<QLabel>(page, QString::fromLatin1(t.name));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->pos(), t.place);
+        QVERIFY(label->y() <= 10);
+        QCOMPARE(label->palette().color(QPalette::WindowText), look::kRed);
+        QCOMPARE(label->font().pixelSize(), theory::kTitlePixelHeight);
+        QVERIFY(label->font().bold());
+        QVERIFY(!label->text().contains(QLatin1Char('\n')));
+        QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                 t.name);
+        QVERIFY2(label->geometry().right() < page->width(), t.name);
+    }
+}
+
+void TestTheory::picturesSitUnscaledInTheirBoxes()
+{
+    for (const theory::Picture &p : theory::pictures()) {
+        QWidget *page = screen(p.panel);
+        auto *label = child<QLabel>(page, QString::fromLatin1(p.name));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->geometry(), p.box);
+        QVERIFY(!label->hasScaledContents());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        const QPixmap pixmap = label->pixmap();
+        QVERIFY2(!pixmap.isNull(), p.name);
+        QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+        QVERIFY2(pixmap.width() <= p.box.width() && pixmap.height() <= p.box.height(), p.name);
+        // What the screen shows in the box's corner is the picture itself,
+        // pixel for pixel: unscaled, and covered by nothing (a text block's
+        // white included).
+        const QImage shown = page->grab(QRect(p.box.topLeft(), pixmap.size())).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_Grayscale8),
+                 pixmap.toImage().convertToFormat(QImage::Format_Grayscale8));
+    }
+}
+
+void TestTheory::transpositionShowsTheGeneralMatrixPicture()
+{
+    const QImage matrix = child<QLabel>(screen(2), "Image2")->pixmap().toImage();
+    const QImage transposition = child<QLabel>(screen(4), "Image3")->pixmap().toImage();
+    QVERIFY(!matrix.isNull());
+    QCOMPARE(transposition, matrix);
+    QVERIFY(child<QLabel>(screen(4), "Image4")->pixmap().toImage() != matrix);
+}
+
+void TestTheory::longLinesAreCutNotWrapped()
+{
+    QWidget parent;
+    parent.resize(300, 120);
+    Memo *memo = Memo::create(&parent, "MemoLong", QRect(0, 0, 200, 100), look::courierBold(24),
+                              look::kBlack, Qt::AlignLeft,
+                              QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
+    QVERIFY(memo->lineWidth(memo->lines().first()) > memo->width());
+    const QImage shot = memo->grab().toImage();
+    const int lineHeight = QFontMetrics(memo->font()).height();
+    bool inkAtRightEdge = false;
+    for (int y = 0; y < lineHeight; ++y)
+        for (int x = shot.width() - 4; x < shot.width(); ++x)
+            inkAtRightEdge = inkAtRightEdge || isInk(shot.pixel(x, y));
+    QVERIFY2(inkAtRightEdge, "the long line does not reach the right edge");
+    for (int y = lineHeight; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY2(shot.pixel(x, y) == qRgb(255, 255, 255), "text below the only line: wrapped");
+}
+
+void TestTheory::tabNeverStopsOnText_data()
+{
+    QTest::addColumn<int>("panel");  // 0 for the about window
+    for (int p : theory::kPanels)
+        QTest::addRow("Panel%d", p) << p;
+    QTest::newRow("about window") << 0;
+}
+
+void TestTheory::tabNeverStopsOnText()
+{
+    QFETCH(int, panel);
+    QWidget *window = Form1;
+    if (panel) {
+        QWidget *button = firstButton(screen(panel));
+        QVERIFY(button);
+        button->setFocus();
+    } else {
+        window = aboutWindow();
+        window->show();
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    QSet<QWidget *> visited;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            continue;
+        QVERIFY2(!qobject_cast<Memo *>(focus), qPrintable(focus->objectName()));
+        visited.insert(focus);
+    }
+    // On a theory screen Tab does move, between the bottom buttons.
+    if (panel)
+        QVERIFY(visited.size() >= 2);
+}
+
+void TestTheory::setFocusLeavesTheFocusWhereItWas()
+{
+    for (Memo *memo : allTextBlocks()) {
+        QWidget *window = memo->window();
+        QWidget *had = nullptr;
+        if (window == Form1) {
+            const int number = QStringView(memo->parentWidget()->objectName()).mid(5).toInt();
+            had = firstButton(screen(number));
+            had->setFocus();
+        } else {
+            window->show();
+        }
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *before = QApplication::focusWidget();
+        QCOMPARE(before, had);
+
+        memo->setFocus();
+        QVERIFY2(!memo->hasFocus(), qPrintable(memo->objectName()));
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+}
+
+void TestTheory::pressAndDragSelectNothing_data()
+{
+    QTest::addColumn<int>("panel");  // 0 for the about window
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("black block") << 2 << "Memo1";
+    QTest::newRow("navy block") << 7 << "Memo11";
+    QTest::newRow("long block") << 6 << "Memo4";
+    QTest::newRow("centred block of the about window") << 0 << "Memo3";
+}
+
+void TestTheory::pressAndDragSelectNothing()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, memo);
+    QWidget *window = panel ? static_cast<QWidget *>(Form1) : aboutWindow();
+    Memo *block = nullptr;
+    QWidget *had = nullptr;
+    if (panel) {
+        QWidget *page = screen(panel);
+        block = child<Memo>(page, memo);
+        had = firstButton(page);
+        had->setFocus();
+    } else {
+        window->show();
+        block = child<Memo>(window, memo);
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString text = block->text();
+    const QImage before = block->grab().toImage();
+    QSignalSpy drags(block, &Memo::dragStarted);
+
+    const QPoint from(20, 12), to(block->width() - 20, block->height() - 8);
+    QTest::mousePress(block, Qt::LeftButton, {}, from);
+    QTest::mouseMove(block, to);
+    QTest::mouseRelease(block, Qt::LeftButton, {}, to);
+    QTest::mouseDClick(block, Qt::LeftButton, {}, from);
+
+    QVERIFY(drags.count() >= 1);
+    QCOMPARE(block->text(), text);
+    QVERIFY(!block->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), had);
+    // No selection highlight, no caret: the block looks exactly as before.
+    QCOMPARE(block->grab().toImage(), before);
+}
+
+void TestTheory::aboutBlocks_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<bool>("navy");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QStringList>("fixedLines");  // the first lines, exactly
+
+    QTest::newRow("Memo3") << "Memo3" << QRect(8, 11, 497, 54) << true << false << 2
+                           << QStringList{QStringLiteral("Зелгарин матриц"),
+                                          QStringLiteral("Версия 1.18")};
+    QTest::newRow("Memo1") << "Memo1" << QRect(10, 82, 497, 85) << false << false << 3
+                           << QStringList{QStringLiteral("Автор: ")};
+    QTest::newRow("Memo5") << "Memo5" << QRect(14, 162, 497, 28) << false << true << 1
+                           << QStringList{};
+    QTest::newRow("Memo4") << "Memo4" << QRect(13, 211, 497, 86) << false << false << 3
+                           << QStringList{QStringLiteral("Руководитель:")};
+    QTest::newRow("Memo6") << "Memo6" << QRect(22, 295, 497, 28) << false << true << 1
+                           << QStringList{};
+    QTest::newRow("Memo2") << "Memo2" << QRect(11, 351, 497, 58) << true << false << 2
+                           << QStringList{};
+}
+
+void TestTheory::aboutBlocks()
+{
+    QFETCH(QString, memo);
+    QFETCH(QRect, place);
+    QFETCH(bool, centred);
+    QFETCH(bool, navy);
+    QFETCH(int, lineCount);
+    QFETCH(QStringList, fixedLines);
+
+    Memo *block = child<Memo>(aboutWindow(), memo);
+    QCOMPARE(block->parentWidget(), aboutWindow());
+    QCOMPARE(block->geometry(), place);
+    QCOMPARE(block->alignment(), centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    QCOMPARE(block->palette().color(QPalette::WindowText), navy ? look::kNavy : look::kBlack);
+    QCOMPARE(block->font().family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(block->font().pixelSize(), 24);
+    QVERIFY(block->font().bold());
+    QCOMPARE(block->lines().size(), lineCount);
+    QCOMPARE(block->lines().mid(0, fixedLines.size()), fixedLines);
+    for (const QString &line : block->lines())
+        QVERIFY2(!line.trimmed().isEmpty() && block->lineWidth(line) <= block->width(),
+                 qPrintable(line));
+    QVERIFY(block->textHeight() <= block->height());
+    if (navy) {  // a contact note, in parentheses
+        QVERIFY(block->text().startsWith(QLatin1Char('(')));
+        QVERIFY(block->text().endsWith(QLatin1Char(')')));
+    }
+}
+
+void TestTheory::aboutGivesNoPersonOrAddress()
+{
+    const auto blocks = aboutWindow()->findChildren<Memo *>();
+    QCOMPARE(blocks.size(), 6);
+    for (const Memo *block : blocks) {
+        for (const char *address : {"@", "http", "www", ".ru", ".com"})
+            QVERIFY2(!block->text().contains(QLatin1String(address), Qt::CaseInsensitive),
+                     qPrintable(block->text()));
+    }
+}
+
+void TestTheory::aboutIsNotModal()
+{
+    QAction *about = Form1->findChild<QAction *>(QStringLiteral("N25"));
+    QAction *whatIsAMatrix = Form1->findChild<QAction *>(QStringLiteral("N12"));
+    QVERIFY(about && whatIsAMatrix);
+    QWidget *window = aboutWindow();
+    const QString texts = window->findChild<Memo *>(QStringLiteral("Memo1"))->text();
+
+    about->trigger();
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint where = window->pos();
+
+    about->trigger();  // again, while open
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), where);
+    QCOMPARE(window->findChild<Memo *>(QStringLiteral("Memo1"))->text(), texts);
+
+    // The main window goes on working beside it: its menu and its buttons.
+    whatIsAMatrix->trigger();
+    QCOMPARE(Form1->visibleScreen(), 2);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::mouseClick(child<QPushButton>(Form1->panel(2), "BitBtn3"), Qt::LeftButton);
+    QCOMPARE(Form1->visibleScreen(), 17);
+    QVERIFY(window->isVisible());
+
+    // Its close box hides it; it comes back unchanged.
+    window->close();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(static_cast<QWidget *>(Formavtor), window);
+    about->trigger();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->findChild<Memo *>(QStringLiteral("Memo1"))->text(), texts);
+}
+
+ZELGARIN_UITEST_MAIN(TestTheory)
+#include "tst_theory.moc"
