@@ -2,11 +2,11 @@
 // the way a user types: into a line edit, or into a grid cell whose first key
 // opens the cell editor and whose further keys go to that editor.
 #include <QClipboard>
-#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <optional>
 
 #include "calculator/stringgrid.h"
 #include "shell/keyfilter.h"
@@ -73,14 +73,16 @@ void addFields(Which which)
     }
 }
 
-// What a field shows after `typed` went in, given what its filter lets pass.
+// What a field keeps of `text` under its length limit.
 QString limited(const QString &text, int limit)
 {
     return limit > 0 ? text.left(limit) : text;
 }
 
+// The expected text for a digit field or a signed-decimal one.
 QString pick(KeyFilter f, const char *digit, const char *signedDecimal)
 {
+    QTEST_ASSERT(f == KeyFilter::Digit || f == KeyFilter::SignedDecimal);
     return QString::fromUtf8(f == KeyFilter::Digit ? digit : signedDecimal);
 }
 
@@ -501,10 +503,8 @@ void TestKeyFilter::clipboardShortcuts()
         QVERIFY2(t.text() == limited(QStringLiteral("-1,5x"), limit), (where + ": " + t.text().toUtf8()).constData());
 
         // Copy and cut of a selection do nothing.
-        t.key(Qt::Key_Backspace);
-        t.key(Qt::Key_Backspace);
-        t.key(Qt::Key_Backspace);
-        t.key(Qt::Key_Backspace);
+        t.key(Qt::Key_Home);
+        t.key(Qt::Key_End, Qt::ShiftModifier);
         t.key(Qt::Key_Backspace);
         t.type(QStringLiteral("12"));
         t.key(Qt::Key_Home);
