@@ -47,13 +47,25 @@ int child(int argc, char **argv, bool bare)
     if (!QTest::qWaitForWindowExposed(shown))
         return 2;
     QApplication::processEvents();
-    std::printf("%ld\n", residentKiB());
+    // The parent's clock stops at this line.
+    std::printf("shown\n");
+    std::fflush(stdout);
+    const long atStart = residentKiB();
+    // The other screens are built on first use; report what building them costs.
+    QElapsedTimer t;
+    t.start();
+    if (!bare)
+        Form1->ensureScreens();
+    const double buildMs = t.nsecsElapsed() / 1e6;
+    std::printf("%ld %ld %.2f\n", atStart, residentKiB(), buildMs);
     return 0;
 }
 
 struct Run {
     double ms;
     long kib;
+    long kibBuilt;
+    double buildMs;
 };
 
 Run runChild(const char *mode)
@@ -62,9 +74,16 @@ Run runChild(const char *mode)
     QProcess p;
     t.start();
     p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-    p.waitForFinished(60000);
+    QByteArray first;
+    while (!first.contains('\n') && p.waitForReadyRead(60000))
+        first += p.readAllStandardOutput();
     const double ms = t.nsecsElapsed() / 1e6;
-    return {ms, p.readAllStandardOutput().trimmed().toLong()};
+    p.waitForFinished(60000);
+    const QByteArray rest = first.mid(first.indexOf('\n') + 1) + p.readAllStandardOutput();
+    const QList<QByteArray> out = rest.trimmed().split(' ');
+    if (out.size() != 3)
+        return {ms, -1, -1, -1};
+    return {ms, out[0].toLong(), out[1].toLong(), out[2].toDouble()};
 }
 
 double median(std::vector<double> v)
@@ -75,8 +94,8 @@ double median(std::vector<double> v)
 
 void startupAndMemory()
 {
-    constexpr int kRuns = 7;
-    std::vector<double> bareMs, appMs, bareKiB, appKiB;
+    constexpr int kRuns = 11;
+    std::vector<double> bareMs, appMs, bareKiB, appKiB, builtKiB, buildMs;
     for (int i = 0; i < kRuns; ++i) {
         const Run b = runChild("--bare");
         const Run a = runChild("--program");
@@ -84,6 +103,8 @@ void startupAndMemory()
         appMs.push_back(a.ms);
         bareKiB.push_back(double(b.kib));
         appKiB.push_back(double(a.kib));
+        builtKiB.push_back(double(a.kibBuilt));
+        buildMs.push_back(a.buildMs);
     }
     const double bm = median(bareMs), am = median(appMs);
     const double bk = median(bareKiB), ak = median(appKiB);
@@ -91,6 +112,9 @@ void startupAndMemory()
                 kRuns, am, bm, am / bm);
     std::printf("resident memory after start: program %.0f KiB, bare window %.0f KiB, ratio %.2f (goal <= 1.5)\n",
                 ak, bk, ak / bk);
+    const double fk = median(builtKiB);
+    std::printf("building the other seventeen screens on first use: %.1f ms; memory then %.0f KiB, ratio %.2f\n",
+                median(buildMs), fk, fk / bk);
 }
 
 void scalarSteps()

@@ -46,6 +46,7 @@ const char *const kStepCaptions[] = {
 
 void TForm1::Cleaner()
 {
+    ensureScreens();
     for (int e = 1; e <= 22; ++e) {
         QLineEdit *field = edit(QStringLiteral("Edit%1").arg(e).toLatin1().constData());
         field->clear();

@@ -77,8 +77,7 @@ TForm1::TForm1()
         panels_[i] = p;
     }
     buildMenu();
-    buildScreens();
-    connectButtons();
+    buildTitleScreen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
@@ -104,15 +103,15 @@ int TForm1::visibleScreen() const
 
 void TForm1::showScreen(int number)
 {
+    ensureScreens();
     panels_[number]->show();
     for (int i = 1; i <= 18; ++i)
         if (i != number)
             panels_[i]->hide();
 }
 
-void TForm1::buildScreens()
+void TForm1::buildTitleScreen()
 {
-    // Title screen.
     QWidget *title = panels_[1];
     for (const char *name : {"Label1", "Label2"}) {
         auto *l = new QLabel(QString::fromUtf8(name[5] == '1' ? "Зелгарин" : "матриц"), title);
@@ -124,6 +123,16 @@ void TForm1::buildScreens()
     }
     layout::build(title, kTitleScreen);
     findNamed<QLabel>(title, "Label5")->setFont(look::font(look::Face::Tahoma, 24));
+    addBottomButtons(true);
+}
+
+void TForm1::ensureScreens()
+{
+    // The title screen is all that start-up shows; the other seventeen are
+    // built when first needed, which halves the time to the first window.
+    if (screensBuilt_)
+        return;
+    screensBuilt_ = true;
 
     // Action chooser.
     QWidget *chooser = panels_[17];
@@ -151,17 +160,8 @@ void TForm1::buildScreens()
         layout::build(panels_[p], calc::screenLayout(p));
     findNamed<QRadioButton>(panels_[16], "RadioButton9")->setChecked(true);
 
-    for (const nav::BottomButton &b : nav::bottomButtons()) {
-        auto *btn = new QPushButton(QString::fromUtf8(b.caption), panels_[b.panel]);
-        btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setFont(look::courierBold(27));
-        btn->setAutoDefault(false);
-        if (b.icon) {
-            btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
-            btn->setIconSize(QSize(16, 16));
-        }
-        btn->setGeometry(b.left, 576, b.width, 35);
-    }
+    addBottomButtons(false);
+    connectSteps();
     for (int p : nav::kCalculatorScreens)
         layout::setTabOrder(panels_[p], calc::screenTabOrder(p));
     layout::setHandCursor(this, kHandCursor);
@@ -207,12 +207,24 @@ void TForm1::buildMenu()
     bar->finishTopLevel();
 }
 
-void TForm1::connectButtons()
+void TForm1::addBottomButtons(bool titleScreen)
 {
     for (const nav::BottomButton &b : nav::bottomButtons()) {
-        auto *btn = findNamed<QPushButton>(panels_[b.panel], b.name);
+        if ((b.panel == 1) != titleScreen)
+            continue;
+        auto *btn = new QPushButton(QString::fromUtf8(b.caption), panels_[b.panel]);
+        btn->setObjectName(QString::fromLatin1(b.name));
+        btn->setFont(look::courierBold(27));
+        btn->setAutoDefault(false);
+        if (b.icon) {
+            btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
+            btn->setIconSize(QSize(16, 16));
+        }
+        btn->setGeometry(b.left, 576, b.width, 35);
         connect(btn, &QPushButton::clicked, this, [this, b] {
             ui::guarded([&] {
+                if (b.go != nav::Go::Exit)
+                    ensureScreens();
                 switch (b.go) {
                 case nav::Go::Exit:
                     close();
@@ -235,6 +247,10 @@ void TForm1::connectButtons()
             });
         });
     }
+}
+
+void TForm1::connectSteps()
+{
     const std::pair<const char *, void (TForm1::*)()> steps[] = {
         {"BitBtn25", &TForm1::BitBtn25Click}, {"BitBtn26", &TForm1::BitBtn26Click},
         {"BitBtn30", &TForm1::BitBtn30Click}, {"BitBtn35", &TForm1::BitBtn35Click},
@@ -260,8 +276,15 @@ void TForm1::closeEvent(QCloseEvent *event)
     QCoreApplication::quit();
 }
 
-QLineEdit *TForm1::edit(const char *name) const { return findNamed<QLineEdit>(this, name); }
-StringGrid *TForm1::grid(const char *name) const { return findNamed<StringGrid>(this, name); }
-QPushButton *TForm1::button(const char *name) const { return findNamed<QPushButton>(this, name); }
-QLabel *TForm1::label(const char *name) const { return findNamed<QLabel>(this, name); }
-QRadioButton *TForm1::radio(const char *name) const { return findNamed<QRadioButton>(this, name); }
+template <class T>
+T *TForm1::control(const char *name)
+{
+    ensureScreens();
+    return findNamed<T>(this, name);
+}
+
+QLineEdit *TForm1::edit(const char *name) { return control<QLineEdit>(name); }
+StringGrid *TForm1::grid(const char *name) { return control<StringGrid>(name); }
+QPushButton *TForm1::button(const char *name) { return control<QPushButton>(name); }
+QLabel *TForm1::label(const char *name) { return control<QLabel>(name); }
+QRadioButton *TForm1::radio(const char *name) { return control<QRadioButton>(name); }

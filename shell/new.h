@@ -38,12 +38,16 @@ public:
     void BitBtn63Click();  // determinant: create
     void BitBtn19Click();  // swap: create
 
+    // Builds every screen but the title screen, once; anything that goes
+    // past the title screen calls it first.
+    void ensureScreens();
+
     // Controls by name, for the handlers (every control has its name as objectName).
-    QLineEdit *edit(const char *name) const;
-    StringGrid *grid(const char *name) const;
-    QPushButton *button(const char *name) const;
-    QLabel *label(const char *name) const;
-    QRadioButton *radio(const char *name) const;
+    QLineEdit *edit(const char *name);
+    StringGrid *grid(const char *name);
+    QPushButton *button(const char *name);
+    QLabel *label(const char *name);
+    QRadioButton *radio(const char *name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,10 +55,13 @@ protected:
 private:
     void FormCreate();
     void buildMenu();
-    void buildScreens();
-    void connectButtons();
-    void runNavigation(const char *buttonName);
+    void buildTitleScreen();
+    void addBottomButtons(bool titleScreen);
+    void connectSteps();
+    template <class T>
+    T *control(const char *name);
 
     QWidget *panels_[19] = {};
+    bool screensBuilt_ = false;
     bool closing_ = false;
 };

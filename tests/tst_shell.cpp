@@ -70,6 +70,35 @@ private slots:
         QVERIFY(!QApplication::windowIcon().pixmap(256, 256).isNull());
     }
 
+    // Start-up builds the title screen only; the rest appears on first use.
+    void screensBuiltOnFirstUseShowTheirControls()
+    {
+        app::destroyWindowSet();
+        app::createWindowSet();
+        app::showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(!Form1->findChild<QWidget *>("RadioButton1"));
+        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn31"), Qt::LeftButton);
+        QCOMPARE(visibleScreens(), QList<int>{17});
+        QVERIFY(child<QRadioButton>(Form1, "RadioButton8")->isVisible());
+        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn57"), Qt::LeftButton);
+        QCOMPARE(visibleScreens(), QList<int>{3});
+        QVERIFY(child<QWidget>(Form1, "Memo7")->isVisible());
+        QVERIFY(child<QPushButton>(Form1, "BitBtn6")->isVisible());
+        Form1->findChild<QAction *>("N5")->trigger();
+        QVERIFY(child<QLineEdit>(Form1, "Edit3")->isVisible());
+        QVERIFY(!child<QWidget>(Form1, "StringGrid1")->isVisible());
+
+        // The menu reaches every screen straight from a fresh title screen.
+        app::destroyWindowSet();
+        app::createWindowSet();
+        app::showMainWindow();
+        Form1->findChild<QAction *>("N19")->trigger();
+        QCOMPARE(visibleScreens(), QList<int>{16});
+        QVERIFY(child<QLineEdit>(Form1, "Edit19")->isVisible());
+        QVERIFY(!child<QLineEdit>(Form1, "Edit21")->isVisible());
+    }
+
     void windowTable_data()
     {
         QTest::addColumn<QString>("name");

@@ -73,6 +73,7 @@ inline void openWindowSet()
     app::createWindowSet();
     app::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->ensureScreens();  // so that every control can be found by name
 }
 
 // Fails on a box the test did not take, then releases the windows.
