@@ -215,18 +215,15 @@ void TForm1::BitBtn45Click()
         rowsA->clear();
     if (p == 0)
         colsB->clear();
-    // All three zero focuses the rows field; otherwise the first zero one in
-    // the order columns of A, rows of A, columns of B, except that a zero row
-    // count alone (or with columns of B) goes to the rows field.
-    QLineEdit *focus = nullptr;
+    // The first zero field in the order columns of A, rows of A, columns of B
+    // takes the focus, except that all three zero sends it to the rows field.
+    QLineEdit *focus = colsB;
     if (n == 0 && m == 0 && p == 0)
         focus = rowsA;
     else if (n == 0)
         focus = colsA;
     else if (m == 0)
         focus = rowsA;
-    else
-        focus = colsB;
     focus->setFocus();
 }
 
