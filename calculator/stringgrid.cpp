@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "shell/keyfilter.h"
+#include "shell/look.h"
 
 // Cells of the whole grid, headers included, stored column-major as the grid
 // addresses them. The view shows row 0 and column 0 in its header sections so
@@ -147,6 +149,12 @@ protected:
             auto *key = static_cast<QKeyEvent *>(event);
             if (keys::rejects(grid_->keyFilter(), *key))
                 return true;
+            // Tab leaves the grid for the next control, as from the grid itself;
+            // the cell keeps what was typed.
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                grid_->leaveByTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            }
         }
         if (event->type() == QEvent::InputMethod)
             keys::trimCommit(grid_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
@@ -163,7 +171,8 @@ namespace {
 
 constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
-const QColor kHeaderColour(166, 202, 240);
+const QColor kHeaderColour = look::kSkyBlue;
+const QColor kLineColour(160, 160, 160);
 
 // The fixed row and column: flat sky-blue cells with lines like the body's.
 // Painted here rather than through a style sheet, which costs start-up time
@@ -177,7 +186,7 @@ protected:
     {
         painter->save();
         painter->fillRect(rect, kHeaderColour);
-        painter->setPen(QColor(160, 160, 160));
+        painter->setPen(kLineColour);
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         painter->setPen(Qt::black);
@@ -202,6 +211,7 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -219,6 +229,39 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Button, kHeaderColour);
     setPalette(pal);
+    // The corner cell is the style's header button; paint it flat like the rest.
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->installEventFilter(this);
+}
+
+bool StringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && qobject_cast<QAbstractButton *>(watched)) {
+        auto *corner = static_cast<QWidget *>(watched);
+        QPainter painter(corner);
+        const QRect r = corner->rect();
+        painter.fillRect(r, kHeaderColour);
+        painter.setPen(kLineColour);
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void StringGrid::leaveByTab(bool forward)
+{
+    if (QLineEdit *editor = delegate()->openEditor()) {
+        commitOpenEditor();
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    focusNextPrevChild(forward);
+}
+
+void StringGrid::discardOpenEditor()
+{
+    if (QLineEdit *editor = delegate()->openEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 StringGrid::~StringGrid() = default;

@@ -38,11 +38,17 @@ public:
 
     // Writes the open editor's text into its cell (the editor stays open).
     void commitOpenEditor();
+    // Closes the open editor, if any, without writing its text into the cell.
+    void discardOpenEditor();
+    // Commits and closes the open editor and moves the focus to the next (or
+    // previous) control: Tab never cycles through the cells.
+    void leaveByTab(bool forward);
 
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 

@@ -22,7 +22,6 @@ inline const QColor kBlue{0, 0, 255};
 inline const QColor kGreen{0, 128, 0};
 inline const QColor kNavy{0, 0, 128};
 inline const QColor kBlack{0, 0, 0};
-inline const QColor kWhite{255, 255, 255};
 inline const QColor kSkyBlue{166, 202, 240};
 
 // Sets the text colour of a label or other widget through its palette.

@@ -433,6 +433,30 @@ private slots:
         QVERIFY(in->isReadOnly());
     }
 
+    // Tab leaves a grid for the next control, with or without an open editor,
+    // so the keyboard alone reaches "Результат".
+    void tabLeavesTheGrid()
+    {
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        createScalar("2", "1", "3");
+        StringGrid *in = Form1->grid("StringGrid1");
+        in->setFocus();
+        in->setCurrentIndex(in->model()->index(0, 0));
+        QTest::keyClick(in, Qt::Key_4);
+        auto *editor = in->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next);
+        QVERIFY(next != in && !in->isAncestorOf(next));
+        QCOMPARE(in->cell(1, 1), QStringLiteral("4"));
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(in));
+        QTest::keyClick(in, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
     void largeMatrixStaysViewable()
     {
         createScalar("99", "99", "1");
