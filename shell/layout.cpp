@@ -51,7 +51,7 @@ QWidget *make(QWidget *parent, const Ctl &c)
     case Kind::Button: {
         auto *b = new QPushButton(QString::fromUtf8(c.text), parent);
         b->setFont(courierBold(27));
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);  // Enter clicks a focused button
         return b;
     }
     case Kind::Grid:

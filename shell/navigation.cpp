@@ -29,10 +29,11 @@ constexpr BottomButton theory(const char *name, int panel, int target)
 }
 
 const BottomButton kButtons[] = {
-    exitOn("BitBtn1", 1),
+    // Creation order is tab order: "Далее" comes first on the title screen.
     {"BitBtn31", 1, "Далее", 653, 137, kCircle, Go::Screen, 17},
-    {"BitBtn56", 17, "&Выход", 814, 137, kDoor, Go::Exit},
+    exitOn("BitBtn1", 1),
     {"BitBtn57", 17, "Далее", 653, 137, ":/icons/arrow-right.png", Go::ChooserChoice},
+    {"BitBtn56", 17, "&Выход", 814, 137, kDoor, Go::Exit},
     exitOn("BitBtn2", 2), menuOn("BitBtn3", 2),
     exitOn("BitBtn21", 8), menuOn("BitBtn59", 8),
     exitOn("BitBtn4", 3), menuOn("BitBtn5", 3), practice("BitBtn6", 3, 9),

@@ -38,14 +38,6 @@ T *findNamed(const QObject *root, const char *name)
     return w;
 }
 
-using layout::Ctl;
-using K = layout::Kind;
-
-const Ctl kTitleScreen[] = {
-    {K::Prompt, "Label5", 62, 456, 0, 0,
-     "Для продолжения выберите действие из главного меню или нажмите Далее"},
-};
-
 const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
                                    "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
 
@@ -113,16 +105,28 @@ void TForm1::showScreen(int number)
 void TForm1::buildTitleScreen()
 {
     QWidget *title = panels_[1];
-    for (const char *name : {"Label1", "Label2"}) {
-        auto *l = new QLabel(QString::fromUtf8(name[5] == '1' ? "Зелгарин" : "матриц"), title);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFont(look::courierBold(107));
-        look::setTextColor(l, look::kBlue);
+    const QFont big = look::courierBold(107);
+    const struct {
+        const char *name;
+        const char *text;
+        QFont font;
+        QColor colour;
+        int left;  // -1: centred
+        int top;
+    } labels[] = {
+        {"Label1", "Зелгарин", big, look::kBlue, -1, 94},
+        {"Label2", "матриц", big, look::kBlue, -1, 211},
+        {"Label5", "Для продолжения выберите действие из главного меню или нажмите Далее",
+         look::font(look::Face::Tahoma, 24), look::kBlack, 62, 456},
+    };
+    for (const auto &d : labels) {
+        auto *l = new QLabel(QString::fromUtf8(d.text), title);
+        l->setObjectName(QString::fromLatin1(d.name));
+        l->setFont(d.font);
+        look::setTextColor(l, d.colour);
         l->adjustSize();
-        l->move((title->width() - l->width()) / 2, name[5] == '1' ? 94 : 211);
+        l->move(d.left < 0 ? (title->width() - l->width()) / 2 : d.left, d.top);
     }
-    layout::build(title, kTitleScreen);
-    findNamed<QLabel>(title, "Label5")->setFont(look::font(look::Face::Tahoma, 24));
     addBottomButtons(true);
 }
 
@@ -215,7 +219,7 @@ void TForm1::addBottomButtons(bool titleScreen)
         auto *btn = new QPushButton(QString::fromUtf8(b.caption), panels_[b.panel]);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setFont(look::courierBold(27));
-        btn->setAutoDefault(false);
+        btn->setAutoDefault(true);  // Enter clicks a focused button
         if (b.icon) {
             btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
             btn->setIconSize(QSize(16, 16));

@@ -240,8 +240,13 @@ private slots:
         }
         QCOMPARE(child<QPushButton>(Form1, "BitBtn61")->x(), 662);
         QCOMPARE(child<QPushButton>(Form1, "BitBtn3")->x(), 653);
-        QCOMPARE(child<QPushButton>(Form1, "BitBtn24")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(child<QPushButton>(Form1, "BitBtn23")->cursor().shape(), Qt::ArrowCursor);
+        // The pointing hand is on these buttons and on no other.
+        const QStringList hand = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
+                                  "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
+        const auto buttons = Form1->findChildren<QPushButton *>();
+        QVERIFY(buttons.size() > 60);
+        for (QPushButton *b : buttons)
+            QCOMPARE(b->cursor().shape() == Qt::PointingHandCursor, hand.contains(b->objectName()));
     }
 
     void exitButtonsAndFrameEndTheProgram_data()
@@ -391,6 +396,13 @@ private slots:
             g->show();
         }
         Form1->grid("StringGrid1")->setReadOnly(true);
+        const QStringList captions = {
+            "Label24", "Label25", "Label30", "Label35", "Label36", "Label38", "Label39",
+            "Label45", "Label49", "Label57", "Label58", "Label61", "Label71", "Label72",
+            "Label80", "Label81", "Label82", "Label85", "Label86", "Label19", "Label87"};
+        for (const QString &c : captions)
+            Form1->label(c.toLatin1())->show();
+        Form1->radio("RadioButton9")->show();
         Form1->edit("Edit18")->setText("5");
         Form1->edit("Edit18")->show();
         Form1->edit("Edit6")->show();
@@ -428,10 +440,12 @@ private slots:
             QVERIFY(Form1->button(result)->isEnabled());
             QVERIFY(!Form1->button(result)->isVisibleTo(Form1));
         }
-        for (auto *l : Form1->findChildren<QLabel *>())
-            if (QStringList{"Label24", "Label25", "Label80", "Label87", "Label19", "Label86"}
-                    .contains(l->objectName()))
-                QVERIFY2(!l->isVisibleTo(Form1), qPrintable(l->objectName()));
+        for (const QString &c : captions)
+            QVERIFY2(!Form1->label(c.toLatin1())->isVisibleTo(Form1), qPrintable(c));
+        // Titles and prompts stay.
+        QVERIFY(Form1->label("Label21")->isVisibleTo(Form1->panel(9)));
+        QVERIFY(Form1->label("Label77")->isVisibleTo(Form1->panel(15)));
+        QVERIFY(!Form1->radio("RadioButton9")->isVisibleTo(Form1));
         QVERIFY(Form1->radio("RadioButton10")->isChecked());
         QVERIFY(Form1->radio("RadioButton10")->isEnabled());
         QVERIFY(!Form1->radio("RadioButton10")->isVisibleTo(Form1));
@@ -449,6 +463,47 @@ private slots:
             QCOMPARE(Form1->label(label)->buddy(), Form1->edit(field));
         QCOMPARE(Form1->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат:"));
         QCOMPARE(Form1->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В:"));
+    }
+
+    void titlesFitTheirBoxes()
+    {
+        for (int screen : {9, 10, 11, 12, 13, 14, 15, 16})
+            for (QLabel *l : Form1->panel(screen)->findChildren<QLabel *>()) {
+                const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
+                QVERIFY2(needed <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
+            }
+    }
+
+    void keyboardAloneGetsPastTheTitleScreen()
+    {
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        // Activation focuses the first control of the tab chain, "Далее"; a
+        // Tab from nowhere would reach it as well.
+        if (!QApplication::focusWidget())
+            QTest::keyClick(Form1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(Form1, "BitBtn31"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(visibleScreens(), QList<int>{17});
+    }
+
+    // A cell still being edited when the screen is left must not come back.
+    void cleanerDropsAnOpenCellEditor()
+    {
+        Form1->findChild<QAction *>("N5")->trigger();
+        for (const char *f : {"Edit1", "Edit2", "Edit3"})
+            Form1->edit(f)->setText("2");
+        activate("BitBtn25");
+        StringGrid *g = Form1->grid("StringGrid1");
+        g->setCurrentIndex(g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_5);
+        QVERIFY(g->findChild<QLineEdit *>());
+        Form1->findChild<QAction *>("N5")->trigger();
+        QVERIFY(g->cell(1, 1).isEmpty());
+        for (const char *f : {"Edit1", "Edit2", "Edit3"})
+            Form1->edit(f)->setText("2");
+        activate("BitBtn25");
+        QVERIFY(g->cell(1, 1).isEmpty());
     }
 
     void cleanerBeforeAnyCreateStepClearsNoCell()
