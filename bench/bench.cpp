@@ -128,6 +128,7 @@ void scalarSteps()
     QElapsedTimer t;
     t.start();
     Form1->BitBtn25Click();
+    Form1->repaint();  // the step as the user sees it: handler and repaint
     const double create = t.nsecsElapsed() / 1e6;
     StringGrid *g = Form1->grid("StringGrid1");
     for (int i = 1; i <= 99; ++i)
@@ -135,9 +136,10 @@ void scalarSteps()
             g->setCell(j, i, QStringLiteral("-%1,25").arg(i * j));
     t.restart();
     Form1->BitBtn26Click();
+    Form1->repaint();
     const double result = t.nsecsElapsed() / 1e6;
     QApplication::processEvents();
-    std::printf("scalar screen, 99 x 99: create step %.2f ms, result step %.2f ms (goal < 100 ms each)\n",
+    std::printf("scalar screen, 99 x 99, handler and repaint: create step %.2f ms, result step %.2f ms (goal < 100 ms each)\n",
                 create, result);
     app::destroyWindowSet();
 }
