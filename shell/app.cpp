@@ -62,29 +62,26 @@ void showMainWindow()
     Form1->show();
 }
 
+template <class T>
+static void release(T *&window)
+{
+    delete window;
+    window = nullptr;
+}
+
 void destroyWindowSet()
 {
     // Reverse order of creation; the main window goes last.
-    delete Form5;
-    delete Form4;
-    delete Form3;
-    delete Form2;
-    delete Prov1;
-    delete Formavtor;
-    delete Formrazn;
-    delete Formpro;
-    delete Formsum;
-    delete Form1;
-    Form1 = nullptr;
-    Formsum = nullptr;
-    Formpro = nullptr;
-    Formrazn = nullptr;
-    Formavtor = nullptr;
-    Prov1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
+    release(Form5);
+    release(Form4);
+    release(Form3);
+    release(Form2);
+    release(Prov1);
+    release(Formavtor);
+    release(Formrazn);
+    release(Formpro);
+    release(Formsum);
+    release(Form1);
 }
 
 }  // namespace app

@@ -93,12 +93,7 @@ void MainMenuBar::finishTopLevel()
     QStringList captions;
     for (QMenu *m : std::as_const(menus_))
         captions << m->title();
-    captions = withAccessKeys(captions);
+    captions = keys::assignAccessKeys(captions);
     for (int i = 0; i < menus_.size(); ++i)
         menus_[i]->setTitle(captions[i]);
-}
-
-QStringList MainMenuBar::withAccessKeys(const QStringList &captions)
-{
-    return keys::assignAccessKeys(captions);
 }

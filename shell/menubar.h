@@ -12,8 +12,6 @@ public:
     // Gives the top-level captions their access keys once all are added.
     void finishTopLevel();
 
-    static QStringList withAccessKeys(const QStringList &captions);
-
 private:
     QList<QMenu *> menus_;
 };

@@ -16,6 +16,7 @@
 #include "exercises/prov3.h"
 #include "exercises/prov4.h"
 #include "exercises/prov5.h"
+#include "shell/accesskeys.h"
 #include "shell/app.h"
 #include "shell/avtor.h"
 #include "shell/errorbox.h"
@@ -181,7 +182,7 @@ void TForm1::buildMenu()
         QStringList captions;
         for (const nav::MenuItem &item : top.items)
             captions << QString::fromUtf8(item.caption);
-        captions = MainMenuBar::withAccessKeys(captions);
+        captions = keys::assignAccessKeys(captions);
         for (size_t i = 0; i < top.items.size(); ++i) {
             const nav::MenuItem item = top.items[i];
             QAction *act = menu->addAction(captions[int(i)]);
