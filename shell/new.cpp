@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include "calculator/screens.h"
 #include "calculator/stringgrid.h"
@@ -41,6 +42,14 @@ T *findNamed(const QObject *root, const char *name)
 
 const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
                                    "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
+
+// Tab passes over the unselected radio buttons of a group; so does the focus
+// a screen takes when shown, which must not change the choice on Space.
+bool isUncheckedChoice(const QWidget *w)
+{
+    auto *r = qobject_cast<const QRadioButton *>(w);
+    return r && r->autoExclusive() && !r->isChecked();
+}
 
 }  // namespace
 
@@ -101,6 +110,39 @@ void TForm1::showScreen(int number)
     for (int i = 1; i <= 18; ++i)
         if (i != number)
             panels_[i]->hide();
+    focusScreen(number);
+}
+
+void TForm1::switchScreen(int from, int to)
+{
+    panels_[from]->hide();
+    panels_[to]->show();
+    focusScreen(to);
+}
+
+void TForm1::focusScreen(int number)
+{
+    // Hiding a screen leaves the focus on its hidden control, whose keys still
+    // arrive; the focus must move onto the screen now shown.
+    QWidget *screen = panels_[number];
+    QWidget *w = screen->nextInFocusChain();
+    for (; w && w != screen && w != this; w = w->nextInFocusChain())
+        if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) && !isUncheckedChoice(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    if (QWidget *f = focusWidget(); f && !f->isVisibleTo(this))
+        f->clearFocus();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Back from an exercise window (or at start) the visible screen takes the focus.
+    if (!event->spontaneous())
+        if (const int screen = visibleScreen())
+            focusScreen(screen);
 }
 
 void TForm1::buildTitleScreen()
@@ -193,6 +235,7 @@ void TForm1::buildMenu()
                     case nav::Action::ShowScreen:
                         showScreen(item.target);
                         Cleaner();
+                        focusScreen(item.target);  // the reset may hide the focused control
                         break;
                     case nav::Action::OpenExercise: {
                         QWidget *const windows[] = {Prov1, Form2, Form3, Form4, Form5};
@@ -236,17 +279,16 @@ void TForm1::addBottomButtons(bool titleScreen)
                     return;
                 case nav::Go::Screen:
                 case nav::Go::ScreenCleaner:
-                    panels_[b.panel]->hide();
-                    panels_[b.target]->show();
-                    if (b.go == nav::Go::ScreenCleaner)
+                    switchScreen(b.panel, b.target);
+                    if (b.go == nav::Go::ScreenCleaner) {
                         Cleaner();
+                        focusScreen(b.target);
+                    }
                     return;
                 case nav::Go::ChooserChoice:
                     for (const nav::Choice &c : nav::chooserChoices())
-                        if (findNamed<QRadioButton>(panels_[17], c.radio)->isChecked()) {
-                            panels_[17]->hide();
-                            panels_[c.target]->show();
-                        }
+                        if (findNamed<QRadioButton>(panels_[17], c.radio)->isChecked())
+                            switchScreen(17, c.target);
                     return;
                 }
             });

@@ -19,7 +19,8 @@ public:
     int visibleScreen() const;
     QWidget *panel(int number) const;
 
-    // Makes screen `number` the only visible one.
+    // Makes screen `number` the only visible one and moves the keyboard focus
+    // onto it.
     void showScreen(int number);
 
     // Returns every calculator screen to its opening state.
@@ -51,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
@@ -58,6 +60,11 @@ private:
     void buildTitleScreen();
     void addBottomButtons(bool titleScreen);
     void connectSteps();
+    // Hides screen `from` and shows `to` (a bottom button's switch).
+    void switchScreen(int from, int to);
+    // Puts the focus on the first control of screen `number` in its tab order,
+    // so that no key can reach a control of a hidden screen.
+    void focusScreen(int number);
     template <class T>
     T *control(const char *name);
 

@@ -48,6 +48,34 @@ void activate(const QString &name)
     QTest::mouseClick(btn, Qt::LeftButton);
 }
 
+// Chooses a menu item as a mouse does: the top-level item in the bar, then the
+// item in the menu that opens.
+void chooseFromMenu(const QString &name)
+{
+    auto *act = Form1->findChild<QAction *>(name);
+    QVERIFY2(act, qPrintable(name));
+    QMenu *menu = nullptr;
+    for (QObject *o : act->associatedObjects())
+        if ((menu = qobject_cast<QMenu *>(o)))
+            break;
+    QVERIFY(menu);
+    QMenuBar *bar = Form1->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(act).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// The screen that holds the focused widget, 0 when none does.
+int focusedScreen()
+{
+    QWidget *f = QApplication::focusWidget();
+    for (int i = 1; i <= 18; ++i)
+        if (f && Form1->panel(i)->isAncestorOf(f))
+            return i;
+    return 0;
+}
+
 }  // namespace
 
 class TestShell : public QObject {
@@ -472,6 +500,64 @@ private slots:
                 const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(needed <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
             }
+    }
+
+    // Whatever switches the screen, the focus moves onto the screen shown, so
+    // a key can never press a control of a hidden one.
+    void keysAfterScreenSwitchStayOnTheShownScreen_data()
+    {
+        QTest::addColumn<QString>("before");   // menu item to start from, or empty
+        QTest::addColumn<QString>("button");   // clicked with the mouse
+        QTest::addColumn<QString>("item");     // then chosen from the menu
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("key");
+        QTest::newRow("theory В меню, scalar, Space") << "N15" << "BitBtn11" << "N5" << 9 << int(Qt::Key_Space);
+        QTest::newRow("theory В меню, scalar, Enter") << "N15" << "BitBtn11" << "N5" << 9 << int(Qt::Key_Return);
+        QTest::newRow("title Далее, theory, Enter") << "" << "BitBtn31" << "N12" << 2 << int(Qt::Key_Return);
+        QTest::newRow("title Далее, swap, Space") << "" << "BitBtn31" << "N19" << 16 << int(Qt::Key_Space);
+        QTest::newRow("chooser Далее, sum, Space") << "N5" << "BitBtn23" << "N8" << 12 << int(Qt::Key_Space);
+        QTest::newRow("Теория, swap, Enter") << "N5" << "BitBtn22" << "N19" << 16 << int(Qt::Key_Return);
+        QTest::newRow("Упражнение, kinds, Space") << "N13" << "BitBtn6" << "N201" << 8 << int(Qt::Key_Space);
+        QTest::newRow("calculator В меню, minmax, Enter") << "N11" << "BitBtn52" << "N6" << 10 << int(Qt::Key_Return);
+    }
+    void keysAfterScreenSwitchStayOnTheShownScreen()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        QFETCH(int, shown);
+        QFETCH(int, key);
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (!before.isEmpty())
+            chooseFromMenu(before);
+        QTest::mouseClick(child<QPushButton>(Form1, button), Qt::LeftButton);
+        chooseFromMenu(item);
+        QCOMPARE(visibleScreens(), QList<int>{shown});
+        QCOMPARE(focusedScreen(), shown);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(visibleScreens().size(), 1);
+        QCOMPARE(focusedScreen(), visibleScreens().first());
+    }
+
+    // Back from an exercise window, the focus is on the screen that shows.
+    void focusReturnsToTheScreenAfterAnExercise()
+    {
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn31"), Qt::LeftButton);
+        chooseFromMenu("N18");
+        QWidget *exercise = visibleWindows().first();
+        QCOMPARE(exercise->objectName(), QStringLiteral("Prov1"));
+        exercise->close();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(visibleScreens(), QList<int>{17});
+        QCOMPARE(focusedScreen(), 17);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(visibleScreens().size(), 1);
     }
 
     void keyboardAloneGetsPastTheTitleScreen()
