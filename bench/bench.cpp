@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "calculator/stringgrid.h"
+#include "widgets/stringgrid.h"
 #include "shell/app.h"
 #include "shell/new.h"
 

@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <initializer_list>
 
-#include "calculator/numconv.h"
-#include "calculator/stringgrid.h"
-#include "calculator/workspace.h"
-#include "shell/errorbox.h"
+#include "core/numconv.h"
+#include "widgets/stringgrid.h"
+#include "core/workspace.h"
+#include "widgets/errorbox.h"
 #include "shell/new.h"
 
 using calc::m;

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/toolwindow.h"
+#include "widgets/toolwindow.h"
 
 // Result window "Сумма матриц": shows C computed from the workspace when shown.
 class TFormsum : public ToolWindow {

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "shell/layout.h"
+#include "widgets/layout.h"
 
 namespace calc {
 

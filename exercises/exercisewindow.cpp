@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "shell/app.h"
-#include "shell/errorbox.h"
+#include "widgets/errorbox.h"
 #include "shell/new.h"
 
 ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight)

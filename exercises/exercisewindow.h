@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/toolwindow.h"
+#include "widgets/toolwindow.h"
 
 // What the five "Проверь себя" windows share: while one is visible the main
 // window is hidden; leaving it ("Назад" or its close box) shows the main window

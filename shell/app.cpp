@@ -6,16 +6,16 @@
 #include "calculator/newpro.h"
 #include "calculator/newrazn.h"
 #include "calculator/newsum.h"
-#include "calculator/workspace.h"
+#include "core/workspace.h"
 #include "exercises/prov.h"
 #include "exercises/prov2.h"
 #include "exercises/prov3.h"
 #include "exercises/prov4.h"
 #include "exercises/prov5.h"
-#include "shell/avtor.h"
-#include "shell/look.h"
+#include "theory/avtor.h"
+#include "widgets/look.h"
 #include "shell/new.h"
-#include "shell/toolwindow.h"
+#include "widgets/toolwindow.h"
 
 TForm1 *Form1 = nullptr;
 TFormsum *Formsum = nullptr;

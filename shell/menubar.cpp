@@ -4,8 +4,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "shell/accesskeys.h"
-#include "shell/look.h"
+#include "core/accesskeys.h"
+#include "widgets/look.h"
 
 namespace {
 

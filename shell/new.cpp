@@ -11,21 +11,21 @@
 #include <QShowEvent>
 
 #include "calculator/screens.h"
-#include "calculator/stringgrid.h"
+#include "widgets/stringgrid.h"
 #include "exercises/prov.h"
 #include "exercises/prov2.h"
 #include "exercises/prov3.h"
 #include "exercises/prov4.h"
 #include "exercises/prov5.h"
-#include "shell/accesskeys.h"
+#include "core/accesskeys.h"
 #include "shell/app.h"
-#include "shell/avtor.h"
-#include "shell/errorbox.h"
-#include "shell/layout.h"
-#include "shell/look.h"
+#include "theory/avtor.h"
+#include "widgets/errorbox.h"
+#include "widgets/layout.h"
+#include "widgets/look.h"
 #include "shell/menubar.h"
 #include "shell/navigation.h"
-#include "shell/theory.h"
+#include "theory/theory.h"
 
 namespace {
 

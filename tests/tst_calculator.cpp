@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "calculator/stringgrid.h"
-#include "calculator/workspace.h"
+#include "widgets/stringgrid.h"
+#include "core/workspace.h"
 #include "shell/new.h"
 #include "uitest.h"
 

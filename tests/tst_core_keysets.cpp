@@ -2,7 +2,7 @@
 // character against what each kind of field must accept.
 #include <QTest>
 
-#include "shell/keysets.h"
+#include "core/keysets.h"
 
 using keys::KeyFilter;
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "calculator/errors.h"
-#include "calculator/numconv.h"
+#include "core/errors.h"
+#include "core/numconv.h"
 
 namespace {
 

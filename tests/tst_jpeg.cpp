@@ -10,9 +10,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "shell/jpeg.h"
-#include "shell/look.h"
-#include "shell/theory.h"
+#include "widgets/jpeg.h"
+#include "widgets/look.h"
+#include "theory/theory.h"
 
 namespace {
 

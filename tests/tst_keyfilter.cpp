@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <optional>
 
-#include "calculator/stringgrid.h"
-#include "shell/keyfilter.h"
+#include "widgets/stringgrid.h"
+#include "widgets/keyfilter.h"
 #include "shell/new.h"
 #include "uitest.h"
 

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "calculator/newsum.h"
-#include "calculator/stringgrid.h"
-#include "calculator/workspace.h"
+#include "widgets/stringgrid.h"
+#include "core/workspace.h"
 #include "exercises/prov.h"
-#include "shell/avtor.h"
+#include "theory/avtor.h"
 #include "shell/new.h"
 #include "uitest.h"
 

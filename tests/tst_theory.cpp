@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "shell/avtor.h"
-#include "shell/look.h"
-#include "shell/memo.h"
+#include "theory/avtor.h"
+#include "widgets/look.h"
+#include "widgets/memo.h"
 #include "shell/new.h"
-#include "shell/theory.h"
+#include "theory/theory.h"
 #include "uitest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "calculator/stringgrid.h"
+#include "widgets/stringgrid.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -12,8 +12,8 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-#include "shell/keyfilter.h"
-#include "shell/look.h"
+#include "widgets/keyfilter.h"
+#include "widgets/look.h"
 
 // Cells of the whole grid, headers included, stored column-major as the grid
 // addresses them. The view shows row 0 and column 0 in its header sections so

@@ -1,7 +1,7 @@
-#include "shell/avtor.h"
+#include "theory/avtor.h"
 
-#include "shell/look.h"
-#include "shell/memo.h"
+#include "widgets/look.h"
+#include "widgets/memo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "calculator/workspace.h"
+#include "core/workspace.h"
 
-#include "calculator/errors.h"
+#include "core/errors.h"
 
 namespace calc {
 

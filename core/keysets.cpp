@@ -1,4 +1,4 @@
-#include "shell/keysets.h"
+#include "core/keysets.h"
 
 namespace keys {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "calculator/screens.h"
-#include "calculator/stringgrid.h"
-#include "calculator/workspace.h"
+#include "widgets/stringgrid.h"
+#include "core/workspace.h"
 #include "shell/navigation.h"
 #include "shell/new.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/toolwindow.h"
+#include "widgets/toolwindow.h"
 
 // The about window "Авторы": the program's name and version and the credits,
 // in six fixed text blocks. Not modal; closing it only hides it.

@@ -1,4 +1,4 @@
-#include "shell/errorbox.h"
+#include "widgets/errorbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

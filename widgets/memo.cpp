@@ -1,4 +1,4 @@
-#include "shell/memo.h"
+#include "widgets/memo.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/look.h"
+#include "widgets/look.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "shell/theory.h"
+#include "theory/theory.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
-#include "shell/jpeg.h"
-#include "shell/look.h"
-#include "shell/memo.h"
+#include "widgets/jpeg.h"
+#include "widgets/look.h"
+#include "widgets/memo.h"
 
 namespace theory {
 

@@ -1,4 +1,4 @@
-#include "calculator/numconv.h"
+#include "core/numconv.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "calculator/errors.h"
+#include "core/errors.h"
 
 namespace num {
 

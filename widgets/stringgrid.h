@@ -1,7 +1,7 @@
 #pragma once
 #include <QTableView>
 
-#include "shell/keysets.h"
+#include "core/keysets.h"
 
 class StringGridModel;
 class CellDelegate;

@@ -1,11 +1,11 @@
-#include "shell/toolwindow.h"
+#include "widgets/toolwindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "shell/app.h"
-#include "shell/errorbox.h"
+#include "widgets/errorbox.h"
 #include "shell/new.h"
 
 ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "shell/keysets.h"
+#include "core/keysets.h"
 
 class QWidget;
 

@@ -1,13 +1,13 @@
-#include "shell/layout.h"
+#include "widgets/layout.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calculator/stringgrid.h"
-#include "shell/keyfilter.h"
-#include "shell/look.h"
+#include "widgets/stringgrid.h"
+#include "widgets/keyfilter.h"
+#include "widgets/look.h"
 
 namespace layout {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "shell/keysets.h"
+#include "core/keysets.h"
 
 class QInputMethodEvent;
 class QKeyEvent;

@@ -1,4 +1,4 @@
-#include "shell/accesskeys.h"
+#include "core/accesskeys.h"
 
 #include <QSet>
 
