@@ -9,7 +9,7 @@
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 #include "widgets/errorbox.h"
-#include "shell/new.h"
+#include "calculator/calcscreens.h"
 
 using calc::m;
 using calc::n;
@@ -20,12 +20,12 @@ const QString kEmptyField = QStringLiteral("В поле ввода пусто.\r
 const QString kBadData = QStringLiteral("Введите корректные данные");
 
 // Reports the first empty field of `fields` and focuses it; true if one was empty.
-bool reportEmpty(TForm1 *form, std::initializer_list<const char *> fields)
+bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields)
 {
     for (const char *name : fields) {
         QLineEdit *e = form->edit(name);
         if (e->text().isEmpty()) {
-            ui::showErrorBox(form, kEmptyField);
+            ui::showErrorBox(form->window(), kEmptyField);
             e->setFocus();
             return true;
         }
@@ -58,7 +58,7 @@ struct CreateStep {
     bool sizeB;
 };
 
-void runCreateStep(TForm1 *form, const CreateStep &s)
+void runCreateStep(CalcScreens *form, const CreateStep &s)
 {
     if (s.numberField ? reportEmpty(form, {s.colsField, s.rowsField, s.numberField})
                       : reportEmpty(form, {s.colsField, s.rowsField}))
@@ -87,11 +87,11 @@ void runCreateStep(TForm1 *form, const CreateStep &s)
             numberGrid(form->grid(g), m, n);
         form->button(s.resultButton)->show();
         for (const char *name : s.shown)
-            form->findChild<QWidget *>(QString::fromLatin1(name))->show();
+            form->widget(name)->show();
     }
 
     if (n == 0 || m == 0) {
-        ui::showErrorBox(form, kBadData);
+        ui::showErrorBox(form->window(), kBadData);
         if (n == 0)
             cols->clear();
         if (m == 0)
@@ -104,14 +104,14 @@ void runCreateStep(TForm1 *form, const CreateStep &s)
 
 // Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is
 // reported with the focus in the grid; false then, with the cells before it stored.
-bool readGrid(TForm1 *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols)
+bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols)
 {
     grid->commitOpenEditor();
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j) {
             const QString text = grid->cell(j, i);
             if (text.isEmpty()) {
-                ui::showErrorBox(form, kEmptyField);
+                ui::showErrorBox(form->window(), kEmptyField);
                 grid->setFocus();
                 return false;
             }
@@ -122,13 +122,13 @@ bool readGrid(TForm1 *form, StringGrid *grid, calc::Matrix &mat, int rows, int c
 
 }  // namespace
 
-void TForm1::BitBtn25Click()
+void CalcScreens::BitBtn25Click()
 {
     runCreateStep(this, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
                          {"Label24"}, false});
 }
 
-void TForm1::BitBtn26Click()
+void CalcScreens::BitBtn26Click()
 {
     if (!readGrid(this, grid("StringGrid1"), calc::a, m, n))
         return;
@@ -144,31 +144,31 @@ void TForm1::BitBtn26Click()
     grid("StringGrid1")->setReadOnly(true);
 }
 
-void TForm1::BitBtn30Click()
+void CalcScreens::BitBtn30Click()
 {
     runCreateStep(this, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
                          {"Label30"}, false});
 }
 
-void TForm1::BitBtn35Click()
+void CalcScreens::BitBtn35Click()
 {
     runCreateStep(this, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
                          {"Label39"}, false});
 }
 
-void TForm1::BitBtn40Click()
+void CalcScreens::BitBtn40Click()
 {
     runCreateStep(this, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
                          {"StringGrid6", "StringGrid7"}, {}, {"Label49", "Label57"}, true});
 }
 
-void TForm1::BitBtn53Click()
+void CalcScreens::BitBtn53Click()
 {
     runCreateStep(this, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
                          {"StringGrid10", "StringGrid11"}, {}, {"Label71", "Label72"}, true});
 }
 
-void TForm1::BitBtn19Click()
+void CalcScreens::BitBtn19Click()
 {
     runCreateStep(this, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
                          {"StringGrid14"},
@@ -177,7 +177,7 @@ void TForm1::BitBtn19Click()
                          false});
 }
 
-void TForm1::BitBtn45Click()
+void CalcScreens::BitBtn45Click()
 {
     if (reportEmpty(this, {"Edit12", "Edit13", "Edit14"}))
         return;
@@ -208,7 +208,7 @@ void TForm1::BitBtn45Click()
         return;
     }
 
-    ui::showErrorBox(this, kBadData);
+    ui::showErrorBox(window(), kBadData);
     if (n == 0)
         colsA->clear();
     if (m == 0)
@@ -227,14 +227,14 @@ void TForm1::BitBtn45Click()
     focus->setFocus();
 }
 
-void TForm1::BitBtn63Click()
+void CalcScreens::BitBtn63Click()
 {
     if (reportEmpty(this, {"Edit17"}))
         return;
     QLineEdit *order = edit("Edit17");
     n = num::StrToInt(order->text());
     if (n == 0) {
-        ui::showErrorBox(this, kBadData);
+        ui::showErrorBox(window(), kBadData);
         order->clear();
         order->setFocus();
         return;

@@ -6,11 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "calculator/calcscreens.h"
 #include "calculator/screens.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
-#include "shell/navigation.h"
-#include "shell/new.h"
 
 namespace {
 
@@ -29,13 +28,12 @@ std::pair<int, int> clearedExtent(const char *grid)
 
 }  // namespace
 
-void TForm1::Cleaner()
+void CalcScreens::Cleaner()
 {
-    ensureScreens();
     using K = layout::Kind;
-    for (int screen : nav::kCalculatorScreens) {
+    for (int screen : calc::kScreens) {
         for (const layout::Ctl &c : calc::screenLayout(screen)) {
-            QWidget *w = panel(screen)->findChild<QWidget *>(QString::fromLatin1(c.name));
+            QWidget *w = panels_[screen]->findChild<QWidget *>(QString::fromLatin1(c.name));
             switch (c.kind) {
             case K::Edit:
             case K::OutputEdit:

@@ -1,6 +1,9 @@
 #include "calculator/newpro.h"
 
-TFormpro::TFormpro()
-    : ToolWindow("Formpro", QStringLiteral("Произведение матриц"), 519, 387, Placement::CentreOnMainWindow)
+TFormpro *Formpro = nullptr;
+
+TFormpro::TFormpro(QWidget *mainWindow)
+    : ToolWindow("Formpro", QStringLiteral("Произведение матриц"), 519, 387, Placement::CentreOnMainWindow,
+                 mainWindow)
 {
 }

@@ -5,5 +5,8 @@
 class TFormpro : public ToolWindow {
     Q_OBJECT
 public:
-    TFormpro();
+    explicit TFormpro(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TFormpro *Formpro;

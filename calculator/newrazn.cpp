@@ -1,6 +1,9 @@
 #include "calculator/newrazn.h"
 
-TFormrazn::TFormrazn()
-    : ToolWindow("Formrazn", QStringLiteral("Разность матриц"), 519, 387, Placement::CentreOnMainWindow)
+TFormrazn *Formrazn = nullptr;
+
+TFormrazn::TFormrazn(QWidget *mainWindow)
+    : ToolWindow("Formrazn", QStringLiteral("Разность матриц"), 519, 387, Placement::CentreOnMainWindow,
+                 mainWindow)
 {
 }

@@ -5,5 +5,8 @@
 class TFormrazn : public ToolWindow {
     Q_OBJECT
 public:
-    TFormrazn();
+    explicit TFormrazn(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TFormrazn *Formrazn;

@@ -1,6 +1,9 @@
 #include "calculator/newsum.h"
 
-TFormsum::TFormsum()
-    : ToolWindow("Formsum", QStringLiteral("Сумма матриц"), 519, 387, Placement::CentreOnMainWindow)
+TFormsum *Formsum = nullptr;
+
+TFormsum::TFormsum(QWidget *mainWindow)
+    : ToolWindow("Formsum", QStringLiteral("Сумма матриц"), 519, 387, Placement::CentreOnMainWindow,
+                 mainWindow)
 {
 }

@@ -5,5 +5,8 @@
 class TFormsum : public ToolWindow {
     Q_OBJECT
 public:
-    TFormsum();
+    explicit TFormsum(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TFormsum *Formsum;

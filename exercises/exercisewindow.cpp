@@ -2,34 +2,33 @@
 
 #include <QCloseEvent>
 
-#include "shell/app.h"
 #include "widgets/errorbox.h"
-#include "shell/new.h"
 
-ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight)
+ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow)
     : ToolWindow(objectName, QStringLiteral("Проверь себя"), 904, clientHeight,
-                 Placement::CentreOnDesktop)
+                 Placement::CentreOnDesktop),
+      mainWindow_(mainWindow)
 {
 }
 
 void ExerciseWindow::FormShow()
 {
-    Form1->hide();
+    mainWindow_->hide();
 }
 
 void ExerciseWindow::goBack()
 {
-    Form1->show();
+    mainWindow_->show();
     hide();
     ui::guarded([this] { FormClose(); });
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
-    // The close box hides the window like "Назад"; while the program ends the
-    // main window is gone and must not come back.
-    if (Form1 && !Form1->isClosing()) {
-        Form1->show();
+    // The close box hides the window like "Назад". When the program ends, the
+    // main window has hidden this one first, and must not come back.
+    if (isVisible()) {
+        mainWindow_->show();
         ui::guarded([this] { FormClose(); });
     }
     event->accept();

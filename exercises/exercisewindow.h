@@ -7,7 +7,8 @@
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
-    ExerciseWindow(const char *objectName, int clientHeight);
+    // `mainWindow` is hidden while this window shows and shown again after.
+    ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow);
 
     // Back to the main window ("Назад" and the close box both come here).
     void goBack();
@@ -17,4 +18,7 @@ protected:
     // Resets the window for its next opening; the exercises add their own steps.
     virtual void FormClose() {}
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *mainWindow_;
 };

@@ -1,3 +1,5 @@
 #include "exercises/prov.h"
 
-TProv1::TProv1() : ExerciseWindow("Prov1", 596) {}
+TProv1 *Prov1 = nullptr;
+
+TProv1::TProv1(QWidget *mainWindow) : ExerciseWindow("Prov1", 596, mainWindow) {}

@@ -4,5 +4,8 @@
 class TProv1 : public ExerciseWindow {
     Q_OBJECT
 public:
-    TProv1();
+    explicit TProv1(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TProv1 *Prov1;

@@ -4,5 +4,8 @@
 class TForm2 : public ExerciseWindow {
     Q_OBJECT
 public:
-    TForm2();
+    explicit TForm2(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TForm2 *Form2;

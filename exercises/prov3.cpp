@@ -1,3 +1,5 @@
 #include "exercises/prov3.h"
 
-TForm3::TForm3() : ExerciseWindow("Form3", 596) {}
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(QWidget *mainWindow) : ExerciseWindow("Form3", 596, mainWindow) {}

@@ -4,5 +4,8 @@
 class TForm3 : public ExerciseWindow {
     Q_OBJECT
 public:
-    TForm3();
+    explicit TForm3(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TForm3 *Form3;

@@ -1,3 +1,5 @@
 #include "exercises/prov4.h"
 
-TForm4::TForm4() : ExerciseWindow("Form4", 596) {}
+TForm4 *Form4 = nullptr;
+
+TForm4::TForm4(QWidget *mainWindow) : ExerciseWindow("Form4", 596, mainWindow) {}

@@ -4,5 +4,8 @@
 class TForm4 : public ExerciseWindow {
     Q_OBJECT
 public:
-    TForm4();
+    explicit TForm4(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TForm4 *Form4;

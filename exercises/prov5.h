@@ -4,5 +4,8 @@
 class TForm5 : public ExerciseWindow {
     Q_OBJECT
 public:
-    TForm5();
+    explicit TForm5(QWidget *mainWindow);
 };
+
+// The single instance, created by the window set at start.
+extern TForm5 *Form5;

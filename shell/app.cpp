@@ -17,17 +17,6 @@
 #include "shell/new.h"
 #include "widgets/toolwindow.h"
 
-TForm1 *Form1 = nullptr;
-TFormsum *Formsum = nullptr;
-TFormpro *Formpro = nullptr;
-TFormrazn *Formrazn = nullptr;
-TFormavtor *Formavtor = nullptr;
-TProv1 *Prov1 = nullptr;
-TForm2 *Form2 = nullptr;
-TForm3 *Form3 = nullptr;
-TForm4 *Form4 = nullptr;
-TForm5 *Form5 = nullptr;
-
 namespace app {
 
 void createWindowSet()
@@ -44,15 +33,15 @@ void createWindowSet()
 
     calc::resetWorkspace();
     Form1 = new TForm1();
-    Formsum = new TFormsum();
-    Formpro = new TFormpro();
-    Formrazn = new TFormrazn();
+    Formsum = new TFormsum(Form1);
+    Formpro = new TFormpro(Form1);
+    Formrazn = new TFormrazn(Form1);
     Formavtor = new TFormavtor();
-    Prov1 = new TProv1();
-    Form2 = new TForm2();
-    Form3 = new TForm3();
-    Form4 = new TForm4();
-    Form5 = new TForm5();
+    Prov1 = new TProv1(Form1);
+    Form2 = new TForm2(Form1);
+    Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
+    Form5 = new TForm5(Form1);
 }
 
 void showMainWindow()

@@ -1,28 +1,18 @@
 #pragma once
 
-class TForm1;
-class TFormsum;
-class TFormpro;
-class TFormrazn;
-class TFormavtor;
-class TProv1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-
-// The program's ten windows, reachable from the whole program by their names.
-// They are created once, in this order, and live until the program ends.
-extern TForm1 *Form1;
-extern TFormsum *Formsum;
-extern TFormpro *Formpro;
-extern TFormrazn *Formrazn;
-extern TFormavtor *Formavtor;
-extern TProv1 *Prov1;
-extern TForm2 *Form2;
-extern TForm3 *Form3;
-extern TForm4 *Form4;
-extern TForm5 *Form5;
+// The program's ten windows, each declared with its class, reachable by
+// their names. They are created once, in this order, and live until the
+// program ends.
+#include "calculator/newpro.h"
+#include "calculator/newrazn.h"
+#include "calculator/newsum.h"
+#include "exercises/prov.h"
+#include "exercises/prov2.h"
+#include "exercises/prov3.h"
+#include "exercises/prov4.h"
+#include "exercises/prov5.h"
+#include "shell/new.h"
+#include "theory/avtor.h"
 
 namespace app {
 

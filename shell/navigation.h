@@ -51,7 +51,4 @@ struct TopMenu {
 
 std::span<const TopMenu> mainMenu();
 
-// Calculator screens and what their reset touches.
-inline constexpr int kCalculatorScreens[] = {9, 10, 11, 12, 13, 14, 15, 16};
-
 }  // namespace nav

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "calculator/screens.h"
+#include "calculator/calcscreens.h"
 #include "widgets/stringgrid.h"
 #include "exercises/prov.h"
 #include "exercises/prov2.h"
@@ -26,6 +26,8 @@
 #include "shell/menubar.h"
 #include "shell/navigation.h"
 #include "theory/theory.h"
+
+TForm1 *Form1 = nullptr;
 
 namespace {
 
@@ -58,6 +60,7 @@ TForm1::TForm1()
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
+    calc_ = new CalcScreens(this);
     setWindowTitle(QString::fromUtf8(app::kTitleUtf8));
     setFont(look::font(look::Face::SansSerif, 11));
 
@@ -203,14 +206,9 @@ void TForm1::ensureScreens()
     for (int p : {2, 3, 4, 5, 6, 7, 8, 18})
         theory::buildPage(p, panels_[p]);
 
-    for (int p : nav::kCalculatorScreens)
-        layout::build(panels_[p], calc::screenLayout(p));
-    findNamed<QRadioButton>(panels_[16], "RadioButton9")->setChecked(true);
-
+    calc_->build([this](int p) { return panels_[p]; });
     addBottomButtons(false);
-    connectSteps();
-    for (int p : nav::kCalculatorScreens)
-        layout::setTabOrder(panels_[p], calc::screenTabOrder(p));
+    calc_->setTabOrders();
     layout::setHandCursor(this, kHandCursor);
 }
 
@@ -296,22 +294,6 @@ void TForm1::addBottomButtons(bool titleScreen)
     }
 }
 
-void TForm1::connectSteps()
-{
-    const std::pair<const char *, void (TForm1::*)()> steps[] = {
-        {"BitBtn25", &TForm1::BitBtn25Click}, {"BitBtn26", &TForm1::BitBtn26Click},
-        {"BitBtn30", &TForm1::BitBtn30Click}, {"BitBtn35", &TForm1::BitBtn35Click},
-        {"BitBtn40", &TForm1::BitBtn40Click}, {"BitBtn45", &TForm1::BitBtn45Click},
-        {"BitBtn53", &TForm1::BitBtn53Click}, {"BitBtn63", &TForm1::BitBtn63Click},
-        {"BitBtn19", &TForm1::BitBtn19Click},
-    };
-    for (const auto &[name, handler] : steps) {
-        auto *btn = findNamed<QPushButton>(this, name);
-        connect(btn, &QPushButton::clicked, this,
-                [this, h = handler] { ui::guarded([&] { (this->*h)(); }); });
-    }
-}
-
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program and takes every other window along.
@@ -329,6 +311,14 @@ T *TForm1::control(const char *name)
     ensureScreens();
     return findNamed<T>(this, name);
 }
+
+CalcScreens *TForm1::calculator()
+{
+    ensureScreens();
+    return calc_;
+}
+
+void TForm1::Cleaner() { calculator()->Cleaner(); }
 
 QLineEdit *TForm1::edit(const char *name) { return control<QLineEdit>(name); }
 StringGrid *TForm1::grid(const char *name) { return control<StringGrid>(name); }

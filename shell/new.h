@@ -6,10 +6,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class StringGrid;
+class CalcScreens;
 
 // The main window: eighteen stacked screens (Panel1..Panel18) of which exactly
-// one is visible, the main menu, the bottom-button navigation, the reset of the
-// calculator screens (Cleaner) and the calculator's create and result steps.
+// one is visible, the main menu and the bottom-button navigation. It composes
+// the theory pages and the calculator screens, which build their own content.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,16 +29,8 @@ public:
 
     bool isClosing() const { return closing_; }
 
-    // Calculator steps (create and result) of the eight calculator screens.
-    void BitBtn25Click();  // scalar: create
-    void BitBtn26Click();  // scalar: result
-    void BitBtn30Click();  // minimum and maximum: create
-    void BitBtn35Click();  // transposition: create
-    void BitBtn40Click();  // sum: create
-    void BitBtn45Click();  // product: create
-    void BitBtn53Click();  // difference: create
-    void BitBtn63Click();  // determinant: create
-    void BitBtn19Click();  // swap: create
+    // The calculator screens, built with the other screens.
+    CalcScreens *calculator();
 
     // Builds every screen but the title screen, once; anything that goes
     // past the title screen calls it first.
@@ -59,7 +52,6 @@ private:
     void buildMenu();
     void buildTitleScreen();
     void addBottomButtons(bool titleScreen);
-    void connectSteps();
     // Hides screen `from` and shows `to` (a bottom button's switch).
     void switchScreen(int from, int to);
     // Puts the focus on the first control of screen `number` in its tab order,
@@ -69,6 +61,10 @@ private:
     T *control(const char *name);
 
     QWidget *panels_[19] = {};
+    CalcScreens *calc_ = nullptr;
     bool screensBuilt_ = false;
     bool closing_ = false;
 };
+
+// The single instance, created by the window set at start.
+extern TForm1 *Form1;

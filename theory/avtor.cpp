@@ -3,6 +3,8 @@
 #include "widgets/look.h"
 #include "widgets/memo.h"
 
+TFormavtor *Formavtor = nullptr;
+
 namespace {
 
 struct Block {

@@ -8,3 +8,6 @@ class TFormavtor : public ToolWindow {
 public:
     TFormavtor();
 };
+
+// The single instance, created by the window set at start.
+extern TFormavtor *Formavtor;

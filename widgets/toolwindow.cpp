@@ -4,15 +4,14 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "shell/app.h"
 #include "widgets/errorbox.h"
-#include "shell/new.h"
 
 ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,
-                       int clientHeight, Placement placement)
+                       int clientHeight, Placement placement, QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      placement_(placement)
+      placement_(placement),
+      mainWindow_(mainWindow)
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
@@ -30,9 +29,7 @@ void ToolWindow::showEvent(QShowEvent *event)
         return;
     if (!placed_) {
         placed_ = true;
-        centreWindow(this, placement_ == Placement::CentreOnMainWindow
-                               ? static_cast<QWidget *>(Form1)
-                               : nullptr);
+        centreWindow(this, placement_ == Placement::CentreOnMainWindow ? mainWindow_ : nullptr);
     }
     ui::guarded([this] { FormShow(); });
 }

@@ -9,8 +9,9 @@ class ToolWindow : public QWidget {
 public:
     enum class Placement { CentreOnDesktop, CentreOnMainWindow };
 
+    // `mainWindow` is the window that CentreOnMainWindow centres on.
     ToolWindow(const char *objectName, const QString &caption, int clientWidth,
-               int clientHeight, Placement placement);
+               int clientHeight, Placement placement, QWidget *mainWindow = nullptr);
 
 protected:
     // Runs each time the window goes from hidden to shown, before show() returns.
@@ -19,6 +20,7 @@ protected:
 
 private:
     Placement placement_;
+    QWidget *mainWindow_;
     bool placed_ = false;
 };
 

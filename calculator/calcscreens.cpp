@@ -1,0 +1,58 @@
+#include "calculator/calcscreens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calculator/screens.h"
+#include "widgets/errorbox.h"
+#include "widgets/layout.h"
+#include "widgets/stringgrid.h"
+
+CalcScreens::CalcScreens(QObject *parent) : QObject(parent) {}
+
+void CalcScreens::build(const std::function<QWidget *(int)> &panel)
+{
+    for (int p : calc::kScreens) {
+        panels_[p] = panel(p);
+        layout::build(panels_[p], calc::screenLayout(p));
+    }
+    radio("RadioButton9")->setChecked(true);
+
+    const std::pair<const char *, void (CalcScreens::*)()> steps[] = {
+        {"BitBtn25", &CalcScreens::BitBtn25Click}, {"BitBtn26", &CalcScreens::BitBtn26Click},
+        {"BitBtn30", &CalcScreens::BitBtn30Click}, {"BitBtn35", &CalcScreens::BitBtn35Click},
+        {"BitBtn40", &CalcScreens::BitBtn40Click}, {"BitBtn45", &CalcScreens::BitBtn45Click},
+        {"BitBtn53", &CalcScreens::BitBtn53Click}, {"BitBtn63", &CalcScreens::BitBtn63Click},
+        {"BitBtn19", &CalcScreens::BitBtn19Click},
+    };
+    for (const auto &[name, handler] : steps)
+        connect(button(name), &QPushButton::clicked, this,
+                [this, h = handler] { ui::guarded([&] { (this->*h)(); }); });
+}
+
+void CalcScreens::setTabOrders()
+{
+    for (int p : calc::kScreens)
+        layout::setTabOrder(panels_[p], calc::screenTabOrder(p));
+}
+
+QWidget *CalcScreens::window() const { return panels_[calc::kScreens[0]]->window(); }
+
+template <class T>
+T *CalcScreens::control(const char *name) const
+{
+    const QString key = QString::fromLatin1(name);
+    for (int p : calc::kScreens)
+        if (T *w = panels_[p]->findChild<T *>(key))
+            return w;
+    qFatal("CalcScreens: no control named %s", name);
+}
+
+QWidget *CalcScreens::widget(const char *name) const { return control<QWidget>(name); }
+QLineEdit *CalcScreens::edit(const char *name) const { return control<QLineEdit>(name); }
+StringGrid *CalcScreens::grid(const char *name) const { return control<StringGrid>(name); }
+QPushButton *CalcScreens::button(const char *name) const { return control<QPushButton>(name); }
+QLabel *CalcScreens::label(const char *name) const { return control<QLabel>(name); }
+QRadioButton *CalcScreens::radio(const char *name) const { return control<QRadioButton>(name); }
