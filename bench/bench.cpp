@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "widgets/stringgrid.h"
+#include "calculator/calcscreens.h"
 #include "shell/app.h"
 #include "shell/new.h"
 
@@ -127,7 +128,7 @@ void scalarSteps()
     Form1->edit("Edit3")->setText("7");
     QElapsedTimer t;
     t.start();
-    Form1->BitBtn25Click();
+    Form1->calculator()->BitBtn25Click();
     Form1->repaint();  // the step as the user sees it: handler and repaint
     const double create = t.nsecsElapsed() / 1e6;
     StringGrid *g = Form1->grid("StringGrid1");
@@ -135,7 +136,7 @@ void scalarSteps()
         for (int j = 1; j <= 99; ++j)
             g->setCell(j, i, QStringLiteral("-%1,25").arg(i * j));
     t.restart();
-    Form1->BitBtn26Click();
+    Form1->calculator()->BitBtn26Click();
     Form1->repaint();
     const double result = t.nsecsElapsed() / 1e6;
     QApplication::processEvents();
