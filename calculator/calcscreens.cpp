@@ -22,10 +22,13 @@ void CalcScreens::build(const std::function<QWidget *(int)> &panel)
 
     const std::pair<const char *, void (CalcScreens::*)()> steps[] = {
         {"BitBtn25", &CalcScreens::BitBtn25Click}, {"BitBtn26", &CalcScreens::BitBtn26Click},
-        {"BitBtn30", &CalcScreens::BitBtn30Click}, {"BitBtn35", &CalcScreens::BitBtn35Click},
-        {"BitBtn40", &CalcScreens::BitBtn40Click}, {"BitBtn45", &CalcScreens::BitBtn45Click},
-        {"BitBtn53", &CalcScreens::BitBtn53Click}, {"BitBtn63", &CalcScreens::BitBtn63Click},
-        {"BitBtn19", &CalcScreens::BitBtn19Click},
+        {"BitBtn30", &CalcScreens::BitBtn30Click}, {"BitBtn29", &CalcScreens::BitBtn29Click},
+        {"BitBtn35", &CalcScreens::BitBtn35Click}, {"BitBtn32", &CalcScreens::BitBtn32Click},
+        {"BitBtn40", &CalcScreens::BitBtn40Click}, {"BitBtn39", &CalcScreens::BitBtn39Click},
+        {"BitBtn45", &CalcScreens::BitBtn45Click}, {"BitBtn46", &CalcScreens::BitBtn46Click},
+        {"BitBtn53", &CalcScreens::BitBtn53Click}, {"BitBtn55", &CalcScreens::BitBtn55Click},
+        {"BitBtn63", &CalcScreens::BitBtn63Click}, {"BitBtn64", &CalcScreens::BitBtn64Click},
+        {"BitBtn19", &CalcScreens::BitBtn19Click}, {"BitBtn20", &CalcScreens::BitBtn20Click},
     };
     for (const auto &[name, handler] : steps)
         connect(button(name), &QPushButton::clicked, this,

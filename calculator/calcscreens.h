@@ -30,12 +30,19 @@ public:
     void BitBtn25Click();  // scalar: create
     void BitBtn26Click();  // scalar: result
     void BitBtn30Click();  // minimum and maximum: create
+    void BitBtn29Click();  // minimum and maximum: result
     void BitBtn35Click();  // transposition: create
+    void BitBtn32Click();  // transposition: result
     void BitBtn40Click();  // sum: create
+    void BitBtn39Click();  // sum: result, in the window Formsum
     void BitBtn45Click();  // product: create
+    void BitBtn46Click();  // product: result, in the window Formpro
     void BitBtn53Click();  // difference: create
+    void BitBtn55Click();  // difference: result, in the window Formrazn
     void BitBtn63Click();  // determinant: create
+    void BitBtn64Click();  // determinant: result
     void BitBtn19Click();  // swap: create
+    void BitBtn20Click();  // swap: result
 
     // Controls of the calculator screens by name (their objectName).
     QWidget *widget(const char *name) const;

@@ -1,4 +1,4 @@
-// The create and result steps of the calculator screens.
+// The create steps of the calculator screens.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,40 +10,13 @@
 #include "core/workspace.h"
 #include "widgets/errorbox.h"
 #include "calculator/calcscreens.h"
+#include "calculator/stepkit.h"
 
 using calc::m;
 using calc::n;
+using namespace steps;
 
 namespace {
-
-const QString kEmptyField = QStringLiteral("В поле ввода пусто.\r\nВведите число");
-const QString kBadData = QStringLiteral("Введите корректные данные");
-
-// Reports the first empty field of `fields` and focuses it; true if one was empty.
-bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields)
-{
-    for (const char *name : fields) {
-        QLineEdit *e = form->edit(name);
-        if (e->text().isEmpty()) {
-            ui::showErrorBox(form->window(), kEmptyField);
-            e->setFocus();
-            return true;
-        }
-    }
-    return false;
-}
-
-// Shows `grid` with rows x cols body cells, numbering its fixed column 1..rows
-// and then its fixed row 1..cols; the corner stays empty.
-void numberGrid(StringGrid *grid, int rows, int cols)
-{
-    grid->setColCount(cols + 1);
-    grid->setRowCount(rows + 1);
-    for (int i = 1; i <= rows; ++i)
-        grid->setCell(0, i, num::IntToStr(i));
-    for (int j = 1; j <= cols; ++j)
-        grid->setCell(j, 0, num::IntToStr(j));
-}
 
 // What one screen's common create step works on.
 struct CreateStep {
@@ -102,46 +75,12 @@ void runCreateStep(CalcScreens *form, const CreateStep &s)
     form->button(s.createButton)->setEnabled(false);
 }
 
-// Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is
-// reported with the focus in the grid; false then, with the cells before it stored.
-bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols)
-{
-    grid->commitOpenEditor();
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j) {
-            const QString text = grid->cell(j, i);
-            if (text.isEmpty()) {
-                ui::showErrorBox(form->window(), kEmptyField);
-                grid->setFocus();
-                return false;
-            }
-            mat[size_t(i - 1)][size_t(j - 1)] = num::StrToFloat(text);
-        }
-    return true;
-}
-
 }  // namespace
 
 void CalcScreens::BitBtn25Click()
 {
     runCreateStep(this, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
                          {"Label24"}, false});
-}
-
-void CalcScreens::BitBtn26Click()
-{
-    if (!readGrid(this, grid("StringGrid1"), calc::a, m, n))
-        return;
-    label("Label25")->show();
-    StringGrid *result = grid("StringGrid2");
-    result->show();
-    numberGrid(result, m, n);
-    calc::multiplyByScalar(calc::a, calc::k);
-    for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n; ++j)
-            result->setCell(j, i, num::FloatToStr(calc::a[size_t(i - 1)][size_t(j - 1)]));
-    button("BitBtn26")->setEnabled(false);
-    grid("StringGrid1")->setReadOnly(true);
 }
 
 void CalcScreens::BitBtn30Click()

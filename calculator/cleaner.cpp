@@ -14,13 +14,15 @@
 namespace {
 
 // The body cells that the reset empties: rows x cols of the workspace. Most
-// grids hold an m x n matrix; the product's second matrix is n x p and the
-// determinant's matrix n x n.
+// grids hold an m x n matrix; the product's second matrix is n x p, the
+// transpose n x m and the determinant's matrix n x n.
 std::pair<int, int> clearedExtent(const char *grid)
 {
     const QLatin1String name(grid);
     if (name == QLatin1String("StringGrid9"))
         return {calc::n, calc::p};
+    if (name == QLatin1String("StringGrid5"))
+        return {calc::n, calc::m};
     if (name == QLatin1String("StringGrid12"))
         return {calc::n, calc::n};
     return {calc::m, calc::n};

@@ -1,9 +1,18 @@
 #include "calculator/newpro.h"
 
+#include "core/matrixops.h"
+
 TFormpro *Formpro = nullptr;
 
 TFormpro::TFormpro(QWidget *mainWindow)
-    : ToolWindow("Formpro", QStringLiteral("Произведение матриц"), 519, 387, Placement::CentreOnMainWindow,
-                 mainWindow)
+    : ResultWindow("Formpro", QStringLiteral("Произведение матриц"),
+                   QStringLiteral("Произведение матриц A и B:"),  // Latin A and B
+                   mainWindow, true)
 {
+}
+
+void TFormpro::FormShow()
+{
+    calc::multiply(calc::a, calc::b, calc::c, calc::m, calc::n, calc::p);
+    showMatrix(calc::c, calc::m, calc::p);
 }

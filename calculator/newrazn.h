@@ -1,11 +1,14 @@
 #pragma once
-#include "widgets/toolwindow.h"
+#include "calculator/resultwindow.h"
 
-// Result window "Разность матриц": shows C computed from the workspace when shown.
-class TFormrazn : public ToolWindow {
+// Result window "Разность матриц": C = A − B from the workspace, computed when shown.
+class TFormrazn : public ResultWindow {
     Q_OBJECT
 public:
     explicit TFormrazn(QWidget *mainWindow);
+
+protected:
+    void FormShow() override;
 };
 
 // The single instance, created by the window set at start.

@@ -14,6 +14,8 @@ Matrix c;
 IntMatrix d;
 Real min = 0;
 Real max = 0;
+int x = 0;
+int y = 0;
 
 void resetWorkspace()
 {
@@ -23,6 +25,7 @@ void resetWorkspace()
     c.clear();
     d.clear();
     min = max = 0;
+    x = y = 0;
 }
 
 template <class M>

@@ -20,6 +20,8 @@ extern Matrix c;
 extern IntMatrix d;  // the determinant screen's matrix
 extern Real min;
 extern Real max;
+extern int x;  // the swap screen's two row or column numbers, from 1,
+extern int y;  // stored only when an exchange is made
 
 // Back to the start-up state (for tests that build the window set anew).
 void resetWorkspace();

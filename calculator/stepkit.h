@@ -1,0 +1,33 @@
+#pragma once
+// Pieces shared by the calculator screens' create and result steps.
+#include <QString>
+#include <initializer_list>
+
+#include "core/workspace.h"
+
+class CalcScreens;
+class StringGrid;
+
+namespace steps {
+
+extern const QString kEmptyField;  // an empty field or cell
+extern const QString kBadData;     // a zero dimension
+extern const QString kBadNumber;   // a row or column number out of range
+
+// Reports the first empty field of `fields` and focuses it; true if one was empty.
+bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields);
+
+// Gives `grid` rows x cols body cells, numbering its fixed column 1..rows and
+// then its fixed row 1..cols; the corner stays empty.
+void numberGrid(StringGrid *grid, int rows, int cols);
+
+// Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is
+// reported with the focus in the grid; false then, with the cells before it stored.
+bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols);
+// The same with whole numbers.
+bool readGrid(CalcScreens *form, StringGrid *grid, calc::IntMatrix &mat, int rows, int cols);
+
+// Writes rows x cols elements of `mat` into the body of `grid` in the result format.
+void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols);
+
+}  // namespace steps
