@@ -83,6 +83,15 @@ inline QString numbering(const StringGrid *g)
     return down.join(' ') + " / " + across.join(' ');
 }
 
+// The name of the main window's focus widget ("" for none): the control that
+// has the keyboard when the main window is active. After a modal box the
+// headless platform does not always hand the activation back by itself.
+inline QString focusName()
+{
+    QWidget *w = Form1->focusWidget();
+    return w ? w->objectName() : QString();
+}
+
 // Makes the main window the active one, so that clicks give the keyboard focus.
 inline bool activateMainWindow()
 {

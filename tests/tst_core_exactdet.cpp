@@ -1,9 +1,7 @@
 // The exact determinant: the worked examples, the 32-bit expansion as a second
 // opinion (they agree modulo 2^32 whatever the size of the value), and large
 // orders against values built independently from triangular matrices.
-#include <QRandomGenerator>
 #include <QTest>
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <numeric>
@@ -11,6 +9,7 @@
 
 #include "core/determinant.h"
 #include "core/exactdet.h"
+#include "knowndet.h"
 
 using calc::IntMatrix;
 Q_DECLARE_METATYPE(IntMatrix)
@@ -26,75 +25,6 @@ int wrapped(const std::string &decimal)
     for (size_t i = negative ? 1 : 0; i < decimal.size(); ++i)
         v = v * 10u + std::uint32_t(decimal[i] - '0');
     return int(negative ? 0u - v : v);
-}
-
-// A non-negative whole number in base 10^9, least significant limb first:
-// just enough arithmetic to form a product of many 32-bit factors.
-struct Big {
-    std::vector<std::uint64_t> limbs{1};
-    void times(std::uint64_t f)
-    {
-        std::uint64_t carry = 0;
-        for (auto &l : limbs) {
-            const unsigned __int128 v = (unsigned __int128)l * f + carry;
-            l = std::uint64_t(v % 1000000000u);
-            carry = std::uint64_t(v / 1000000000u);
-        }
-        while (carry) {
-            limbs.push_back(carry % 1000000000u);
-            carry /= 1000000000u;
-        }
-    }
-    std::string decimal() const
-    {
-        std::string s = std::to_string(limbs.back());
-        for (size_t i = limbs.size() - 1; i-- > 0;) {
-            const std::string part = std::to_string(limbs[i]);
-            s += std::string(9 - part.size(), '0') + part;
-        }
-        return s;
-    }
-};
-
-// A matrix whose determinant is known without computing one: an upper
-// triangular matrix with the given diagonal and arbitrary entries above it,
-// its rows then put in a random order. Returns the matrix and its determinant.
-std::pair<IntMatrix, std::string> scrambledTriangular(const std::vector<int> &diagonal,
-                                                      QRandomGenerator &rng)
-{
-    const size_t n = diagonal.size();
-    IntMatrix u(n, std::vector<int>(n));
-    Big product;
-    bool negative = false;
-    for (size_t i = 0; i < n; ++i) {
-        u[i][i] = diagonal[i];
-        for (size_t j = i + 1; j < n; ++j)
-            u[i][j] = int(rng.generate());
-        if (diagonal[i] == 0)
-            product.limbs = {0};
-        else
-            product.times(std::uint64_t(std::abs(std::int64_t(diagonal[i]))));
-        negative ^= diagonal[i] < 0;
-    }
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::shuffle(order.begin(), order.end(), rng);
-    // The permutation's sign from its cycles: each cycle of length L adds L-1 swaps.
-    std::vector<bool> seen(n);
-    for (size_t i = 0; i < n; ++i) {
-        size_t len = 0;
-        for (size_t j = i; !seen[j]; j = order[j], ++len)
-            seen[j] = true;
-        if (len > 0 && (len - 1) % 2 == 1)
-            negative = !negative;
-    }
-    IntMatrix a(n);
-    for (size_t i = 0; i < n; ++i)
-        a[i] = u[order[i]];
-    std::string value = product.decimal();
-    if (negative && value != "0")
-        value = "-" + value;
-    return {a, value};
 }
 
 }  // namespace
@@ -182,7 +112,7 @@ private slots:
         std::vector<int> diagonal(static_cast<size_t>(order));
         for (size_t i = 0; i < diagonal.size(); ++i)
             diagonal[i] = i % 3 == 0 ? INT_MIN : i % 3 == 1 ? INT_MAX : -INT_MAX;
-        const auto [a, expected] = scrambledTriangular(diagonal, rng);
+        const auto [a, expected] = knowndet::scrambledTriangular(diagonal, rng);
         const std::string exact = calc::exactDeterminant(a, order);
         QCOMPARE(QString::fromStdString(exact), QString::fromStdString(expected));
         QVERIFY(exact.size() >= size_t(digits));
@@ -191,7 +121,7 @@ private slots:
         if (order == 20) {
             std::vector<int> small(20);
             std::iota(small.begin(), small.end(), 1);
-            const auto [b, factorial] = scrambledTriangular(small, rng);
+            const auto [b, factorial] = knowndet::scrambledTriangular(small, rng);
             const std::string value = calc::exactDeterminant(b, 20);
             QCOMPARE(value.front() == '-' ? value.substr(1) : value, std::string("2432902008176640000"));
             QCOMPARE(value, factorial);
