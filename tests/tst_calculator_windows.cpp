@@ -1,0 +1,328 @@
+// The sum, product and difference screens and their result windows: worked
+// examples, the windows' look and placement, a window refilled while open,
+// and a large product that stays viewable.
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "calctest.h"
+#include "calculator/newpro.h"
+#include "calculator/newrazn.h"
+#include "calculator/newsum.h"
+#include "core/workspace.h"
+#include "uitest.h"
+
+using namespace calctest;
+
+namespace {
+
+const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
+
+enum class Op { Sum, Product, Difference };
+
+struct OpScreen {
+    const char *menu;
+    const char *create;
+    const char *result;
+    const char *gridA;
+    const char *gridB;
+    bool inputsStayEditable;
+    ResultWindow *window;
+    const char *caption;
+    const char *title;
+};
+
+OpScreen screenOf(Op op)
+{
+    switch (op) {
+    case Op::Sum:
+        return {"N8", "BitBtn40", "BitBtn39", "StringGrid6", "StringGrid7", true, Formsum,
+                "Сумма матриц", "Сумма матриц A и B:"};
+    case Op::Product:
+        return {"N9", "BitBtn45", "BitBtn46", "StringGrid8", "StringGrid9", false, Formpro,
+                "Произведение матриц", "Произведение матриц A и B:"};
+    case Op::Difference:
+        break;
+    }
+    return {"N10", "BitBtn53", "BitBtn55", "StringGrid10", "StringGrid11", false, Formrazn,
+            "Разность матриц", "Разность матриц A и B:"};
+}
+
+// Types the dimensions of A (rows x cols) and, for the product, the columns
+// of B; A's columns are then B's rows.
+bool create(Op op, int rows, int cols, int colsB = 0)
+{
+    const OpScreen s = screenOf(op);
+    enterScreen(s.menu);
+    bool typed = false;
+    switch (op) {
+    case Op::Sum:
+        typed = type("Edit10", QString::number(cols)) && type("Edit11", QString::number(rows));
+        break;
+    case Op::Product:
+        typed = type("Edit13", QString::number(rows)) && type("Edit12", QString::number(cols)) &&
+                type("Edit14", QString::number(colsB));
+        break;
+    case Op::Difference:
+        typed = type("Edit15", QString::number(cols)) && type("Edit16", QString::number(rows));
+        break;
+    }
+    click(s.create);
+    return typed && !Form1->button(s.create)->isEnabled();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Op)
+
+class TestCalculatorWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        openWindowSet();
+        QVERIFY(activateMainWindow());
+    }
+    void cleanup() { closeWindowSet(); }
+
+    void results_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QStringList>("a");
+        QTest::addColumn<QStringList>("b");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("numbering");
+        QTest::newRow("sum 2 x 2") << Op::Sum << QStringList{"1 2", "3 4"} << QStringList{"0,5 -2", "10 0"}
+                                   << QStringList{"1,5 0", "13 4"} << "1 2 / 1 2";
+        QTest::newRow("sum one row") << Op::Sum << QStringList{"1 2 3"} << QStringList{"1 1 -3"}
+                                     << QStringList{"2 3 0"} << "1 / 1 2 3";
+        QTest::newRow("sum noise") << Op::Sum << QStringList{"0"} << QStringList{"0,1"} << QStringList{"0,1"}
+                                   << "1 / 1";
+        QTest::newRow("product 2x3 by 3x2") << Op::Product << QStringList{"1 2 3", "4 5 6"}
+                                            << QStringList{"7 8", "9 10", "11 12"}
+                                            << QStringList{"58 64", "139 154"} << "1 2 / 1 2";
+        QTest::newRow("product row by column") << Op::Product << QStringList{"1 2 3"} << QStringList{"4", "5", "6"}
+                                               << QStringList{"32"} << "1 / 1";
+        QTest::newRow("product column by row") << Op::Product << QStringList{"1", "2"} << QStringList{"3 4 5"}
+                                               << QStringList{"3 4 5", "6 8 10"} << "1 2 / 1 2 3";
+        QTest::newRow("product halves") << Op::Product << QStringList{"0,5 0", "0 0,5"}
+                                        << QStringList{"0,5 0", "0 0,5"} << QStringList{"0,25 0", "0 0,25"}
+                                        << "1 2 / 1 2";
+        QTest::newRow("product 3x2 by 2x4") << Op::Product << QStringList{"1 0", "0 1", "1 1"}
+                                            << QStringList{"1 2 3 4", "5 6 7 8"}
+                                            << QStringList{"1 2 3 4", "5 6 7 8", "6 8 10 12"}
+                                            << "1 2 3 / 1 2 3 4";
+        QTest::newRow("difference 2 x 3") << Op::Difference << QStringList{"5 7 9", "1 2 3"}
+                                          << QStringList{"1 2 3", "4 5 6"}
+                                          << QStringList{"4 5 6", "-3 -3 -3"} << "1 2 / 1 2 3";
+        QTest::newRow("difference of equals") << Op::Difference << QStringList{"-1,5 2"} << QStringList{"-1,5 2"}
+                                              << QStringList{"0 0"} << "1 / 1 2";
+        QTest::newRow("difference 0,3 - 0,1") << Op::Difference << QStringList{"0,3"} << QStringList{"0,1"}
+                                              << QStringList{"0,2"} << "1 / 1";
+        QTest::newRow("difference -2,5 - 2,5") << Op::Difference << QStringList{"-2,5"} << QStringList{"2,5"}
+                                               << QStringList{"-5"} << "1 / 1";
+    }
+    void results()
+    {
+        QFETCH(Op, op);
+        QFETCH(QStringList, a);
+        QFETCH(QStringList, b);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, numbering);
+        const OpScreen s = screenOf(op);
+        const int rows = int(a.size());
+        const int cols = int(a[0].split(' ').size());
+        const int colsB = int(b[0].split(' ').size());
+        QVERIFY(create(op, rows, cols, colsB));
+        StringGrid *ga = Form1->grid(s.gridA);
+        StringGrid *gb = Form1->grid(s.gridB);
+        QCOMPARE(QSize(gb->colCount() - 1, gb->rowCount() - 1), QSize(colsB, int(b.size())));
+        fill(ga, a);
+        fill(gb, b);
+        QVERIFY(!s.window->isVisible());
+        click(s.result);
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.window->windowTitle(), QString::fromUtf8(s.caption));
+        QCOMPARE(s.window->Label50->text(), QString::fromUtf8(s.title));
+        StringGrid *out = s.window->StringGrid7;
+        QCOMPARE(body(out), expected);
+        QCOMPARE(calctest::numbering(out), numbering);
+        QVERIFY(out->cell(0, 0).isEmpty());
+        QVERIFY(out->isReadOnly());
+        QVERIFY(!Form1->button(s.result)->isEnabled());
+        QCOMPARE(ga->isReadOnly(), !s.inputsStayEditable);
+        QCOMPARE(gb->isReadOnly(), !s.inputsStayEditable);
+        QCOMPARE(body(ga), a);
+        // The main window stays usable beside the window.
+        QVERIFY(!s.window->isModal());
+        QVERIFY(Form1->isEnabled());
+    }
+
+    // The sum's A takes whole numbers of zero or more only; its B also "-" and ",".
+    void sumGridsFilterDifferently()
+    {
+        QVERIFY(create(Op::Sum, 1, 1));
+        StringGrid *ga = Form1->grid("StringGrid6");
+        StringGrid *gb = Form1->grid("StringGrid7");
+        QVERIFY(typeCell(ga, 1, 1, "-1,5"));
+        ga->commitOpenEditor();
+        QCOMPARE(ga->cell(1, 1), QStringLiteral("15"));
+        QVERIFY(typeCell(gb, 1, 1, "-1,5"));
+        gb->commitOpenEditor();
+        QCOMPARE(gb->cell(1, 1), QStringLiteral("-1,5"));
+        click("BitBtn39");
+        QCOMPARE(body(Formsum->StringGrid7), QStringList{"13,5"});
+    }
+
+    // An empty cell in B with A complete: the window stays hidden.
+    void emptyCellInTheSecondGrid_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::newRow("sum") << Op::Sum;
+        QTest::newRow("product") << Op::Product;
+        QTest::newRow("difference") << Op::Difference;
+    }
+    void emptyCellInTheSecondGrid()
+    {
+        QFETCH(Op, op);
+        const OpScreen s = screenOf(op);
+        QVERIFY(create(op, 2, 2, 2));
+        fill(Form1->grid(s.gridA), {"1 2", "3 4"});
+        fill(Form1->grid(s.gridB), {"5 6", "_ 8"});
+        click(s.result);
+        const auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kEmpty);
+        QCOMPARE(focusName(), QString::fromLatin1(s.gridB));
+        QVERIFY(!s.window->isVisible());
+        QVERIFY(Form1->button(s.result)->isEnabled());
+        QCOMPARE(calc::a[1][1], 4.0);
+        QCOMPARE(calc::b[0][1], 6.0);
+    }
+
+    // The product and difference windows' first five rows are 24, 22, 24, 24
+    // and 23 pixels high, the rest 24; the sum's are even.
+    void rowHeights_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QList<int>>("heights");  // fixed row, then body rows
+        QTest::newRow("sum") << Op::Sum << QList<int>{24, 24, 24, 24, 24, 24, 24};
+        QTest::newRow("product") << Op::Product << QList<int>{24, 22, 24, 24, 23, 24, 24};
+        QTest::newRow("difference") << Op::Difference << QList<int>{24, 22, 24, 24, 23, 24, 24};
+    }
+    void rowHeights()
+    {
+        QFETCH(Op, op);
+        QFETCH(QList<int>, heights);
+        const OpScreen s = screenOf(op);
+        const int rows = int(heights.size()) - 1;
+        QVERIFY(create(op, rows, 1, 1));
+        fillAll(Form1->grid(s.gridA), rows, 1);
+        fillAll(Form1->grid(s.gridB), op == Op::Product ? 1 : rows, 1);
+        click(s.result);
+        StringGrid *out = s.window->StringGrid7;
+        QList<int> seen{out->horizontalHeader()->height()};
+        for (int r = 0; r < rows; ++r)
+            seen << out->verticalHeader()->sectionSize(r);
+        QCOMPARE(seen, heights);
+        QCOMPARE(out->geometry(), QRect(33, 58, 451, 319));
+        QCOMPARE(s.window->size(), QSize(519, 387));
+    }
+
+    // First shown centred on the main window; later where it was left, filled
+    // with the new result.
+    void placement_data() { emptyCellInTheSecondGrid_data(); }
+    void placement()
+    {
+        QFETCH(Op, op);
+        const OpScreen s = screenOf(op);
+        QVERIFY(create(op, 1, 1, 1));
+        fill(Form1->grid(s.gridA), {"2"});
+        fill(Form1->grid(s.gridB), {"3"});
+        click(s.result);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window));
+        const QPoint offCentre = s.window->frameGeometry().center() - Form1->frameGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        const QPoint moved = s.window->pos() + QPoint(-40, 25);
+        s.window->move(moved);
+        s.window->close();
+        QVERIFY(!s.window->isVisible());
+
+        QVERIFY(activateMainWindow());
+        QVERIFY(create(op, 1, 2, 1));
+        fill(Form1->grid(s.gridA), {"5 1"});
+        fill(Form1->grid(s.gridB), op == Op::Product ? QStringList{"1", "1"} : QStringList{"1 1"});
+        click(s.result);
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.window->pos(), moved);
+        QCOMPARE(body(s.window->StringGrid7),
+                 QStringList{op == Op::Sum ? "6 2" : op == Op::Product ? "6" : "4 0"});
+    }
+
+    // Left open, the window shows the next result in the next shape and comes
+    // to the front.
+    void openWindowIsRefilled_data() { emptyCellInTheSecondGrid_data(); }
+    void openWindowIsRefilled()
+    {
+        QFETCH(Op, op);
+        const OpScreen s = screenOf(op);
+        QVERIFY(create(op, 2, 2, 2));
+        fill(Form1->grid(s.gridA), {"1 2", "3 4"});
+        fill(Form1->grid(s.gridB), {"1 0", "0 1"});
+        click(s.result);
+        QVERIFY(s.window->isVisible());
+        QTRY_VERIFY(s.window->isActiveWindow());
+        const QPoint where = s.window->pos();
+
+        QVERIFY(activateMainWindow());
+        QVERIFY(create(op, 1, 3, 1));
+        fill(Form1->grid(s.gridA), {"1 2 3"});
+        fill(Form1->grid(s.gridB), op == Op::Product ? QStringList{"1", "1", "1"} : QStringList{"3 2 1"});
+        click(s.result);
+        QTRY_VERIFY(s.window->isActiveWindow());
+        StringGrid *out = s.window->StringGrid7;
+        const QStringList expected{op == Op::Sum ? "4 4 4" : op == Op::Product ? "6" : "-2 0 2"};
+        QCOMPARE(body(out), expected);
+        QCOMPARE(calctest::numbering(out), op == Op::Product ? QStringLiteral("1 / 1")
+                                                             : QStringLiteral("1 / 1 2 3"));
+        QCOMPARE(s.window->pos(), where);
+    }
+
+    // A 99 x 99 product is complete, and its last cell can be scrolled into view.
+    void largeProductStaysViewable()
+    {
+        QVERIFY(create(Op::Product, 99, 99, 99));
+        StringGrid *ga = Form1->grid("StringGrid8");
+        StringGrid *gb = Form1->grid("StringGrid9");
+        for (int i = 1; i <= 99; ++i)
+            for (int j = 1; j <= 99; ++j) {
+                ga->setCell(j, i, QString::number(i));
+                gb->setCell(j, i, QString::number(j));
+            }
+        click("BitBtn46");
+        StringGrid *out = Formpro->StringGrid7;
+        QCOMPARE(QSize(out->colCount(), out->rowCount()), QSize(100, 100));
+        QCOMPARE(out->cell(99, 99), QString::number(99 * 99 * 99));
+        QCOMPARE(out->cell(1, 1), QStringLiteral("99"));
+        QVERIFY(out->isEnabled());
+        QTRY_VERIFY(out->verticalScrollBar()->maximum() > 0);
+        out->scrollTo(out->model()->index(98, 98));
+        QVERIFY(out->verticalScrollBar()->value() > 0);
+        QVERIFY(out->horizontalScrollBar()->value() > 0);
+        QVERIFY(out->visualRect(out->model()->index(98, 98)).intersects(out->viewport()->rect()));
+    }
+
+private:
+    // rows x cols body cells of g hold 1.
+    static void fillAll(StringGrid *g, int rows, int cols)
+    {
+        for (int i = 1; i <= rows; ++i)
+            for (int j = 1; j <= cols; ++j)
+                g->setCell(j, i, QStringLiteral("1"));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestCalculatorWindows)
+#include "tst_calculator_windows.moc"
