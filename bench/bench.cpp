@@ -1,5 +1,6 @@
 // Benchmarks: start-up time and resident memory against a bare main window of
-// the same size, and the scalar screen's steps on a 99 x 99 matrix.
+// the same size, every calculator screen's steps on a 99 x 99 matrix, and the
+// exact determinant against FLINT alone and the cofactor expansion.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,12 +8,24 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
 
 #include "widgets/stringgrid.h"
 #include "calculator/calcscreens.h"
+#include "calculator/newpro.h"
+#include "calculator/newrazn.h"
+#include "calculator/newsum.h"
+#include "core/determinant.h"
+#include "core/exactdet.h"
+#include "core/workspace.h"
 #include "shell/app.h"
 #include "shell/new.h"
 
@@ -118,30 +131,182 @@ void startupAndMemory()
                 median(buildMs), fk, fk / bk);
 }
 
-void scalarSteps()
+// One calculator screen's two steps on a 99 x 99 matrix (99 x 99 by 99 x 99
+// for the product): the fields it needs, and the grid contents.
+struct ScreenBench {
+    const char *name;
+    int panel;
+    std::vector<std::pair<const char *, const char *>> fields;  // before "create"
+    const char *create;
+    const char *result;
+    std::vector<const char *> grids;
+    std::vector<std::pair<const char *, const char *>> numbers;  // before "result"
+    QWidget *window;  // the result window, if any
+};
+
+std::vector<ScreenBench> screenBenches()
+{
+    return {
+        {"scalar", 9, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
+         {"StringGrid1"}, {}, nullptr},
+        {"minimum and maximum", 10, {{"Edit4", "99"}, {"Edit5", "99"}}, "BitBtn30", "BitBtn29",
+         {"StringGrid3"}, {}, nullptr},
+        {"transposition", 11, {{"Edit8", "99"}, {"Edit9", "99"}}, "BitBtn35", "BitBtn32",
+         {"StringGrid4"}, {}, nullptr},
+        {"sum (window)", 12, {{"Edit10", "99"}, {"Edit11", "99"}}, "BitBtn40", "BitBtn39",
+         {"StringGrid6", "StringGrid7"}, {}, Formsum},
+        {"product (window)", 13, {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}}, "BitBtn45",
+         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, Formpro},
+        {"difference (window)", 14, {{"Edit15", "99"}, {"Edit16", "99"}}, "BitBtn53", "BitBtn55",
+         {"StringGrid10", "StringGrid11"}, {}, Formrazn},
+        {"determinant", 15, {{"Edit17", "99"}}, "BitBtn63", "BitBtn64", {"StringGrid12"}, {}, nullptr},
+        {"swap (rows 1 and 99)", 16, {{"Edit19", "99"}, {"Edit20", "99"}}, "BitBtn19", "BitBtn20",
+         {"StringGrid13"}, {{"Edit21", "1"}, {"Edit22", "99"}}, nullptr},
+    };
+}
+
+// The steps as the user sees them: the click's handler, then the repaint of
+// the main window and of the result window it opened.
+double timedClick(const char *button, QWidget *window)
+{
+    QPushButton *b = Form1->button(button);
+    QElapsedTimer t;
+    t.start();
+    b->click();
+    Form1->repaint();
+    if (window && window->isVisible())
+        window->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void calculatorSteps()
 {
     app::createWindowSet();
     app::showMainWindow();
-    Form1->showScreen(9);
-    Form1->edit("Edit1")->setText("99");
-    Form1->edit("Edit2")->setText("99");
-    Form1->edit("Edit3")->setText("7");
+    Form1->ensureScreens();
+    std::printf("\n%-24s %12s %12s   (99 x 99, handler and repaint; goal < 100 ms each)\n",
+                "calculator screen", "create ms", "result ms");
+    QRandomGenerator rng(99);
+    for (const ScreenBench &s : screenBenches()) {
+        constexpr int kRuns = 5;
+        std::vector<double> create, result;
+        for (int run = 0; run < kRuns; ++run) {
+            Form1->showScreen(s.panel);
+            Form1->Cleaner();
+            for (const auto &[field, text] : s.fields)
+                Form1->edit(field)->setText(QString::fromLatin1(text));
+            create.push_back(timedClick(s.create, nullptr));
+            for (const char *name : s.grids) {
+                StringGrid *g = Form1->grid(name);
+                for (int i = 1; i < g->rowCount(); ++i)
+                    for (int j = 1; j < g->colCount(); ++j)
+                        g->setCell(j, i, s.panel == 15 ? QString::number(int(rng.generate()))
+                                                       : QStringLiteral("-%1,25").arg(i * j));
+            }
+            for (const auto &[field, text] : s.numbers)
+                Form1->edit(field)->setText(QString::fromLatin1(text));
+            result.push_back(timedClick(s.result, s.window));
+            QApplication::processEvents();
+            if (s.window)
+                s.window->hide();
+        }
+        std::printf("%-24s %12.2f %12.2f\n", s.name, median(create), median(result));
+    }
+    app::destroyWindowSet();
+}
+
+// The determinant screen's result step from the click on "Результат" to the
+// text in Edit18 (the cells read, the exact value computed and written), set
+// against FLINT's determinant alone on the same matrix and against the 32-bit
+// cofactor expansion.
+double screenDeterminant(int order, const calc::IntMatrix &a, double *flintMs)
+{
+    Form1->showScreen(15);
+    Form1->Cleaner();
+    Form1->edit("Edit17")->setText(QString::number(order));
+    Form1->button("BitBtn63")->click();
+    StringGrid *g = Form1->grid("StringGrid12");
+    for (int i = 1; i <= order; ++i)
+        for (int j = 1; j <= order; ++j)
+            g->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
+    QPushButton *result = Form1->button("BitBtn64");
     QElapsedTimer t;
     t.start();
-    Form1->calculator()->BitBtn25Click();
-    Form1->repaint();  // the step as the user sees it: handler and repaint
-    const double create = t.nsecsElapsed() / 1e6;
-    StringGrid *g = Form1->grid("StringGrid1");
-    for (int i = 1; i <= 99; ++i)
-        for (int j = 1; j <= 99; ++j)
-            g->setCell(j, i, QStringLiteral("-%1,25").arg(i * j));
+    result->click();
+    const double screenMs = t.nsecsElapsed() / 1e6;
+    const QString shown = Form1->edit("Edit18")->text();
+
+    fmpz_mat_t m;
+    fmpz_mat_init(m, order, order);
+    for (int i = 0; i < order; ++i)
+        for (int j = 0; j < order; ++j)
+            fmpz_set_si(fmpz_mat_entry(m, i, j), a[size_t(i)][size_t(j)]);
+    fmpz_t det;
+    fmpz_init(det);
     t.restart();
-    Form1->calculator()->BitBtn26Click();
-    Form1->repaint();
-    const double result = t.nsecsElapsed() / 1e6;
-    QApplication::processEvents();
-    std::printf("scalar screen, 99 x 99, handler and repaint: create step %.2f ms, result step %.2f ms (goal < 100 ms each)\n",
-                create, result);
+    fmpz_mat_det(det, m);
+    *flintMs = t.nsecsElapsed() / 1e6;
+    char *digits = fmpz_get_str(nullptr, 10, det);
+    if (shown != QString::fromLatin1(digits))
+        std::printf("determinant: the screen shows another value than FLINT computes\n");
+    flint_free(digits);
+    fmpz_clear(det);
+    fmpz_mat_clear(m);
+    return screenMs;
+}
+
+calc::IntMatrix randomMatrix(int order, QRandomGenerator &rng)
+{
+    calc::IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
+    for (auto &row : a)
+        for (int &e : row)
+            e = int(rng.generate());
+    return a;
+}
+
+void determinant()
+{
+    app::createWindowSet();
+    app::showMainWindow();
+    Form1->ensureScreens();
+    QRandomGenerator rng(2024);
+    constexpr int kRuns = 7;
+    std::vector<double> screen99, flint99, screen11, flint11;
+    size_t digits = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        const calc::IntMatrix a = randomMatrix(99, rng);
+        double f = 0;
+        screen99.push_back(screenDeterminant(99, a, &f));
+        flint99.push_back(f);
+        digits = size_t(Form1->edit("Edit18")->text().size());
+        const calc::IntMatrix b = randomMatrix(11, rng);
+        screen11.push_back(screenDeterminant(11, b, &f));
+        flint11.push_back(f);
+    }
+    const calc::IntMatrix c = randomMatrix(11, rng);
+    QElapsedTimer t;
+    std::vector<double> exact11;
+    for (int run = 0; run < kRuns; ++run) {
+        t.start();
+        volatile size_t length = calc::exactDeterminant(c, 11).size();
+        (void)length;
+        exact11.push_back(t.nsecsElapsed() / 1e6);
+    }
+    t.start();
+    volatile int sink = det32::Determinant(c, 11);
+    (void)sink;
+    const double expansion11 = t.nsecsElapsed() / 1e6;
+    const double s99 = median(screen99), f99 = median(flint99), s11 = median(screen11);
+    std::printf("\ndeterminant, random full-range int32 entries (median of %d):\n", kRuns);
+    std::printf("  order 99, click on \"Результат\" to the text in Edit18: %.2f ms (%zu characters)\n", s99, digits);
+    std::printf("  order 99, fmpz_mat_det alone on the same matrix:       %.2f ms; ratio %.2f (goal <= 1.3)\n",
+                f99, s99 / f99);
+    std::printf("  order 11, cofactor expansion (32-bit):                 %.1f ms\n", expansion11);
+    std::printf("  order 11, click to text: %.3f ms, %.0fx faster than the expansion (goal >= 10000x)\n",
+                s11, expansion11 / s11);
+    std::printf("  order 11, the exact determinant alone (reading no cells): %.4f ms, %.0fx faster than the expansion\n",
+                median(exact11), expansion11 / median(exact11));
+    std::printf("  order 99 click to text against the order-11 expansion: %.0fx faster\n", expansion11 / s99);
     app::destroyWindowSet();
 }
 
@@ -155,6 +320,7 @@ int main(int argc, char **argv)
         return child(argc, argv, false);
     QApplication application(argc, argv);
     startupAndMemory();
-    scalarSteps();
+    calculatorSteps();
+    determinant();
     return 0;
 }

@@ -17,6 +17,9 @@ void CalcScreens::build(const std::function<QWidget *(int)> &panel)
     for (int p : calc::kScreens) {
         panels_[p] = panel(p);
         layout::build(panels_[p], calc::screenLayout(p));
+        for (const layout::Ctl &c : calc::screenLayout(p))
+            byName_.insert(QLatin1String(c.name),
+                           panels_[p]->findChild<QWidget *>(QString::fromLatin1(c.name)));
     }
     radio("RadioButton9")->setChecked(true);
 
@@ -46,11 +49,9 @@ QWidget *CalcScreens::window() const { return panels_[calc::kScreens[0]]->window
 template <class T>
 T *CalcScreens::control(const char *name) const
 {
-    const QString key = QString::fromLatin1(name);
-    for (int p : calc::kScreens)
-        if (T *w = panels_[p]->findChild<T *>(key))
-            return w;
-    qFatal("CalcScreens: no control named %s", name);
+    if (T *w = qobject_cast<T *>(byName_.value(QLatin1String(name))))
+        return w;
+    qFatal("CalcScreens: no control named %s of that kind", name);
 }
 
 QWidget *CalcScreens::widget(const char *name) const { return control<QWidget>(name); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <functional>
 
@@ -60,4 +61,8 @@ private:
     T *control(const char *name) const;
 
     QWidget *panels_[17] = {};  // by screen number; 9..16 used
+    // Every control of the layout tables by name: the steps look controls up
+    // by name many times, and a search through the widget tree costs more than
+    // a large determinant.
+    QHash<QLatin1String, QWidget *> byName_;
 };
