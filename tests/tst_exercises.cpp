@@ -674,6 +674,38 @@ private slots:
         QVERIFY(secondReseeded != firstReseeded);
     }
 
+    // The answer inputs take digits; the difference's and the determinant's
+    // take the minus sign too; nothing takes a comma or a letter.
+    void answerFilters_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Prov1") << 0 << "07";
+        QTest::newRow("Form2") << 1 << "07";
+        QTest::newRow("Form3") << 2 << "07";
+        QTest::newRow("Form4") << 3 << "-07";
+        QTest::newRow("Form5") << 4 << "-07";
+    }
+    void answerFilters()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, kept);
+        const Ex ex = Ex(which);
+        open(ex);
+        const QString typed = QStringLiteral("-0a,7 .+");
+        if (ex == Ex::Determinant) {
+            typeAnswer(ex, {{typed}});
+            QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), kept);
+        } else {
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            clickCell(g, 1, 1);
+            // Typed key by key: the first key that passes opens the editor.
+            for (QChar c : typed)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCOMPARE(g->cell(1, 1), kept);
+        }
+    }
+
     // Tab goes through the live controls in the window's order.
     void tabOrder_data()
     {
