@@ -29,6 +29,12 @@ QWidget *make(QWidget *parent, const Ctl &c)
     switch (c.kind) {
     case Kind::Title:
         return makeLabel(parent, c, courierBold(37), look::kRed);
+    case Kind::WindowTitle:
+        return makeLabel(parent, c, courierBold(27), look::kRed);
+    case Kind::RightVerdict:
+        return makeLabel(parent, c, courierBold(29), look::kGreen);
+    case Kind::WrongVerdict:
+        return makeLabel(parent, c, courierBold(29), look::kRed);
     case Kind::Prompt:
         return makeLabel(parent, c, courierBold(24), look::kBlack);
     case Kind::Caption:
