@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "shell/new.h"
+#include "theory/theory.h"
 #include "widgets/stringgrid.h"
 #include "uitest.h"
 
@@ -170,7 +171,8 @@ private slots:
         }
     }
 
-    // Every picture is a formula described in words, read from its source.
+    // Every picture is named and described in words; the theory pages' formulas
+    // are read from their sources.
     void picturesAreDescribedInWords()
     {
         int pictures = 0;
@@ -182,14 +184,14 @@ private slots:
                 QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
                 const QByteArray where = describe(l).toUtf8();
                 QVERIFY2(a->role() == QAccessible::Graphic, where);
-                QVERIFY2(a->text(QAccessible::Name) == QStringLiteral("Формула"), where);
+                QVERIFY2(hasCyrillic(a->text(QAccessible::Name)), where);
                 const QString words = a->text(QAccessible::Description);
                 QVERIFY2(hasCyrillic(words), where);
                 // Words only: no command, brace or index sign of the source is left.
                 QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[\\\\{}_^&]"))),
                          qPrintable(words));
             }
-        QCOMPARE(pictures, 13);
+        QVERIFY(pictures >= int(theory::pictures().size()));
     }
 
     void pictureWords_data()
@@ -212,6 +214,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QStringList, said);
         auto *label = child<QLabel>(Form1, picture);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("Формула"));
         const QString words = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
         for (const QString &part : said)
             QVERIFY2(words.contains(part), qPrintable(words));
