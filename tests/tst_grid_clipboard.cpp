@@ -197,6 +197,20 @@ private slots:
         QCOMPARE(clipboard(), QStringLiteral("1\t2\n3\t4"));
     }
 
+    // The platform's other clipboard keys work alike.
+    void insertKeys()
+    {
+        GridWindow w;
+        fill(*w.grid, kFull);
+        clickCell(*w.grid, 1, 1);
+        clickCell(*w.grid, 2, 2, Qt::ShiftModifier);
+        key(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("a\tb\nd\te"));
+        clickCell(*w.grid, 2, 2);
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(body(*w.grid), (QStringList{"a b c", "d a b", "g d e"}));
+    }
+
     void openEditorKeepsItsClipboardKeys()
     {
         GridWindow w;

@@ -218,13 +218,19 @@ private slots:
                     if (!crisp(b->icon(), b->iconSize()))
                         blurred << describe(b);
                 }
+            // The menu bar's pictures and those of the menus' items.
+            QList<QWidget *> menus;
             for (QMenuBar *bar : window->findChildren<QMenuBar *>())
-                for (QAction *a : bar->actions())
+                menus << bar;
+            for (QMenu *menu : window->findChildren<QMenu *>())
+                menus << menu;
+            for (QWidget *menu : std::as_const(menus))
+                for (QAction *a : menu->actions())
                     if (!a->icon().isNull()) {
                         ++icons;
                         const QList<QSize> sizes = a->icon().availableSizes();
                         if (sizes.isEmpty() || !crisp(a->icon(), sizes.first()))
-                            blurred << describe(bar) + '/' + a->objectName();
+                            blurred << describe(menu) + '/' + a->text();
                     }
         }
         QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join('\n')));

@@ -421,22 +421,25 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     // With no cell editor open the clipboard keys work on whole cells; an open
     // editor keeps them to itself (and its filter keeps copy dead).
-    switch (keys::typedChar(*event)) {
-    case 1:  // Ctrl+A
+    // The typed character counts as well as the key: on a Cyrillic layout
+    // Ctrl+V carries the Cyrillic letter of that key.
+    const char16_t typed = keys::typedChar(*event);
+    if (typed == 1 || event->matches(QKeySequence::SelectAll)) {
         selectAll();
         event->accept();
         return;
-    case 3:  // Ctrl+C
-        QGuiApplication::clipboard()->setText(selectedText());
+    }
+    if (typed == 3 || event->matches(QKeySequence::Copy)) {
+        if (currentIndex().isValid() || selectionModel()->hasSelection())
+            QGuiApplication::clipboard()->setText(selectedText());
         event->accept();
         return;
-    case 22:  // Ctrl+V
+    }
+    if (typed == 22 || event->matches(QKeySequence::Paste)) {
         if (!readOnly_)
             pasteBlock(QGuiApplication::clipboard()->text());
         event->accept();
         return;
-    default:
-        break;
     }
     // A refused character must not even open the cell editor.
     if (!readOnly_ && keys::rejects(filter_, *event)) {
