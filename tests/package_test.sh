@@ -31,10 +31,11 @@ done
 
 # Every shared library the program needs comes from a package its Depends name.
 while read -r soname; do
-    path=$(ldconfig -p | awk -v s="$soname" '$1 == s { print $NF; exit }')
+    # awk reads to the end: leaving early would kill ldconfig with SIGPIPE,
+    # which pipefail turns into a silent exit of the whole script.
+    path=$(ldconfig -p | awk -v s="$soname" '$1 == s && !found++ { print $NF }')
     [ -n "$path" ] || { fail "$soname is not installed"; continue; }
-    owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -1 | cut -d: -f1) ||
-        owner=$(dpkg -S "$path" 2>/dev/null | head -1 | cut -d: -f1)
+    owner=$({ dpkg -S "$(readlink -f "$path")" || dpkg -S "$path"; } 2>/dev/null | sed -n '1s/:.*//p')
     [ -n "$owner" ] || { fail "no package owns $path"; continue; }
     grep -qxF "$owner" <<<"$names" || fail "Depends lacks $owner (for $soname)"
 done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')

@@ -172,6 +172,18 @@ QString cut(const QWidget *w)
 
 // True when the pixmap drawn for `icon` at `size` on this screen has twice the
 // pixels: the icon has a double-size drawing and it is used.
+// The two verdicts of an exercise share a place: only one of them ever shows.
+bool alternatives(const QWidget *a, const QWidget *b)
+{
+    static const QStringList verdicts = {QStringLiteral("Все правильно!"),
+                                         QStringLiteral("У вас ошибка!")};
+    auto verdict = [](const QWidget *w) {
+        auto *l = qobject_cast<const QLabel *>(w);
+        return l && verdicts.contains(l->text());
+    };
+    return verdict(a) && verdict(b);
+}
+
 bool crisp(const QIcon &icon, QSize size)
 {
     const QPixmap pm = icon.pixmap(size, kScale);
@@ -255,6 +267,8 @@ private slots:
             for (const QList<QWidget *> &siblings : std::as_const(byParent))
                 for (qsizetype i = 0; i < siblings.size(); ++i)
                     for (qsizetype j = i + 1; j < siblings.size(); ++j) {
+                        if (alternatives(siblings[i], siblings[j]))
+                            continue;
                         for (const QRect &a : inkRects(siblings[i]))
                             for (const QRect &b : inkRects(siblings[j]))
                                 if (a.intersects(b))
