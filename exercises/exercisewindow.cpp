@@ -1,14 +1,60 @@
 #include "exercises/exercisewindow.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
+#include "core/numconv.h"
 #include "widgets/errorbox.h"
+#include "widgets/stringgrid.h"
+
+namespace {
+
+template <class T>
+T *named(const QWidget *root, const char *name)
+{
+    T *w = root->findChild<T *>(QString::fromLatin1(name));
+    Q_ASSERT(w);
+    return w;
+}
+
+}  // namespace
 
 ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow)
     : ToolWindow(objectName, QStringLiteral("Проверь себя"), 904, clientHeight,
                  Placement::CentreOnDesktop),
       mainWindow_(mainWindow)
 {
+}
+
+void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
+                                   std::span<const char *const> tabOrder)
+{
+    layout::build(this, table);
+    for (const layout::Ctl &c : table) {
+        if (c.kind != layout::Kind::Grid && c.kind != layout::Kind::ResultGrid)
+            continue;
+        auto *g = grid(c.name);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The task and the correct answer are shown in disabled grids; they
+        // must read as plainly as the pupil's own.
+        QPalette pal = g->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        pal.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        g->setPalette(pal);
+        if (c.kind == layout::Kind::ResultGrid)
+            g->setEnabled(false);
+    }
+    layout::setTabOrder(this, tabOrder);
+
+    QPushButton *check = button("BitBtn1");
+    connect(check, &QPushButton::clicked, this, [this] { ui::guarded([this] { BitBtn1Click(); }); });
+    QPushButton *back = button("BitBtn2");
+    back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
+    back->setIconSize(QSize(16, 16));
+    connect(back, &QPushButton::clicked, this, [this] { goBack(); });
 }
 
 void ExerciseWindow::FormShow()
@@ -32,4 +78,35 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
         ui::guarded([this] { FormClose(); });
     }
     event->accept();
+}
+
+StringGrid *ExerciseWindow::grid(const char *name) const { return named<StringGrid>(this, name); }
+QLabel *ExerciseWindow::label(const char *name) const { return named<QLabel>(this, name); }
+QLineEdit *ExerciseWindow::edit(const char *name) const { return named<QLineEdit>(this, name); }
+QPushButton *ExerciseWindow::button(const char *name) const { return named<QPushButton>(this, name); }
+
+void ExerciseWindow::reportEmpty(QWidget *input)
+{
+    ui::showErrorBox(this, QStringLiteral("В поле ввода пусто.\r\nВведите число"));
+    input->setFocus(Qt::OtherFocusReason);
+}
+
+void sizeGrid(StringGrid *grid, int rows, int cols)
+{
+    grid->setRowCount(rows + 1);
+    grid->setColCount(cols + 1);
+    for (int i = 1; i <= rows; ++i)
+        grid->setCell(0, i, num::IntToStr(i));
+    for (int j = 1; j <= cols; ++j)
+        grid->setCell(j, 0, num::IntToStr(j));
+}
+
+void showMatrix(StringGrid *grid, const tasks::matr &x)
+{
+    const int rows = int(x.size());
+    const int cols = rows > 0 ? int(x[0].size()) : 0;
+    sizeGrid(grid, rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            grid->setCell(j + 1, i + 1, num::IntToStr(x[std::size_t(i)][std::size_t(j)]));
 }

@@ -1,9 +1,18 @@
 #pragma once
+#include <span>
+
+#include "core/tasks.h"
+#include "widgets/layout.h"
 #include "widgets/toolwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
 // window is hidden; leaving it ("Назад" or its close box) shows the main window
-// again with the screen it had.
+// again with the screen it had. "Проверить" is BitBtn1, "Назад" BitBtn2.
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -14,11 +23,31 @@ public:
     void goBack();
 
 protected:
+    // Makes the controls of `table`, chains their tab order and wires the two
+    // buttons; the task and answer grids are disabled but for `answerGrid`.
+    void buildControls(std::span<const layout::Ctl> table, std::span<const char *const> tabOrder);
+
+    // Hides the main window; the exercises then make their task.
     void FormShow() override;
+    virtual void BitBtn1Click() = 0;
     // Resets the window for its next opening; the exercises add their own steps.
     virtual void FormClose() {}
     void closeEvent(QCloseEvent *event) override;
 
+    StringGrid *grid(const char *name) const;
+    QLabel *label(const char *name) const;
+    QLineEdit *edit(const char *name) const;
+    QPushButton *button(const char *name) const;
+
+    // The error box for an empty answer; the focus then goes to `input`.
+    void reportEmpty(QWidget *input);
+
 private:
     QWidget *mainWindow_;
 };
+
+// Sizes a grid to a rows x cols matrix with its header row and column, and
+// numbers the headers 1, 2, ...
+void sizeGrid(StringGrid *grid, int rows, int cols);
+// sizeGrid, then the entries as decimal text.
+void showMatrix(StringGrid *grid, const tasks::matr &x);

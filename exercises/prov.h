@@ -1,10 +1,16 @@
 #pragma once
-#include "exercises/exercisewindow.h"
+#include "exercises/gridexercise.h"
 
-class TProv1 : public ExerciseWindow {
+// k·A: a random matrix times a random whole number.
+class TProv1 : public GridExercise {
     Q_OBJECT
 public:
     explicit TProv1(QWidget *mainWindow);
+
+protected:
+    void FormShow() override;
+    void BitBtn1Click() override;
+    void FormClose() override;
 };
 
 // The single instance, created by the window set at start.

@@ -1,10 +1,15 @@
 #pragma once
-#include "exercises/exercisewindow.h"
+#include "exercises/gridexercise.h"
 
-class TForm3 : public ExerciseWindow {
+// A·B: an m×n matrix times an n×p one.
+class TForm3 : public GridExercise {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *mainWindow);
+
+protected:
+    void FormShow() override;
+    void BitBtn1Click() override;
 };
 
 // The single instance, created by the window set at start.

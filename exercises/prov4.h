@@ -1,10 +1,15 @@
 #pragma once
-#include "exercises/exercisewindow.h"
+#include "exercises/gridexercise.h"
 
-class TForm4 : public ExerciseWindow {
+// A − B: the difference of two random matrices of one size.
+class TForm4 : public GridExercise {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *mainWindow);
+
+protected:
+    void FormShow() override;
+    void BitBtn1Click() override;
 };
 
 // The single instance, created by the window set at start.

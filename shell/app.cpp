@@ -6,6 +6,7 @@
 #include "calculator/newpro.h"
 #include "calculator/newrazn.h"
 #include "calculator/newsum.h"
+#include "core/random.h"
 #include "core/workspace.h"
 #include "exercises/prov.h"
 #include "exercises/prov2.h"
@@ -32,6 +33,7 @@ void createWindowSet()
     QApplication::setFont(look::font(look::Face::SansSerif, 11));
 
     calc::resetWorkspace();
+    rnd::restart();  // the exercises' draws start from the fixed seed
     Form1 = new TForm1();
     Formsum = new TFormsum(Form1);
     Formpro = new TFormpro(Form1);

@@ -489,8 +489,8 @@ private slots:
             {"Label77", "Edit17"}, {"Label82", "Edit18"}, {"Label19", "Edit21"}};
         for (const auto &[label, field] : pairs)
             QCOMPARE(Form1->label(label)->buddy(), Form1->edit(field));
-        QCOMPARE(Form1->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат:"));
-        QCOMPARE(Form1->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В:"));
+        QCOMPARE(Form1->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат"));
+        QCOMPARE(Form1->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В"));
     }
 
     void titlesFitTheirBoxes()

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixture of the window tests: headless platform, the program's window
 // set, and a watch that closes every modal box so no test can hang on one.
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,10 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    // What a screen reader got from the open box: its role and its texts
+    // (name, description, value) joined by line breaks.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spoken;
 };
 
 // Closes each modal message box shortly after it opens (pressing its OK) and
@@ -35,7 +40,10 @@ public:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen_.append({box->windowTitle(), box->text(), box->icon()});
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+        const QString spoken = a->text(QAccessible::Name) + '\n' +
+                               a->text(QAccessible::Description) + '\n' + a->text(QAccessible::Value);
+        seen_.append({box->windowTitle(), box->text(), box->icon(), a->role(), spoken});
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "core/formulaspeech.h"
 #include "widgets/jpeg.h"
 #include "widgets/look.h"
 #include "widgets/memo.h"
@@ -159,6 +160,14 @@ QString pictureResource(const char *file, int scale)
            (scale == 2 ? QStringLiteral("@2x.jpg") : QStringLiteral(".jpg"));
 }
 
+QString pictureWords(const char *file)
+{
+    QFile source(QStringLiteral(":/formulas/") + QString::fromLatin1(file) + QStringLiteral(".tex"));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    return formula::speak(QString::fromUtf8(source.readAll()));
+}
+
 void buildPage(int panelNumber, QWidget *panel)
 {
     for (const Title &t : kTitles) {
@@ -187,6 +196,8 @@ void buildPage(int panelNumber, QWidget *panel)
         label->setGeometry(p.box);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setPixmap(loadPicture(p.file, panel->devicePixelRatioF()));
+        label->setAccessibleName(QStringLiteral("Формула"));
+        label->setAccessibleDescription(pictureWords(p.file));
     }
 }
 

@@ -49,10 +49,15 @@ inline constexpr int kTitlePixelHeight = 37;
 // Resource path of a picture file at scale 1 or 2, e.g. ":/formulas/Image2@2x.jpg".
 QString pictureResource(const char *file, int scale);
 
+// What a screen reader says of a picture file: its formula in words, read
+// from the formula's source; empty when the program has no source for it.
+QString pictureWords(const char *file);
+
 // Adds the title, text blocks and pictures of screen Panel<panelNumber> to
 // panel (the bottom buttons are the main window's). Pictures come out of the
 // program's resources through decodeJpeg, at 2x on screens with a device pixel
-// ratio above 1; a picture that does not decode leaves its box empty.
+// ratio above 1; a picture that does not decode leaves its box empty. Each
+// picture is named a formula and described by pictureWords().
 void buildPage(int panelNumber, QWidget *panel);
 
 }  // namespace theory

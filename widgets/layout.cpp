@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
+#include "core/formulaspeech.h"
 #include "widgets/stringgrid.h"
 #include "widgets/keyfilter.h"
 #include "widgets/look.h"
@@ -29,6 +32,12 @@ QWidget *make(QWidget *parent, const Ctl &c)
     switch (c.kind) {
     case Kind::Title:
         return makeLabel(parent, c, courierBold(37), look::kRed);
+    case Kind::WindowTitle:
+        return makeLabel(parent, c, courierBold(27), look::kRed);
+    case Kind::RightVerdict:
+        return makeLabel(parent, c, courierBold(29), look::kGreen);
+    case Kind::WrongVerdict:
+        return makeLabel(parent, c, courierBold(29), look::kRed);
     case Kind::Prompt:
         return makeLabel(parent, c, courierBold(24), look::kBlack);
     case Kind::Caption:
@@ -73,21 +82,69 @@ QWidget *make(QWidget *parent, const Ctl &c)
 
 }  // namespace
 
+namespace {
+
+bool hasCyrillic(const QString &s)
+{
+    for (QChar c : s)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+QString withoutColon(const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(':'))
+        name.chop(1);
+    return name;
+}
+
+const char *const kFieldOrdinals[] = {"первое", "второе", "третье", "четвёртое"};
+
+}  // namespace
+
 void build(QWidget *parent, std::span<const Ctl> table)
 {
+    // A prompt or caption names the fields or the grid that follow it, for
+    // screen readers too.
     QLabel *lastPrompt = nullptr;
+    std::vector<QWidget *> promptedEdits;
     for (const Ctl &c : table) {
         QWidget *w = make(parent, c);
-        // A prompt or caption names the field or grid that follows it, for
-        // screen readers too.
-        if (c.kind == Kind::Prompt || c.kind == Kind::NavyCaption || c.kind == Kind::Caption)
+        const bool edit = c.kind == Kind::Edit || c.kind == Kind::OutputEdit;
+        if (c.kind == Kind::Prompt || c.kind == Kind::NavyCaption || c.kind == Kind::Caption) {
             lastPrompt = static_cast<QLabel *>(w);
-        else if (lastPrompt && (c.kind == Kind::Edit || c.kind == Kind::OutputEdit)) {
-            lastPrompt->setBuddy(w);
-            lastPrompt = nullptr;
+            promptedEdits.clear();
+            // A caption that is a formula ("det A = ") is read in words.
+            if (!hasCyrillic(lastPrompt->text()))
+                lastPrompt->setAccessibleName(formula::speakPlain(lastPrompt->text()));
+        } else if (lastPrompt && edit) {
+            promptedEdits.push_back(w);
+            if (promptedEdits.size() == 1) {
+                lastPrompt->setBuddy(w);
+                if (!lastPrompt->accessibleName().isEmpty())
+                    w->setAccessibleName(lastPrompt->accessibleName());
+            } else if (promptedEdits.size() <= std::size(kFieldOrdinals)) {
+                // Several fields after one prompt ("Номера:") are told apart by place.
+                const QString base = lastPrompt->accessibleName().isEmpty()
+                                         ? withoutColon(lastPrompt->text())
+                                         : lastPrompt->accessibleName();
+                for (size_t i = 0; i < promptedEdits.size(); ++i)
+                    promptedEdits[i]->setAccessibleName(
+                        base + QStringLiteral(", ") + QString::fromUtf8(kFieldOrdinals[i]) +
+                        QStringLiteral(" поле"));
+            }
         } else if (lastPrompt && (c.kind == Kind::Grid || c.kind == Kind::ResultGrid)) {
-            w->setAccessibleName(lastPrompt->text());
+            // The caption's colon leads the eye to the grid; a voice drops it.
+            w->setAccessibleName(lastPrompt->accessibleName().isEmpty()
+                                     ? withoutColon(lastPrompt->text())
+                                     : lastPrompt->accessibleName());
             lastPrompt = nullptr;
+        } else if (!promptedEdits.empty()) {
+            // Only fields right after it share a prompt.
+            lastPrompt = nullptr;
+            promptedEdits.clear();
         }
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.w > 0 && c.h > 0)

@@ -20,6 +20,9 @@ enum class Kind {
     Grid,         // input string grid
     ResultGrid,   // read-only string grid
     Radio,        // Courier bold 24 radio button
+    WindowTitle,  // red Courier bold 27 (an exercise window's title)
+    RightVerdict, // green Courier bold 29
+    WrongVerdict, // red Courier bold 29
 };
 
 struct Ctl {

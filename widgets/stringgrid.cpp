@@ -1,7 +1,9 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractTableModel>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <limits>
 #include <vector>
 
 #include "widgets/keyfilter.h"
@@ -155,6 +158,8 @@ protected:
                 grid_->leaveByTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
                 return true;
             }
+            if (moveKey(static_cast<QLineEdit *>(editor), *key))
+                return true;
         }
         if (event->type() == QEvent::InputMethod)
             keys::trimCommit(grid_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
@@ -162,6 +167,36 @@ protected:
     }
 
 private:
+    // Spreadsheet keys: Up and Down always leave the cell; Left and Right
+    // leave it only from the matching end of its text, else they move the caret.
+    bool moveKey(QLineEdit *line, const QKeyEvent &key) const
+    {
+        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier)
+            return false;
+        const bool plain = !line->hasSelectedText();
+        switch (key.key()) {
+        case Qt::Key_Up:
+            grid_->moveFromEditor(0, -1);
+            return true;
+        case Qt::Key_Down:
+            grid_->moveFromEditor(0, 1);
+            return true;
+        case Qt::Key_Left:
+            if (!plain || line->cursorPosition() > 0)
+                return false;
+            grid_->moveFromEditor(-1, 0);
+            return true;
+        case Qt::Key_Right:
+            if (!plain || line->cursorPosition() < line->text().size())
+                return false;
+            grid_->moveFromEditor(1, 0);
+            return true;
+        default:
+            return false;
+        }
+    }
+
     StringGrid *grid_;
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex editing_;
@@ -318,8 +353,94 @@ void StringGrid::commitOpenEditor()
     }
 }
 
+void StringGrid::moveFromEditor(int dCol, int dRow)
+{
+    QLineEdit *editor = delegate()->openEditor();
+    if (!editor)
+        return;
+    const QModelIndex from = delegate()->editedIndex();
+    commitOpenEditor();
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex to = model_->index(from.row() + dRow, from.column() + dCol);
+    if (to.isValid())
+        setCurrentIndex(to);
+}
+
+QString StringGrid::selectedText() const
+{
+    const QModelIndexList picked = selectionModel()->selectedIndexes();
+    int top = currentIndex().row(), bottom = top;
+    int left = currentIndex().column(), right = left;
+    if (!picked.isEmpty()) {
+        top = left = std::numeric_limits<int>::max();
+        bottom = right = -1;
+        for (const QModelIndex &i : picked) {
+            top = std::min(top, i.row());
+            bottom = std::max(bottom, i.row());
+            left = std::min(left, i.column());
+            right = std::max(right, i.column());
+        }
+    }
+    if (top < 0 || left < 0)
+        return {};
+    QStringList lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c)
+            cells << cell(c + 1, r + 1);
+        lines << cells.join('\t');
+    }
+    return lines.join('\n');
+}
+
+void StringGrid::pasteBlock(const QString &text)
+{
+    const QModelIndex at = currentIndex();
+    if (readOnly_ || !at.isValid())
+        return;
+    QString block = text;
+    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    // Spreadsheets end a copied block with a line break; it opens no empty row.
+    if (block.endsWith('\n'))
+        block.chop(1);
+    const QStringList lines = block.split('\n');
+    int bottom = at.row(), right = at.column();
+    for (int l = 0; l < lines.size() && at.row() + l < model_->rowCount(); ++l) {
+        const QStringList cells = lines[l].split('\t');
+        for (int k = 0; k < cells.size() && at.column() + k < model_->columnCount(); ++k) {
+            model_->set(at.column() + k + 1, at.row() + l + 1, cells[k]);
+            bottom = std::max(bottom, at.row() + l);
+            right = std::max(right, at.column() + k);
+        }
+    }
+    selectionModel()->select(QItemSelection(at, model_->index(bottom, right)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // With no cell editor open the clipboard keys work on whole cells; an open
+    // editor keeps them to itself (and its filter keeps copy dead).
+    // The typed character counts as well as the key: on a Cyrillic layout
+    // Ctrl+V carries the Cyrillic letter of that key.
+    const char16_t typed = keys::typedChar(*event);
+    if (typed == 1 || event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    if (typed == 3 || event->matches(QKeySequence::Copy)) {
+        if (currentIndex().isValid() || selectionModel()->hasSelection())
+            QGuiApplication::clipboard()->setText(selectedText());
+        event->accept();
+        return;
+    }
+    if (typed == 22 || event->matches(QKeySequence::Paste)) {
+        if (!readOnly_)
+            pasteBlock(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     // A refused character must not even open the cell editor.
     if (!readOnly_ && keys::rejects(filter_, *event)) {
         event->accept();

@@ -44,6 +44,18 @@ public:
     // previous) control: Tab never cycles through the cells.
     void leaveByTab(bool forward);
 
+    // The selected body cells (the current cell when none is selected) as
+    // lines of tab-separated texts, the way spreadsheets exchange a block.
+    QString selectedText() const;
+    // Fills the block of body cells from the current one with text in that
+    // form, clipped to the grid, which never grows; texts go in as they are.
+    // Text without tabs or line breaks replaces the current cell's text.
+    void pasteBlock(const QString &text);
+
+    // Commits and closes the open editor, then makes the body cell that lies
+    // dCol columns and dRow rows away current, when there is one.
+    void moveFromEditor(int dCol, int dRow);
+
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
 

@@ -1,0 +1,56 @@
+#include "core/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace rnd {
+
+namespace {
+
+constexpr std::uint32_t kStartSeed = 0;
+
+std::mt19937 &engine()
+{
+    static std::mt19937 e(kStartSeed);
+    return e;
+}
+
+std::uint64_t clockCounter()
+{
+    return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+Counter counter = clockCounter;
+
+}  // namespace
+
+void restart() { engine().seed(kStartSeed); }
+
+void Randomize()
+{
+    const std::uint64_t t = counter();
+    // Both halves count: the low one changes fastest, the high one keeps
+    // reseeds that are 2^32 ticks apart from repeating.
+    std::seed_seq seq{std::uint32_t(t), std::uint32_t(t >> 32)};
+    engine().seed(seq);
+}
+
+int Random(int range)
+{
+    if (range < 1)
+        return 0;
+    // Draws at or above the largest multiple of range are thrown back, so
+    // that no value gets an extra share of the 2^32 raw values.
+    const std::uint64_t span = std::uint64_t(1) << 32;
+    const std::uint64_t r = std::uint64_t(range);
+    const std::uint64_t limit = span - span % r;
+    std::uint64_t x;
+    do
+        x = engine()();
+    while (x >= limit);
+    return int(x % r);
+}
+
+void setCounter(Counter c) { counter = c ? c : clockCounter; }
+
+}  // namespace rnd

@@ -1,0 +1,145 @@
+#include "core/tasks.h"
+
+#include <cstddef>
+
+#include "core/numconv.h"
+#include "core/random.h"
+
+namespace tasks {
+
+namespace {
+
+int size() { return rnd::Random(3) + 2; }
+int entry() { return rnd::Random(51); }
+
+matr sized(int rows, int cols)
+{
+    return matr(std::size_t(rows), std::vector<int>(std::size_t(cols)));
+}
+
+void fill(matr &x)
+{
+    for (auto &row : x)
+        for (int &v : row)
+            v = entry();
+}
+
+// Entry by entry of two matrices of one shape.
+template <class Op>
+matr zipped(const PairTask &t, Op op)
+{
+    matr r = sized(t.m, t.n);
+    for (std::size_t i = 0; i < r.size(); ++i)
+        for (std::size_t j = 0; j < r[i].size(); ++j)
+            r[i][j] = op(t.a[i][j], t.b[i][j]);
+    return r;
+}
+
+}  // namespace
+
+ScalarTask makeScalar()
+{
+    ScalarTask t;
+    t.m = size();
+    t.n = size();
+    t.k = rnd::Random(15);
+    t.a = sized(t.m, t.n);
+    fill(t.a);
+    return t;
+}
+
+PairTask makePair()
+{
+    PairTask t;
+    t.m = size();
+    t.n = size();
+    t.a = sized(t.m, t.n);
+    t.b = sized(t.m, t.n);
+    for (int i = 0; i < t.m; ++i)
+        for (int j = 0; j < t.n; ++j) {
+            t.a[std::size_t(i)][std::size_t(j)] = entry();
+            t.b[std::size_t(i)][std::size_t(j)] = entry();
+        }
+    return t;
+}
+
+ProductTask makeProduct()
+{
+    ProductTask t;
+    t.m = size();
+    t.n = size();
+    t.p = size();
+    t.a = sized(t.m, t.n);
+    t.b = sized(t.n, t.p);
+    fill(t.a);
+    fill(t.b);
+    return t;
+}
+
+SquareTask makeSquare()
+{
+    SquareTask t;
+    t.n = size();
+    t.a = sized(t.n, t.n);
+    fill(t.a);
+    return t;
+}
+
+matr scaled(const ScalarTask &t)
+{
+    matr r = t.a;
+    for (auto &row : r)
+        for (int &v : row)
+            v = det32::mul(t.k, v);
+    return r;
+}
+
+matr sum(const PairTask &t) { return zipped(t, det32::add); }
+
+matr difference(const PairTask &t) { return zipped(t, det32::sub); }
+
+matr product(const ProductTask &t)
+{
+    matr c = sized(t.m, t.p);
+    for (std::size_t i = 0; i < std::size_t(t.m); ++i)
+        for (std::size_t j = 0; j < std::size_t(t.p); ++j) {
+            int s = 0;
+            for (std::size_t k = 0; k < std::size_t(t.n); ++k)
+                s = det32::add(s, det32::mul(t.a[i][k], t.b[k][j]));
+            c[i][j] = s;
+        }
+    return c;
+}
+
+int determinant(const SquareTask &t)
+{
+    const matr copy = t.a;
+    return det32::Determinant(copy, t.n);
+}
+
+std::optional<Cell> readAnswer(int rows, int cols,
+                               const std::function<QString(int row, int col)> &cell, matr &otv)
+{
+    if (otv.size() != std::size_t(rows) || (rows > 0 && otv[0].size() != std::size_t(cols)))
+        otv = sized(rows, cols);
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j) {
+            const QString text = cell(i, j);
+            if (text.isEmpty())
+                return Cell{i, j};
+            otv[std::size_t(i - 1)][std::size_t(j - 1)] = num::StrToInt(text);
+        }
+    return std::nullopt;
+}
+
+int countWrong(const matr &otv, const matr &correct)
+{
+    int wrong = 0;
+    for (std::size_t i = 0; i < correct.size(); ++i)
+        for (std::size_t j = 0; j < correct[i].size(); ++j)
+            if (otv[i][j] != correct[i][j])
+                ++wrong;
+    return wrong;
+}
+
+}  // namespace tasks

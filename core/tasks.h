@@ -1,0 +1,65 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/determinant.h"
+
+// Tasks of the "Проверь себя" exercises: making them from the program's random
+// generator, their correct answers, and reading the pupil's answer. Every size
+// is 2..4 and every entry 0..50, so no value comes near the 32-bit limits.
+namespace tasks {
+
+using matr = det32::matr;  // rows of Integer
+
+// k·A.
+struct ScalarTask {
+    int m = 0, n = 0, k = 0;
+    matr a;
+};
+// A + B and A − B: two m×n matrices.
+struct PairTask {
+    int m = 0, n = 0;
+    matr a, b;
+};
+// A·B: A is m×n, B is n×p.
+struct ProductTask {
+    int m = 0, n = 0, p = 0;
+    matr a, b;
+};
+// det A: A is n×n.
+struct SquareTask {
+    int n = 0;
+    matr a;
+};
+
+// Each draws from the generator in its fixed order: the sizes, then k; then
+// the entries row by row, each row left to right.
+ScalarTask makeScalar();    // m, n, k, then A
+PairTask makePair();        // m, n, then a[i][j] and b[i][j] in turn at each place
+ProductTask makeProduct();  // m, n, p, then all of A, then all of B
+SquareTask makeSquare();    // n, then A
+
+matr scaled(const ScalarTask &t);      // k·a[i][j]
+matr sum(const PairTask &t);           // a[i][j] + b[i][j]
+matr difference(const PairTask &t);    // a[i][j] − b[i][j]
+matr product(const ProductTask &t);    // Σ a[i][s]·b[s][j]
+int determinant(const SquareTask &t);  // det32::Determinant on a copy of a
+
+// A cell of the answer, counted from 1 like the grid's rows and columns.
+struct Cell {
+    int row, col;
+    bool operator==(const Cell &) const = default;
+};
+
+// Reads the rows x cols answer cell by cell, row by row, each row left to
+// right, into otv (sized to fit). Stops at the first empty cell and returns it;
+// the cells before it stay read. A cell that is not a whole number throws
+// ConvertError there.
+std::optional<Cell> readAnswer(int rows, int cols,
+                               const std::function<QString(int row, int col)> &cell, matr &otv);
+
+// How many entries of otv differ from the correct answer (same shape).
+int countWrong(const matr &otv, const matr &correct);
+
+}  // namespace tasks

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "exercises/exercisewindow.h"
+
+// An exercise whose answer is a matrix typed into a grid and whose correct
+// answer is shown in a second grid. The windows name these controls
+// differently, hence the table of names.
+class GridExercise : public ExerciseWindow {
+    Q_OBJECT
+public:
+    struct Parts {
+        const char *answer;        // the pupil's grid
+        const char *correct;       // the correct answer's grid
+        const char *rightVerdict;  // "Все правильно!"
+        const char *wrongVerdict;  // "У вас ошибка!"
+        const char *correctLabel;  // "Правильный ответ:"
+    };
+
+    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow, Parts parts);
+
+protected:
+    // Reads the answer grid into otv; once every cell is read, compares it
+    // with correct() (computed only then), shows the verdict and the correct
+    // answer, and locks the answer grid and "Проверить".
+    void checkAnswer(tasks::matr &otv, const std::function<tasks::matr()> &correct);
+    // Sizes and numbers the answer and the correct answer's grids.
+    void sizeAnswer(int rows, int cols);
+    void FormClose() override;
+
+    const Parts parts_;
+};
+
+// The layout that the sum, product and difference windows share: A and B
+// side by side at the top, the answer at the bottom left and the correct
+// answer at the bottom right.
+std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
+                                           keys::KeyFilter answerFilter, int backTop);
+// Their answer grid, correct answer and labels.
+inline constexpr GridExercise::Parts kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
+                                                     "Label5", "Label4"};

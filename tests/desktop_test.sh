@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the desktop integration:
+# launcher, AppStream metadata and the icon at each size, as validators and a
+# desktop see them.
+# Usage: desktop_test.sh <build dir> <application id>
+set -euo pipefail
+build=${1:?build dir}
+id=${2:?application id}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+fail() { echo "desktop: $*" >&2; status=1; }
+
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+share=$tmp/usr/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+
+[ -x "$tmp/usr/bin/zelgarin" ] || fail "no program in bin"
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $metainfo"
+
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Name)" = "Зелгарин матриц" ] || fail "Name is '$(key Name)'"
+[ "$(key Categories)" = "Education;Math;" ] || fail "Categories are '$(key Categories)'"
+[ -n "$(key Comment)" ] || fail "no Comment"
+[ -x "$tmp/usr/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not the installed program"
+[ "$(key Icon)" = "$id" ] || fail "Icon '$(key Icon)' is not the installed icon's name"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $id.desktop"
+grep -q '<name>Зелгарин матриц</name>' "$metainfo" || fail "metainfo has not the Russian name"
+grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo has no screenshot"
+
+for size in 16 24 32 48 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ ! -f "$png" ]; then
+        fail "no $size px icon"
+        continue
+    fi
+    file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+        fail "$size px icon is $(file -b "$png")"
+done
+exit $status

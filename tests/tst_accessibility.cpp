@@ -1,0 +1,251 @@
+// What a screen reader gets from the program, read through the accessibility
+// interfaces alone: names of every control of every window, grids as tables,
+// formula pictures in words, and message boxes announced with their text.
+#include <QAccessible>
+#include <QAction>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+#include "shell/new.h"
+#include "theory/theory.h"
+#include "widgets/stringgrid.h"
+#include "uitest.h"
+
+namespace {
+
+bool hasCyrillic(const QString &s)
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return s.contains(cyrillic);
+}
+
+QString describe(QWidget *w)
+{
+    QString where = w->objectName();
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            where = p->objectName() + '/' + where;
+    return where + " (" + w->metaObject()->className() + ')';
+}
+
+// The program's windows: every top-level widget but the menus' pop-ups.
+QList<QWidget *> windows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMenu *>(w) && w->objectName() != QStringLiteral("qt_scrollarea_viewport"))
+            out << w;
+    return out;
+}
+
+// The widgets a user meets in a window: everything but the inner parts of an
+// item view (viewport, headers, scroll bars), which its table interface covers.
+QList<QWidget *> controls(QWidget *window)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        bool inner = false;
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView *>(p))
+                inner = true;
+        if (!inner)
+            out << w;
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { openWindowSet(); }
+    void cleanup() { closeWindowSet(); }
+
+    // Every control of every window, on every screen, has a Russian name; a
+    // label names its field, a caption its grid. Menus are read item by item.
+    void everyControlHasARussianName()
+    {
+        QStringList unnamed;
+        int checked = 0;
+        for (QWidget *window : windows()) {
+            for (QWidget *w : controls(window)) {
+                if (w->objectName().startsWith(QStringLiteral("qt_")))
+                    continue;  // Qt's own helpers, such as the menu bar's overflow button
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(a);
+                switch (a->role()) {
+                case QAccessible::Client:
+                case QAccessible::Pane:
+                case QAccessible::Grouping:
+                case QAccessible::Window:
+                    continue;  // screens and frames, which hold the controls
+                case QAccessible::MenuBar:
+                case QAccessible::PopupMenu:
+                    for (int i = 0; i < a->childCount(); ++i) {
+                        QAccessibleInterface *item = a->child(i);
+                        if (item->role() == QAccessible::Separator)
+                            continue;
+                        ++checked;
+                        if (!hasCyrillic(item->text(QAccessible::Name)))
+                            unnamed << describe(w) + " item " + QString::number(i);
+                    }
+                    continue;
+                default:
+                    break;
+                }
+                ++checked;
+                if (!hasCyrillic(a->text(QAccessible::Name)))
+                    unnamed << describe(w) + ": '" + a->text(QAccessible::Name) + "'";
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
+        QVERIFY(checked > 0);
+    }
+
+    // Fields and grids are named by their prompts and captions as a voice reads them.
+    void controlNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("field by its prompt") << "Edit1" << "Введите количество столбцов";
+        QTest::newRow("first of two fields") << "Edit21" << "Номера, первое поле";
+        QTest::newRow("second of two fields") << "Edit22" << "Номера, второе поле";
+        QTest::newRow("formula caption") << "Label82" << "определитель A равно";
+        QTest::newRow("field by a formula") << "Edit18" << "определитель A равно";
+        QTest::newRow("input grid") << "StringGrid1" << "Исходная матрица";
+        QTest::newRow("result grid") << "StringGrid2" << "Полученный результат";
+        QTest::newRow("first of two grids") << "StringGrid6" << "Исходная матрица А";
+    }
+    void controlNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QWidget>(Form1, control));
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // Every grid is a table of its body cells: each cell gives its text, its
+    // row and column, and the numbers of its fixed row and column.
+    void gridsAreTables()
+    {
+        QList<StringGrid *> grids;
+        for (QWidget *window : windows())
+            grids << window->findChildren<StringGrid *>();
+        QVERIFY(!grids.isEmpty());
+        for (StringGrid *g : grids) {
+            const QByteArray where = describe(g).toUtf8();
+            g->setColCount(4);  // three columns, two rows of elements
+            g->setRowCount(3);
+            for (int c = 1; c < 4; ++c)
+                g->setCell(c, 0, QString::number(c));
+            for (int r = 1; r < 3; ++r) {
+                g->setCell(0, r, QString::number(r));
+                for (int c = 1; c < 4; ++c)
+                    g->setCell(c, r, QStringLiteral("%1,%2").arg(r).arg(c));
+            }
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(g);
+            QAccessibleTableInterface *table = a->tableInterface();
+            QVERIFY2(table, where);
+            QVERIFY2(table->rowCount() == 2 && table->columnCount() == 3, where);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c) {
+                    QAccessibleInterface *cell = table->cellAt(r, c);
+                    QVERIFY2(cell, where);
+                    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
+                    QAccessibleTableCellInterface *at = cell->tableCellInterface();
+                    QVERIFY2(at, where);
+                    QCOMPARE(at->rowIndex(), r);
+                    QCOMPARE(at->columnIndex(), c);
+                    const auto colHeads = at->columnHeaderCells();
+                    const auto rowHeads = at->rowHeaderCells();
+                    QVERIFY2(colHeads.size() == 1 && rowHeads.size() == 1, where);
+                    QCOMPARE(colHeads[0]->text(QAccessible::Name), QString::number(c + 1));
+                    QCOMPARE(rowHeads[0]->text(QAccessible::Name), QString::number(r + 1));
+                }
+        }
+    }
+
+    // Every picture is named and described in words; the theory pages' formulas
+    // are read from their sources.
+    void picturesAreDescribedInWords()
+    {
+        int pictures = 0;
+        for (QWidget *window : windows())
+            for (QLabel *l : window->findChildren<QLabel *>()) {
+                if (l->pixmap().isNull())
+                    continue;
+                ++pictures;
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(l);
+                const QByteArray where = describe(l).toUtf8();
+                QVERIFY2(a->role() == QAccessible::Graphic, where);
+                QVERIFY2(hasCyrillic(a->text(QAccessible::Name)), where);
+                const QString words = a->text(QAccessible::Description);
+                QVERIFY2(hasCyrillic(words), where);
+                // Words only: no command, brace or index sign of the source is left.
+                QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[\\\\{}_^&]"))),
+                         qPrintable(words));
+            }
+        QVERIFY(pictures >= int(theory::pictures().size()));
+    }
+
+    void pictureWords_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("general matrix")
+            << "Image2" << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
+                                       "последняя строка a m 1", "a m n, конец матрицы"};
+        QTest::newRow("transposed")
+            << "Image4" << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
+        QTest::newRow("product element")
+            << "Image13" << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
+                                        "i равно 1, 2, 3, и так далее, m"};
+        QTest::newRow("identity") << "Image12" << QStringList{"E равно матрица: первая строка 1, 0"};
+        QTest::newRow("determinant") << "Image6" << QStringList{"определитель A равно определитель матрицы"};
+    }
+    void pictureWords()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QStringList, said);
+        auto *label = child<QLabel>(Form1, picture);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("Формула"));
+        const QString words = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
+        for (const QString &part : said)
+            QVERIFY2(words.contains(part), qPrintable(words));
+    }
+
+    // A message box is an alert that a screen reader reads with its text:
+    // a user error and an error no handler caught.
+    void messageBoxesAreReadWithTheirText_data()
+    {
+        QTest::addColumn<QString>("cell");  // what the one cell holds at "Результат"
+        QTest::newRow("user error") << "";
+        QTest::newRow("uncaught conversion error") << "-";
+    }
+    void messageBoxesAreReadWithTheirText()
+    {
+        QFETCH(QString, cell);
+        Form1->findChild<QAction *>(QStringLiteral("N5"))->trigger();
+        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
+            QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        }
+        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
+        child<StringGrid>(Form1, "StringGrid1")->setCell(1, 1, cell);
+        QTest::mouseClick(Form1->button("BitBtn26"), Qt::LeftButton);
+        const auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].role, QAccessible::AlertMessage);
+        for (const QString &line : boxes[0].text.split(QStringLiteral("\r\n")))
+            QVERIFY2(boxes[0].spoken.contains(line), qPrintable(boxes[0].spoken));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,312 @@
+// The exercises' random generator, their task making, correct answers and the
+// reading of the pupil's answer.
+#include <QTest>
+#include <set>
+
+#include "core/errors.h"
+#include "core/random.h"
+#include "core/tasks.h"
+
+using tasks::matr;
+Q_DECLARE_METATYPE(matr)
+
+namespace {
+
+std::uint64_t fixedCounter() { return 0x123456789abcULL; }
+std::uint64_t otherCounter() { return 0x123456789abdULL; }
+
+std::vector<int> draws(int count, int range)
+{
+    std::vector<int> v;
+    for (int i = 0; i < count; ++i)
+        v.push_back(rnd::Random(range));
+    return v;
+}
+
+// Every entry of x within lo..hi; records the values seen.
+bool within(const matr &x, int lo, int hi, std::set<int> &seen)
+{
+    for (const auto &row : x)
+        for (int v : row) {
+            if (v < lo || v > hi)
+                return false;
+            seen.insert(v);
+        }
+    return true;
+}
+
+bool shaped(const matr &x, int rows, int cols)
+{
+    if (int(x.size()) != rows)
+        return false;
+    for (const auto &row : x)
+        if (int(row.size()) != cols)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestTasks : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { rnd::setCounter(nullptr); }
+
+    void startAndReseed()
+    {
+        rnd::restart();
+        const auto first = draws(50, 1000);
+        rnd::restart();
+        QCOMPARE(draws(50, 1000), first);
+
+        rnd::setCounter(fixedCounter);
+        rnd::Randomize();
+        const auto seeded = draws(50, 1000);
+        QVERIFY(seeded != first);
+        rnd::Randomize();
+        QCOMPARE(draws(50, 1000), seeded);
+        rnd::setCounter(otherCounter);
+        rnd::Randomize();
+        QVERIFY(draws(50, 1000) != seeded);
+
+        // The running clock gives a new sequence at each reseed.
+        rnd::setCounter(nullptr);
+        rnd::Randomize();
+        const auto a = draws(50, 1000);
+        rnd::Randomize();
+        QVERIFY(draws(50, 1000) != a);
+    }
+
+    void smallRanges()
+    {
+        rnd::restart();
+        QCOMPARE(rnd::Random(0), 0);
+        QCOMPARE(rnd::Random(-5), 0);
+        for (int v : draws(100, 1))
+            QCOMPARE(v, 0);
+        // Each of 0, 1, 2 about a third of the time, nothing else.
+        int counts[3] = {};
+        for (int v : draws(30000, 3)) {
+            QVERIFY(v >= 0 && v < 3);
+            ++counts[v];
+        }
+        for (int c : counts)
+            QVERIFY2(c > 9500 && c < 10500, qPrintable(QString::number(c)));
+    }
+
+    // With a range of 1.5·2^30, reducing a 32-bit draw modulo the range would
+    // put 3/4 of the draws below 2^30 instead of 2/3.
+    void noModuloBias()
+    {
+        rnd::restart();
+        const int range = 3 << 29;
+        int low = 0;
+        const int count = 20000;
+        for (int v : draws(count, range)) {
+            QVERIFY(v >= 0 && v < range);
+            low += v < (1 << 30);
+        }
+        const double share = double(low) / count;
+        QVERIFY2(share > 0.65 && share < 0.685, qPrintable(QString::number(share)));
+    }
+
+    // Over many tasks every size occurs, and every value stays in its range.
+    void taskRanges()
+    {
+        rnd::restart();
+        std::set<int> sizes, ks, entries;
+        for (int t = 0; t < 300; ++t) {
+            const auto s = tasks::makeScalar();
+            QVERIFY(shaped(s.a, s.m, s.n));
+            sizes.insert(s.m);
+            sizes.insert(s.n);
+            QVERIFY(s.k >= 0 && s.k <= 14);
+            ks.insert(s.k);
+            QVERIFY(within(s.a, 0, 50, entries));
+
+            const auto p = tasks::makePair();
+            QVERIFY(shaped(p.a, p.m, p.n) && shaped(p.b, p.m, p.n));
+            QVERIFY(within(p.a, 0, 50, entries) && within(p.b, 0, 50, entries));
+            sizes.insert(p.m);
+            sizes.insert(p.n);
+
+            const auto q = tasks::makeProduct();
+            QVERIFY(shaped(q.a, q.m, q.n) && shaped(q.b, q.n, q.p));
+            QVERIFY(within(q.a, 0, 50, entries) && within(q.b, 0, 50, entries));
+            sizes.insert(q.p);
+
+            const auto d = tasks::makeSquare();
+            QVERIFY(shaped(d.a, d.n, d.n));
+            QVERIFY(within(d.a, 0, 50, entries));
+            sizes.insert(d.n);
+        }
+        QCOMPARE(sizes, (std::set<int>{2, 3, 4}));
+        QCOMPARE(int(ks.size()), 15);
+        QCOMPARE(int(entries.size()), 51);
+    }
+
+    // The draws come in the order the exercises are defined with.
+    void drawOrder()
+    {
+        auto fromStart = [] {
+            rnd::restart();
+            return rnd::Random(3) + 2;
+        };
+        int m = fromStart();
+        int n = rnd::Random(3) + 2;
+        const int k = rnd::Random(15);
+        matr a(static_cast<size_t>(m), std::vector<int>(static_cast<size_t>(n)));
+        for (auto &row : a)
+            for (int &v : row)
+                v = rnd::Random(51);
+        rnd::restart();
+        const auto s = tasks::makeScalar();
+        QCOMPARE(s.m, m);
+        QCOMPARE(s.n, n);
+        QCOMPARE(s.k, k);
+        QCOMPARE(s.a, a);
+
+        // Sum and difference: A and B interleaved at each place.
+        m = fromStart();
+        n = rnd::Random(3) + 2;
+        a.assign(size_t(m), std::vector<int>(size_t(n)));
+        matr b = a;
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j) {
+                a[size_t(i)][size_t(j)] = rnd::Random(51);
+                b[size_t(i)][size_t(j)] = rnd::Random(51);
+            }
+        rnd::restart();
+        const auto p = tasks::makePair();
+        QCOMPARE(p.a, a);
+        QCOMPARE(p.b, b);
+
+        // Product: m, n, p, all of A, then all of B.
+        m = fromStart();
+        n = rnd::Random(3) + 2;
+        const int pp = rnd::Random(3) + 2;
+        a.assign(size_t(m), std::vector<int>(size_t(n)));
+        b.assign(size_t(n), std::vector<int>(size_t(pp)));
+        for (matr *x : {&a, &b})
+            for (auto &row : *x)
+                for (int &v : row)
+                    v = rnd::Random(51);
+        rnd::restart();
+        const auto q = tasks::makeProduct();
+        QCOMPARE(q.p, pp);
+        QCOMPARE(q.a, a);
+        QCOMPARE(q.b, b);
+    }
+
+    void answers()
+    {
+        tasks::ScalarTask s{2, 3, 0, {{1, 2, 3}, {50, 0, 7}}};
+        QCOMPARE(tasks::scaled(s), (matr{{0, 0, 0}, {0, 0, 0}}));
+        s.k = 1;
+        QCOMPARE(tasks::scaled(s), s.a);
+        s.k = 14;
+        QCOMPARE(tasks::scaled(s), (matr{{14, 28, 42}, {700, 0, 98}}));
+
+        const tasks::PairTask p{2, 2, {{0, 50}, {7, 13}}, {{0, 50}, {50, 0}}};
+        QCOMPARE(tasks::sum(p), (matr{{0, 100}, {57, 13}}));
+        QCOMPARE(tasks::difference(p), (matr{{0, 0}, {-43, 13}}));
+        const tasks::PairTask extremes{1, 2, {{50, 0}}, {{0, 50}}};
+        QCOMPARE(tasks::difference(extremes), (matr{{50, -50}}));
+
+        // 2×4 times 4×3: each entry sums four products.
+        const tasks::ProductTask q{2, 4, 3,
+                                   {{1, 2, 3, 4}, {0, 1, 0, 2}},
+                                   {{1, 0, 2}, {0, 1, 3}, {5, 0, 1}, {2, 2, 0}}};
+        QCOMPARE(tasks::product(q), (matr{{24, 10, 11}, {4, 5, 3}}));
+        const tasks::ProductTask largest{1, 4, 1, {{50, 50, 50, 50}}, {{50}, {50}, {50}, {50}}};
+        QCOMPARE(tasks::product(largest), (matr{{10000}}));
+    }
+
+    void determinant_data()
+    {
+        QTest::addColumn<matr>("a");
+        QTest::addColumn<int>("det");
+        QTest::newRow("order 2") << matr{{3, 5}, {2, 7}} << 11;
+        QTest::newRow("zero row") << matr{{1, 2, 3}, {0, 0, 0}, {4, 5, 6}} << 0;
+        QTest::newRow("equal rows") << matr{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}} << 0;
+        QTest::newRow("negative") << matr{{1, 2, 0}, {3, 4, 0}, {0, 0, 6}} << -12;
+        QTest::newRow("diagonal 2") << matr{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}} << 16;
+        QTest::newRow("order 4") << matr{{3, 0, 2, 1}, {1, 4, 0, 5}, {2, 1, 4, 3}, {1, 0, 5, 2}} << -4;
+        QTest::newRow("diagonal 50") << matr{{50, 0, 0, 0}, {0, 50, 0, 0}, {0, 0, 50, 0}, {0, 0, 0, 50}} << 6250000;
+    }
+    void determinant()
+    {
+        QFETCH(matr, a);
+        QFETCH(int, det);
+        const tasks::SquareTask t{int(a.size()), a};
+        QCOMPARE(tasks::determinant(t), det);
+        QCOMPARE(t.a, a);
+    }
+
+    void readAnswer_data()
+    {
+        QTest::addColumn<QStringList>("cells");  // 2×2, row by row
+        QTest::addColumn<int>("emptyRow");       // 0: none
+        QTest::addColumn<int>("emptyCol");
+        QTest::addColumn<matr>("otv");           // what was read
+        QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << 0 << 0
+                              << matr{{1, 7}, {-7, 0}};
+        QTest::newRow("first cell empty") << QStringList{"", "2", "3", "4"} << 1 << 1
+                                          << matr{{0, 0}, {0, 0}};
+        QTest::newRow("row 2 empty") << QStringList{"5", "6", "7", ""} << 2 << 2
+                                     << matr{{5, 6}, {7, 0}};
+    }
+    void readAnswer()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(int, emptyRow);
+        QFETCH(int, emptyCol);
+        QFETCH(matr, otv);
+        matr read;
+        const auto empty = tasks::readAnswer(
+            2, 2, [&](int row, int col) { return cells[(row - 1) * 2 + col - 1]; }, read);
+        QCOMPARE(empty.has_value(), emptyRow != 0);
+        if (empty)
+            QCOMPARE(*empty, (tasks::Cell{emptyRow, emptyCol}));
+        QCOMPARE(read, otv);
+    }
+
+    void unreadable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lone minus") << "-";
+        QTest::newRow("pasted word") << "abc";
+        QTest::newRow("beyond 32 bits") << "2147483648";
+        QTest::newRow("comma") << "1,5";
+    }
+    void unreadable()
+    {
+        QFETCH(QString, text);
+        matr read;
+        int asked = 0;
+        try {
+            tasks::readAnswer(
+                2, 2,
+                [&](int, int) {
+                    ++asked;
+                    return asked == 2 ? text : QStringLiteral("1");
+                },
+                read);
+            QFAIL("no conversion error");
+        } catch (const ConvertError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), "'" + text + "' is not a valid integer value");
+        }
+        QCOMPARE(asked, 2);  // the reading stopped at that cell
+    }
+
+    void countWrong()
+    {
+        const matr right{{1, 2}, {3, 4}};
+        QCOMPARE(tasks::countWrong(right, right), 0);
+        QCOMPARE(tasks::countWrong(matr{{1, 2}, {3, 5}}, right), 1);
+        QCOMPARE(tasks::countWrong(matr{{0, 0}, {0, 0}}, right), 4);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTasks)
+#include "tst_core_tasks.moc"

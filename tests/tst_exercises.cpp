@@ -1,0 +1,737 @@
+// The five "Проверь себя" windows driven through their controls: a task from
+// the seeded generator, the check with its verdict and correct answer, the
+// errors, and the way back to the main window.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <set>
+
+#include "core/random.h"
+#include "core/tasks.h"
+#include "core/workspace.h"
+#include "exercises/prov.h"
+#include "exercises/prov2.h"
+#include "exercises/prov3.h"
+#include "exercises/prov4.h"
+#include "exercises/prov5.h"
+#include "shell/new.h"
+#include "widgets/stringgrid.h"
+#include "uitest.h"
+
+using tasks::matr;
+
+namespace {
+
+const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
+
+// The reseeding clock, as the tests set it.
+std::uint64_t ticks = 1;
+std::uint64_t testCounter() { return ticks; }
+
+enum class Ex { Scalar, Sum, Product, Difference, Determinant };
+
+struct Window {
+    Ex ex;
+    const char *menu;
+    const char *answer;  // grid or box the pupil types into
+    const char *correct;
+    const char *right;   // verdict labels
+    const char *wrong;
+    const char *correctLabel;
+};
+
+const Window kWindows[] = {
+    {Ex::Scalar, "N18", "StringGrid1", "StringGrid3", "Label4", "Label5", "Label6"},
+    {Ex::Sum, "N23", "StringGrid2", "StringGrid3", "Label6", "Label5", "Label4"},
+    {Ex::Product, "N3", "StringGrid2", "StringGrid3", "Label6", "Label5", "Label4"},
+    {Ex::Difference, "N21", "StringGrid2", "StringGrid3", "Label6", "Label5", "Label4"},
+    {Ex::Determinant, "N22", "Edit18", "Edit1", "Label4", "Label5", "Label6"},
+};
+
+const Window &windowOf(Ex ex) { return kWindows[int(ex)]; }
+
+QWidget *widgetOf(Ex ex)
+{
+    switch (ex) {
+    case Ex::Scalar: return Prov1;
+    case Ex::Sum: return Form2;
+    case Ex::Product: return Form3;
+    case Ex::Difference: return Form4;
+    case Ex::Determinant: return Form5;
+    }
+    return nullptr;
+}
+
+template <class T>
+T *in(Ex ex, const char *name)
+{
+    return child<T>(widgetOf(ex), QString::fromLatin1(name));
+}
+
+void addWindowColumn()
+{
+    QTest::addColumn<int>("which");
+}
+
+const char *const kNames[] = {"Prov1", "Form2", "Form3", "Form4", "Form5"};
+
+// Opens the window from the main menu, as the pupil does.
+void open(Ex ex)
+{
+    Form1->findChild<QAction *>(windowOf(ex).menu)->trigger();
+    QWidget *w = widgetOf(ex);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+matr readGrid(StringGrid *g)
+{
+    matr x(size_t(g->rowCount() - 1), std::vector<int>(size_t(g->colCount() - 1)));
+    for (int i = 1; i < g->rowCount(); ++i)
+        for (int j = 1; j < g->colCount(); ++j)
+            x[size_t(i - 1)][size_t(j - 1)] = g->cell(j, i).toInt();
+    return x;
+}
+
+QStringList texts(StringGrid *g)
+{
+    QStringList t;
+    for (int i = 0; i < g->rowCount(); ++i)
+        for (int j = 0; j < g->colCount(); ++j)
+            t << g->cell(j, i);
+    return t;
+}
+
+// The headers carry 1, 2, ... and the corner stays empty.
+bool numbered(StringGrid *g)
+{
+    if (!g->cell(0, 0).isEmpty())
+        return false;
+    for (int i = 1; i < g->rowCount(); ++i)
+        if (g->cell(0, i) != QString::number(i))
+            return false;
+    for (int j = 1; j < g->colCount(); ++j)
+        if (g->cell(j, 0) != QString::number(j))
+            return false;
+    return true;
+}
+
+// The task the window shows, read back from its controls.
+struct Shown {
+    matr a, b;
+    int k = 0;
+};
+
+Shown shownTask(Ex ex)
+{
+    Shown s;
+    s.a = readGrid(in<StringGrid>(ex, "StringGrid7"));
+    if (ex != Ex::Scalar && ex != Ex::Determinant)
+        s.b = readGrid(in<StringGrid>(ex, "StringGrid1"));
+    if (ex == Ex::Scalar)
+        s.k = in<QLineEdit>(ex, "Edit19")->text().toInt();
+    return s;
+}
+
+// The correct answer of the shown task, from the core's arithmetic.
+matr correctFor(Ex ex)
+{
+    const Shown s = shownTask(ex);
+    const int m = int(s.a.size()), n = int(s.a[0].size());
+    switch (ex) {
+    case Ex::Scalar: return tasks::scaled({m, n, s.k, s.a});
+    case Ex::Sum: return tasks::sum({m, n, s.a, s.b});
+    case Ex::Difference: return tasks::difference({m, n, s.a, s.b});
+    case Ex::Product: return tasks::product({m, n, int(s.b[0].size()), s.a, s.b});
+    case Ex::Determinant: return {{tasks::determinant({n, s.a})}};
+    }
+    return {};
+}
+
+void clickCell(StringGrid *g, int col, int row)
+{
+    const QModelIndex i = g->model()->index(row - 1, col - 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+}
+
+// The first key typed into a grid opens the cell's editor, which takes the rest.
+void typeInCell(const QString &text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+}
+
+// Types into the answer input: a matrix of texts row by row, or one text for
+// the determinant's box; null texts are skipped.
+void typeAnswer(Ex ex, const QList<QStringList> &rows)
+{
+    if (ex == Ex::Determinant) {
+        auto *box = in<QLineEdit>(ex, "Edit18");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), rows[0][0]);
+        return;
+    }
+    auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = 0; j < rows[i].size(); ++j) {
+            if (rows[i][j].isNull())
+                continue;
+            clickCell(g, j + 1, i + 1);
+            typeInCell(rows[i][j]);
+        }
+}
+
+QList<QStringList> asTexts(const matr &x)
+{
+    QList<QStringList> rows;
+    for (const auto &row : x) {
+        QStringList r;
+        for (int v : row)
+            r << QString::number(v);
+        rows << r;
+    }
+    return rows;
+}
+
+void check(Ex ex) { QTest::mouseClick(in<QPushButton>(ex, "BitBtn1"), Qt::LeftButton); }
+
+// What the pupil sees of the correct answer.
+matr shownCorrect(Ex ex)
+{
+    if (ex == Ex::Determinant)
+        return {{in<QLineEdit>(ex, "Edit1")->text().toInt()}};
+    return readGrid(in<StringGrid>(ex, windowOf(ex).correct));
+}
+
+QWidget *answerInput(Ex ex) { return in<QWidget>(ex, windowOf(ex).answer); }
+
+bool focusOnAnswer(Ex ex)
+{
+    // Back in the window, as the window manager brings the pupil there when
+    // the box closes.
+    widgetOf(ex)->activateWindow();
+    if (!QTest::qWaitForWindowActive(widgetOf(ex)))
+        return false;
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == answerInput(ex) || answerInput(ex)->isAncestorOf(f));
+}
+
+// Task shown: no verdict, no correct answer, "Проверить" and the input live.
+bool inTaskShown(Ex ex)
+{
+    const Window &w = windowOf(ex);
+    return !in<QLabel>(ex, w.right)->isVisible() && !in<QLabel>(ex, w.wrong)->isVisible() &&
+           !in<QLabel>(ex, w.correctLabel)->isVisible() &&
+           !in<QWidget>(ex, w.correct)->isVisible() && in<QPushButton>(ex, "BitBtn1")->isEnabled() &&
+           answerInput(ex)->isEnabled();
+}
+
+bool answerEmpty(Ex ex)
+{
+    if (ex == Ex::Determinant)
+        return in<QLineEdit>(ex, "Edit18")->text().isEmpty() &&
+               in<QLineEdit>(ex, "Edit1")->text().isEmpty();
+    auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+    for (int i = 1; i < g->rowCount(); ++i)
+        for (int j = 1; j < g->colCount(); ++j)
+            if (!g->cell(j, i).isEmpty())
+                return false;
+    return true;
+}
+
+}  // namespace
+
+class TestExercises : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ticks = 1;
+        rnd::setCounter(testCounter);
+        openWindowSet();
+    }
+    void cleanup()
+    {
+        rnd::setCounter(nullptr);
+        closeWindowSet();
+    }
+
+    // The window shows the generator's task: reseeded from the clock, or for
+    // the difference right after start-up from the fixed seed.
+    void showsTheGeneratorsTask_data()
+    {
+        addWindowColumn();
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(kNames[i]) << i;
+    }
+    void showsTheGeneratorsTask()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        ticks = 77;
+        if (ex == Ex::Difference)
+            rnd::restart();
+        else
+            rnd::Randomize();
+        Shown expect;
+        int rows = 0, cols = 0;
+        switch (ex) {
+        case Ex::Scalar: {
+            const auto t = tasks::makeScalar();
+            expect = {t.a, {}, t.k};
+            rows = t.m, cols = t.n;
+            break;
+        }
+        case Ex::Sum:
+        case Ex::Difference: {
+            const auto t = tasks::makePair();
+            expect = {t.a, t.b};
+            rows = t.m, cols = t.n;
+            break;
+        }
+        case Ex::Product: {
+            const auto t = tasks::makeProduct();
+            expect = {t.a, t.b};
+            rows = t.m, cols = t.p;
+            break;
+        }
+        case Ex::Determinant: {
+            const auto t = tasks::makeSquare();
+            expect = {t.a, {}, 0};
+            rows = cols = 1;
+            break;
+        }
+        }
+        rnd::restart();  // as at start-up: the windows draw from here
+        open(ex);
+        QVERIFY(!Form1->isVisible());
+        const Shown s = shownTask(ex);
+        QCOMPARE(s.a, expect.a);
+        QCOMPARE(s.b, expect.b);
+        QCOMPARE(s.k, expect.k);
+        QVERIFY(inTaskShown(ex));
+        QVERIFY(answerEmpty(ex));
+        QVERIFY(numbered(in<StringGrid>(ex, "StringGrid7")));
+        if (ex != Ex::Determinant) {
+            for (const char *g : {windowOf(ex).answer, windowOf(ex).correct}) {
+                auto *grid = in<StringGrid>(ex, g);
+                QCOMPARE(grid->rowCount(), rows + 1);
+                QCOMPARE(grid->colCount(), cols + 1);
+                QVERIFY(numbered(grid));
+            }
+            QVERIFY(!in<StringGrid>(ex, "StringGrid7")->isEnabled());
+        }
+        if (ex == Ex::Scalar) {
+            QCOMPARE(in<QLineEdit>(ex, "Edit19")->text(), QString::number(expect.k));
+            QVERIFY(in<QLineEdit>(ex, "Edit19")->isReadOnly());
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A right answer and one with a single cell off: the verdict, the whole
+    // correct answer, and the input and "Проверить" locked.
+    void verdicts_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<bool>("right");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s right", kNames[i]) << i << true;
+            QTest::addRow("%s one off", kNames[i]) << i << false;
+        }
+    }
+    void verdicts()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, right);
+        const Ex ex = Ex(which);
+        open(ex);
+        const matr correct = correctFor(ex);
+        matr typed = correct;
+        const size_t lastRow = typed.size() - 1, lastCol = typed[0].size() - 1;
+        if (!right)
+            typed[lastRow][lastCol] += 1;
+        QList<QStringList> cells = asTexts(typed);
+        cells[0][0].insert(cells[0][0].startsWith('-') ? 1 : 0, "00");  // leading zeros are harmless
+        typeAnswer(ex, cells);
+        check(ex);  // the last cell's editor is still open: its text counts
+
+        const Window &w = windowOf(ex);
+        QCOMPARE(in<QLabel>(ex, w.right)->isVisible(), right);
+        QCOMPARE(in<QLabel>(ex, w.wrong)->isVisible(), !right);
+        QVERIFY(in<QLabel>(ex, w.correctLabel)->isVisible());
+        QVERIFY(in<QWidget>(ex, w.correct)->isVisible());
+        QCOMPARE(shownCorrect(ex), correct);
+        QVERIFY(!in<QPushButton>(ex, "BitBtn1")->isEnabled());
+        QVERIFY(!answerInput(ex)->isEnabled());
+        if (ex == Ex::Determinant) {
+            QVERIFY(in<QLabel>(ex, "Label2")->isVisible());
+            QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), cells[0][0]);
+        } else {
+            auto *g = in<StringGrid>(ex, w.answer);
+            QCOMPARE(g->cell(1, 1), cells[0][0]);
+            QCOMPARE(g->cell(int(lastCol) + 1, int(lastRow) + 1), cells[lastRow][lastCol]);
+            QVERIFY(!in<StringGrid>(ex, w.correct)->isEnabled());
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // An empty cell stops the check with the box and the focus on the input;
+    // filling it in gives the full check against the same correct answer.
+    void emptyThenComplete_data()
+    {
+        addWindowColumn();
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(kNames[i]) << i;
+    }
+    void emptyThenComplete()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        open(ex);
+        const Shown task = shownTask(ex);
+        const matr correct = correctFor(ex);
+
+        check(ex);
+        auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+        QCOMPARE(boxes[0].text, kEmpty);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(focusOnAnswer(ex));
+        QVERIFY(inTaskShown(ex));
+
+        QList<QStringList> cells = asTexts(correct);
+        if (ex != Ex::Determinant) {
+            // Row 1 filled, the first cell of row 2 left empty.
+            QList<QStringList> part = cells;
+            part[1][0] = QString();
+            typeAnswer(ex, part);
+            check(ex);
+            boxes = boxWatch->take();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].text, kEmpty);
+            QVERIFY(focusOnAnswer(ex));
+            QVERIFY(inTaskShown(ex));
+            cells = {{QString(), QString()}, {cells[1][0]}};
+        }
+        typeAnswer(ex, cells);
+        check(ex);
+        QVERIFY(in<QLabel>(ex, windowOf(ex).right)->isVisible());
+        QCOMPARE(shownCorrect(ex), correct);
+        const Shown after = shownTask(ex);
+        QCOMPARE(after.a, task.a);
+        QCOMPARE(after.b, task.b);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Pasted text that is no number goes to the default error handler; the
+    // task stays in Task shown and a corrected cell checks as usual.
+    void pastedText_data()
+    {
+        addWindowColumn();
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(kNames[i]) << i;
+    }
+    void pastedText()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        open(ex);
+        const matr correct = correctFor(ex);
+        QList<QStringList> cells = asTexts(correct);
+        cells[0][0] = "1";
+        typeAnswer(ex, cells);
+        // Back into the first cell's text, then paste after the digit.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        if (ex == Ex::Determinant) {
+            QTest::mouseClick(answerInput(ex), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        } else {
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            clickCell(g, 1, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        check(ex);
+        auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
+        QCOMPARE(boxes[0].text, QStringLiteral("'1x' is not a valid integer value."));
+        QVERIFY(inTaskShown(ex));
+        widgetOf(ex)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(widgetOf(ex)));
+
+        // The pupil deletes the pasted text and the digit, and types anew.
+        if (ex == Ex::Determinant) {
+            QTest::mouseClick(answerInput(ex), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        } else {
+            // A double click opens the cell's editor on its text.
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
+                               g->visualRect(g->model()->index(0, 0)).center());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), asTexts(correct)[0][0]);
+        check(ex);
+        QVERIFY(in<QLabel>(ex, windowOf(ex).right)->isVisible());
+        QCOMPARE(shownCorrect(ex), correct);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Назад" and the close box: the main window comes back on its screen with
+    // a half-filled calculator grid intact, and the next opening is a new,
+    // clean task.
+    void goingBack_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("answered");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s back after check", kNames[i]) << i << false << true;
+            QTest::addRow("%s close box after check", kNames[i]) << i << true << true;
+            QTest::addRow("%s close box unchecked", kNames[i]) << i << true << false;
+        }
+    }
+    void goingBack()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, answered);
+        const Ex ex = Ex(which);
+        QWidget *w = widgetOf(ex);
+
+        Form1->findChild<QAction *>("N5")->trigger();  // the scalar calculator screen
+        Form1->edit("Edit1")->setText("2");
+        Form1->edit("Edit2")->setText("2");
+        Form1->edit("Edit3")->setText("3");
+        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
+        StringGrid *calc = Form1->grid("StringGrid1");
+        calc->setCell(1, 1, "4,5");
+        const int visible = Form1->visibleScreen();
+
+        open(ex);
+        const QStringList firstTask = texts(in<StringGrid>(ex, "StringGrid7"));
+        typeAnswer(ex, asTexts(correctFor(ex)));
+        if (answered)
+            check(ex);
+        if (closeBox)
+            w->close();
+        else
+            QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+
+        QVERIFY(!w->isVisible());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->visibleScreen(), visible);
+        QCOMPARE(calc->cell(1, 1), QStringLiteral("4,5"));
+        QVERIFY(calc->cell(2, 1).isEmpty());
+        QCOMPARE(calc::m, 2);
+        QCOMPARE(calc::k, 3);
+        QVERIFY(answerEmpty(ex));
+        if (ex == Ex::Scalar)
+            QVERIFY(in<QLineEdit>(ex, "Edit19")->text().isEmpty());
+        QVERIFY(!in<QLabel>(ex, windowOf(ex).right)->isVisibleTo(w));
+        QVERIFY(!in<QLabel>(ex, windowOf(ex).wrong)->isVisibleTo(w));
+        QVERIFY(!in<QWidget>(ex, windowOf(ex).correct)->isVisibleTo(w));
+
+        ticks = 2;
+        open(ex);
+        QVERIFY(texts(in<StringGrid>(ex, "StringGrid7")) != firstTask);
+        QVERIFY(inTaskShown(ex));
+        QVERIFY(answerEmpty(ex));
+        if (ex == Ex::Scalar)
+            QVERIFY(!in<QLineEdit>(ex, "Edit19")->text().isEmpty());
+        if (ex != Ex::Determinant) {
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            const matr c = correctFor(ex);
+            QCOMPARE(g->rowCount(), int(c.size()) + 1);
+            QCOMPARE(g->colCount(), int(c[0].size()) + 1);
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Negative entries of a difference and a determinant are typed with a
+    // leading minus sign: -7 is −7 and -0 is 0.
+    void negativeAnswers()
+    {
+        // A clock value whose difference task has a zero and a negative entry
+        // (the difference draws on from the state a reseed left).
+        tasks::PairTask t;
+        for (ticks = 1;; ++ticks) {
+            rnd::Randomize();
+            t = tasks::makePair();
+            const matr d = tasks::difference(t);
+            bool zero = false, negative = false;
+            for (const auto &row : d)
+                for (int v : row)
+                    zero |= v == 0, negative |= v < 0;
+            if (zero && negative)
+                break;
+        }
+        rnd::Randomize();
+        open(Ex::Difference);
+        QCOMPARE(shownTask(Ex::Difference).a, t.a);
+        QList<QStringList> cells = asTexts(tasks::difference(t));
+        for (auto &row : cells)
+            for (auto &c : row)
+                if (c == "0")
+                    c = "-0";
+        typeAnswer(Ex::Difference, cells);
+        check(Ex::Difference);
+        QVERIFY(in<QLabel>(Ex::Difference, "Label6")->isVisible());
+        QCOMPARE(shownCorrect(Ex::Difference), tasks::difference(t));
+        QTest::mouseClick(in<QPushButton>(Ex::Difference, "BitBtn2"), Qt::LeftButton);
+
+        // A determinant below zero.
+        for (ticks = 1;; ++ticks) {
+            rnd::Randomize();
+            if (tasks::determinant(tasks::makeSquare()) < 0)
+                break;
+        }
+        open(Ex::Determinant);
+        const int det = correctFor(Ex::Determinant)[0][0];
+        QVERIFY(det < 0);
+        typeAnswer(Ex::Determinant, {{"-00" + QString::number(-det)}});
+        check(Ex::Determinant);
+        QVERIFY(in<QLabel>(Ex::Determinant, "Label4")->isVisible());
+        QCOMPARE(in<QLineEdit>(Ex::Determinant, "Edit1")->text(), QString::number(det));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Over many openings every size occurs and every value stays in range.
+    void rangesOverOpenings_data()
+    {
+        addWindowColumn();
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(kNames[i]) << i;
+    }
+    void rangesOverOpenings()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        std::set<int> sizes, ks;
+        int lo = 50, hi = 0;
+        for (int t = 0; t < 40; ++t) {
+            ++ticks;
+            open(ex);
+            const Shown s = shownTask(ex);
+            for (const matr *x : {&s.a, &s.b}) {
+                if (x->empty())
+                    continue;
+                sizes.insert(int(x->size()));
+                sizes.insert(int((*x)[0].size()));
+                for (const auto &row : *x)
+                    for (int v : row)
+                        lo = std::min(lo, v), hi = std::max(hi, v);
+            }
+            ks.insert(s.k);
+            QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        }
+        QCOMPARE(sizes, (std::set<int>{2, 3, 4}));
+        QVERIFY(lo >= 0 && hi <= 50);
+        QVERIFY(hi - lo > 40);
+        if (ex == Ex::Scalar) {
+            QVERIFY(*ks.begin() >= 0 && *ks.rbegin() <= 14);
+            QVERIFY(ks.size() > 8);
+        }
+    }
+
+    // The difference window does not reseed: opened first after start, its
+    // tasks repeat at every run; once another exercise has reseeded the
+    // generator from the running clock, they vary.
+    void differenceSequence()
+    {
+        rnd::setCounter(nullptr);
+        auto twoTasks = [] {
+            QStringList t;
+            for (int i = 0; i < 2; ++i) {
+                open(Ex::Difference);
+                t << texts(in<StringGrid>(Ex::Difference, "StringGrid7"))
+                  << texts(in<StringGrid>(Ex::Difference, "StringGrid1"));
+                QTest::mouseClick(in<QPushButton>(Ex::Difference, "BitBtn2"), Qt::LeftButton);
+            }
+            return t;
+        };
+        auto afterScalar = [&] {
+            open(Ex::Scalar);
+            QTest::mouseClick(in<QPushButton>(Ex::Scalar, "BitBtn2"), Qt::LeftButton);
+            return twoTasks();
+        };
+        const QStringList first = twoTasks();
+        const QStringList firstReseeded = afterScalar();
+        QVERIFY(firstReseeded != first);
+
+        closeWindowSet();  // a new run
+        openWindowSet();
+        QCOMPARE(twoTasks(), first);
+        const QStringList secondReseeded = afterScalar();
+        QVERIFY(secondReseeded != first);
+        QVERIFY(secondReseeded != firstReseeded);
+    }
+
+    // The answer inputs take digits; the difference's and the determinant's
+    // take the minus sign too; nothing takes a comma or a letter.
+    void answerFilters_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Prov1") << 0 << "07";
+        QTest::newRow("Form2") << 1 << "07";
+        QTest::newRow("Form3") << 2 << "07";
+        QTest::newRow("Form4") << 3 << "-07";
+        QTest::newRow("Form5") << 4 << "-07";
+    }
+    void answerFilters()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, kept);
+        const Ex ex = Ex(which);
+        open(ex);
+        const QString typed = QStringLiteral("-0a,7 .+");
+        if (ex == Ex::Determinant) {
+            typeAnswer(ex, {{typed}});
+            QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), kept);
+        } else {
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            clickCell(g, 1, 1);
+            // Typed key by key: the first key that passes opens the editor.
+            for (QChar c : typed)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QCOMPARE(g->cell(1, 1), kept);
+        }
+    }
+
+    // Tab goes through the live controls in the window's order.
+    void tabOrder_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Prov1") << 0 << QStringList{"StringGrid1", "BitBtn1", "BitBtn2"};
+        QTest::newRow("Form2") << 1 << QStringList{"StringGrid2", "BitBtn1", "BitBtn2"};
+        QTest::newRow("Form3") << 2 << QStringList{"StringGrid2", "BitBtn1", "BitBtn2"};
+        QTest::newRow("Form4") << 3 << QStringList{"StringGrid2", "BitBtn1", "BitBtn2"};
+        QTest::newRow("Form5") << 4 << QStringList{"Edit18", "BitBtn2", "BitBtn1"};
+    }
+    void tabOrder()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, order);
+        const Ex ex = Ex(which);
+        open(ex);
+        QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        open(ex);
+        QTest::mouseClick(in<QWidget>(ex, order.first().toLatin1()), Qt::LeftButton, {}, QPoint(3, 3));
+        for (int i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+        }
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestExercises)
+#include "tst_exercises.moc"

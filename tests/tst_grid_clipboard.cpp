@@ -1,0 +1,340 @@
+// Matrices copied and pasted as blocks of cells, and the spreadsheet keys of an
+// open cell editor: driven with the mouse and the keyboard, as a user does.
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "widgets/stringgrid.h"
+#include "shell/new.h"
+#include "uitest.h"
+
+namespace {
+
+// Body cells as rows of space-separated texts, "_" for an empty cell.
+QStringList body(const StringGrid &g)
+{
+    QStringList rows;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < g.colCount(); ++c)
+            cells << (g.cell(c, r).isEmpty() ? QStringLiteral("_") : g.cell(c, r));
+        rows << cells.join(' ');
+    }
+    return rows;
+}
+
+void fill(StringGrid &g, const QStringList &rows)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(' ');
+        for (int c = 0; c < cells.size(); ++c)
+            g.setCell(c + 1, r + 1, cells[c] == "_" ? QString() : cells[c]);
+    }
+}
+
+QPoint cellCentre(const StringGrid &g, int col, int row)
+{
+    return g.visualRect(g.model()->index(row - 1, col - 1)).center();
+}
+
+void clickCell(StringGrid &g, int col, int row, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, mods, cellCentre(g, col, row));
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+}
+
+// Each key to the widget that has the focus then: the first one typed into a
+// grid opens the cell editor, which takes the rest.
+void type(const QString &text)
+{
+    for (QChar ch : text)
+        QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
+}
+
+QString clipboard() { return QGuiApplication::clipboard()->text(); }
+void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+// A grid of 3 x 3 body cells in a window of its own, shown.
+struct GridWindow {
+    explicit GridWindow(keys::KeyFilter filter = keys::KeyFilter::SignedDecimal, bool readOnly = false)
+    {
+        window.resize(400, 200);
+        grid = new StringGrid(&window);
+        grid->setGeometry(0, 0, 400, 200);
+        grid->setColCount(4);
+        grid->setRowCount(4);
+        for (int i = 1; i < 4; ++i) {
+            grid->setCell(0, i, QString::number(i));
+            grid->setCell(i, 0, QString::number(i));
+        }
+        grid->setKeyFilter(filter);
+        grid->setReadOnly(readOnly);
+        window.show();
+        QTEST_ASSERT(QTest::qWaitForWindowExposed(&window));
+    }
+    QLineEdit *editor() const
+    {
+        return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    }
+    QPoint current() const
+    {
+        return {grid->currentIndex().column() + 1, grid->currentIndex().row() + 1};
+    }
+    QWidget window;
+    StringGrid *grid;
+};
+
+const QStringList kFull = {"a b c", "d e f", "g h i"};
+
+}  // namespace
+
+class TestGridClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { VERIFY_NO_STRAY_BOX(); }
+
+    void copyBlock_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("input grid") << false;
+        QTest::newRow("read-only result grid") << true;
+    }
+    void copyBlock()
+    {
+        QFETCH(bool, readOnly);
+        GridWindow w(keys::KeyFilter::SignedDecimal, readOnly);
+        fill(*w.grid, kFull);
+
+        // One cell clicked: that cell alone.
+        clickCell(*w.grid, 2, 3);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("h"));
+
+        // A block from a click to a shift-click, rows as lines, cells tab-separated.
+        clickCell(*w.grid, 2, 1);
+        clickCell(*w.grid, 3, 2, Qt::ShiftModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("b\tc\ne\tf"));
+
+        // Ctrl+A takes every body cell and never the numbers of the fixed cells.
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("a\tb\tc\nd\te\tf\ng\th\ti"));
+
+        // Neither key opened an editor or changed a cell.
+        QVERIFY(!w.editor());
+        QCOMPARE(body(*w.grid), kFull);
+    }
+
+    void readOnlyGridTakesNoPaste()
+    {
+        GridWindow w(keys::KeyFilter::None, true);
+        fill(*w.grid, kFull);
+        clickCell(*w.grid, 1, 1);
+        setClipboard(QStringLiteral("1\t2\n3\t4"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(body(*w.grid), kFull);
+    }
+
+    void pasteBlock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("one line replaces the cell")
+            << "-7,5" << 2 << 2 << QStringList{"a b c", "d -7,5 f", "g h i"};
+        QTest::newRow("block from the current cell")
+            << "1\t2\n3\t4" << 2 << 1 << QStringList{"a 1 2", "d 3 4", "g h i"};
+        QTest::newRow("clipped at the right and bottom")
+            << "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n13\t14\t15\t16" << 2 << 2
+            << QStringList{"a b c", "d 1 2", "g 5 6"};
+        QTest::newRow("spreadsheet lines: CR LF and a final break")
+            << "1\t2\r\n3\t4\r\n" << 1 << 2 << QStringList{"a b c", "1 2 f", "3 4 i"};
+        QTest::newRow("ragged lines fill what they have")
+            << "1\n2\t3\t4" << 1 << 1 << QStringList{"1 b c", "2 3 4", "g h i"};
+        QTest::newRow("a column") << "1\n2\n3" << 3 << 1 << QStringList{"a b 1", "d e 2", "g h 3"};
+        QTest::newRow("an empty field empties its cell")
+            << "\t5" << 1 << 3 << QStringList{"a b c", "d e f", "_ 5 i"};
+        QTest::newRow("texts go in unfiltered")
+            << "x\t1.5\n-\t 2" << 1 << 1 << QStringList{"x 1.5 c", "-  2 f", "g h i"};
+    }
+    void pasteBlock()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QStringList, expected);
+        // The digit filter refuses most of these characters when typed.
+        GridWindow w(keys::KeyFilter::Digit);
+        fill(*w.grid, kFull);
+        clickCell(*w.grid, col, row);
+        setClipboard(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(body(*w.grid), expected);
+        QCOMPARE(w.grid->colCount(), 4);
+        QCOMPARE(w.grid->rowCount(), 4);
+        QVERIFY(!w.editor());
+        // The fixed cells keep their numbers.
+        for (int i = 1; i < 4; ++i) {
+            QCOMPARE(w.grid->cell(0, i), QString::number(i));
+            QCOMPARE(w.grid->cell(i, 0), QString::number(i));
+        }
+    }
+
+    void pastedBlockIsSelectedForCopy()
+    {
+        GridWindow w;
+        clickCell(*w.grid, 2, 2);
+        setClipboard(QStringLiteral("1\t2\n3\t4\n"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("1\t2\n3\t4"));
+    }
+
+    // The platform's other clipboard keys work alike.
+    void insertKeys()
+    {
+        GridWindow w;
+        fill(*w.grid, kFull);
+        clickCell(*w.grid, 1, 1);
+        clickCell(*w.grid, 2, 2, Qt::ShiftModifier);
+        key(Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("a\tb\nd\te"));
+        clickCell(*w.grid, 2, 2);
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(body(*w.grid), (QStringList{"a b c", "d a b", "g d e"}));
+    }
+
+    void openEditorKeepsItsClipboardKeys()
+    {
+        GridWindow w;
+        fill(*w.grid, kFull);
+        clickCell(*w.grid, 1, 1);
+        type(QStringLiteral("12"));
+        QVERIFY(w.editor());
+        // A paste goes in at the caret, tabs and all; nothing spills into
+        // the neighbouring cells.
+        key(Qt::Key_Left);
+        setClipboard(QStringLiteral("3\t4"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.editor()->text(), QStringLiteral("13\t42"));
+        QCOMPARE(w.grid->cell(2, 1), QStringLiteral("b"));
+        // Copy stays dead in the editor.
+        setClipboard(QStringLiteral("kept"));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("kept"));
+    }
+
+    void spreadsheetKeys()
+    {
+        GridWindow w;
+        clickCell(*w.grid, 2, 2);
+
+        // Up and Down commit the text and move, wherever the caret is.
+        type(QStringLiteral("56"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Up);
+        QVERIFY(!w.editor());
+        QCOMPARE(w.grid->model()->index(1, 1).data().toString(), QStringLiteral("56"));
+        QCOMPARE(w.current(), QPoint(2, 1));
+        type(QStringLiteral("7"));
+        key(Qt::Key_Down);
+        QCOMPARE(w.grid->cell(2, 1), QStringLiteral("7"));
+        QCOMPARE(w.current(), QPoint(2, 2));
+
+        // Right leaves from the end of the text only; before it, it moves the caret.
+        type(QStringLiteral("12"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Right);
+        QVERIFY(w.editor());
+        QCOMPARE(w.editor()->cursorPosition(), 2);
+        key(Qt::Key_Right);
+        QVERIFY(!w.editor());
+        QCOMPARE(w.grid->cell(2, 2), QStringLiteral("12"));
+        QCOMPARE(w.current(), QPoint(3, 2));
+
+        // Left leaves from the start only.
+        type(QStringLiteral("34"));
+        key(Qt::Key_Left);
+        QVERIFY(w.editor());
+        key(Qt::Key_Home);
+        key(Qt::Key_Left);
+        QVERIFY(!w.editor());
+        QCOMPARE(w.grid->cell(3, 2), QStringLiteral("34"));
+        QCOMPARE(w.current(), QPoint(2, 2));
+
+        // A selected text is collapsed by an arrow, not left.
+        type(QStringLiteral("9"));
+        key(Qt::Key_Home);
+        key(Qt::Key_End, Qt::ShiftModifier);
+        key(Qt::Key_Right);
+        QVERIFY(w.editor());
+        QCOMPARE(w.current(), QPoint(2, 2));
+
+        // At the edge of the grid the text is committed and the cell stays current.
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        type(QStringLiteral("8"));
+        key(Qt::Key_Down);
+        QVERIFY(!w.editor());
+        QCOMPARE(w.grid->cell(2, 3), QStringLiteral("8"));
+        QCOMPARE(w.current(), QPoint(2, 3));
+        QCOMPARE(QApplication::focusWidget(), w.grid);
+    }
+
+    void tabStillLeavesTheGrid()
+    {
+        GridWindow w;
+        auto *after = new QLineEdit(&w.window);
+        after->setGeometry(0, 180, 50, 20);
+        after->show();
+        QWidget::setTabOrder(w.grid, after);
+        clickCell(*w.grid, 3, 1);
+        type(QStringLiteral("4"));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(w.grid->cell(3, 1), QStringLiteral("4"));
+    }
+
+    // A result copied from a read-only result grid is pasted as a whole into
+    // an input grid and computed again.
+    void resultPastesBackAndComputes()
+    {
+        openWindowSet();
+        auto scalarScreen = [](const char *k) {
+            Form1->findChild<QAction *>("N5")->trigger();
+            for (const auto &[field, text] : {std::pair{"Edit1", "3"}, std::pair{"Edit2", "2"},
+                                              std::pair{"Edit3", k}}) {
+                QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+                type(QString::fromLatin1(text));
+            }
+            QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
+            clickCell(*Form1->grid("StringGrid1"), 1, 1);
+            key(Qt::Key_V, Qt::ControlModifier);
+            QTest::mouseClick(Form1->button("BitBtn26"), Qt::LeftButton);
+        };
+        StringGrid *out = Form1->grid("StringGrid2");
+
+        setClipboard(QStringLiteral("1\t2\t3\r\n4\t5\t-6,5\r\n"));
+        scalarScreen("3");
+        QCOMPARE(body(*out), (QStringList{"3 6 9", "12 15 -19,5"}));
+        clickCell(*out, 1, 1);
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard(), QStringLiteral("3\t6\t9\n12\t15\t-19,5"));
+
+        scalarScreen("2");
+        QCOMPARE(body(*out), (QStringList{"6 12 18", "24 30 -39"}));
+        closeWindowSet();
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestGridClipboard)
+#include "tst_grid_clipboard.moc"

@@ -1,0 +1,39 @@
+// Makes content/screenshots/calculator.png: the scalar calculator screen with a
+// worked example, drawn headless with the program's own fonts.
+// Usage: zelgarin_screenshot <output.png>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+
+#include "shell/app.h"
+#include "shell/new.h"
+#include "widgets/stringgrid.h"
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        qWarning("usage: %s <output.png>", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::createWindowSet();
+    app::showMainWindow();
+    Form1->findChild<QAction *>(QStringLiteral("N5"))->trigger();
+    Form1->edit("Edit1")->setText(QStringLiteral("3"));
+    Form1->edit("Edit2")->setText(QStringLiteral("3"));
+    Form1->edit("Edit3")->setText(QStringLiteral("4"));
+    Form1->button("BitBtn25")->click();
+    const char *cells[3][3] = {{"2", "-1", "0"}, {"1,5", "3", "7"}, {"0", "-2,25", "5"}};
+    StringGrid *grid = Form1->grid("StringGrid1");
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            grid->setCell(j + 1, i + 1, QString::fromLatin1(cells[i][j]));
+    Form1->button("BitBtn26")->click();
+    QApplication::processEvents();
+    const bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]));
+    app::destroyWindowSet();
+    return saved ? 0 : 1;
+}
