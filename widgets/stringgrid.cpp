@@ -464,13 +464,29 @@ void StringGrid::inputMethodEvent(QInputMethodEvent *event)
     }
     // Committed text opens the editor like a typed key. Qt opens it but keeps
     // the text from it, so the editor is opened here and handed the event.
-    edit(current);
+    edit(current, QAbstractItemView::EditKeyPressed, nullptr);
     if (QWidget *editor = indexWidget(current)) {
         QCoreApplication::sendEvent(editor, event);
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // A click on the selected cell opens its editor only after the double-click
+    // interval, from a timer (the one call with every trigger and no event).
+    // By then a key may have opened the editor and taken text, which reopening
+    // would reload; or the grid may be hidden or have lost the focus, and an
+    // editor would pull the keys into a grid nobody is typing into.
+    if (trigger == QAbstractItemView::AllEditTriggers && !event) {
+        if (delegate()->openEditor())
+            return true;
+        if (!isVisible() || !hasFocus())
+            return false;
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void StringGrid::keyboardSearch(const QString &search)
