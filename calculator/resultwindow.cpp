@@ -10,8 +10,14 @@
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
                            QWidget *mainWindow, bool uneven)
     : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow),
-      uneven_(uneven)
+      uneven_(uneven),
+      title_(title)
 {
+}
+
+void ResultWindow::FormCreate()
+{
+    const QString &title = title_;
     Label50 = new QLabel(title, this);
     Label50->setObjectName(QStringLiteral("Label50"));
     Label50->setFont(look::courierBold(27));

@@ -24,9 +24,12 @@ protected:
     ResultWindow(const char *objectName, const QString &caption, const QString &title,
                  QWidget *mainWindow, bool uneven);
 
+    void FormCreate() override;
+
     // Numbers the grid for a rows x cols result, then writes mat into it.
     void showMatrix(const calc::Matrix &mat, int rows, int cols);
 
 private:
     bool uneven_;
+    QString title_;
 };

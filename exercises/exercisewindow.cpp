@@ -12,8 +12,9 @@
 namespace {
 
 template <class T>
-T *named(const QWidget *root, const char *name)
+T *named(const ExerciseWindow *root, const char *name)
 {
+    const_cast<ExerciseWindow *>(root)->ensureBuilt();
     T *w = root->findChild<T *>(QString::fromLatin1(name));
     Q_ASSERT(w);
     return w;
@@ -80,9 +81,15 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-StringGrid *ExerciseWindow::grid(const char *name) const { return named<StringGrid>(this, name); }
+StringGrid *ExerciseWindow::grid(const char *name) const
+{
+    return named<StringGrid>(this, name);
+}
 QLabel *ExerciseWindow::label(const char *name) const { return named<QLabel>(this, name); }
-QLineEdit *ExerciseWindow::edit(const char *name) const { return named<QLineEdit>(this, name); }
+QLineEdit *ExerciseWindow::edit(const char *name) const
+{
+    return named<QLineEdit>(this, name);
+}
 QPushButton *ExerciseWindow::button(const char *name) const { return named<QPushButton>(this, name); }
 
 void ExerciseWindow::reportEmpty(QWidget *input)

@@ -43,6 +43,10 @@ TProv1::TProv1(QWidget *mainWindow)
     : GridExercise("Prov1", 596, mainWindow,
                    {"StringGrid1", "StringGrid3", "Label4", "Label5", "Label6"})
 {
+}
+
+void TProv1::FormCreate()
+{
     buildControls(kControls, kTabOrder);
     // Shows k only: out of the Tab order, not editable.
     edit("Edit19")->setFocusPolicy(Qt::ClickFocus);

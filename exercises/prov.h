@@ -8,6 +8,7 @@ public:
     explicit TProv1(QWidget *mainWindow);
 
 protected:
+    void FormCreate() override;
     void FormShow() override;
     void BitBtn1Click() override;
     void FormClose() override;

@@ -17,6 +17,10 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid1", "StringGrid2",
 
 TForm2::TForm2(QWidget *mainWindow) : GridExercise("Form2", 601, mainWindow, kTwoMatrixParts)
 {
+}
+
+void TForm2::FormCreate()
+{
     buildControls(twoMatrixControls("Сложение двух матриц", 296, keys::KeyFilter::Digit, 560),
                   kTabOrder);
 }

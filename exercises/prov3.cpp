@@ -17,6 +17,10 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid3", "StringGrid2",
 
 TForm3::TForm3(QWidget *mainWindow) : GridExercise("Form3", 596, mainWindow, kTwoMatrixParts)
 {
+}
+
+void TForm3::FormCreate()
+{
     buildControls(twoMatrixControls("Умножение двух матриц", 293, keys::KeyFilter::Digit, 552),
                   kTabOrder);
 }

@@ -15,6 +15,10 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid2", "BitBtn1",
 
 TForm4::TForm4(QWidget *mainWindow) : GridExercise("Form4", 596, mainWindow, kTwoMatrixParts)
 {
+}
+
+void TForm4::FormCreate()
+{
     buildControls(
         twoMatrixControls("Вычитание двух матриц", 296, keys::KeyFilter::SignedWhole, 552),
         kTabOrder);

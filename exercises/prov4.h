@@ -8,6 +8,7 @@ public:
     explicit TForm4(QWidget *mainWindow);
 
 protected:
+    void FormCreate() override;
     void FormShow() override;
     void BitBtn1Click() override;
 };

@@ -44,6 +44,10 @@ const char *const kTabOrder[] = {"StringGrid7", "BitBtn1", "Edit18", "Edit1", "B
 
 TForm5::TForm5(QWidget *mainWindow) : ExerciseWindow("Form5", 596, mainWindow)
 {
+}
+
+void TForm5::FormCreate()
+{
     buildControls(kControls, kTabOrder);
 }
 

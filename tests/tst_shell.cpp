@@ -127,6 +127,33 @@ private slots:
         QVERIFY(!child<QLineEdit>(Form1, "Edit21")->isVisible());
     }
 
+    // Secondary windows build their controls when first shown, and show them.
+    void secondaryWindowsBuiltOnFirstShowShowTheirControls()
+    {
+        app::destroyWindowSet();
+        app::createWindowSet();
+        app::showMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(!Form2->findChild<QWidget *>("StringGrid1"));
+        QVERIFY(!Formsum->findChild<QWidget *>("StringGrid7"));
+        Form1->findChild<QAction *>("N23")->trigger();
+        QVERIFY(Form2->isVisible());
+        QVERIFY(child<QWidget>(Form2, "StringGrid1")->isVisible());
+        QVERIFY(child<QWidget>(Form2, "BitBtn1")->isVisible());
+        Form2->close();
+        Form1->findChild<QAction *>("N8")->trigger();
+        for (const char *f : {"Edit10", "Edit11"})
+            Form1->edit(f)->setText("1");
+        QTest::mouseClick(Form1->button("BitBtn40"), Qt::LeftButton);
+        Form1->grid("StringGrid6")->setCell(1, 1, "2");
+        Form1->grid("StringGrid7")->setCell(1, 1, "3");
+        QTest::mouseClick(Form1->button("BitBtn39"), Qt::LeftButton);
+        QVERIFY(Formsum->isVisible());
+        auto *sum = child<StringGrid>(Formsum, "StringGrid7");
+        QVERIFY(sum->isVisible());
+        QCOMPARE(sum->cell(1, 1), QStringLiteral("5"));
+    }
+
     void windowTable_data()
     {
         QTest::addColumn<QString>("name");

@@ -81,7 +81,15 @@ inline void openWindowSet()
     app::createWindowSet();
     app::showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    Form1->ensureScreens();  // so that every control can be found by name
+    // So that every control can be found by name: start-up builds only the
+    // title screen, the rest is built on first use.
+    Form1->ensureScreens();
+    for (ToolWindow *w : {static_cast<ToolWindow *>(Formsum), static_cast<ToolWindow *>(Formpro),
+                          static_cast<ToolWindow *>(Formrazn), static_cast<ToolWindow *>(Formavtor),
+                          static_cast<ToolWindow *>(Prov1), static_cast<ToolWindow *>(Form2),
+                          static_cast<ToolWindow *>(Form3), static_cast<ToolWindow *>(Form4),
+                          static_cast<ToolWindow *>(Form5)})
+        w->ensureBuilt();
 }
 
 // Fails on a box the test did not take, then releases the windows.

@@ -22,6 +22,22 @@ ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clien
     setPalette(pal);
 }
 
+void ToolWindow::ensureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    FormCreate();
+}
+
+void ToolWindow::setVisible(bool visible)
+{
+    // Before the window shows, so that the new controls show with it.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
+}
+
 void ToolWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -13,7 +13,14 @@ public:
     ToolWindow(const char *objectName, const QString &caption, int clientWidth,
                int clientHeight, Placement placement, QWidget *mainWindow = nullptr);
 
+    // Builds the controls, once; showing the window does it first. Start-up
+    // builds none of the secondary windows' controls, which it does not show.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
 protected:
+    // Makes the window's controls (run once, by ensureBuilt).
+    virtual void FormCreate() {}
     // Runs each time the window goes from hidden to shown, before show() returns.
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
@@ -22,6 +29,7 @@ private:
     Placement placement_;
     QWidget *mainWindow_;
     bool placed_ = false;
+    bool built_ = false;
 };
 
 // Centres a top-level widget on the desktop, or on another window.
