@@ -1,6 +1,7 @@
-// Benchmarks: start-up time and resident memory against a bare main window of
-// the same size, every calculator screen's steps on a 99 x 99 matrix, and the
-// exact determinant against FLINT alone and the cofactor expansion.
+// Every benchmark of the program, printed as one table: start-up time and
+// resident memory against a bare main window of the same size, each calculator
+// screen's create and result step on a 99 x 99 matrix, and the determinant
+// against FLINT alone and against the 32-bit cofactor expansion.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cstdio>
 #include <vector>
 
@@ -100,6 +103,52 @@ Run runChild(const char *mode)
     return {ms, out[0].toLong(), out[1].toLong(), out[2].toDouble()};
 }
 
+// Every figure goes into one table, printed at the end.
+struct Row {
+    std::string what;
+    std::string measured;
+    std::string against;  // the reference measured in the same run, if any
+    std::string ratio;
+    std::string goal;
+};
+std::vector<Row> rows;
+
+std::string fmt(const char *format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+// The rows' texts are ASCII, so bytes are columns.
+void printTable()
+{
+    const std::array<std::string, 5> heads = {"benchmark", "measured", "against", "ratio", "goal"};
+    auto cells = [](const Row &r) {
+        return std::array<std::string, 5>{r.what, r.measured, r.against, r.ratio, r.goal};
+    };
+    std::array<size_t, 5> width{};
+    for (size_t i = 0; i < 5; ++i)
+        width[i] = heads[i].size();
+    for (const Row &r : rows) {
+        const auto cs = cells(r);
+        for (size_t i = 0; i < 5; ++i)
+            width[i] = std::max(width[i], cs[i].size());
+    }
+    auto line = [&](const std::array<std::string, 5> &cs) {
+        for (size_t i = 0; i < 5; ++i)
+            std::printf("| %-*s ", int(width[i]), cs[i].c_str());
+        std::printf("|\n");
+    };
+    line(heads);
+    std::array<std::string, 5> rule;
+    for (size_t i = 0; i < 5; ++i)
+        rule[i] = std::string(width[i], '-');
+    line(rule);
+    for (const Row &r : rows)
+        line(cells(r));
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -122,13 +171,14 @@ void startupAndMemory()
     }
     const double bm = median(bareMs), am = median(appMs);
     const double bk = median(bareKiB), ak = median(appKiB);
-    std::printf("start-up to main window shown (median of %d): program %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 1.5)\n",
-                kRuns, am, bm, am / bm);
-    std::printf("resident memory after start: program %.0f KiB, bare window %.0f KiB, ratio %.2f (goal <= 1.5)\n",
-                ak, bk, ak / bk);
+    rows.push_back({"start-up to main window shown (median of 11)", fmt("%.1f ms", am),
+                    fmt("bare window %.1f ms", bm), fmt("%.2f", am / bm), "<= 1.5"});
+    rows.push_back({"resident memory after start", fmt("%.0f KiB", ak), fmt("bare window %.0f KiB", bk),
+                    fmt("%.2f", ak / bk), "<= 1.5"});
     const double fk = median(builtKiB);
-    std::printf("building the other seventeen screens on first use: %.1f ms; memory then %.0f KiB, ratio %.2f\n",
-                median(buildMs), fk, fk / bk);
+    rows.push_back({"building the other screens on first use", fmt("%.1f ms", median(buildMs)), "", "", ""});
+    rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk), fmt("bare window %.0f KiB", bk),
+                    fmt("%.2f", fk / bk), ""});
 }
 
 // One calculator screen's two steps on a 99 x 99 matrix (99 x 99 by 99 x 99
@@ -184,8 +234,6 @@ void calculatorSteps()
     app::createWindowSet();
     app::showMainWindow();
     Form1->ensureScreens();
-    std::printf("\n%-24s %12s %12s   (99 x 99, handler and repaint; goal < 100 ms each)\n",
-                "calculator screen", "create ms", "result ms");
     QRandomGenerator rng(99);
     for (const ScreenBench &s : screenBenches()) {
         constexpr int kRuns = 5;
@@ -210,7 +258,10 @@ void calculatorSteps()
             if (s.window)
                 s.window->hide();
         }
-        std::printf("%-24s %12.2f %12.2f\n", s.name, median(create), median(result));
+        rows.push_back({std::string(s.name) + ", 99 x 99, create step", fmt("%.2f ms", median(create)), "",
+                        "", "< 100 ms"});
+        rows.push_back({std::string(s.name) + ", 99 x 99, result step", fmt("%.2f ms", median(result)), "",
+                        "", "< 100 ms"});
     }
     app::destroyWindowSet();
 }
@@ -297,16 +348,15 @@ void determinant()
     (void)sink;
     const double expansion11 = t.nsecsElapsed() / 1e6;
     const double s99 = median(screen99), f99 = median(flint99), s11 = median(screen11);
-    std::printf("\ndeterminant, random full-range int32 entries (median of %d):\n", kRuns);
-    std::printf("  order 99, click on \"Результат\" to the text in Edit18: %.2f ms (%zu characters)\n", s99, digits);
-    std::printf("  order 99, fmpz_mat_det alone on the same matrix:       %.2f ms; ratio %.2f (goal <= 1.3)\n",
-                f99, s99 / f99);
-    std::printf("  order 11, cofactor expansion (32-bit):                 %.1f ms\n", expansion11);
-    std::printf("  order 11, click to text: %.3f ms, %.0fx faster than the expansion (goal >= 10000x)\n",
-                s11, expansion11 / s11);
-    std::printf("  order 11, the exact determinant alone (reading no cells): %.4f ms, %.0fx faster than the expansion\n",
-                median(exact11), expansion11 / median(exact11));
-    std::printf("  order 99 click to text against the order-11 expansion: %.0fx faster\n", expansion11 / s99);
+    rows.push_back({"determinant 99, click to text in Edit18", fmt("%.2f ms", s99),
+                    fmt("fmpz_mat_det alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
+    rows.push_back({"determinant 11, click to text in Edit18", fmt("%.3f ms", s11),
+                    fmt("cofactor expansion %.1f ms", expansion11), fmt("1/%.0f", expansion11 / s11),
+                    ">= 10000x faster"});
+    rows.push_back({"determinant 11, exact value alone", fmt("%.4f ms", median(exact11)),
+                    fmt("cofactor expansion %.1f ms", expansion11),
+                    fmt("1/%.0f", expansion11 / median(exact11)), ">= 10000x faster"});
+    rows.push_back({"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", ""});
     app::destroyWindowSet();
 }
 
@@ -322,5 +372,7 @@ int main(int argc, char **argv)
     startupAndMemory();
     calculatorSteps();
     determinant();
+    std::printf("Release build, offscreen; medians of repeated runs.\n");
+    printTable();
     return 0;
 }
