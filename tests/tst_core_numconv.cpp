@@ -18,15 +18,15 @@ bool sameBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit
 
 QByteArray describe(double v) { return QByteArray::number(v, 'g', 17); }
 
-// The message of the ConvertError a conversion throws; nothing if it returns.
-// Any other exception type escapes and fails the test.
+// The whole message of the ConvertError a conversion throws; nothing if it
+// returns. Any other exception type escapes and fails the test.
 template <class F>
 std::optional<std::string> convertErrorOf(F &&convert)
 {
     try {
         convert();
     } catch (const ConvertError &e) {
-        return std::string(e.what());
+        return e.message();
     }
     return std::nullopt;
 }
@@ -343,6 +343,11 @@ void TestNumConv::errorMessagesAreUtf8_data()
     QTest::newRow("apostrophe kept") << false << QStringLiteral("it's")
                                      << QByteArray("'it's' is not a valid floating point value");
     QTest::newRow("empty") << true << QString() << QByteArray("'' is not a valid integer value");
+    // A pasted NUL stays in the message, and what follows it too.
+    QTest::newRow("NUL in a field") << true << QStringLiteral("1") + QChar(0) + QStringLiteral("2")
+                                    << QByteArray("'1") + '\0' + "2' is not a valid integer value";
+    QTest::newRow("NUL in a cell") << false << QString(QChar(0))
+                                   << QByteArray("'") + '\0' + "' is not a valid floating point value";
 }
 
 void TestNumConv::errorMessagesAreUtf8()
