@@ -424,7 +424,7 @@ private slots:
     }
 
     // Long digit strings: hundreds of digits, far beyond any double's range
-    // and precision, and around the 32-bit limits.
+    // and precision; texts around the 32-bit limits; IntToStr round trips.
     void longTexts()
     {
         for (quint64 i = 0; i < kCount / 40; ++i) {
@@ -442,6 +442,12 @@ private slots:
             const qint64 nearLimit = (fuzz_.chance(50) ? qint64(INT_MAX) : qint64(INT_MIN)) + fuzz_.below(21) - 10;
             checkIntText(QString(fuzz_.below(3), u'0') + QString::number(nearLimit));
             checkIntText((fuzz_.chance(50) ? "+" : "") + QString::number(qint32(fuzz_.bits())));
+
+            // IntToStr writes what the reference writes, and it reads back.
+            const int v = fuzz_.chance(5) ? (fuzz_.chance(50) ? INT_MIN : INT_MAX) : int(qint32(fuzz_.bits()));
+            const QString written = num::IntToStr(v);
+            FUZZ_VERIFY(written == QString::number(v), "IntToStr(" + QByteArray::number(v) + ") = " + written.toLatin1());
+            FUZZ_VERIFY(num::StrToInt(written) == v, "IntToStr(" + QByteArray::number(v) + ") does not read back");
             if (QTest::currentTestFailed())
                 return;
         }

@@ -12,7 +12,7 @@
 // ZELGARIN_STORM_SEED (a number, or "random"), ZELGARIN_STORM_EVENTS,
 // ZELGARIN_STORM_BOUND_MS (the longest an event may take) and
 // ZELGARIN_STORM_CHECK_EVERY (events between data checks) replay or lengthen a
-// run; `make storm` runs a long one.
+// run, ZELGARIN_STORM_TRACE lists every event; `make storm` runs a long one.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +24,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +64,7 @@ const quint64 kSeed = envNumber("ZELGARIN_STORM_SEED", 20261222);
 const quint64 kEvents = envNumber("ZELGARIN_STORM_EVENTS", 20000);
 const quint64 kBoundMs = envNumber("ZELGARIN_STORM_BOUND_MS", 10000);
 const quint64 kCheckEvery = std::max<quint64>(1, envNumber("ZELGARIN_STORM_CHECK_EVERY", 400));
+const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every event, as it starts
 
 // What a crash report names: seed and the event under way. Kept in a plain
 // buffer so that a dying process can still write it.
@@ -160,9 +163,21 @@ QList<Key> keyTable()
     return keys;
 }
 
+// A widget and its parents, for a failure report: "QLineEdit < StringGrid3 (hidden) < Panel10".
+QString ancestry(const QWidget *w)
+{
+    QStringList chain;
+    for (; w; w = w->parentWidget())
+        chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+                     (w->isVisibleTo(w->window()) || w->isWindow() ? QString() : QStringLiteral(" (hidden)"));
+    return chain.join(QStringLiteral(" < "));
+}
+
 QString withoutAccelerator(QString text) { return text.remove(u'&'); }
 
-// The program's windows: every top-level widget but menus and message boxes.
+// The program's windows: every top-level widget but menus and message boxes,
+// by name (the application lists them in the order of a hash of addresses,
+// which would make no two runs alike).
 QList<QWidget *> programWindows()
 {
     QList<QWidget *> out;
@@ -170,6 +185,8 @@ QList<QWidget *> programWindows()
         if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMessageBox *>(w) && !w->objectName().isEmpty() &&
             !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
             out << w;
+    std::sort(out.begin(), out.end(),
+              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
     return out;
 }
 
@@ -264,10 +281,12 @@ void activate(QWidget *window)
     }
 }
 
+// A click, and what the event loop does with it before the next event.
 void click(QWidget *w, QPoint at = {})
 {
     activate(w->window());
     QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+    settle();
 }
 
 // Chooses a menu item as a mouse does: its menu in the bar, then the item.
@@ -471,7 +490,7 @@ class TestStorm : public QObject {
     qint64 slowestMs_ = 0;
     QString slowest_;
     int dataChecks_ = 0;
-    int boxes_ = 0;
+    QMap<QString, int> boxes_;  // answered boxes by text, the quoted part left out
 
     QString where() const
     {
@@ -500,6 +519,8 @@ class TestStorm : public QObject {
         recent_.append(QString::number(event_) + " " + doing_.left(160));
         if (recent_.size() > 15)
             recent_.removeFirst();
+        if (kTrace)
+            qInfo("%s", qPrintable(recent_.last()));
         std::snprintf(crashContext, sizeof crashContext, "seed %llu, event %llu: %s (replay with "
                       "ZELGARIN_STORM_SEED=%llu)", kSeed, event_, doing_.left(300).toUtf8().constData(), kSeed);
     }
@@ -510,7 +531,9 @@ class TestStorm : public QObject {
         if (Form1->isClosing())
             return QStringLiteral("the program ended");
         for (const SeenBox &box : boxWatch->take()) {
-            ++boxes_;
+            static const QRegularExpression quoted(QStringLiteral("\\A'.*'"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+            ++boxes_[QString(box.text).replace(quoted, QStringLiteral("'…'")).replace(QStringLiteral("\r\n"), QStringLiteral(" "))];
             if (!isProgramBox(box))
                 return QStringLiteral("a box not of the program: title \"%1\", text \"%2\"")
                     .arg(box.title, box.text.left(300));
@@ -532,7 +555,7 @@ class TestStorm : public QObject {
         }
         // Keys must not reach a control nobody sees.
         if (QWidget *f = QApplication::focusWidget(); f && f->window()->isVisible() && !f->isVisible())
-            return "the focus is on the hidden " + f->objectName() + " (" + f->metaObject()->className() + ")";
+            return "the focus is on a hidden control: " + ancestry(f);
         return {};
     }
 
@@ -701,10 +724,11 @@ class TestStorm : public QObject {
         }
     }
 
-    // Makes cell (row, col) of the model current with no editor open, by a
-    // click on it when it is in view, else by the arrow keys.
+    // Makes cell (row, col) of the model current and the grid or its editor
+    // focused, by a click on it when it is in view, else by the arrow keys.
     QString goToCell(StringGrid *grid, int row, int col)
     {
+
         const QModelIndex target = grid->model()->index(row, col);
         const QRect inView = grid->visualRect(target).intersected(grid->viewport()->rect());
         if (!inView.isEmpty() && rng_.chance(60)) {
@@ -713,10 +737,13 @@ class TestStorm : public QObject {
             if (openEditor(grid))
                 leaveEditor(grid);
             if (QApplication::focusWidget() != grid) {
-                // Into the grid at whatever cell is in view, then on by keys.
+                // Into the grid at whatever cell is in view (a click on the
+                // selected cell opens its editor), then on by keys.
                 click(grid->viewport(), QPoint(2, 2));
+                if (openEditor(grid))
+                    leaveEditor(grid);
             }
-            for (int guard = 0; guard < 400 && grid->currentIndex() != target; ++guard) {
+            for (int guard = 0; guard < 400 && grid->currentIndex() != target && !openEditor(grid); ++guard) {
                 const QModelIndex at = grid->currentIndex();
                 pressKey(at.row() < row ? Qt::Key_Down
                          : at.row() > row ? Qt::Key_Up
@@ -724,7 +751,8 @@ class TestStorm : public QObject {
                                              : Qt::Key_Left);
             }
         }
-        if (grid->currentIndex() != target || QApplication::focusWidget() != grid)
+        QWidget *f = QApplication::focusWidget();
+        if (grid->currentIndex() != target || !(f == grid || (f && f == openEditor(grid))))
             return QStringLiteral("cannot reach cell %1,%2 of %3: current %4,%5, focus on %6")
                 .arg(col + 1).arg(row + 1).arg(grid->objectName())
                 .arg(grid->currentIndex().column() + 1).arg(grid->currentIndex().row() + 1)
@@ -772,17 +800,21 @@ class TestStorm : public QObject {
         }
         click(child<QWidget>(Form1, task.resultButton));
         settle();
-        if (!boxWatch->empty())
-            return "the result step complained: " + boxWatch->take().first().text;
+        const QString complaint = boxWatch->empty() ? QString() : boxWatch->take().first().text;
 
+        // What was typed is what the grids hold.
         for (const TypedGrid &typed : task.grids) {
             auto *grid = child<StringGrid>(Form1, typed.grid);
             for (int i = 0; i < typed.cells.size(); ++i)
                 for (int j = 0; j < typed.cells[i].size(); ++j)
                     if (grid->cell(j + 1, i + 1) != typed.cells[i][j])
-                        return QStringLiteral("%1 cell %2,%3 shows \"%4\", typed \"%5\"")
-                            .arg(typed.grid).arg(j + 1).arg(i + 1).arg(grid->cell(j + 1, i + 1), typed.cells[i][j]);
+                        return QStringLiteral("%1 cell %2,%3 holds \"%4\", typed \"%5\" (%6 x %7 typed)%8")
+                            .arg(typed.grid).arg(j + 1).arg(i + 1).arg(grid->cell(j + 1, i + 1), typed.cells[i][j])
+                            .arg(typed.cells[0].size()).arg(typed.cells.size())
+                            .arg(complaint.isEmpty() ? QString() : "; the result step said: " + complaint);
         }
+        if (!complaint.isEmpty())
+            return "the result step complained: " + complaint;
         for (const ExpectedCells &expected : task.results) {
             QWidget *window = nullptr;
             for (QWidget *w : programWindows())
@@ -826,6 +858,11 @@ private slots:
         __sanitizer_set_death_callback(writeCrashContext);
 #endif
         testHandler = qInstallMessageHandler(dropPlatformNoise);
+        // A click on the selected cell opens its editor after the double-click
+        // interval, by a timer: with a real interval it would fire at an event
+        // that depends on the machine's speed, and no run could be replayed.
+        // At 0 it fires before the next event.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         openWindowSet();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -866,14 +903,16 @@ private slots:
                 return;
         }
 
-        QStringList kinds, places;
+        QStringList kinds, places, boxes;
+        for (auto it = boxes_.cbegin(); it != boxes_.cend(); ++it)
+            boxes << QStringLiteral("%1 × \"%2\"").arg(it.value()).arg(it.key());
         for (auto it = kinds_.cbegin(); it != kinds_.cend(); ++it)
             kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         for (auto it = coverage_.cbegin(); it != coverage_.cend(); ++it)
             places << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        qInfo("%s", qPrintable(QStringLiteral("events by kind: %1\nevents by place: %2\n%3 boxes answered, "
+        qInfo("%s", qPrintable(QStringLiteral("events by kind: %1\nevents by place: %2\nboxes answered: %3\n"
                                               "%4 data checks passed, slowest event %5 ms (%6)")
-                                   .arg(kinds.join(", "), places.join(", ")).arg(boxes_).arg(dataChecks_)
+                                   .arg(kinds.join(", "), places.join(", "), boxes.join(", ")).arg(dataChecks_)
                                    .arg(slowestMs_).arg(slowest_)));
 
         // A storm that cannot reach a screen tests nothing there.
@@ -881,6 +920,67 @@ private slots:
             for (QWidget *s : screens())
                 QVERIFY2(coverage_.value("Form1/" + s->objectName()) > 0,
                          failure("no event reached " + s->objectName()).constData());
+    }
+
+    // A click on the selected cell opens its editor when the double-click
+    // interval has passed. Leaving the screen before then must not put the
+    // keyboard focus into the editor of a grid nobody sees, where the keys the
+    // user types next would go.
+    void delayedCellEditAfterLeavingTheScreen()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        for (QWidget *w : visibleWindows())
+            if (w != Form1)
+                w->close();
+        settle();
+        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N11")));
+        click(child<QLineEdit>(Form1, "Edit17"));
+        typeText(QStringLiteral("3"));
+        click(child<QWidget>(Form1, "BitBtn63"));
+        auto *grid = child<StringGrid>(Form1, "StringGrid12");
+        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+        click(grid->viewport(), cell);
+        click(grid->viewport(), cell);  // now selected: its editor opens after the interval
+        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N5")));
+        QTest::qWait(600);
+        QWidget *f = QApplication::focusWidget();
+        QEXPECT_FAIL("", "the grid opens the delayed editor even when hidden (reported)", Continue);
+        QVERIFY2(f && f->isVisible(), qPrintable("focus on " + ancestry(f)));
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Typing at once into a cell just clicked while selected: the editor that
+    // the first key opens takes the characters, and the editor that the click
+    // opens after the double-click interval must not wipe them.
+    void typingRightAfterClickOnSelectedCell()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        for (QWidget *w : visibleWindows())
+            if (w != Form1)
+                w->close();
+        settle();
+        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N5")));
+        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
+            click(child<QLineEdit>(Form1, field));
+            typeText(QStringLiteral("1"));
+        }
+        click(child<QWidget>(Form1, "BitBtn25"));
+        auto *grid = child<StringGrid>(Form1, "StringGrid1");
+        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+        click(grid->viewport(), cell);
+        QTest::qWait(600);  // the first click may open an editor too; let it
+        if (openEditor(grid))
+            leaveEditor(grid);
+        click(child<QWidget>(Form1, "Edit3"));
+        click(grid->viewport(), cell);
+        click(grid->viewport(), cell);  // on the selected cell
+        typeText(QStringLiteral("479"));
+        QTest::qWait(600);
+        QEXPECT_FAIL("", "the delayed editor of the click reloads the cell's empty text (reported)", Continue);
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("479"));
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        VERIFY_NO_STRAY_BOX();
     }
 
     void cleanupTestCase()
