@@ -32,7 +32,7 @@ STORM_SEED   ?= random
 storm: deps
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZELGARIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target tst_storm
-	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=abort_on_error=1 \
 	  ZELGARIN_STORM_EVENTS=$(STORM_EVENTS) ZELGARIN_STORM_SEED=$(STORM_SEED) ./tests/tst_storm
 
 bench: deps

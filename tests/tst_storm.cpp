@@ -13,6 +13,8 @@
 // ZELGARIN_STORM_BOUND_MS (the longest an event may take) and
 // ZELGARIN_STORM_CHECK_EVERY (events between data checks) replay or lengthen a
 // run, ZELGARIN_STORM_TRACE lists every event; `make storm` runs a long one.
+// A crash names its event; under UBSan only with UBSAN_OPTIONS=abort_on_error=1,
+// as `make storm` sets it.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
@@ -28,12 +30,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <random>
+#include <unistd.h>
 
 #include "core/workspace.h"
 #include "shell/new.h"
@@ -73,10 +77,40 @@ char crashContext[1024] = "storm not started";
 void writeCrashContext()
 {
     const char head[] = "\n*** storm died during: ";
-    [[maybe_unused]] auto r1 = ::fwrite(head, 1, sizeof head - 1, stderr);
-    [[maybe_unused]] auto r2 = ::fwrite(crashContext, 1, std::strlen(crashContext), stderr);
-    [[maybe_unused]] auto r3 = ::fwrite("\n", 1, 1, stderr);
-    std::fflush(stderr);
+    [[maybe_unused]] auto r1 = ::write(2, head, sizeof head - 1);
+    [[maybe_unused]] auto r2 = ::write(2, crashContext, std::strlen(crashContext));
+    [[maybe_unused]] auto r3 = ::write(2, "\n", 1);
+}
+
+// A fatal signal names the event, then goes on to the handler it found (the
+// test library's, which prints a stack trace).
+struct sigaction previousAction[NSIG];
+
+void onFatalSignal(int signal)
+{
+    writeCrashContext();
+    ::sigaction(signal, &previousAction[signal], nullptr);
+    ::raise(signal);
+}
+
+void nameEventOnCrash()
+{
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction action = {};
+        action.sa_handler = onFatalSignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, &previousAction[signal]);
+    }
+    // An exception that escapes a handler ends in terminate, then abort.
+    std::set_terminate([] {
+        const char text[] = "\n*** an exception escaped to std::terminate\n";
+        [[maybe_unused]] auto r = ::write(2, text, sizeof text - 1);
+        std::abort();
+    });
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers end the process without a signal.
+    __sanitizer_set_death_callback(writeCrashContext);
+#endif
 }
 
 // The headless platform says so each time a window is raised or grabs the
@@ -513,6 +547,14 @@ class TestStorm : public QObject {
             .toUtf8();
     }
 
+    void setCrashContext()
+    {
+        std::snprintf(crashContext, sizeof crashContext, "seed %llu, event %llu: %s (replay with "
+                      "ZELGARIN_STORM_SEED=%llu ZELGARIN_STORM_EVENTS=%llu)", kSeed, event_,
+                      doing_.left(300).toUtf8().constData(), kSeed, event_ + 1);
+    }
+
+    // What the event under way does, for the reports.
     void note(const QString &what)
     {
         doing_ = where() + ": " + what;
@@ -521,8 +563,7 @@ class TestStorm : public QObject {
             recent_.removeFirst();
         if (kTrace)
             qInfo("%s", qPrintable(recent_.last()));
-        std::snprintf(crashContext, sizeof crashContext, "seed %llu, event %llu: %s (replay with "
-                      "ZELGARIN_STORM_SEED=%llu)", kSeed, event_, doing_.left(300).toUtf8().constData(), kSeed);
+        setCrashContext();
     }
 
     // The program's state after an event; returns a complaint, or nothing.
@@ -564,6 +605,8 @@ class TestStorm : public QObject {
     {
         ++kinds_[kind];
         ++coverage_[where()];
+        doing_ = where() + ": " + kind;
+        setCrashContext();
         QElapsedTimer timer;
         timer.start();
         QString problem;
@@ -850,13 +893,7 @@ private slots:
         qInfo("storm seed %llu, %llu events, bound %llu ms, data check every %llu events "
               "(ZELGARIN_STORM_SEED, ZELGARIN_STORM_EVENTS, ZELGARIN_STORM_BOUND_MS, ZELGARIN_STORM_CHECK_EVERY)",
               kSeed, kEvents, kBoundMs, kCheckEvery);
-        std::set_terminate([] {
-            writeCrashContext();
-            std::abort();
-        });
-#if defined(__SANITIZE_ADDRESS__)
-        __sanitizer_set_death_callback(writeCrashContext);
-#endif
+        nameEventOnCrash();
         testHandler = qInstallMessageHandler(dropPlatformNoise);
         // A click on the selected cell opens its editor after the double-click
         // interval, by a timer: with a real interval it would fire at an event
