@@ -394,6 +394,28 @@ private slots:
         }
     }
 
+    // Every arrangement of up to 7 characters of the kinds the filters let
+    // through (a zero, another digit, ',' and '-'), not just a sample.
+    void everyShortFilteredText()
+    {
+        const QString decimal = QStringLiteral("07,-");
+        QStringList texts{QString()};
+        for (int length = 1; length <= 7; ++length) {
+            QStringList longer;
+            for (const QString &t : std::as_const(texts))
+                if (t.size() == length - 1)
+                    for (QChar c : decimal)
+                        longer << t + c;
+            texts += longer;
+        }
+        for (const QString &t : std::as_const(texts)) {
+            checkFloatText(t);
+            checkIntText(t);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
     // What the filters let through: digits, ',' and '-' in any order.
     void filteredTexts()
     {
