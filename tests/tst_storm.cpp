@@ -22,14 +22,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
 
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -342,7 +339,7 @@ bool chooseFromMenu(QAction *item)
 }
 
 // One keystroke, and what the event loop does with it before the next one
-// (a cell editor closes on Enter only then).
+// (work that Qt queues, such as closing a cell editor, runs only then).
 void sendKey(QWidget *to, const Key &k, Qt::KeyboardModifiers mods = {})
 {
     if (!to)
@@ -392,7 +389,6 @@ struct Decimal {
             fraction.chop(1);
         return (units < 0 ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
     }
-    double value() const { return double(units) / std::pow(10.0, scale); }
 };
 
 class Rng {
