@@ -67,6 +67,14 @@ const quint64 kBoundMs = envNumber("ZELGARIN_STORM_BOUND_MS", 10000);
 const quint64 kCheckEvery = std::max<quint64>(1, envNumber("ZELGARIN_STORM_CHECK_EVERY", 400));
 const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every event, as it starts
 
+// The test library stops a test function after five minutes; a long storm
+// gets 20 ms an event (it takes about 4 under the sanitizers).
+[[maybe_unused]] const bool kTimeoutSet = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(300000, kEvents * 20)));
+    return true;
+}();
+
 // What a crash report names: seed and the event under way. Kept in a plain
 // buffer so that a dying process can still write it.
 char crashContext[1024] = "storm not started";
@@ -732,6 +740,95 @@ class TestStorm : public QObject {
         return {};
     }
 
+    // A small number typed into a field, as into a dimension: random keys
+    // seldom make one, and without them the steps behind the create buttons,
+    // and the grids they show, would hardly be reached.
+    QString typeNumber()
+    {
+        QWidget *window = someVisibleWindow();
+        QList<QLineEdit *> fields;
+        for (QWidget *w : clickableFields(window))
+            if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
+                fields << e;
+        if (fields.isEmpty())
+            return typeKey();
+        // One field, or every field of the window, as a user filling a form.
+        if (rng_.chance(50))
+            fields = {rng_.pick(fields)};
+        QStringList what;
+        QList<QString> numbers;
+        for (QLineEdit *e : fields) {
+            numbers << QString::number(1 + rng_.below(rng_.chance(80) ? 4 : 15));
+            what << numbers.last() + " into " + e->objectName();
+        }
+        note("type " + what.join(", "));
+        for (int f = 0; f < fields.size(); ++f) {
+            click(fields[f]);
+            pressKey(Qt::Key_End);
+            for (int i = 0; i < 3; ++i)
+                pressKey(Qt::Key_Backspace, QStringLiteral("\b"));
+            typeText(numbers[f]);
+        }
+        if (fields.size() > 1)
+            clickButtonBeside(fields.first());
+        return {};
+    }
+
+    // A form filled, a user presses one of its buttons.
+    void clickButtonBeside(QWidget *w)
+    {
+        QList<QAbstractButton *> beside;
+        for (QAbstractButton *b : clickableButtons(w->window()))
+            if (b->parentWidget() == w->parentWidget())
+                beside << b;
+        if (beside.isEmpty())
+            return;
+        QAbstractButton *b = rng_.pick(beside);
+        note(doing_.mid(doing_.indexOf(": ") + 2) + ", then click " + b->objectName());
+        click(b);
+    }
+
+    // Cells of a grid filled by keys, as a user enters a matrix: mostly
+    // numbers, now and then a malformed or pasted text. Without it a result
+    // step would hardly ever find every cell filled.
+    QString fillGrid()
+    {
+        QList<StringGrid *> grids;
+        for (QWidget *w : clickableFields(someVisibleWindow()))
+            if (auto *g = qobject_cast<StringGrid *>(w); g && !g->isReadOnly())
+                grids << g;
+        if (grids.isEmpty())
+            return typeNumber();
+        static const QStringList texts = hostileTexts();
+        StringGrid *grid = rng_.pick(grids);
+        const int rows = std::min(grid->model()->rowCount(), 6);
+        const int cols = std::min(grid->model()->columnCount(), 6);
+        note(QStringLiteral("fill %1 x %2 cells of %3").arg(cols).arg(rows).arg(grid->objectName()));
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                if (const QString complaint = goToCell(grid, i, j); !complaint.isEmpty())
+                    return complaint;
+                if (QWidget *editor = openEditor(grid))  // a click on the selected cell opened it
+                    for (int n = qobject_cast<QLineEdit *>(editor)->text().size(); n > 0; --n)
+                        pressKey(Qt::Key_Backspace, QStringLiteral("\b"));
+                else
+                    pressKey(Qt::Key_Delete);
+                const int r = rng_.below(100);
+                if (r < 85) {
+                    typeText(rng_.element().first);
+                } else if (r < 95) {
+                    typeText(rng_.pick(QStringList{QStringLiteral("-"), QStringLiteral(","), QStringLiteral("1-2"),
+                                                   QStringLiteral("1,2,3"), QStringLiteral("--1"), QStringLiteral(",-")}));
+                } else {
+                    QGuiApplication::clipboard()->setText(rng_.pick(texts));
+                    sendKey(QApplication::focusWidget(), {Qt::Key_V, QString(QChar(22))}, Qt::ControlModifier);
+                }
+            }
+        if (rng_.chance(70))
+            clickButtonBeside(grid);
+        return {};
+    }
+
     QString closeWindow()
     {
         QList<QWidget *> secondary = visibleWindows();
@@ -912,6 +1009,7 @@ private slots:
             {24, "button", &TestStorm::clickButton}, {6, "menu", &TestStorm::clickMenu},
             {12, "field", &TestStorm::clickField},   {46, "key", &TestStorm::typeKey},
             {9, "paste", &TestStorm::paste},         {3, "close", &TestStorm::closeWindow},
+            {5, "number", &TestStorm::typeNumber},    {2, "grid", &TestStorm::fillGrid},
         };
         int total = 0;
         for (const Weighted &w : events)
