@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test bench package clean
+.PHONY: all deps build run test bench package storm clean
 
 all: build
 
@@ -24,6 +24,16 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZELGARIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A long random-event storm under the sanitizers, on a new seed unless one is
+# given: make storm STORM_EVENTS=500000 STORM_SEED=1234
+STORM_EVENTS ?= 200000
+STORM_SEED   ?= random
+storm: deps
+	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZELGARIN_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target tst_storm
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=abort_on_error=1 \
+	  ZELGARIN_STORM_EVENTS=$(STORM_EVENTS) ZELGARIN_STORM_SEED=$(STORM_SEED) ./tests/tst_storm
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release

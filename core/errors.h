@@ -6,7 +6,13 @@
 // handler's guard, which reports them like an application's default error handler.
 class AppError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AppError(const std::string &message) : std::runtime_error(message), message_(message) {}
+    // The whole message, UTF-8. what() stops at the first NUL, and a pasted
+    // text quoted in the message may hold one.
+    const std::string &message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Text that is not a number ("'x' is not a valid integer value").

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/errors.h"
@@ -17,6 +19,9 @@ namespace {
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitValue(QChar c) { return c.unicode() - u'0'; }
+
+// Significant digits of the largest double as FloatToStr writes it (E308).
+constexpr std::string_view kLargestWritten = "179769313486232";
 
 [[noreturn]] void failInteger(const QString &text)
 {
@@ -79,6 +84,8 @@ double StrToFloat(const QString &text)
     // is applied; it tells overflow from underflow when from_chars refuses.
     std::int64_t leadExponent = 0;
     bool seenNonZero = false;
+    // The digits from the leading non-zero one on, for the overflow check.
+    std::string significant;
 
     const qsizetype intStart = i;
     for (; i < size && isAsciiDigit(text[i]); ++i) {
@@ -86,6 +93,8 @@ double StrToFloat(const QString &text)
             ++leadExponent;
         else if (text[i] != u'0')
             seenNonZero = true;
+        if (seenNonZero)
+            significant += char(text[i].unicode());
         ascii += char(text[i].unicode());
     }
     const qsizetype intDigits = i - intStart;
@@ -101,6 +110,8 @@ double StrToFloat(const QString &text)
                 --leadExponent;
                 seenNonZero = text[i] != u'0';
             }
+            if (seenNonZero)
+                significant += char(text[i].unicode());
             if (i == fracStart)
                 ascii += '.';
             ascii += char(text[i].unicode());
@@ -146,6 +157,16 @@ double StrToFloat(const QString &text)
     // flush it. Too large stays an error.
     if (ec == std::errc::result_out_of_range && seenNonZero && leadExponent + exponent < 0)
         return negative ? -0.0 : 0.0;
+    // The largest double is written rounded to 15 digits, 1,79769313486232E308,
+    // which lies above it. Up to that text a value is the largest double, so a
+    // written result reads back; anything larger is a real overflow.
+    if (ec == std::errc::result_out_of_range && leadExponent + exponent == 308) {
+        while (!significant.empty() && significant.back() == '0')
+            significant.pop_back();
+        if (significant <= kLargestWritten)
+            return negative ? -std::numeric_limits<double>::max()
+                            : std::numeric_limits<double>::max();
+    }
     failFloat(text);
 }
 

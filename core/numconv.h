@@ -10,7 +10,11 @@ namespace num {
 int StrToInt(const QString &text);
 
 // Optional sign, digits with at most one comma; otherwise throws
-// ConvertError("'<text>' is not a valid floating point value").
+// ConvertError("'<text>' is not a valid floating point value"). Also takes an
+// exponent ("1,5E-5"), as FloatToStr writes. A magnitude beyond the largest
+// double but not beyond its written form 1,79769313486232E308 reads as the
+// largest double, so every written result reads back; larger ones throw.
+// Magnitudes too small even for a denormal read as zero.
 double StrToFloat(const QString &text);
 
 QString IntToStr(int value);

@@ -18,15 +18,15 @@ bool sameBits(double a, double b) { return std::bit_cast<quint64>(a) == std::bit
 
 QByteArray describe(double v) { return QByteArray::number(v, 'g', 17); }
 
-// The message of the ConvertError a conversion throws; nothing if it returns.
-// Any other exception type escapes and fails the test.
+// The whole message of the ConvertError a conversion throws; nothing if it
+// returns. Any other exception type escapes and fails the test.
 template <class F>
 std::optional<std::string> convertErrorOf(F &&convert)
 {
     try {
         convert();
     } catch (const ConvertError &e) {
-        return std::string(e.what());
+        return e.message();
     }
     return std::nullopt;
 }
@@ -243,6 +243,15 @@ void TestNumConv::strToFloat_accepts_data()
     QTest::newRow("tie broken by a far digit") << "9007199254740993,0000000001" << 9007199254740994.0;
     QTest::newRow("rounds down to largest") << "1,7976931348623158E308" << DBL_MAX;
     QTest::newRow("negative largest") << "-1,7976931348623157E308" << -DBL_MAX;
+    // Above the largest double, but not above it as written with 15 digits:
+    // a result copied out of a grid reads back.
+    QTest::newRow("largest double as written") << "1,79769313486232E308" << DBL_MAX;
+    QTest::newRow("negative largest as written") << "-1,79769313486232E308" << -DBL_MAX;
+    QTest::newRow("rounds up past largest, below written") << "1,7976931348623159E308" << DBL_MAX;
+    QTest::newRow("written largest with trailing zeros") << "1,7976931348623200000E308" << DBL_MAX;
+    QTest::newRow("written largest, other exponent") << "17976931348623,2E295" << DBL_MAX;
+    QTest::newRow("written largest, leading comma") << "-,179769313486232E309" << -DBL_MAX;
+    QTest::newRow("written largest as digits") << "179769313486232" + QString(294, u'0') << DBL_MAX;
     QTest::newRow("smallest normal") << "2,2250738585072014E-308" << DBL_MIN;
     QTest::newRow("smallest denormal") << "4,9406564584124654E-324" << tiny;
     QTest::newRow("just above half of smallest denormal") << "2,4703282292062328E-324" << tiny;
@@ -297,9 +306,11 @@ void TestNumConv::strToFloat_rejects_data()
     QTest::newRow("hex float") << "0x1p3";
     QTest::newRow("overflow") << "1E309";
     QTest::newRow("negative overflow") << "-1E309";
-    QTest::newRow("rounds up past largest") << "1,7976931348623159E308";
-    // The largest double is written rounded up, above itself: its text overflows.
-    QTest::newRow("largest double as written") << "1,79769313486232E308";
+    QTest::newRow("just above largest as written") << "1,797693134862320001E308";
+    QTest::newRow("next 15-digit text above largest") << "1,79769313486233E308";
+    QTest::newRow("negative, next text above largest") << "-1,79769313486233E308";
+    QTest::newRow("just above written largest as digits") << "179769313486232" + QString(293, u'0') + "1";
+    QTest::newRow("written largest digits, next exponent") << "1,79769313486232E309";
     QTest::newRow("overflow by digits") << "1" + QString(309, u'0');
     QTest::newRow("huge exponent") << "1E99999999999999999999";
     QTest::newRow("full-width digits") << "１,５";
@@ -332,6 +343,11 @@ void TestNumConv::errorMessagesAreUtf8_data()
     QTest::newRow("apostrophe kept") << false << QStringLiteral("it's")
                                      << QByteArray("'it's' is not a valid floating point value");
     QTest::newRow("empty") << true << QString() << QByteArray("'' is not a valid integer value");
+    // A pasted NUL stays in the message, and what follows it too.
+    QTest::newRow("NUL in a field") << true << QStringLiteral("1") + QChar(0) + QStringLiteral("2")
+                                    << QByteArray("'1") + '\0' + "2' is not a valid integer value";
+    QTest::newRow("NUL in a cell") << false << QString(QChar(0))
+                                   << QByteArray("'") + '\0' + "' is not a valid floating point value";
 }
 
 void TestNumConv::errorMessagesAreUtf8()

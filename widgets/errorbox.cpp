@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <new>
 
+#include "core/errors.h"
+
 namespace ui {
 
 void showErrorBox(QWidget *parent, const QString &text)
@@ -14,9 +16,13 @@ void showErrorBox(QWidget *parent, const QString &text)
 
 void reportUncaught(const std::exception &error)
 {
-    QString text = dynamic_cast<const std::bad_alloc *>(&error)
-                       ? QStringLiteral("Out of memory")
-                       : QString::fromUtf8(error.what());
+    QString text;
+    if (auto *own = dynamic_cast<const AppError *>(&error))
+        text = QString::fromStdString(own->message());  // whole, even past a pasted NUL
+    else if (dynamic_cast<const std::bad_alloc *>(&error))
+        text = QStringLiteral("Out of memory");
+    else
+        text = QString::fromUtf8(error.what());
     if (!text.endsWith('.'))
         text += '.';
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,

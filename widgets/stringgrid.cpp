@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 #include <limits>
 #include <vector>
 
@@ -243,8 +245,9 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click on the selected cell edits it too, through clickEdit_.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -419,6 +422,7 @@ void StringGrid::pasteBlock(const QString &text)
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    clickEdit_.stop();  // the key edits or moves; the click's edit is off
     // With no cell editor open the clipboard keys work on whole cells; an open
     // editor keeps them to itself (and its filter keeps copy dead).
     // The typed character counts as well as the key: on a Cyrillic layout
@@ -473,20 +477,44 @@ void StringGrid::inputMethodEvent(QInputMethodEvent *event)
     }
 }
 
-bool StringGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+// Qt's own delayed edit of a click on the selected cell swallows every key
+// typed while it waits and then opens an empty editor; it may also open in a
+// grid hidden or left meanwhile. This one gives way to a key or a double click
+// and opens only in a visible grid that still has the focus.
+void StringGrid::mousePressEvent(QMouseEvent *event)
 {
-    // A click on the selected cell opens its editor only after the double-click
-    // interval, from a timer (the one call with every trigger and no event).
-    // By then a key may have opened the editor and taken text, which reopening
-    // would reload; or the grid may be hidden or have lost the focus, and an
-    // editor would pull the keys into a grid nobody is typing into.
-    if (trigger == QAbstractItemView::AllEditTriggers && !event) {
-        if (delegate()->openEditor())
-            return true;
-        if (!isVisible() || !hasFocus())
-            return false;
+    clickEdit_.stop();
+    const QModelIndex at = indexAt(event->position().toPoint());
+    pressOnCurrent_ = event->button() == Qt::LeftButton && at.isValid() && at == currentIndex() &&
+                      selectionModel()->isSelected(at);
+    QTableView::mousePressEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (pressOnCurrent_ && !readOnly_ && at == currentIndex() && !delegate()->openEditor())
+        clickEdit_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+    pressOnCurrent_ = false;
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    clickEdit_.stop();
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void StringGrid::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != clickEdit_.timerId()) {
+        QTableView::timerEvent(event);
+        return;
     }
-    return QTableView::edit(index, trigger, event);
+    clickEdit_.stop();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !readOnly_ && isVisible() && hasFocus() && !delegate()->openEditor())
+        edit(current);
 }
 
 void StringGrid::keyboardSearch(const QString &search)

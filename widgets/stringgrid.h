@@ -1,4 +1,5 @@
 #pragma once
+#include <QBasicTimer>
 #include <QTableView>
 
 #include "core/keysets.h"
@@ -60,7 +61,10 @@ public:
     void keyboardSearch(const QString &search) override;
 
 protected:
-    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -71,4 +75,8 @@ private:
     StringGridModel *model_;
     keys::KeyFilter filter_ = keys::KeyFilter::None;
     bool readOnly_ = false;
+    // A click on the selected current cell opens its editor once the
+    // double-click interval has passed (unless a key or a double click came).
+    QBasicTimer clickEdit_;
+    bool pressOnCurrent_ = false;
 };

@@ -1,0 +1,80 @@
+// The default error handler's box: what an uncaught error shows.
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/errors.h"
+#include "core/numconv.h"
+#include "shell/new.h"
+#include "uitest.h"
+#include "widgets/errorbox.h"
+
+class TestErrorBox : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        openWindowSet();
+        Form1->activateWindow();  // keys reach the focused field of the active window only
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+    void cleanup() { closeWindowSet(); }
+
+    void uncaughtErrorText_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const QChar nul(0);
+        QTest::newRow("plain") << "x" << "'x' is not a valid integer value.";
+        QTest::newRow("cyrillic") << "пять" << "'пять' is not a valid integer value.";
+        // The message goes on past a NUL in the quoted text.
+        QTest::newRow("NUL inside") << "1" + QString(nul) + "2"
+                                    << "'1" + QString(nul) + "2' is not a valid integer value.";
+        QTest::newRow("NUL alone") << QString(nul) << "'" + QString(nul) + "' is not a valid integer value.";
+    }
+    void uncaughtErrorText()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+
+        ui::guarded([&] { num::StrToInt(pasted); });
+        auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QString::fromUtf8(app::kTitleUtf8));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].text, shown);
+
+        // The same through the window: pasted into a dimension field, read by
+        // the create step. The box took the activation with it.
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->findChild<QAction *>("N5")->trigger();
+        QLineEdit *cols = Form1->edit("Edit1");
+        QTest::mouseClick(cols, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(pasted.left(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(cols->text(), pasted.left(2));
+        for (const char *field : {"Edit2", "Edit3"}) {
+            QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        }
+        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
+        boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, "'" + pasted.left(2) + "' is not a valid integer value.");
+    }
+
+    void otherErrors()
+    {
+        ui::guarded([] { throw RangeError(); });
+        ui::guarded([] { throw std::bad_alloc(); });
+        const auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].text, QStringLiteral("Range check error."));
+        QCOMPARE(boxes[1].text, QStringLiteral("Out of memory."));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestErrorBox)
+#include "tst_errorbox.moc"
