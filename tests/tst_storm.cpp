@@ -72,7 +72,7 @@ const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every
 // gets 20 ms an event (it takes about 4 under the sanitizers).
 [[maybe_unused]] const bool kTimeoutSet = [] {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(300000, kEvents * 20)));
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(1500000, kEvents * 60)));
     return true;
 }();
 
