@@ -69,7 +69,8 @@ const quint64 kCheckEvery = std::max<quint64>(1, envNumber("ZELGARIN_STORM_CHECK
 const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every event, as it starts
 
 // The test library stops a test function after five minutes; a long storm
-// gets 20 ms an event (it takes about 4 under the sanitizers).
+// gets 60 ms an event (it takes about 4 under the sanitizers) and at least
+// 25 minutes, for slow machines.
 [[maybe_unused]] const bool kTimeoutSet = [] {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(1500000, kEvents * 60)));
