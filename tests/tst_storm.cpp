@@ -1074,6 +1074,25 @@ class TestStorm : public QObject {
         }
     }
 
+    // The scalar screen with a created 1 x 1 grid, the double-click interval
+    // at a real desktop's value (the storm runs with none).
+    StringGrid *scalarGridWithRealClickInterval()
+    {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+        for (QWidget *w : visibleWindows())
+            if (w != Form1)
+                w->close();
+        settle();
+        if (!chooseFromMenu(Form1->findChild<QAction *>("N5")))
+            return nullptr;
+        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
+            click(child<QLineEdit>(Form1, field));
+            typeText(QStringLiteral("1"));
+        }
+        click(child<QWidget>(Form1, "BitBtn25"));
+        return child<StringGrid>(Form1, "StringGrid1");
+    }
+
     // Makes cell (row, col) of the model current and the grid or its editor
     // focused, by a click on it when it is in view, else by the arrow keys.
     QString goToCell(StringGrid *grid, int row, int col)
@@ -1299,18 +1318,8 @@ private slots:
     // opens after the double-click interval must not wipe them.
     void typingRightAfterClickOnSelectedCell()
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-        for (QWidget *w : visibleWindows())
-            if (w != Form1)
-                w->close();
-        settle();
-        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N5")));
-        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
-            click(child<QLineEdit>(Form1, field));
-            typeText(QStringLiteral("1"));
-        }
-        click(child<QWidget>(Form1, "BitBtn25"));
-        auto *grid = child<StringGrid>(Form1, "StringGrid1");
+        StringGrid *grid = nullptr;
+        QVERIFY(grid = scalarGridWithRealClickInterval());
         const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
         click(grid->viewport(), cell);
         QTest::qWait(600);  // the first click may open an editor too; let it
@@ -1330,18 +1339,8 @@ private slots:
     // text, once the double-click interval has passed.
     void clickOnSelectedCellOpensItsEditor()
     {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-        for (QWidget *w : visibleWindows())
-            if (w != Form1)
-                w->close();
-        settle();
-        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N5")));
-        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
-            click(child<QLineEdit>(Form1, field));
-            typeText(QStringLiteral("1"));
-        }
-        click(child<QWidget>(Form1, "BitBtn25"));
-        auto *grid = child<StringGrid>(Form1, "StringGrid1");
+        StringGrid *grid = nullptr;
+        QVERIFY(grid = scalarGridWithRealClickInterval());
         grid->setCell(1, 1, QStringLiteral("12"));
         const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
         click(grid->viewport(), cell);
