@@ -106,20 +106,21 @@ int TForm1::visibleScreen() const
     return 0;
 }
 
-void TForm1::showScreen(int number)
+void TForm1::showScreen(int number) { switchScreen(0, number, false); }
+
+void TForm1::switchScreen(int from, int to, bool reset)
 {
     ensureScreens();
-    panels_[number]->show();
-    for (int i = 1; i <= 18; ++i)
-        if (i != number)
-            panels_[i]->hide();
-    focusScreen(number);
-}
-
-void TForm1::switchScreen(int from, int to)
-{
-    panels_[from]->hide();
+    if (from != 0)
+        panels_[from]->hide();
     panels_[to]->show();
+    if (from == 0)
+        for (int i = 1; i <= 18; ++i)
+            if (i != to)
+                panels_[i]->hide();
+    if (reset)
+        Cleaner();
+    // After the reset, which may hide the control that would have taken it.
     focusScreen(to);
 }
 
@@ -231,9 +232,7 @@ void TForm1::buildMenu()
                 ui::guarded([&] {
                     switch (item.action) {
                     case nav::Action::ShowScreen:
-                        showScreen(item.target);
-                        Cleaner();
-                        focusScreen(item.target);  // the reset may hide the focused control
+                        switchScreen(0, item.target, true);
                         break;
                     case nav::Action::OpenExercise: {
                         QWidget *const windows[] = {Prov1, Form2, Form3, Form4, Form5};
@@ -277,16 +276,12 @@ void TForm1::addBottomButtons(bool titleScreen)
                     return;
                 case nav::Go::Screen:
                 case nav::Go::ScreenCleaner:
-                    switchScreen(b.panel, b.target);
-                    if (b.go == nav::Go::ScreenCleaner) {
-                        Cleaner();
-                        focusScreen(b.target);
-                    }
+                    switchScreen(b.panel, b.target, b.go == nav::Go::ScreenCleaner);
                     return;
                 case nav::Go::ChooserChoice:
                     for (const nav::Choice &c : nav::chooserChoices())
                         if (findNamed<QRadioButton>(panels_[17], c.radio)->isChecked())
-                            switchScreen(17, c.target);
+                            switchScreen(17, c.target, false);
                     return;
                 }
             });

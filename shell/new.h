@@ -52,8 +52,9 @@ private:
     void buildMenu();
     void buildTitleScreen();
     void addBottomButtons(bool titleScreen);
-    // Hides screen `from` and shows `to` (a bottom button's switch).
-    void switchScreen(int from, int to);
+    // Hides screen `from` (every other screen when 0) and shows `to`, then
+    // resets the calculator screens when asked and moves the focus onto `to`.
+    void switchScreen(int from, int to, bool reset);
     // Puts the focus on the first control of screen `number` in its tab order,
     // so that no key can reach a control of a hidden screen.
     void focusScreen(int number);

@@ -26,21 +26,7 @@ bool hasCyrillic(const QString &s)
 
 QString describe(QWidget *w)
 {
-    QString where = w->objectName();
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            where = p->objectName() + '/' + where;
-    return where + " (" + w->metaObject()->className() + ')';
-}
-
-// The program's windows: every top-level widget but the menus' pop-ups.
-QList<QWidget *> windows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu *>(w) && w->objectName() != QStringLiteral("qt_scrollarea_viewport"))
-            out << w;
-    return out;
+    return widgetPath(w) + " (" + w->metaObject()->className() + ')';
 }
 
 // The widgets a user meets in a window: everything but the inner parts of an
@@ -73,7 +59,7 @@ private slots:
     {
         QStringList unnamed;
         int checked = 0;
-        for (QWidget *window : windows()) {
+        for (QWidget *window : programWindows()) {
             for (QWidget *w : controls(window)) {
                 if (w->objectName().startsWith(QStringLiteral("qt_")))
                     continue;  // Qt's own helpers, such as the menu bar's overflow button
@@ -135,7 +121,7 @@ private slots:
     void gridsAreTables()
     {
         QList<StringGrid *> grids;
-        for (QWidget *window : windows())
+        for (QWidget *window : programWindows())
             grids << window->findChildren<StringGrid *>();
         QVERIFY(!grids.isEmpty());
         for (StringGrid *g : grids) {
@@ -176,7 +162,7 @@ private slots:
     void picturesAreDescribedInWords()
     {
         int pictures = 0;
-        for (QWidget *window : windows())
+        for (QWidget *window : programWindows())
             for (QLabel *l : window->findChildren<QLabel *>()) {
                 if (l->pixmap().isNull())
                     continue;

@@ -8,16 +8,18 @@
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 #include "shell/new.h"
+#include "calctest.h"
 #include "uitest.h"
+
+using calctest::body;
+using calctest::click;
+using calctest::enterScreen;
+using calctest::fill;
 
 namespace {
 
 const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 const QString kBad = QStringLiteral("Введите корректные данные");
-
-void enterScreen(const char *menuItem) { Form1->findChild<QAction *>(menuItem)->trigger(); }
-
-void click(const char *name) { QTest::mouseClick(Form1->button(name), Qt::LeftButton); }
 
 // The scalar screen up to its Created state with the given texts.
 void createScalar(const QString &cols, const QString &rows, const QString &number)
@@ -27,27 +29,6 @@ void createScalar(const QString &cols, const QString &rows, const QString &numbe
     Form1->edit("Edit2")->setText(rows);
     Form1->edit("Edit3")->setText(number);
     click("BitBtn25");
-}
-
-void fill(StringGrid *g, const QStringList &rowsOfCells)
-{
-    for (int i = 0; i < rowsOfCells.size(); ++i) {
-        const QStringList cells = rowsOfCells[i].split(' ');
-        for (int j = 0; j < cells.size(); ++j)
-            g->setCell(j + 1, i + 1, cells[j] == "_" ? QString() : cells[j]);
-    }
-}
-
-QStringList body(StringGrid *g)
-{
-    QStringList rows;
-    for (int i = 1; i < g->rowCount(); ++i) {
-        QStringList cells;
-        for (int j = 1; j < g->colCount(); ++j)
-            cells << g->cell(j, i);
-        rows << cells.join(' ');
-    }
-    return rows;
 }
 
 QWidget *focused() { return Form1->focusWidget(); }

@@ -21,22 +21,9 @@
 
 #include "core/errors.h"
 #include "core/numconv.h"
+#include "testenv.h"
 
 namespace {
-
-quint64 envNumber(const char *name, quint64 fallback)
-{
-    const QByteArray value = qgetenv(name);
-    if (value.isEmpty())
-        return fallback;
-    if (value == "random")
-        return quint64(std::random_device{}()) << 32 | std::random_device{}();
-    bool ok = false;
-    const quint64 n = value.toULongLong(&ok);
-    if (!ok)
-        qFatal("%s must be a number or \"random\", not %s", name, value.constData());
-    return n;
-}
 
 const quint64 kSeed = envNumber("ZELGARIN_FUZZ_SEED", 20261222);
 const quint64 kCount = envNumber("ZELGARIN_FUZZ_COUNT", 200000);

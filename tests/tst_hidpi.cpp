@@ -20,23 +20,6 @@ namespace {
 
 constexpr qreal kScale = 2;
 
-QString describe(const QWidget *w)
-{
-    QString where = w->objectName();
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            where = p->objectName() + '/' + where;
-    return where;
-}
-
-QList<QWidget *> windows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu *>(w))
-            out << w;
-    return out;
-}
 
 bool insideItemView(const QWidget *w)
 {
@@ -200,19 +183,19 @@ private slots:
 
     void screensAreAtScaleTwo()
     {
-        for (QWidget *window : windows())
+        for (QWidget *window : programWindows())
             QCOMPARE(window->devicePixelRatioF(), kScale);
     }
 
     void formulaPicturesAreDoubleSize()
     {
         int pictures = 0;
-        for (QWidget *window : windows())
+        for (QWidget *window : programWindows())
             for (QLabel *l : window->findChildren<QLabel *>()) {
                 if (l->pixmap().isNull())
                     continue;
                 ++pictures;
-                QVERIFY2(l->pixmap().devicePixelRatio() == kScale, qPrintable(describe(l)));
+                QVERIFY2(l->pixmap().devicePixelRatio() == kScale, qPrintable(widgetPath(l)));
             }
         QVERIFY(pictures > 0);
     }
@@ -222,13 +205,13 @@ private slots:
         QVERIFY(crisp(QApplication::windowIcon(), QSize(32, 32)));
         QStringList blurred;
         int icons = 0;
-        for (QWidget *window : windows()) {
+        for (QWidget *window : programWindows()) {
             for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
                 if (!b->icon().isNull() && !insideItemView(b) &&
                     !b->objectName().startsWith(QStringLiteral("qt_"))) {
                     ++icons;
                     if (!crisp(b->icon(), b->iconSize()))
-                        blurred << describe(b);
+                        blurred << widgetPath(b);
                 }
             // The menu bar's pictures and those of the menus' items.
             QList<QWidget *> menus;
@@ -242,7 +225,7 @@ private slots:
                         ++icons;
                         const QList<QSize> sizes = a->icon().availableSizes();
                         if (sizes.isEmpty() || !crisp(a->icon(), sizes.first()))
-                            blurred << describe(menu) + '/' + a->text();
+                            blurred << widgetPath(menu) + '/' + a->text();
                     }
         }
         QVERIFY2(blurred.isEmpty(), qPrintable(blurred.join('\n')));
@@ -254,14 +237,14 @@ private slots:
     void nothingIsCutOrOverlaps()
     {
         QStringList faults;
-        for (QWidget *window : windows()) {
+        for (QWidget *window : programWindows()) {
             QHash<QWidget *, QList<QWidget *>> byParent;
             for (QWidget *w : controls(window)) {
                 if (isContainer(w))
                     continue;
                 QWidget *parent = w->parentWidget();
                 if (const QString why = cut(w); !why.isEmpty())
-                    faults << describe(w) + ": " + why;
+                    faults << widgetPath(w) + ": " + why;
                 byParent[parent] << w;
             }
             for (const QList<QWidget *> &siblings : std::as_const(byParent))
@@ -272,7 +255,7 @@ private slots:
                         for (const QRect &a : inkRects(siblings[i]))
                             for (const QRect &b : inkRects(siblings[j]))
                                 if (a.intersects(b))
-                                    faults << describe(siblings[i]) + " and " + siblings[j]->objectName() +
+                                    faults << widgetPath(siblings[i]) + " and " + siblings[j]->objectName() +
                                                   " overlap at " + showRect(a & b);
                     }
         }

@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 #include "core/workspace.h"
+#include "testenv.h"
 #include "shell/new.h"
 #include "uitest.h"
 #include "widgets/stringgrid.h"
@@ -47,20 +48,6 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
 #endif
 
 namespace {
-
-quint64 envNumber(const char *name, quint64 fallback)
-{
-    const QByteArray value = qgetenv(name);
-    if (value.isEmpty())
-        return fallback;
-    if (value == "random")
-        return quint64(std::random_device{}()) << 32 | std::random_device{}();
-    bool ok = false;
-    const quint64 n = value.toULongLong(&ok);
-    if (!ok)
-        qFatal("%s must be a number or \"random\", not %s", name, value.constData());
-    return n;
-}
 
 const quint64 kSeed = envNumber("ZELGARIN_STORM_SEED", 20261222);
 const quint64 kEvents = envNumber("ZELGARIN_STORM_EVENTS", 20000);
@@ -215,21 +202,6 @@ QString ancestry(const QWidget *w)
 }
 
 QString withoutAccelerator(QString text) { return text.remove(u'&'); }
-
-// The program's windows: every top-level widget but menus and message boxes,
-// by name (the application lists them in the order of a hash of addresses,
-// which would make no two runs alike).
-QList<QWidget *> programWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMessageBox *>(w) && !w->objectName().isEmpty() &&
-            !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
-            out << w;
-    std::sort(out.begin(), out.end(),
-              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
-    return out;
-}
 
 QList<QWidget *> visibleWindows()
 {

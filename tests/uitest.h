@@ -3,10 +3,12 @@
 // set, and a watch that closes every modal box so no test can hang on one.
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "shell/app.h"
 #include "shell/new.h"
@@ -66,6 +68,32 @@ T *child(QWidget *root, const QString &name)
     return w;
 }
 
+// The program's windows: every top-level widget but menus, message boxes,
+// pop-ups and Qt's own parts, by name (the application lists them in the
+// order of a hash of addresses, which would make no two runs alike).
+inline QList<QWidget *> programWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMessageBox *>(w) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(QLatin1String("qt_")) &&
+            !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+            out << w;
+    std::sort(out.begin(), out.end(),
+              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
+    return out;
+}
+
+// Where a widget sits, by the names of it and its named parents: "Form1/Panel9/Edit1".
+inline QString widgetPath(const QWidget *w)
+{
+    QString where = w->objectName();
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            where = p->objectName() + '/' + where;
+    return where;
+}
+
 // Fails the current test function when a box appeared that it did not take.
 #define VERIFY_NO_STRAY_BOX()                                                         \
     do {                                                                              \
@@ -84,12 +112,9 @@ inline void openWindowSet()
     // So that every control can be found by name: start-up builds only the
     // title screen, the rest is built on first use.
     Form1->ensureScreens();
-    for (ToolWindow *w : {static_cast<ToolWindow *>(Formsum), static_cast<ToolWindow *>(Formpro),
-                          static_cast<ToolWindow *>(Formrazn), static_cast<ToolWindow *>(Formavtor),
-                          static_cast<ToolWindow *>(Prov1), static_cast<ToolWindow *>(Form2),
-                          static_cast<ToolWindow *>(Form3), static_cast<ToolWindow *>(Form4),
-                          static_cast<ToolWindow *>(Form5)})
-        w->ensureBuilt();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *tool = qobject_cast<ToolWindow *>(w))
+            tool->ensureBuilt();
 }
 
 // Fails on a box the test did not take, then releases the windows.
