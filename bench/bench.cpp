@@ -23,14 +23,14 @@
 
 #include "widgets/stringgrid.h"
 #include "calculator/calcscreens.h"
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
 #include "core/determinant.h"
 #include "core/exactdet.h"
 #include "core/workspace.h"
-#include "shell/app.h"
-#include "shell/new.h"
+#include "shell/windowset.h"
+#include "shell/mainwindow.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ void calculatorSteps()
         std::vector<double> create, result;
         for (int run = 0; run < kRuns; ++run) {
             Form1->showScreen(s.panel);
-            Form1->Cleaner();
+            Form1->resetScreens();
             for (const auto &[field, text] : s.fields)
                 Form1->edit(field)->setText(QString::fromLatin1(text));
             create.push_back(timedClick(s.create, nullptr));
@@ -273,7 +273,7 @@ void calculatorSteps()
 double screenDeterminant(int order, const calc::IntMatrix &a, double *flintMs)
 {
     Form1->showScreen(15);
-    Form1->Cleaner();
+    Form1->resetScreens();
     Form1->edit("Edit17")->setText(QString::number(order));
     Form1->button("BitBtn63")->click();
     StringGrid *g = Form1->grid("StringGrid12");

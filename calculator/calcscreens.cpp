@@ -24,14 +24,14 @@ void CalcScreens::build(const std::function<QWidget *(int)> &panel)
     radio("RadioButton9")->setChecked(true);
 
     const std::pair<const char *, void (CalcScreens::*)()> steps[] = {
-        {"BitBtn25", &CalcScreens::BitBtn25Click}, {"BitBtn26", &CalcScreens::BitBtn26Click},
-        {"BitBtn30", &CalcScreens::BitBtn30Click}, {"BitBtn29", &CalcScreens::BitBtn29Click},
-        {"BitBtn35", &CalcScreens::BitBtn35Click}, {"BitBtn32", &CalcScreens::BitBtn32Click},
-        {"BitBtn40", &CalcScreens::BitBtn40Click}, {"BitBtn39", &CalcScreens::BitBtn39Click},
-        {"BitBtn45", &CalcScreens::BitBtn45Click}, {"BitBtn46", &CalcScreens::BitBtn46Click},
-        {"BitBtn53", &CalcScreens::BitBtn53Click}, {"BitBtn55", &CalcScreens::BitBtn55Click},
-        {"BitBtn63", &CalcScreens::BitBtn63Click}, {"BitBtn64", &CalcScreens::BitBtn64Click},
-        {"BitBtn19", &CalcScreens::BitBtn19Click}, {"BitBtn20", &CalcScreens::BitBtn20Click},
+        {"BitBtn25", &CalcScreens::createScalar}, {"BitBtn26", &CalcScreens::computeScalar},
+        {"BitBtn30", &CalcScreens::createMinMax}, {"BitBtn29", &CalcScreens::computeMinMax},
+        {"BitBtn35", &CalcScreens::createTranspose}, {"BitBtn32", &CalcScreens::computeTranspose},
+        {"BitBtn40", &CalcScreens::createSum}, {"BitBtn39", &CalcScreens::computeSum},
+        {"BitBtn45", &CalcScreens::createProduct}, {"BitBtn46", &CalcScreens::computeProduct},
+        {"BitBtn53", &CalcScreens::createDifference}, {"BitBtn55", &CalcScreens::computeDifference},
+        {"BitBtn63", &CalcScreens::createDeterminant}, {"BitBtn64", &CalcScreens::computeDeterminant},
+        {"BitBtn19", &CalcScreens::createSwap}, {"BitBtn20", &CalcScreens::computeSwap},
     };
     for (const auto &[name, handler] : steps)
         connect(button(name), &QPushButton::clicked, this,

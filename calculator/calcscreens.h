@@ -25,25 +25,25 @@ public:
     void setTabOrders();
 
     // Returns every calculator screen to its opening state.
-    void Cleaner();
+    void resetScreens();
 
     // Create and result steps.
-    void BitBtn25Click();  // scalar: create
-    void BitBtn26Click();  // scalar: result
-    void BitBtn30Click();  // minimum and maximum: create
-    void BitBtn29Click();  // minimum and maximum: result
-    void BitBtn35Click();  // transposition: create
-    void BitBtn32Click();  // transposition: result
-    void BitBtn40Click();  // sum: create
-    void BitBtn39Click();  // sum: result, in the window Formsum
-    void BitBtn45Click();  // product: create
-    void BitBtn46Click();  // product: result, in the window Formpro
-    void BitBtn53Click();  // difference: create
-    void BitBtn55Click();  // difference: result, in the window Formrazn
-    void BitBtn63Click();  // determinant: create
-    void BitBtn64Click();  // determinant: result
-    void BitBtn19Click();  // swap: create
-    void BitBtn20Click();  // swap: result
+    void createScalar();  // scalar: create
+    void computeScalar();  // scalar: result
+    void createMinMax();  // minimum and maximum: create
+    void computeMinMax();  // minimum and maximum: result
+    void createTranspose();  // transposition: create
+    void computeTranspose();  // transposition: result
+    void createSum();  // sum: create
+    void computeSum();  // sum: result, in the window Formsum
+    void createProduct();  // product: create
+    void computeProduct();  // product: result, in the window Formpro
+    void createDifference();  // difference: create
+    void computeDifference();  // difference: result, in the window Formrazn
+    void createDeterminant();  // determinant: create
+    void computeDeterminant();  // determinant: result
+    void createSwap();  // swap: create
+    void computeSwap();  // swap: result
 
     // Controls of the calculator screens by name (their objectName).
     QWidget *widget(const char *name) const;

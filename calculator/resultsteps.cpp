@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "calculator/calcscreens.h"
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
 #include "calculator/stepkit.h"
 #include "core/exactdet.h"
 #include "core/matrixops.h"
@@ -21,7 +21,7 @@ using calc::m;
 using calc::n;
 using namespace steps;
 
-void CalcScreens::BitBtn26Click()
+void CalcScreens::computeScalar()
 {
     if (!readGrid(this, grid("StringGrid1"), calc::a, m, n))
         return;
@@ -35,7 +35,7 @@ void CalcScreens::BitBtn26Click()
     grid("StringGrid1")->setReadOnly(true);
 }
 
-void CalcScreens::BitBtn29Click()
+void CalcScreens::computeMinMax()
 {
     StringGrid *in = grid("StringGrid3");
     if (!readGrid(this, in, calc::a, m, n))
@@ -53,7 +53,7 @@ void CalcScreens::BitBtn29Click()
     in->setReadOnly(false);  // the input stays editable after the result
 }
 
-void CalcScreens::BitBtn32Click()
+void CalcScreens::computeTranspose()
 {
     StringGrid *in = grid("StringGrid4");
     if (!readGrid(this, in, calc::a, m, n))
@@ -68,7 +68,7 @@ void CalcScreens::BitBtn32Click()
     in->setReadOnly(true);
 }
 
-void CalcScreens::BitBtn39Click()
+void CalcScreens::computeSum()
 {
     StringGrid *ga = grid("StringGrid6");
     StringGrid *gb = grid("StringGrid7");
@@ -81,7 +81,7 @@ void CalcScreens::BitBtn39Click()
     gb->setReadOnly(false);
 }
 
-void CalcScreens::BitBtn46Click()
+void CalcScreens::computeProduct()
 {
     StringGrid *ga = grid("StringGrid8");
     StringGrid *gb = grid("StringGrid9");
@@ -93,7 +93,7 @@ void CalcScreens::BitBtn46Click()
     gb->setReadOnly(true);
 }
 
-void CalcScreens::BitBtn55Click()
+void CalcScreens::computeDifference()
 {
     StringGrid *ga = grid("StringGrid10");
     StringGrid *gb = grid("StringGrid11");
@@ -105,7 +105,7 @@ void CalcScreens::BitBtn55Click()
     gb->setReadOnly(true);
 }
 
-void CalcScreens::BitBtn64Click()
+void CalcScreens::computeDeterminant()
 {
     StringGrid *in = grid("StringGrid12");
     // Cells are whole numbers in the 32-bit range; the determinant itself is
@@ -122,7 +122,7 @@ void CalcScreens::BitBtn64Click()
     in->setReadOnly(true);
 }
 
-void CalcScreens::BitBtn20Click()
+void CalcScreens::computeSwap()
 {
     StringGrid *in = grid("StringGrid13");
     if (!readGrid(this, in, calc::a, m, n))

@@ -15,7 +15,7 @@ ResultWindow::ResultWindow(const char *objectName, const QString &caption, const
 {
 }
 
-void ResultWindow::FormCreate()
+void ResultWindow::createControls()
 {
     const QString &title = title_;
     Label50 = new QLabel(title, this);
@@ -37,7 +37,7 @@ void ResultWindow::FormCreate()
 void ResultWindow::present()
 {
     if (isVisible())
-        FormShow();
+        prepareShow();
     else
         show();
     raise();

@@ -6,7 +6,7 @@ class QLabel;
 class StringGrid;
 
 // A window that shows one result matrix computed from the workspace: the
-// caption Label50 over the grid StringGrid7. FormShow computes and fills it
+// caption Label50 over the grid StringGrid7. prepareShow computes and fills it
 // whenever the window goes from hidden to shown.
 class ResultWindow : public ToolWindow {
     Q_OBJECT
@@ -24,7 +24,7 @@ protected:
     ResultWindow(const char *objectName, const QString &caption, const QString &title,
                  QWidget *mainWindow, bool uneven);
 
-    void FormCreate() override;
+    void createControls() override;
 
     // Numbers the grid for a rows x cols result, then writes mat into it.
     void showMatrix(const calc::Matrix &mat, int rows, int cols);

@@ -50,15 +50,15 @@ void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
     }
     layout::setTabOrder(this, tabOrder);
 
-    QPushButton *check = button("BitBtn1");
-    connect(check, &QPushButton::clicked, this, [this] { ui::guarded([this] { BitBtn1Click(); }); });
+    QPushButton *checkButton = button("BitBtn1");
+    connect(checkButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { check(); }); });
     QPushButton *back = button("BitBtn2");
     back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
     back->setIconSize(QSize(16, 16));
     connect(back, &QPushButton::clicked, this, [this] { goBack(); });
 }
 
-void ExerciseWindow::FormShow()
+void ExerciseWindow::prepareShow()
 {
     mainWindow_->hide();
 }
@@ -67,7 +67,7 @@ void ExerciseWindow::goBack()
 {
     mainWindow_->show();
     hide();
-    ui::guarded([this] { FormClose(); });
+    ui::guarded([this] { resetForNextOpening(); });
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)
@@ -76,7 +76,7 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     // main window has hidden this one first, and must not come back.
     if (isVisible()) {
         mainWindow_->show();
-        ui::guarded([this] { FormClose(); });
+        ui::guarded([this] { resetForNextOpening(); });
     }
     event->accept();
 }

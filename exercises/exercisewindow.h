@@ -28,10 +28,10 @@ protected:
     void buildControls(std::span<const layout::Ctl> table, std::span<const char *const> tabOrder);
 
     // Hides the main window; the exercises then make their task.
-    void FormShow() override;
-    virtual void BitBtn1Click() = 0;
+    void prepareShow() override;
+    virtual void check() = 0;
     // Resets the window for its next opening; the exercises add their own steps.
-    virtual void FormClose() {}
+    virtual void resetForNextOpening() {}
     void closeEvent(QCloseEvent *event) override;
 
     StringGrid *grid(const char *name) const;

@@ -41,7 +41,7 @@ void GridExercise::checkAnswer(tasks::matr &otv, const std::function<tasks::matr
     answer->setEnabled(false);
 }
 
-void GridExercise::FormClose()
+void GridExercise::resetForNextOpening()
 {
     StringGrid *answer = grid(parts_.answer);
     answer->discardOpenEditor();

@@ -27,7 +27,7 @@ protected:
     void checkAnswer(tasks::matr &otv, const std::function<tasks::matr()> &correct);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
-    void FormClose() override;
+    void resetForNextOpening() override;
 
     const Parts parts_;
 };

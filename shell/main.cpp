@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/app.h"
+#include "shell/windowset.h"
 
 int main(int argc, char **argv)
 {

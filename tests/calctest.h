@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "widgets/stringgrid.h"
 
 namespace calctest {

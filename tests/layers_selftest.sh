@@ -14,8 +14,8 @@ tree() {
     printf '#include "core/num.h"\n#include "num.h"\n' >"$t/core/num.cpp"
     printf '#include <QWidget>\n#include "core/num.h"\n' >"$t/widgets/grid.h"
     printf '#include "widgets/grid.h"\n' >"$t/calculator/calc.h"
-    printf '#include "widgets/grid.h"\n' >"$t/exercises/prov.h"
-    printf '#include "calculator/calc.h"\n#include "exercises/prov.h"\n' >"$t/shell/new.cpp"
+    printf '#include "widgets/grid.h"\n' >"$t/exercises/scalarexercise.h"
+    printf '#include "calculator/calc.h"\n#include "exercises/scalarexercise.h"\n' >"$t/shell/new.cpp"
     shift
     while [ $# -ge 2 ]; do
         printf '%s\n' "$2" >>"$t/$1"
@@ -39,7 +39,7 @@ expect pass "$(tree clean)"
 expect fail "$(tree core-widget-header core/num.cpp '#include <QWidget>')"
 expect fail "$(tree core-gui-module core/num.h '#include <QtGui/QColor>')"
 expect fail "$(tree core-includes-widgets core/num.cpp '#include "widgets/grid.h"')"
-expect fail "$(tree widgets-includes-shell widgets/grid.h '#include "shell/new.h"')"
-expect fail "$(tree sideways calculator/calc.h '#include "exercises/prov.h"')"
-expect fail "$(tree circle exercises/prov.h '#include "shell/new.h"')"
+expect fail "$(tree widgets-includes-shell widgets/grid.h '#include "shell/mainwindow.h"')"
+expect fail "$(tree sideways calculator/calc.h '#include "exercises/scalarexercise.h"')"
+expect fail "$(tree circle exercises/scalarexercise.h '#include "shell/mainwindow.h"')"
 exit $((failures > 0))

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "theory/theory.h"
 #include "widgets/stringgrid.h"
 #include "uitest.h"

@@ -7,7 +7,7 @@
 
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "calctest.h"
 #include "uitest.h"
 

@@ -10,9 +10,9 @@
 #include <climits>
 
 #include "calctest.h"
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
 #include "core/workspace.h"
 #include "knowndet.h"
 #include "uitest.h"

@@ -8,9 +8,9 @@
 #include <QScrollBar>
 
 #include "calctest.h"
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
 #include "core/workspace.h"
 #include "uitest.h"
 

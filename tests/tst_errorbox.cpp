@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "core/numconv.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "uitest.h"
 #include "widgets/errorbox.h"
 

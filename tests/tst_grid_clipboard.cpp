@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "widgets/stringgrid.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "uitest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "widgets/memo.h"
 #include "uitest.h"
 

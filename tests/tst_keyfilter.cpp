@@ -10,7 +10,7 @@
 
 #include "widgets/stringgrid.h"
 #include "widgets/keyfilter.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "uitest.h"
 
 using keys::KeyFilter;
@@ -264,7 +264,7 @@ void TestKeyFilter::initTestCase()
 
 void TestKeyFilter::init()
 {
-    Form1->Cleaner();
+    Form1->resetScreens();
     QGuiApplication::clipboard()->clear();
 }
 

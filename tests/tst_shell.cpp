@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calculator/newsum.h"
+#include "calculator/sumwindow.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
-#include "exercises/prov.h"
-#include "theory/avtor.h"
-#include "shell/new.h"
+#include "exercises/scalarexercise.h"
+#include "theory/aboutwindow.h"
+#include "shell/mainwindow.h"
 #include "uitest.h"
 
 namespace {
@@ -625,7 +625,7 @@ private slots:
         StringGrid *g = Form1->grid("StringGrid1");
         g->setCell(1, 1, "5");
         Form1->edit("Edit2")->setText("4");
-        Form1->Cleaner();
+        Form1->resetScreens();
         QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
         QVERIFY(Form1->edit("Edit2")->text().isEmpty());
     }
@@ -642,7 +642,7 @@ private slots:
             for (int c = 1; c <= 4; ++c)
                 for (int r = 1; r <= 4; ++r)
                     g->setCell(c, r, "x");
-        Form1->Cleaner();
+        Form1->resetScreens();
         auto cleared = [](StringGrid *g, int rows, int cols) {
             for (int c = 1; c <= 4; ++c)
                 for (int r = 1; r <= 4; ++r)
@@ -655,7 +655,7 @@ private slots:
         QVERIFY(cleared(g12, 3, 3));  // n by n
         calc::m = -1;                 // a bound below 1 clears nothing
         g1->setCell(1, 1, "x");
-        Form1->Cleaner();
+        Form1->resetScreens();
         QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
     }
 };

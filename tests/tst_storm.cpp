@@ -39,7 +39,7 @@
 
 #include "core/workspace.h"
 #include "testenv.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "uitest.h"
 #include "widgets/stringgrid.h"
 

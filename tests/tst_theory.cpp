@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "theory/avtor.h"
+#include "theory/aboutwindow.h"
 #include "widgets/look.h"
 #include "widgets/memo.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "theory/theory.h"
 #include "uitest.h"
 

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "shell/app.h"
-#include "shell/new.h"
+#include "shell/windowset.h"
+#include "shell/mainwindow.h"
 
 struct SeenBox {
     QString title;

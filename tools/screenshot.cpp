@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 
-#include "shell/app.h"
-#include "shell/new.h"
+#include "shell/windowset.h"
+#include "shell/mainwindow.h"
 #include "widgets/stringgrid.h"
 
 int main(int argc, char **argv)

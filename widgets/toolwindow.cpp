@@ -27,7 +27,7 @@ void ToolWindow::ensureBuilt()
     if (built_)
         return;
     built_ = true;
-    FormCreate();
+    createControls();
 }
 
 void ToolWindow::setVisible(bool visible)
@@ -47,7 +47,7 @@ void ToolWindow::showEvent(QShowEvent *event)
         placed_ = true;
         centreWindow(this, placement_ == Placement::CentreOnMainWindow ? mainWindow_ : nullptr);
     }
-    ui::guarded([this] { FormShow(); });
+    ui::guarded([this] { prepareShow(); });
 }
 
 void centreWindow(QWidget *window, const QWidget *over)

@@ -20,9 +20,9 @@ public:
 
 protected:
     // Makes the window's controls (run once, by ensureBuilt).
-    virtual void FormCreate() {}
+    virtual void createControls() {}
     // Runs each time the window goes from hidden to shown, before show() returns.
-    virtual void FormShow() {}
+    virtual void prepareShow() {}
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,14 +12,14 @@
 
 #include "calculator/calcscreens.h"
 #include "widgets/stringgrid.h"
-#include "exercises/prov.h"
-#include "exercises/prov2.h"
-#include "exercises/prov3.h"
-#include "exercises/prov4.h"
-#include "exercises/prov5.h"
+#include "exercises/scalarexercise.h"
+#include "exercises/sumexercise.h"
+#include "exercises/productexercise.h"
+#include "exercises/differenceexercise.h"
+#include "exercises/determinantexercise.h"
 #include "core/accesskeys.h"
-#include "shell/app.h"
-#include "theory/avtor.h"
+#include "shell/windowset.h"
+#include "theory/aboutwindow.h"
 #include "widgets/errorbox.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
@@ -27,7 +27,7 @@
 #include "shell/navigation.h"
 #include "theory/theory.h"
 
-TForm1 *Form1 = nullptr;
+MainWindow *Form1 = nullptr;
 
 namespace {
 
@@ -38,7 +38,7 @@ template <class T>
 T *findNamed(const QObject *root, const char *name)
 {
     T *w = root->findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT_X(w, "TForm1", name);
+    Q_ASSERT_X(w, "MainWindow", name);
     return w;
 }
 
@@ -55,7 +55,7 @@ bool isUncheckedChoice(const QWidget *w)
 
 }  // namespace
 
-TForm1::TForm1()
+MainWindow::MainWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -84,31 +84,31 @@ TForm1::TForm1()
     buildMenu();
     buildTitleScreen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    FormCreate();
+    createControls();
 }
 
-void TForm1::FormCreate()
+void MainWindow::createControls()
 {
     for (int i = 1; i <= 18; ++i)
         panels_[i]->setVisible(i == 1);
 }
 
-QWidget *TForm1::panel(int number) const
+QWidget *MainWindow::panel(int number) const
 {
     return number >= 1 && number <= 18 ? panels_[number] : nullptr;
 }
 
-int TForm1::visibleScreen() const
+int MainWindow::visibleScreen() const
 {
     for (int i = 1; i <= 18; ++i)
-        if (panels_[i]->isVisibleTo(const_cast<TForm1 *>(this)))
+        if (panels_[i]->isVisibleTo(const_cast<MainWindow *>(this)))
             return i;
     return 0;
 }
 
-void TForm1::showScreen(int number) { switchScreen(0, number, false); }
+void MainWindow::showScreen(int number) { switchScreen(0, number, false); }
 
-void TForm1::switchScreen(int from, int to, bool reset)
+void MainWindow::switchScreen(int from, int to, bool reset)
 {
     ensureScreens();
     if (from != 0)
@@ -119,12 +119,12 @@ void TForm1::switchScreen(int from, int to, bool reset)
             if (i != to)
                 panels_[i]->hide();
     if (reset)
-        Cleaner();
+        resetScreens();
     // After the reset, which may hide the control that would have taken it.
     focusScreen(to);
 }
 
-void TForm1::focusScreen(int number)
+void MainWindow::focusScreen(int number)
 {
     // Hiding a screen leaves the focus on its hidden control, whose keys still
     // arrive; the focus must move onto the screen now shown.
@@ -140,7 +140,7 @@ void TForm1::focusScreen(int number)
         f->clearFocus();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Back from an exercise window (or at start) the visible screen takes the focus.
@@ -149,7 +149,7 @@ void TForm1::showEvent(QShowEvent *event)
             focusScreen(screen);
 }
 
-void TForm1::buildTitleScreen()
+void MainWindow::buildTitleScreen()
 {
     QWidget *title = panels_[1];
     const QFont big = look::courierBold(107);
@@ -177,7 +177,7 @@ void TForm1::buildTitleScreen()
     addBottomButtons(true);
 }
 
-void TForm1::ensureScreens()
+void MainWindow::ensureScreens()
 {
     // The title screen is all that start-up shows; the other seventeen are
     // built when first needed, which halves the time to the first window.
@@ -213,7 +213,7 @@ void TForm1::ensureScreens()
     layout::setHandCursor(this, kHandCursor);
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenu()
 {
     auto *bar = new MainMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -252,7 +252,7 @@ void TForm1::buildMenu()
     bar->finishTopLevel();
 }
 
-void TForm1::addBottomButtons(bool titleScreen)
+void MainWindow::addBottomButtons(bool titleScreen)
 {
     for (const nav::BottomButton &b : nav::bottomButtons()) {
         if ((b.panel == 1) != titleScreen)
@@ -289,7 +289,7 @@ void TForm1::addBottomButtons(bool titleScreen)
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program and takes every other window along.
     closing_ = true;
@@ -301,22 +301,22 @@ void TForm1::closeEvent(QCloseEvent *event)
 }
 
 template <class T>
-T *TForm1::control(const char *name)
+T *MainWindow::control(const char *name)
 {
     ensureScreens();
     return findNamed<T>(this, name);
 }
 
-CalcScreens *TForm1::calculator()
+CalcScreens *MainWindow::calculator()
 {
     ensureScreens();
     return calc_;
 }
 
-void TForm1::Cleaner() { calculator()->Cleaner(); }
+void MainWindow::resetScreens() { calculator()->resetScreens(); }
 
-QLineEdit *TForm1::edit(const char *name) { return control<QLineEdit>(name); }
-StringGrid *TForm1::grid(const char *name) { return control<StringGrid>(name); }
-QPushButton *TForm1::button(const char *name) { return control<QPushButton>(name); }
-QLabel *TForm1::label(const char *name) { return control<QLabel>(name); }
-QRadioButton *TForm1::radio(const char *name) { return control<QRadioButton>(name); }
+QLineEdit *MainWindow::edit(const char *name) { return control<QLineEdit>(name); }
+StringGrid *MainWindow::grid(const char *name) { return control<StringGrid>(name); }
+QPushButton *MainWindow::button(const char *name) { return control<QPushButton>(name); }
+QLabel *MainWindow::label(const char *name) { return control<QLabel>(name); }
+QRadioButton *MainWindow::radio(const char *name) { return control<QRadioButton>(name); }

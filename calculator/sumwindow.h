@@ -2,14 +2,14 @@
 #include "calculator/resultwindow.h"
 
 // Result window "Сумма матриц": C = A + B from the workspace, computed when shown.
-class TFormsum : public ResultWindow {
+class SumWindow : public ResultWindow {
     Q_OBJECT
 public:
-    explicit TFormsum(QWidget *mainWindow);
+    explicit SumWindow(QWidget *mainWindow);
 
 protected:
-    void FormShow() override;
+    void prepareShow() override;
 };
 
 // The single instance, created by the window set at start.
-extern TFormsum *Formsum;
+extern SumWindow *Formsum;

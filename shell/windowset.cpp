@@ -1,21 +1,21 @@
-#include "shell/app.h"
+#include "shell/windowset.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
 #include "core/random.h"
 #include "core/workspace.h"
-#include "exercises/prov.h"
-#include "exercises/prov2.h"
-#include "exercises/prov3.h"
-#include "exercises/prov4.h"
-#include "exercises/prov5.h"
-#include "theory/avtor.h"
+#include "exercises/scalarexercise.h"
+#include "exercises/sumexercise.h"
+#include "exercises/productexercise.h"
+#include "exercises/differenceexercise.h"
+#include "exercises/determinantexercise.h"
+#include "theory/aboutwindow.h"
 #include "widgets/look.h"
-#include "shell/new.h"
+#include "shell/mainwindow.h"
 #include "widgets/toolwindow.h"
 
 namespace app {
@@ -34,16 +34,16 @@ void createWindowSet()
 
     calc::resetWorkspace();
     rnd::restart();  // the exercises' draws start from the fixed seed
-    Form1 = new TForm1();
-    Formsum = new TFormsum(Form1);
-    Formpro = new TFormpro(Form1);
-    Formrazn = new TFormrazn(Form1);
-    Formavtor = new TFormavtor();
-    Prov1 = new TProv1(Form1);
-    Form2 = new TForm2(Form1);
-    Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
-    Form5 = new TForm5(Form1);
+    Form1 = new MainWindow();
+    Formsum = new SumWindow(Form1);
+    Formpro = new ProductWindow(Form1);
+    Formrazn = new DifferenceWindow(Form1);
+    Formavtor = new AboutWindow();
+    Prov1 = new ScalarExercise(Form1);
+    Form2 = new SumExercise(Form1);
+    Form3 = new ProductExercise(Form1);
+    Form4 = new DifferenceExercise(Form1);
+    Form5 = new DeterminantExercise(Form1);
 }
 
 void showMainWindow()

@@ -2,14 +2,14 @@
 #include "calculator/resultwindow.h"
 
 // Result window "Произведение матриц": C = A·B from the workspace, computed when shown.
-class TFormpro : public ResultWindow {
+class ProductWindow : public ResultWindow {
     Q_OBJECT
 public:
-    explicit TFormpro(QWidget *mainWindow);
+    explicit ProductWindow(QWidget *mainWindow);
 
 protected:
-    void FormShow() override;
+    void prepareShow() override;
 };
 
 // The single instance, created by the window set at start.
-extern TFormpro *Formpro;
+extern ProductWindow *Formpro;

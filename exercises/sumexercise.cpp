@@ -1,8 +1,8 @@
-#include "exercises/prov2.h"
+#include "exercises/sumexercise.h"
 
 #include "core/random.h"
 
-TForm2 *Form2 = nullptr;
+SumExercise *Form2 = nullptr;
 
 namespace {
 
@@ -15,19 +15,19 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid1", "StringGrid2",
 
 }  // namespace
 
-TForm2::TForm2(QWidget *mainWindow) : GridExercise("Form2", 601, mainWindow, kTwoMatrixParts)
+SumExercise::SumExercise(QWidget *mainWindow) : GridExercise("Form2", 601, mainWindow, kTwoMatrixParts)
 {
 }
 
-void TForm2::FormCreate()
+void SumExercise::createControls()
 {
     buildControls(twoMatrixControls("Сложение двух матриц", 296, keys::KeyFilter::Digit, 560),
                   kTabOrder);
 }
 
-void TForm2::FormShow()
+void SumExercise::prepareShow()
 {
-    GridExercise::FormShow();
+    GridExercise::prepareShow();
     rnd::Randomize();
     task = tasks::makePair();
     sizeAnswer(task.m, task.n);
@@ -36,7 +36,7 @@ void TForm2::FormShow()
     showMatrix(grid("StringGrid1"), task.b);
 }
 
-void TForm2::BitBtn1Click()
+void SumExercise::check()
 {
     checkAnswer(otv, [] { return tasks::sum(task); });
 }

@@ -1,6 +1,6 @@
-#include "exercises/prov4.h"
+#include "exercises/differenceexercise.h"
 
-TForm4 *Form4 = nullptr;
+DifferenceExercise *Form4 = nullptr;
 
 namespace {
 
@@ -13,22 +13,22 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid2", "BitBtn1",
 
 }  // namespace
 
-TForm4::TForm4(QWidget *mainWindow) : GridExercise("Form4", 596, mainWindow, kTwoMatrixParts)
+DifferenceExercise::DifferenceExercise(QWidget *mainWindow) : GridExercise("Form4", 596, mainWindow, kTwoMatrixParts)
 {
 }
 
-void TForm4::FormCreate()
+void DifferenceExercise::createControls()
 {
     buildControls(
         twoMatrixControls("Вычитание двух матриц", 296, keys::KeyFilter::SignedWhole, 552),
         kTabOrder);
 }
 
-void TForm4::FormShow()
+void DifferenceExercise::prepareShow()
 {
     // No reseed here: the draws go on from where the program's one sequence
     // stands, so from start-up this window's tasks come in a fixed order.
-    GridExercise::FormShow();
+    GridExercise::prepareShow();
     task = tasks::makePair();
     sizeAnswer(task.m, task.n);
     otv = tasks::matr();
@@ -36,7 +36,7 @@ void TForm4::FormShow()
     showMatrix(grid("StringGrid1"), task.b);
 }
 
-void TForm4::BitBtn1Click()
+void DifferenceExercise::check()
 {
     checkAnswer(otv, [] { return tasks::difference(task); });
 }

@@ -1,4 +1,4 @@
-#include "exercises/prov.h"
+#include "exercises/scalarexercise.h"
 
 #include <QLineEdit>
 
@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "widgets/stringgrid.h"
 
-TProv1 *Prov1 = nullptr;
+ScalarExercise *Prov1 = nullptr;
 
 namespace {
 
@@ -39,22 +39,22 @@ const char *const kTabOrder[] = {"StringGrid7", "Edit19",      "StringGrid1",
 
 }  // namespace
 
-TProv1::TProv1(QWidget *mainWindow)
+ScalarExercise::ScalarExercise(QWidget *mainWindow)
     : GridExercise("Prov1", 596, mainWindow,
                    {"StringGrid1", "StringGrid3", "Label4", "Label5", "Label6"})
 {
 }
 
-void TProv1::FormCreate()
+void ScalarExercise::createControls()
 {
     buildControls(kControls, kTabOrder);
     // Shows k only: out of the Tab order, not editable.
     edit("Edit19")->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TProv1::FormShow()
+void ScalarExercise::prepareShow()
 {
-    GridExercise::FormShow();
+    GridExercise::prepareShow();
     rnd::Randomize();
     task = tasks::makeScalar();
     sizeAnswer(task.m, task.n);
@@ -63,13 +63,13 @@ void TProv1::FormShow()
     edit("Edit19")->setText(num::IntToStr(task.k));
 }
 
-void TProv1::BitBtn1Click()
+void ScalarExercise::check()
 {
     checkAnswer(otv, [] { return tasks::scaled(task); });
 }
 
-void TProv1::FormClose()
+void ScalarExercise::resetForNextOpening()
 {
     edit("Edit19")->clear();
-    GridExercise::FormClose();
+    GridExercise::resetForNextOpening();
 }

@@ -30,7 +30,7 @@ std::pair<int, int> clearedExtent(const char *grid)
 
 }  // namespace
 
-void CalcScreens::Cleaner()
+void CalcScreens::resetScreens()
 {
     using K = layout::Kind;
     for (int screen : calc::kScreens) {

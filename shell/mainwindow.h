@@ -11,10 +11,10 @@ class CalcScreens;
 // The main window: eighteen stacked screens (Panel1..Panel18) of which exactly
 // one is visible, the main menu and the bottom-button navigation. It composes
 // the theory pages and the calculator screens, which build their own content.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1();
+    MainWindow();
 
     // Number of the visible screen (1..18), 0 when none is.
     int visibleScreen() const;
@@ -25,7 +25,7 @@ public:
     void showScreen(int number);
 
     // Returns every calculator screen to its opening state.
-    void Cleaner();
+    void resetScreens();
 
     bool isClosing() const { return closing_; }
 
@@ -48,7 +48,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
+    void createControls();
     void buildMenu();
     void buildTitleScreen();
     void addBottomButtons(bool titleScreen);
@@ -68,4 +68,4 @@ private:
 };
 
 // The single instance, created by the window set at start.
-extern TForm1 *Form1;
+extern MainWindow *Form1;

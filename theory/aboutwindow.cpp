@@ -1,9 +1,9 @@
-#include "theory/avtor.h"
+#include "theory/aboutwindow.h"
 
 #include "widgets/look.h"
 #include "widgets/memo.h"
 
-TFormavtor *Formavtor = nullptr;
+AboutWindow *Formavtor = nullptr;
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
-TFormavtor::TFormavtor()
+AboutWindow::AboutWindow()
     : ToolWindow("Formavtor", QStringLiteral("Авторы"), 519, 411, Placement::CentreOnDesktop)
 {
     for (const Block &b : kBlocks)

@@ -1,17 +1,17 @@
-#include "calculator/newrazn.h"
+#include "calculator/differencewindow.h"
 
 #include "core/matrixops.h"
 
-TFormrazn *Formrazn = nullptr;
+DifferenceWindow *Formrazn = nullptr;
 
-TFormrazn::TFormrazn(QWidget *mainWindow)
+DifferenceWindow::DifferenceWindow(QWidget *mainWindow)
     : ResultWindow("Formrazn", QStringLiteral("Разность матриц"),
                    QStringLiteral("Разность матриц A и B:"),  // Latin A and B
                    mainWindow, true)
 {
 }
 
-void TFormrazn::FormShow()
+void DifferenceWindow::prepareShow()
 {
     calc::subtract(calc::a, calc::b, calc::c, calc::m, calc::n);
     showMatrix(calc::c, calc::m, calc::n);

@@ -2,14 +2,14 @@
 #include "calculator/resultwindow.h"
 
 // Result window "Разность матриц": C = A − B from the workspace, computed when shown.
-class TFormrazn : public ResultWindow {
+class DifferenceWindow : public ResultWindow {
     Q_OBJECT
 public:
-    explicit TFormrazn(QWidget *mainWindow);
+    explicit DifferenceWindow(QWidget *mainWindow);
 
 protected:
-    void FormShow() override;
+    void prepareShow() override;
 };
 
 // The single instance, created by the window set at start.
-extern TFormrazn *Formrazn;
+extern DifferenceWindow *Formrazn;

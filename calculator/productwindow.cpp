@@ -1,17 +1,17 @@
-#include "calculator/newpro.h"
+#include "calculator/productwindow.h"
 
 #include "core/matrixops.h"
 
-TFormpro *Formpro = nullptr;
+ProductWindow *Formpro = nullptr;
 
-TFormpro::TFormpro(QWidget *mainWindow)
+ProductWindow::ProductWindow(QWidget *mainWindow)
     : ResultWindow("Formpro", QStringLiteral("Произведение матриц"),
                    QStringLiteral("Произведение матриц A и B:"),  // Latin A and B
                    mainWindow, true)
 {
 }
 
-void TFormpro::FormShow()
+void ProductWindow::prepareShow()
 {
     calc::multiply(calc::a, calc::b, calc::c, calc::m, calc::n, calc::p);
     showMatrix(calc::c, calc::m, calc::p);

@@ -3,16 +3,16 @@
 // The program's ten windows, each declared with its class, reachable by
 // their names. They are created once, in this order, and live until the
 // program ends.
-#include "calculator/newpro.h"
-#include "calculator/newrazn.h"
-#include "calculator/newsum.h"
-#include "exercises/prov.h"
-#include "exercises/prov2.h"
-#include "exercises/prov3.h"
-#include "exercises/prov4.h"
-#include "exercises/prov5.h"
-#include "shell/new.h"
-#include "theory/avtor.h"
+#include "calculator/productwindow.h"
+#include "calculator/differencewindow.h"
+#include "calculator/sumwindow.h"
+#include "exercises/scalarexercise.h"
+#include "exercises/sumexercise.h"
+#include "exercises/productexercise.h"
+#include "exercises/differenceexercise.h"
+#include "exercises/determinantexercise.h"
+#include "shell/mainwindow.h"
+#include "theory/aboutwindow.h"
 
 namespace app {
 

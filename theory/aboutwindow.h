@@ -3,11 +3,11 @@
 
 // The about window "Авторы": the program's name and version and the credits,
 // in six fixed text blocks. Not modal; closing it only hides it.
-class TFormavtor : public ToolWindow {
+class AboutWindow : public ToolWindow {
     Q_OBJECT
 public:
-    TFormavtor();
+    AboutWindow();
 };
 
 // The single instance, created by the window set at start.
-extern TFormavtor *Formavtor;
+extern AboutWindow *Formavtor;

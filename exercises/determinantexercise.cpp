@@ -1,4 +1,4 @@
-#include "exercises/prov5.h"
+#include "exercises/determinantexercise.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "widgets/stringgrid.h"
 
-TForm5 *Form5 = nullptr;
+DeterminantExercise *Form5 = nullptr;
 
 namespace {
 
@@ -42,24 +42,24 @@ const char *const kTabOrder[] = {"StringGrid7", "BitBtn1", "Edit18", "Edit1", "B
 
 }  // namespace
 
-TForm5::TForm5(QWidget *mainWindow) : ExerciseWindow("Form5", 596, mainWindow)
+DeterminantExercise::DeterminantExercise(QWidget *mainWindow) : ExerciseWindow("Form5", 596, mainWindow)
 {
 }
 
-void TForm5::FormCreate()
+void DeterminantExercise::createControls()
 {
     buildControls(kControls, kTabOrder);
 }
 
-void TForm5::FormShow()
+void DeterminantExercise::prepareShow()
 {
-    ExerciseWindow::FormShow();
+    ExerciseWindow::prepareShow();
     rnd::Randomize();
     task = tasks::makeSquare();
     showMatrix(grid("StringGrid7"), task.a);
 }
 
-void TForm5::BitBtn1Click()
+void DeterminantExercise::check()
 {
     QLineEdit *answer = edit("Edit18");
     if (answer->text().isEmpty()) {
@@ -78,7 +78,7 @@ void TForm5::BitBtn1Click()
     answer->setEnabled(false);
 }
 
-void TForm5::FormClose()
+void DeterminantExercise::resetForNextOpening()
 {
     edit("Edit1")->clear();
     edit("Edit18")->clear();

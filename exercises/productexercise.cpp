@@ -1,8 +1,8 @@
-#include "exercises/prov3.h"
+#include "exercises/productexercise.h"
 
 #include "core/random.h"
 
-TForm3 *Form3 = nullptr;
+ProductExercise *Form3 = nullptr;
 
 namespace {
 
@@ -15,19 +15,19 @@ const char *const kTabOrder[] = {"StringGrid7", "StringGrid3", "StringGrid2",
 
 }  // namespace
 
-TForm3::TForm3(QWidget *mainWindow) : GridExercise("Form3", 596, mainWindow, kTwoMatrixParts)
+ProductExercise::ProductExercise(QWidget *mainWindow) : GridExercise("Form3", 596, mainWindow, kTwoMatrixParts)
 {
 }
 
-void TForm3::FormCreate()
+void ProductExercise::createControls()
 {
     buildControls(twoMatrixControls("Умножение двух матриц", 293, keys::KeyFilter::Digit, 552),
                   kTabOrder);
 }
 
-void TForm3::FormShow()
+void ProductExercise::prepareShow()
 {
-    GridExercise::FormShow();
+    GridExercise::prepareShow();
     rnd::Randomize();
     task = tasks::makeProduct();
     sizeAnswer(task.m, task.p);
@@ -36,7 +36,7 @@ void TForm3::FormShow()
     showMatrix(grid("StringGrid1"), task.b);
 }
 
-void TForm3::BitBtn1Click()
+void ProductExercise::check()
 {
     checkAnswer(otv, [] { return tasks::product(task); });
 }

@@ -77,37 +77,37 @@ void runCreateStep(CalcScreens *form, const CreateStep &s)
 
 }  // namespace
 
-void CalcScreens::BitBtn25Click()
+void CalcScreens::createScalar()
 {
     runCreateStep(this, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
                          {"Label24"}, false});
 }
 
-void CalcScreens::BitBtn30Click()
+void CalcScreens::createMinMax()
 {
     runCreateStep(this, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
                          {"Label30"}, false});
 }
 
-void CalcScreens::BitBtn35Click()
+void CalcScreens::createTranspose()
 {
     runCreateStep(this, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
                          {"Label39"}, false});
 }
 
-void CalcScreens::BitBtn40Click()
+void CalcScreens::createSum()
 {
     runCreateStep(this, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
                          {"StringGrid6", "StringGrid7"}, {}, {"Label49", "Label57"}, true});
 }
 
-void CalcScreens::BitBtn53Click()
+void CalcScreens::createDifference()
 {
     runCreateStep(this, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
                          {"StringGrid10", "StringGrid11"}, {}, {"Label71", "Label72"}, true});
 }
 
-void CalcScreens::BitBtn19Click()
+void CalcScreens::createSwap()
 {
     runCreateStep(this, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
                          {"StringGrid14"},
@@ -116,7 +116,7 @@ void CalcScreens::BitBtn19Click()
                          false});
 }
 
-void CalcScreens::BitBtn45Click()
+void CalcScreens::createProduct()
 {
     if (reportEmpty(this, {"Edit12", "Edit13", "Edit14"}))
         return;
@@ -166,7 +166,7 @@ void CalcScreens::BitBtn45Click()
     focus->setFocus();
 }
 
-void CalcScreens::BitBtn63Click()
+void CalcScreens::createDeterminant()
 {
     if (reportEmpty(this, {"Edit17"}))
         return;

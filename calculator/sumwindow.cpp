@@ -1,17 +1,17 @@
-#include "calculator/newsum.h"
+#include "calculator/sumwindow.h"
 
 #include "core/matrixops.h"
 
-TFormsum *Formsum = nullptr;
+SumWindow *Formsum = nullptr;
 
-TFormsum::TFormsum(QWidget *mainWindow)
+SumWindow::SumWindow(QWidget *mainWindow)
     : ResultWindow("Formsum", QStringLiteral("Сумма матриц"),
                    QStringLiteral("Сумма матриц A и B:"),  // Latin A and B
                    mainWindow, false)
 {
 }
 
-void TFormsum::FormShow()
+void SumWindow::prepareShow()
 {
     calc::add(calc::a, calc::b, calc::c, calc::m, calc::n);
     showMatrix(calc::c, calc::m, calc::n);
