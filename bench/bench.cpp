@@ -23,9 +23,7 @@
 
 #include "widgets/stringgrid.h"
 #include "calculator/calcscreens.h"
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
+#include "calculator/resultwindow.h"
 #include "core/determinant.h"
 #include "core/exactdet.h"
 #include "core/workspace.h"
@@ -33,6 +31,10 @@
 #include "shell/mainwindow.h"
 
 namespace {
+
+// The window set of the benchmark under way.
+WindowSet *windowSet = nullptr;
+MainWindow *mainWindow() { return windowSet->mainWindow(); }
 
 long residentKiB()
 {
@@ -57,9 +59,9 @@ int child(int argc, char **argv, bool bare)
         shown = w;
         w->show();
     } else {
-        app::createWindowSet();
-        app::showMainWindow();
-        shown = Form1;
+        windowSet = new WindowSet;
+        windowSet->showMainWindow();
+        shown = mainWindow();
     }
     if (!QTest::qWaitForWindowExposed(shown))
         return 2;
@@ -72,7 +74,7 @@ int child(int argc, char **argv, bool bare)
     QElapsedTimer t;
     t.start();
     if (!bare)
-        Form1->ensureScreens();
+        mainWindow()->ensureScreens();
     const double buildMs = t.nsecsElapsed() / 1e6;
     std::printf("%ld %ld %.2f\n", atStart, residentKiB(), buildMs);
     return 0;
@@ -185,7 +187,7 @@ void startupAndMemory()
 // for the product): the fields it needs, and the grid contents.
 struct ScreenBench {
     const char *name;
-    int panel;
+    Screen screen;
     std::vector<std::pair<const char *, const char *>> fields;  // before "create"
     const char *create;
     const char *result;
@@ -197,20 +199,20 @@ struct ScreenBench {
 std::vector<ScreenBench> screenBenches()
 {
     return {
-        {"scalar", 9, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
+        {"scalar", Screen::Scalar, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
          {"StringGrid1"}, {}, nullptr},
-        {"minimum and maximum", 10, {{"Edit4", "99"}, {"Edit5", "99"}}, "BitBtn30", "BitBtn29",
+        {"minimum and maximum", Screen::MinMax, {{"Edit4", "99"}, {"Edit5", "99"}}, "BitBtn30", "BitBtn29",
          {"StringGrid3"}, {}, nullptr},
-        {"transposition", 11, {{"Edit8", "99"}, {"Edit9", "99"}}, "BitBtn35", "BitBtn32",
+        {"transposition", Screen::Transpose, {{"Edit8", "99"}, {"Edit9", "99"}}, "BitBtn35", "BitBtn32",
          {"StringGrid4"}, {}, nullptr},
-        {"sum (window)", 12, {{"Edit10", "99"}, {"Edit11", "99"}}, "BitBtn40", "BitBtn39",
-         {"StringGrid6", "StringGrid7"}, {}, Formsum},
-        {"product (window)", 13, {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}}, "BitBtn45",
-         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, Formpro},
-        {"difference (window)", 14, {{"Edit15", "99"}, {"Edit16", "99"}}, "BitBtn53", "BitBtn55",
-         {"StringGrid10", "StringGrid11"}, {}, Formrazn},
-        {"determinant", 15, {{"Edit17", "99"}}, "BitBtn63", "BitBtn64", {"StringGrid12"}, {}, nullptr},
-        {"swap (rows 1 and 99)", 16, {{"Edit19", "99"}, {"Edit20", "99"}}, "BitBtn19", "BitBtn20",
+        {"sum (window)", Screen::Sum, {{"Edit10", "99"}, {"Edit11", "99"}}, "BitBtn40", "BitBtn39",
+         {"StringGrid6", "StringGrid7"}, {}, windowSet->sumWindow()},
+        {"product (window)", Screen::Product, {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}}, "BitBtn45",
+         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, windowSet->productWindow()},
+        {"difference (window)", Screen::Difference, {{"Edit15", "99"}, {"Edit16", "99"}}, "BitBtn53", "BitBtn55",
+         {"StringGrid10", "StringGrid11"}, {}, windowSet->differenceWindow()},
+        {"determinant", Screen::Determinant, {{"Edit17", "99"}}, "BitBtn63", "BitBtn64", {"StringGrid12"}, {}, nullptr},
+        {"swap (rows 1 and 99)", Screen::Swap, {{"Edit19", "99"}, {"Edit20", "99"}}, "BitBtn19", "BitBtn20",
          {"StringGrid13"}, {{"Edit21", "1"}, {"Edit22", "99"}}, nullptr},
     };
 }
@@ -219,11 +221,11 @@ std::vector<ScreenBench> screenBenches()
 // the main window and of the result window it opened.
 double timedClick(const char *button, QWidget *window)
 {
-    QPushButton *b = Form1->button(button);
+    QPushButton *b = mainWindow()->button(button);
     QElapsedTimer t;
     t.start();
     b->click();
-    Form1->repaint();
+    mainWindow()->repaint();
     if (window && window->isVisible())
         window->repaint();
     return t.nsecsElapsed() / 1e6;
@@ -231,28 +233,28 @@ double timedClick(const char *button, QWidget *window)
 
 void calculatorSteps()
 {
-    app::createWindowSet();
-    app::showMainWindow();
-    Form1->ensureScreens();
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    mainWindow()->ensureScreens();
     QRandomGenerator rng(99);
     for (const ScreenBench &s : screenBenches()) {
         constexpr int kRuns = 5;
         std::vector<double> create, result;
         for (int run = 0; run < kRuns; ++run) {
-            Form1->showScreen(s.panel);
-            Form1->resetScreens();
+            mainWindow()->showScreen(s.screen);
+            mainWindow()->resetScreens();
             for (const auto &[field, text] : s.fields)
-                Form1->edit(field)->setText(QString::fromLatin1(text));
+                mainWindow()->edit(field)->setText(QString::fromLatin1(text));
             create.push_back(timedClick(s.create, nullptr));
             for (const char *name : s.grids) {
-                StringGrid *g = Form1->grid(name);
+                StringGrid *g = mainWindow()->grid(name);
                 for (int i = 1; i < g->rowCount(); ++i)
                     for (int j = 1; j < g->colCount(); ++j)
-                        g->setCell(j, i, s.panel == 15 ? QString::number(int(rng.generate()))
+                        g->setCell(j, i, s.screen == Screen::Determinant ? QString::number(int(rng.generate()))
                                                        : QStringLiteral("-%1,25").arg(i * j));
             }
             for (const auto &[field, text] : s.numbers)
-                Form1->edit(field)->setText(QString::fromLatin1(text));
+                mainWindow()->edit(field)->setText(QString::fromLatin1(text));
             result.push_back(timedClick(s.result, s.window));
             QApplication::processEvents();
             if (s.window)
@@ -263,29 +265,29 @@ void calculatorSteps()
         rows.push_back({std::string(s.name) + ", 99 x 99, result step", fmt("%.2f ms", median(result)), "",
                         "", "< 100 ms"});
     }
-    app::destroyWindowSet();
+    delete std::exchange(windowSet, nullptr);
 }
 
 // The determinant screen's result step from the click on "Результат" to the
 // text in Edit18 (the cells read, the exact value computed and written), set
 // against FLINT's determinant alone on the same matrix and against the 32-bit
 // cofactor expansion.
-double screenDeterminant(int order, const calc::IntMatrix &a, double *flintMs)
+double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
 {
-    Form1->showScreen(15);
-    Form1->resetScreens();
-    Form1->edit("Edit17")->setText(QString::number(order));
-    Form1->button("BitBtn63")->click();
-    StringGrid *g = Form1->grid("StringGrid12");
+    mainWindow()->showScreen(Screen::Determinant);
+    mainWindow()->resetScreens();
+    mainWindow()->edit("Edit17")->setText(QString::number(order));
+    mainWindow()->button("BitBtn63")->click();
+    StringGrid *g = mainWindow()->grid("StringGrid12");
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
             g->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
-    QPushButton *result = Form1->button("BitBtn64");
+    QPushButton *result = mainWindow()->button("BitBtn64");
     QElapsedTimer t;
     t.start();
     result->click();
     const double screenMs = t.nsecsElapsed() / 1e6;
-    const QString shown = Form1->edit("Edit18")->text();
+    const QString shown = mainWindow()->edit("Edit18")->text();
 
     fmpz_mat_t m;
     fmpz_mat_init(m, order, order);
@@ -306,9 +308,9 @@ double screenDeterminant(int order, const calc::IntMatrix &a, double *flintMs)
     return screenMs;
 }
 
-calc::IntMatrix randomMatrix(int order, QRandomGenerator &rng)
+IntMatrix randomMatrix(int order, QRandomGenerator &rng)
 {
-    calc::IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
+    IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
     for (auto &row : a)
         for (int &e : row)
             e = int(rng.generate());
@@ -317,24 +319,24 @@ calc::IntMatrix randomMatrix(int order, QRandomGenerator &rng)
 
 void determinant()
 {
-    app::createWindowSet();
-    app::showMainWindow();
-    Form1->ensureScreens();
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    mainWindow()->ensureScreens();
     QRandomGenerator rng(2024);
     constexpr int kRuns = 7;
     std::vector<double> screen99, flint99, screen11, flint11;
     size_t digits = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const calc::IntMatrix a = randomMatrix(99, rng);
+        const IntMatrix a = randomMatrix(99, rng);
         double f = 0;
         screen99.push_back(screenDeterminant(99, a, &f));
         flint99.push_back(f);
-        digits = size_t(Form1->edit("Edit18")->text().size());
-        const calc::IntMatrix b = randomMatrix(11, rng);
+        digits = size_t(mainWindow()->edit("Edit18")->text().size());
+        const IntMatrix b = randomMatrix(11, rng);
         screen11.push_back(screenDeterminant(11, b, &f));
         flint11.push_back(f);
     }
-    const calc::IntMatrix c = randomMatrix(11, rng);
+    const IntMatrix c = randomMatrix(11, rng);
     QElapsedTimer t;
     std::vector<double> exact11;
     for (int run = 0; run < kRuns; ++run) {
@@ -357,7 +359,7 @@ void determinant()
                     fmt("cofactor expansion %.1f ms", expansion11),
                     fmt("1/%.0f", expansion11 / median(exact11)), ">= 10000x faster"});
     rows.push_back({"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", ""});
-    app::destroyWindowSet();
+    delete std::exchange(windowSet, nullptr);
 }
 
 }  // namespace

@@ -3,47 +3,61 @@
 #include <QObject>
 #include <functional>
 
+#include "core/screen.h"
+#include "core/workspace.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ResultWindow;
 class StringGrid;
 
-// The eight calculator screens (panels 9..16 of the main window): their
-// controls, built from the layout tables, their create and result steps, and
-// the reset that returns them to their opening state. The main window owns the
-// panels and the bottom buttons; everything inside the calculator is here.
+// The eight calculator screens: their controls, built from the layout tables,
+// their create and result steps, the reset that returns them to their opening
+// state, and the workspace they share. The main window owns the panels and
+// the bottom buttons; everything inside the calculator is here.
 class CalcScreens : public QObject {
     Q_OBJECT
 public:
+    // Where the sum, the product and the difference are shown.
+    struct ResultWindows {
+        ResultWindow *sum = nullptr;
+        ResultWindow *product = nullptr;
+        ResultWindow *difference = nullptr;
+    };
+
     explicit CalcScreens(QObject *parent = nullptr);
 
-    // Builds the controls of every calculator screen into panel(number) and
+    void setResultWindows(ResultWindows windows) { windows_ = windows; }
+
+    // Builds the controls of every calculator screen into panel(screen) and
     // wires the step buttons to their handlers, each under the error guard.
-    void build(const std::function<QWidget *(int)> &panel);
+    void build(const std::function<QWidget *(Screen)> &panel);
     // Chains the screens' fixed tab orders; call once the bottom buttons exist.
     void setTabOrders();
 
     // Returns every calculator screen to its opening state.
     void resetScreens();
 
-    // Create and result steps.
-    void createScalar();  // scalar: create
-    void computeScalar();  // scalar: result
-    void createMinMax();  // minimum and maximum: create
-    void computeMinMax();  // minimum and maximum: result
-    void createTranspose();  // transposition: create
-    void computeTranspose();  // transposition: result
-    void createSum();  // sum: create
-    void computeSum();  // sum: result, in the window Formsum
-    void createProduct();  // product: create
-    void computeProduct();  // product: result, in the window Formpro
-    void createDifference();  // difference: create
-    void computeDifference();  // difference: result, in the window Formrazn
-    void createDeterminant();  // determinant: create
-    void computeDeterminant();  // determinant: result
-    void createSwap();  // swap: create
-    void computeSwap();  // swap: result
+    const calc::Workspace &workspace() const { return ws_; }
+
+    void createScalar();
+    void computeScalar();
+    void createMinMax();
+    void computeMinMax();
+    void createTranspose();
+    void computeTranspose();
+    void createSum();
+    void computeSum();
+    void createProduct();
+    void computeProduct();
+    void createDifference();
+    void computeDifference();
+    void createDeterminant();
+    void computeDeterminant();
+    void createSwap();
+    void computeSwap();
 
     // Controls of the calculator screens by name (their objectName).
     QWidget *widget(const char *name) const;
@@ -60,9 +74,11 @@ private:
     template <class T>
     T *control(const char *name) const;
 
-    QWidget *panels_[17] = {};  // by screen number; 9..16 used
-    // Every control of the layout tables by name: the steps look controls up
-    // by name many times, and a search through the widget tree costs more than
-    // a large determinant.
+    calc::Workspace ws_;
+    ResultWindows windows_;
+    std::function<QWidget *(Screen)> panel_;  // the main window's
+    // Every control of the layout tables by name: the steps and the reset look
+    // controls up by name many times, and a search through the widget tree
+    // costs more than a large determinant.
     QHash<QLatin1String, QWidget *> byName_;
 };

@@ -12,8 +12,6 @@
 #include "calculator/calcscreens.h"
 #include "calculator/stepkit.h"
 
-using calc::m;
-using calc::n;
 using namespace steps;
 
 namespace {
@@ -31,22 +29,22 @@ struct CreateStep {
     bool sizeB;
 };
 
-void runCreateStep(CalcScreens *form, const CreateStep &s)
+void runCreateStep(CalcScreens *form, calc::Workspace &ws, const CreateStep &s)
 {
     if (s.numberField ? reportEmpty(form, {s.colsField, s.rowsField, s.numberField})
                       : reportEmpty(form, {s.colsField, s.rowsField}))
         return;
     QLineEdit *cols = form->edit(s.colsField);
     QLineEdit *rows = form->edit(s.rowsField);
-    n = num::StrToInt(cols->text());
-    m = num::StrToInt(rows->text());
+    ws.cols = num::StrToInt(cols->text());
+    ws.rows = num::StrToInt(rows->text());
 
-    if (m != 0 && n != 0) {
+    if (ws.rows != 0 && ws.cols != 0) {
         if (s.numberField)
-            calc::k = num::StrToInt(form->edit(s.numberField)->text());
-        calc::sizeMatrix(calc::a, m, n);
+            ws.factor = num::StrToInt(form->edit(s.numberField)->text());
+        calc::sizeMatrix(ws.a, ws.rows, ws.cols);
         if (s.sizeB)
-            calc::sizeMatrix(calc::b, m, n);
+            calc::sizeMatrix(ws.b, ws.rows, ws.cols);
         cols->setEnabled(false);
         rows->setEnabled(false);
         if (s.numberField)
@@ -54,22 +52,22 @@ void runCreateStep(CalcScreens *form, const CreateStep &s)
         for (const char *g : s.grids) {
             StringGrid *grid = form->grid(g);
             grid->show();
-            numberGrid(grid, m, n);
+            numberGrid(grid, ws.rows, ws.cols);
         }
         for (const char *g : s.hiddenGrids)
-            numberGrid(form->grid(g), m, n);
+            numberGrid(form->grid(g), ws.rows, ws.cols);
         form->button(s.resultButton)->show();
         for (const char *name : s.shown)
             form->widget(name)->show();
     }
 
-    if (n == 0 || m == 0) {
+    if (ws.cols == 0 || ws.rows == 0) {
         ui::showErrorBox(form->window(), kBadData);
-        if (n == 0)
+        if (ws.cols == 0)
             cols->clear();
-        if (m == 0)
+        if (ws.rows == 0)
             rows->clear();
-        (n == 0 ? cols : rows)->setFocus();
+        (ws.cols == 0 ? cols : rows)->setFocus();
         return;
     }
     form->button(s.createButton)->setEnabled(false);
@@ -79,37 +77,37 @@ void runCreateStep(CalcScreens *form, const CreateStep &s)
 
 void CalcScreens::createScalar()
 {
-    runCreateStep(this, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
+    runCreateStep(this, ws_, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
                          {"Label24"}, false});
 }
 
 void CalcScreens::createMinMax()
 {
-    runCreateStep(this, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
+    runCreateStep(this, ws_, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
                          {"Label30"}, false});
 }
 
 void CalcScreens::createTranspose()
 {
-    runCreateStep(this, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
+    runCreateStep(this, ws_, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
                          {"Label39"}, false});
 }
 
 void CalcScreens::createSum()
 {
-    runCreateStep(this, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
+    runCreateStep(this, ws_, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
                          {"StringGrid6", "StringGrid7"}, {}, {"Label49", "Label57"}, true});
 }
 
 void CalcScreens::createDifference()
 {
-    runCreateStep(this, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
+    runCreateStep(this, ws_, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
                          {"StringGrid10", "StringGrid11"}, {}, {"Label71", "Label72"}, true});
 }
 
 void CalcScreens::createSwap()
 {
-    runCreateStep(this, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
+    runCreateStep(this, ws_, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
                          {"StringGrid14"},
                          {"Label85", "Label86", "Label19", "Edit21", "Edit22", "RadioButton9",
                           "RadioButton10"},
@@ -118,28 +116,28 @@ void CalcScreens::createSwap()
 
 void CalcScreens::createProduct()
 {
+    calc::Workspace &ws = ws_;
     if (reportEmpty(this, {"Edit12", "Edit13", "Edit14"}))
         return;
     QLineEdit *colsA = edit("Edit12");
     QLineEdit *rowsA = edit("Edit13");
     QLineEdit *colsB = edit("Edit14");
-    n = num::StrToInt(colsA->text());
-    m = num::StrToInt(rowsA->text());
-    calc::p = num::StrToInt(colsB->text());
-    const int p = calc::p;
+    ws.cols = num::StrToInt(colsA->text());
+    ws.rows = num::StrToInt(rowsA->text());
+    ws.colsB = num::StrToInt(colsB->text());
 
-    if (m != 0 && n != 0 && p != 0) {
-        calc::sizeMatrix(calc::a, m, n);
-        calc::sizeMatrix(calc::b, n, p);
-        calc::sizeMatrix(calc::c, m, p);
+    if (ws.rows != 0 && ws.cols != 0 && ws.colsB != 0) {
+        calc::sizeMatrix(ws.a, ws.rows, ws.cols);
+        calc::sizeMatrix(ws.b, ws.cols, ws.colsB);
+        calc::sizeMatrix(ws.c, ws.rows, ws.colsB);
         for (QLineEdit *e : {colsA, rowsA, colsB})
             e->setEnabled(false);
         StringGrid *ga = grid("StringGrid8");
         ga->show();
-        numberGrid(ga, m, n);
+        numberGrid(ga, ws.rows, ws.cols);
         StringGrid *gb = grid("StringGrid9");
         gb->show();
-        numberGrid(gb, n, p);
+        numberGrid(gb, ws.cols, ws.colsB);
         button("BitBtn46")->show();
         label("Label58")->show();
         label("Label61")->show();
@@ -148,41 +146,43 @@ void CalcScreens::createProduct()
     }
 
     ui::showErrorBox(window(), kBadData);
-    if (n == 0)
+    if (ws.cols == 0)
         colsA->clear();
-    if (m == 0)
+    if (ws.rows == 0)
         rowsA->clear();
-    if (p == 0)
+    if (ws.colsB == 0)
         colsB->clear();
     // The first zero field in the order columns of A, rows of A, columns of B
-    // takes the focus, except that all three zero sends it to the rows field.
+    // takes the focus, except that all three zero sends it to the rows field:
+    // with nothing usable typed, the pupil starts again from the top prompt.
     QLineEdit *focus = colsB;
-    if (n == 0 && m == 0 && p == 0)
+    if (ws.cols == 0 && ws.rows == 0 && ws.colsB == 0)
         focus = rowsA;
-    else if (n == 0)
+    else if (ws.cols == 0)
         focus = colsA;
-    else if (m == 0)
+    else if (ws.rows == 0)
         focus = rowsA;
     focus->setFocus();
 }
 
 void CalcScreens::createDeterminant()
 {
+    calc::Workspace &ws = ws_;
     if (reportEmpty(this, {"Edit17"}))
         return;
     QLineEdit *order = edit("Edit17");
-    n = num::StrToInt(order->text());
-    if (n == 0) {
+    ws.cols = num::StrToInt(order->text());
+    if (ws.cols == 0) {
         ui::showErrorBox(window(), kBadData);
         order->clear();
         order->setFocus();
         return;
     }
-    calc::sizeMatrix(calc::d, n, n);
+    calc::sizeMatrix(ws.d, ws.cols, ws.cols);
     order->setEnabled(false);
     StringGrid *g = grid("StringGrid12");
     g->show();
-    numberGrid(g, n, n);
+    numberGrid(g, ws.cols, ws.cols);
     button("BitBtn64")->show();
     label("Label80")->show();
     button("BitBtn63")->setEnabled(false);

@@ -14,18 +14,18 @@
 namespace {
 
 // The body cells that the reset empties: rows x cols of the workspace. Most
-// grids hold an m x n matrix; the product's second matrix is n x p, the
-// transpose n x m and the determinant's matrix n x n.
-std::pair<int, int> clearedExtent(const char *grid)
+// grids hold a rows x cols matrix; the product's second matrix is cols x colsB,
+// the transpose cols x rows and the determinant's matrix cols x cols.
+std::pair<int, int> clearedExtent(const calc::Workspace &ws, const char *grid)
 {
     const QLatin1String name(grid);
     if (name == QLatin1String("StringGrid9"))
-        return {calc::n, calc::p};
+        return {ws.cols, ws.colsB};
     if (name == QLatin1String("StringGrid5"))
-        return {calc::n, calc::m};
+        return {ws.cols, ws.rows};
     if (name == QLatin1String("StringGrid12"))
-        return {calc::n, calc::n};
-    return {calc::m, calc::n};
+        return {ws.cols, ws.cols};
+    return {ws.rows, ws.cols};
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ std::pair<int, int> clearedExtent(const char *grid)
 void CalcScreens::resetScreens()
 {
     using K = layout::Kind;
-    for (int screen : calc::kScreens) {
+    for (Screen screen : calc::kScreens) {
         for (const layout::Ctl &c : calc::screenLayout(screen)) {
-            QWidget *w = panels_[screen]->findChild<QWidget *>(QString::fromLatin1(c.name));
+            QWidget *w = widget(c.name);
             switch (c.kind) {
             case K::Edit:
             case K::OutputEdit:
@@ -47,7 +47,7 @@ void CalcScreens::resetScreens()
                 auto *g = static_cast<StringGrid *>(w);
                 // An open editor would write its text back when the grid hides.
                 g->discardOpenEditor();
-                const auto [rows, cols] = clearedExtent(c.name);
+                const auto [rows, cols] = clearedExtent(ws_, c.name);
                 for (int i = 1; i <= rows; ++i)
                     for (int j = 1; j <= cols; ++j)
                         g->setCell(j, i, QString());

@@ -3,12 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <tuple>
 
 #include "calculator/calcscreens.h"
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
+#include "calculator/resultwindow.h"
 #include "calculator/stepkit.h"
 #include "core/exactdet.h"
 #include "core/matrixops.h"
@@ -17,20 +14,18 @@
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
 
-using calc::m;
-using calc::n;
 using namespace steps;
 
 void CalcScreens::computeScalar()
 {
-    if (!readGrid(this, grid("StringGrid1"), calc::a, m, n))
+    if (!readGrid(this, grid("StringGrid1"), ws_.a, ws_.rows, ws_.cols))
         return;
     label("Label25")->show();
     StringGrid *result = grid("StringGrid2");
     result->show();
-    numberGrid(result, m, n);
-    calc::multiplyByScalar(calc::a, calc::k);
-    writeGrid(result, calc::a, m, n);
+    numberGrid(result, ws_.rows, ws_.cols);
+    ws_.a = calc::scaled(ws_.a, ws_.factor);
+    writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn26")->setEnabled(false);
     grid("StringGrid1")->setReadOnly(true);
 }
@@ -38,71 +33,96 @@ void CalcScreens::computeScalar()
 void CalcScreens::computeMinMax()
 {
     StringGrid *in = grid("StringGrid3");
-    if (!readGrid(this, in, calc::a, m, n))
+    if (!readGrid(this, in, ws_.a, ws_.rows, ws_.cols))
         return;
     for (const char *name : {"Label35", "Label36", "Label38"})
         label(name)->show();
-    std::tie(calc::min, calc::max) = calc::minMax(calc::a, m, n);
+    const auto [min, max] = calc::minMax(ws_.a, ws_.rows, ws_.cols);
     QLineEdit *lo = edit("Edit6");
     QLineEdit *hi = edit("Edit7");
     lo->show();
     hi->show();
-    lo->setText(num::FloatToStr(calc::min));
-    hi->setText(num::FloatToStr(calc::max));
+    lo->setText(num::FloatToStr(min));
+    hi->setText(num::FloatToStr(max));
     button("BitBtn29")->setEnabled(false);
-    in->setReadOnly(false);  // the input stays editable after the result
+    in->setReadOnly(false);  // deliberately, as the sum's (see computeSum)
 }
 
 void CalcScreens::computeTranspose()
 {
     StringGrid *in = grid("StringGrid4");
-    if (!readGrid(this, in, calc::a, m, n))
+    if (!readGrid(this, in, ws_.a, ws_.rows, ws_.cols))
         return;
     StringGrid *result = grid("StringGrid5");
     result->show();
-    numberGrid(result, n, m);  // the transpose has n rows of m columns
+    numberGrid(result, ws_.cols, ws_.rows);  // the transpose: cols rows of rows columns
     label("Label45")->show();
-    calc::transpose(calc::a, calc::b, m, n);
-    writeGrid(result, calc::b, n, m);
+    ws_.b = calc::transposed(ws_.a, ws_.rows, ws_.cols);
+    writeGrid(result, ws_.b, ws_.cols, ws_.rows);
     button("BitBtn32")->setEnabled(false);
     in->setReadOnly(true);
 }
 
+namespace {
+
+// A result step whose result goes to a result window: A is rows x cols of the
+// workspace, B bRows x bCols.
+struct WindowStep {
+    const char *gridA;
+    const char *gridB;
+    const char *resultButton;
+    int bRows, bCols;
+    ResultWindow *window;
+    calc::Matrix (*compute)(const calc::Workspace &);
+    int cRows, cCols;
+    bool inputsStayEditable;
+};
+
+void runWindowStep(CalcScreens *form, calc::Workspace &ws, const WindowStep &s)
+{
+    StringGrid *ga = form->grid(s.gridA);
+    StringGrid *gb = form->grid(s.gridB);
+    if (!readGrid(form, ga, ws.a, ws.rows, ws.cols) || !readGrid(form, gb, ws.b, s.bRows, s.bCols))
+        return;
+    form->button(s.resultButton)->setEnabled(false);
+    ws.c = s.compute(ws);
+    s.window->present(ws.c, s.cRows, s.cCols);
+    ga->setReadOnly(!s.inputsStayEditable);
+    gb->setReadOnly(!s.inputsStayEditable);
+}
+
+}  // namespace
+
+// Deliberately unlike the product and the difference, the sum (and the
+// minimum and maximum) leave their inputs editable after a result: it is how
+// these screens have always behaved for pupils, and the tests pin it.
 void CalcScreens::computeSum()
 {
-    StringGrid *ga = grid("StringGrid6");
-    StringGrid *gb = grid("StringGrid7");
-    if (!readGrid(this, ga, calc::a, m, n) || !readGrid(this, gb, calc::b, m, n))
-        return;
-    button("BitBtn39")->setEnabled(false);
-    Formsum->present();
-    // Both inputs stay editable after the result.
-    ga->setReadOnly(false);
-    gb->setReadOnly(false);
+    runWindowStep(this, ws_,
+                  {"StringGrid6", "StringGrid7", "BitBtn39", ws_.rows, ws_.cols, windows_.sum,
+                   [](const calc::Workspace &w) { return calc::sum(w.a, w.b, w.rows, w.cols); },
+                   ws_.rows, ws_.cols, true});
 }
 
 void CalcScreens::computeProduct()
 {
-    StringGrid *ga = grid("StringGrid8");
-    StringGrid *gb = grid("StringGrid9");
-    if (!readGrid(this, ga, calc::a, m, n) || !readGrid(this, gb, calc::b, n, calc::p))
-        return;
-    button("BitBtn46")->setEnabled(false);
-    Formpro->present();
-    ga->setReadOnly(true);
-    gb->setReadOnly(true);
+    runWindowStep(this, ws_,
+                  {"StringGrid8", "StringGrid9", "BitBtn46", ws_.cols, ws_.colsB, windows_.product,
+                   [](const calc::Workspace &w) {
+                       return calc::product(w.a, w.b, w.rows, w.cols, w.colsB);
+                   },
+                   ws_.rows, ws_.colsB, false});
 }
 
 void CalcScreens::computeDifference()
 {
-    StringGrid *ga = grid("StringGrid10");
-    StringGrid *gb = grid("StringGrid11");
-    if (!readGrid(this, ga, calc::a, m, n) || !readGrid(this, gb, calc::b, m, n))
-        return;
-    button("BitBtn55")->setEnabled(false);
-    Formrazn->present();
-    ga->setReadOnly(true);
-    gb->setReadOnly(true);
+    runWindowStep(this, ws_,
+                  {"StringGrid10", "StringGrid11", "BitBtn55", ws_.rows, ws_.cols,
+                   windows_.difference,
+                   [](const calc::Workspace &w) {
+                       return calc::difference(w.a, w.b, w.rows, w.cols);
+                   },
+                   ws_.rows, ws_.cols, false});
 }
 
 void CalcScreens::computeDeterminant()
@@ -110,13 +130,13 @@ void CalcScreens::computeDeterminant()
     StringGrid *in = grid("StringGrid12");
     // Cells are whole numbers in the 32-bit range; the determinant itself is
     // exact at every order, however many digits it has.
-    if (!readGrid(this, in, calc::d, n, n))
+    if (!readGrid(this, in, ws_.d, ws_.cols, ws_.cols))
         return;
     for (const char *name : {"Label81", "Label82"})
         label(name)->show();
     QLineEdit *out = edit("Edit18");
     out->show();
-    out->setText(QString::fromStdString(calc::exactDeterminant(calc::d, n)));
+    out->setText(QString::fromStdString(calc::exactDeterminant(ws_.d, ws_.cols)));
     out->setCursorPosition(0);  // a long value shows its sign and leading digits
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);
@@ -125,7 +145,7 @@ void CalcScreens::computeDeterminant()
 void CalcScreens::computeSwap()
 {
     StringGrid *in = grid("StringGrid13");
-    if (!readGrid(this, in, calc::a, m, n))
+    if (!readGrid(this, in, ws_.a, ws_.rows, ws_.cols))
         return;
     if (reportEmpty(this, {"Edit21", "Edit22"}))
         return;
@@ -134,7 +154,7 @@ void CalcScreens::computeSwap()
     const int x = num::StrToInt(first->text());
     const int y = num::StrToInt(second->text());
     const bool rows = radio("RadioButton9")->isChecked();
-    const calc::SwapVerdict v = calc::checkSwap(rows, x, y, rows ? m : n);
+    const calc::SwapVerdict v = calc::checkSwap(rows, x, y, rows ? ws_.rows : ws_.cols);
     if (!v.valid) {
         ui::showErrorBox(window(), kBadNumber);
         if (v.clearSecond)
@@ -144,12 +164,12 @@ void CalcScreens::computeSwap()
         (v.focusFirst ? first : second)->setFocus();
         return;
     }
-    calc::x = x;
-    calc::y = y;
+    ws_.swapFirst = x;
+    ws_.swapSecond = y;
     if (rows)
-        calc::swapRows(calc::a, x, y, n);
+        calc::swapRows(ws_.a, x, y, ws_.cols);
     else
-        calc::swapColumns(calc::a, x, y, m);
+        calc::swapColumns(ws_.a, x, y, ws_.rows);
 
     for (QWidget *w : {widget("Edit21"), widget("Edit22"), widget("RadioButton9"),
                        widget("RadioButton10")})
@@ -157,7 +177,7 @@ void CalcScreens::computeSwap()
     label("Label87")->show();
     StringGrid *result = grid("StringGrid14");
     result->show();
-    writeGrid(result, calc::a, m, n);
+    writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn20")->setEnabled(false);
     in->setReadOnly(true);
 }

@@ -8,52 +8,44 @@
 #include "widgets/stringgrid.h"
 
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                           QWidget *mainWindow, bool uneven)
+                           bool unevenRows, QWidget *mainWindow)
     : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow),
-      uneven_(uneven),
-      title_(title)
+      title_(title),
+      unevenRows_(unevenRows)
 {
 }
 
 void ResultWindow::createControls()
 {
-    const QString &title = title_;
-    Label50 = new QLabel(title, this);
-    Label50->setObjectName(QStringLiteral("Label50"));
-    Label50->setFont(look::courierBold(27));
-    look::setTextColor(Label50, look::kBlack);
-    Label50->setGeometry(14, 20, 304, 31);
-    Label50->adjustSize();  // the longer titles need more than the sum's 304 px
+    titleLabel_ = new QLabel(title_, this);
+    titleLabel_->setObjectName(QStringLiteral("Label50"));
+    titleLabel_->setFont(look::courierBold(27));
+    look::setTextColor(titleLabel_, look::kBlack);
+    titleLabel_->setGeometry(14, 20, 304, 31);
+    titleLabel_->adjustSize();  // the longer titles need more than the sum's 304 px
 
-    StringGrid7 = new StringGrid(this);
-    StringGrid7->setObjectName(QStringLiteral("StringGrid7"));
-    StringGrid7->setFont(look::font(look::Face::SansSerif, 16));
+    resultGrid_ = new StringGrid(this);
+    resultGrid_->setObjectName(QStringLiteral("StringGrid7"));
+    resultGrid_->setFont(look::font(look::Face::SansSerif, 16));
     // Read-only rather than disabled: a large result can still be scrolled.
-    StringGrid7->setReadOnly(true);
-    StringGrid7->setGeometry(33, 58, 451, 319);
-    StringGrid7->setAccessibleName(title);
+    resultGrid_->setReadOnly(true);
+    resultGrid_->setGeometry(33, 58, 451, 319);
+    resultGrid_->setAccessibleName(title_);
 }
 
-void ResultWindow::present()
+void ResultWindow::present(const calc::Matrix &result, int rows, int cols)
 {
-    if (isVisible())
-        prepareShow();
-    else
-        show();
-    raise();
-    activateWindow();
-}
-
-void ResultWindow::showMatrix(const calc::Matrix &mat, int rows, int cols)
-{
-    StringGrid *g = StringGrid7;
-    steps::numberGrid(g, rows, cols);
-    if (uneven_) {
+    ensureBuilt();
+    steps::numberGrid(resultGrid_, rows, cols);
+    if (unevenRows_) {
         // Row 0 is the fixed row (24 px); the body rows follow.
         const int heights[] = {22, 24, 24, 23};
-        QHeaderView *v = g->verticalHeader();
+        QHeaderView *v = resultGrid_->verticalHeader();
         for (int r = 0; r < 4 && r < rows; ++r)
             v->resizeSection(r, heights[r]);
     }
-    steps::writeGrid(g, mat, rows, cols);
+    steps::writeGrid(resultGrid_, result, rows, cols);
+    show();
+    raise();
+    activateWindow();
 }

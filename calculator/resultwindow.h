@@ -5,31 +5,26 @@
 class QLabel;
 class StringGrid;
 
-// A window that shows one result matrix computed from the workspace: the
-// caption Label50 over the grid StringGrid7. prepareShow computes and fills it
-// whenever the window goes from hidden to shown.
+// A window that shows one result matrix (the sum, the product or the
+// difference): a title over the grid.
 class ResultWindow : public ToolWindow {
     Q_OBJECT
 public:
-    QLabel *Label50 = nullptr;
-    StringGrid *StringGrid7 = nullptr;
+    // `unevenRows`: the first body rows are 22, 24, 24 and 23 pixels high.
+    ResultWindow(const char *objectName, const QString &caption, const QString &title,
+                 bool unevenRows, QWidget *mainWindow);
 
-    // Shows the result of the workspace as it is now. A window still open
-    // from an earlier calculation is refilled and brought to the front, since
-    // showing an open window would leave the old result beside new matrices.
-    void present();
+    // Shows the rows x cols result. A window still open from an earlier
+    // calculation is refilled and brought to the front, since an old result
+    // beside new matrices would be read as theirs.
+    void present(const calc::Matrix &result, int rows, int cols);
 
 protected:
-    // uneven: the first five rows are 24, 22, 24, 24 and 23 pixels high.
-    ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                 QWidget *mainWindow, bool uneven);
-
     void createControls() override;
 
-    // Numbers the grid for a rows x cols result, then writes mat into it.
-    void showMatrix(const calc::Matrix &mat, int rows, int cols);
-
 private:
-    bool uneven_;
-    QString title_;
+    const QString title_;
+    const bool unevenRows_;
+    QLabel *titleLabel_ = nullptr;      // Label50
+    StringGrid *resultGrid_ = nullptr;  // StringGrid7
 };

@@ -1,10 +1,13 @@
 #include "calculator/screens.h"
 
+#include "calculator/calcscreens.h"
+
 namespace calc {
 
 namespace {
 
 using layout::Ctl;
+using layout::on;
 using K = layout::Kind;
 using F = keys::KeyFilter;
 
@@ -20,131 +23,131 @@ constexpr const char *kSourceA = "Исходная матрица А:";
 constexpr const char *kSourceB = "Исходная матрица В:";
 
 const Ctl kScalar[] = {
-    {K::Title, "Label21", 200, -3, 572, 41, "Умножение матрицы на число"},
-    {K::Prompt, "Label20", 8, 65, 0, 0, kCols},
-    {K::Edit, "Edit1", 391, 68, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label22", 8, 107, 0, 0, kRows},
-    {K::Edit, "Edit2", 391, 104, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label23", 8, 145, 0, 0, "Введите любое целое число"},
-    {K::Edit, "Edit3", 391, 145, 90, 28, "", F::Digit, 0},
-    {K::Button, "BitBtn25", 630, 80, 250, 35, kCreate},
-    {K::Button, "BitBtn26", 631, 130, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label24", 11, 222, 0, 0, kSource, F::None, 0, true},
-    {K::Grid, "StringGrid1", 13, 254, 425, 295, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label25", 546, 222, 0, 0, "Полученный результат:", F::None, 0, true},
-    {K::ResultGrid, "StringGrid2", 545, 254, 417, 295, "", F::None, 0, true},
+    {.kind = K::Title, .name = "Label21", .x = 200, .y = -3, .w = 572, .h = 41, .text = "Умножение матрицы на число"},
+    {.kind = K::Prompt, .name = "Label20", .x = 8, .y = 65, .text = kCols},
+    {.kind = K::Edit, .name = "Edit1", .x = 391, .y = 68, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label22", .x = 8, .y = 107, .text = kRows},
+    {.kind = K::Edit, .name = "Edit2", .x = 391, .y = 104, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label23", .x = 8, .y = 145, .text = "Введите любое целое число"},
+    {.kind = K::Edit, .name = "Edit3", .x = 391, .y = 145, .w = 90, .h = 28, .filter = F::Digit},
+    {.kind = K::Button, .name = "BitBtn25", .x = 630, .y = 80, .w = 250, .h = 35, .text = kCreate, .clicked = on<&CalcScreens::createScalar>},
+    {.kind = K::Button, .name = "BitBtn26", .x = 631, .y = 130, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeScalar>},
+    {.kind = K::Caption, .name = "Label24", .x = 11, .y = 222, .text = kSource, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid1", .x = 13, .y = 254, .w = 425, .h = 295, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label25", .x = 546, .y = 222, .text = "Полученный результат:", .hidden = true},
+    {.kind = K::ResultGrid, .name = "StringGrid2", .x = 545, .y = 254, .w = 417, .h = 295, .hidden = true},
 };
 
 const Ctl kMinMax[] = {
-    {K::Title, "Label27", 57, -5, 858, 41, "Нахождение минимального и максимального"},
-    {K::Title, "Label26", 304, 37, 374, 41, "элементов матрицы"},
-    {K::Prompt, "Label28", 8, 114, 0, 0, kCols},
-    {K::Edit, "Edit4", 391, 115, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label29", 8, 156, 0, 0, kRows},
-    {K::Edit, "Edit5", 391, 156, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn30", 634, 106, 250, 35, kCreate},
-    {K::Button, "BitBtn29", 634, 148, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label30", 11, 229, 0, 0, kSource, F::None, 0, true},
-    {K::Grid, "StringGrid3", 13, 264, 425, 282, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label35", 517, 229, 0, 0, "Полученный результат:", F::None, 0, true},
-    {K::NavyCaption, "Label36", 517, 285, 0, 0, "Минимальное значение:", F::None, 0, true},
-    {K::OutputEdit, "Edit6", 824, 285, 137, 28, "", F::None, 0, true},
-    {K::NavyCaption, "Label38", 517, 329, 0, 0, "Максимальное значение:", F::None, 0, true},
-    {K::OutputEdit, "Edit7", 824, 329, 137, 28, "", F::None, 0, true},
+    {.kind = K::Title, .name = "Label27", .x = 57, .y = -5, .w = 858, .h = 41, .text = "Нахождение минимального и максимального"},
+    {.kind = K::Title, .name = "Label26", .x = 304, .y = 37, .w = 374, .h = 41, .text = "элементов матрицы"},
+    {.kind = K::Prompt, .name = "Label28", .x = 8, .y = 114, .text = kCols},
+    {.kind = K::Edit, .name = "Edit4", .x = 391, .y = 115, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label29", .x = 8, .y = 156, .text = kRows},
+    {.kind = K::Edit, .name = "Edit5", .x = 391, .y = 156, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn30", .x = 634, .y = 106, .w = 250, .h = 35, .text = kCreate, .clicked = on<&CalcScreens::createMinMax>},
+    {.kind = K::Button, .name = "BitBtn29", .x = 634, .y = 148, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeMinMax>},
+    {.kind = K::Caption, .name = "Label30", .x = 11, .y = 229, .text = kSource, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid3", .x = 13, .y = 264, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label35", .x = 517, .y = 229, .text = "Полученный результат:", .hidden = true},
+    {.kind = K::NavyCaption, .name = "Label36", .x = 517, .y = 285, .text = "Минимальное значение:", .hidden = true},
+    {.kind = K::OutputEdit, .name = "Edit6", .x = 824, .y = 285, .w = 137, .h = 28, .hidden = true},
+    {.kind = K::NavyCaption, .name = "Label38", .x = 517, .y = 329, .text = "Максимальное значение:", .hidden = true},
+    {.kind = K::OutputEdit, .name = "Edit7", .x = 824, .y = 329, .w = 137, .h = 28, .hidden = true},
 };
 
 const Ctl kTranspose[] = {
-    {K::Title, "Label40", 231, 1, 528, 41, "Транспонирование матрицы"},
-    {K::Prompt, "Label47", 8, 84, 0, 0, kCols},
-    {K::Edit, "Edit8", 391, 84, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label48", 8, 122, 0, 0, kRows},
-    {K::Edit, "Edit9", 391, 121, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn35", 634, 80, 250, 35, kCreate},
-    {K::Button, "BitBtn32", 634, 120, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label39", 11, 198, 0, 0, kSource, F::None, 0, true},
-    {K::Grid, "StringGrid4", 13, 238, 425, 282, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label45", 555, 198, 0, 0, "Транспонированная матрица:", F::None, 0, true},
-    {K::ResultGrid, "StringGrid5", 554, 238, 415, 282, "", F::None, 0, true},
+    {.kind = K::Title, .name = "Label40", .x = 231, .y = 1, .w = 528, .h = 41, .text = "Транспонирование матрицы"},
+    {.kind = K::Prompt, .name = "Label47", .x = 8, .y = 84, .text = kCols},
+    {.kind = K::Edit, .name = "Edit8", .x = 391, .y = 84, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label48", .x = 8, .y = 122, .text = kRows},
+    {.kind = K::Edit, .name = "Edit9", .x = 391, .y = 121, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn35", .x = 634, .y = 80, .w = 250, .h = 35, .text = kCreate, .clicked = on<&CalcScreens::createTranspose>},
+    {.kind = K::Button, .name = "BitBtn32", .x = 634, .y = 120, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeTranspose>},
+    {.kind = K::Caption, .name = "Label39", .x = 11, .y = 198, .text = kSource, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid4", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label45", .x = 555, .y = 198, .text = "Транспонированная матрица:", .hidden = true},
+    {.kind = K::ResultGrid, .name = "StringGrid5", .x = 554, .y = 238, .w = 415, .h = 282, .hidden = true},
 };
 
 const Ctl kSum[] = {
-    {K::Title, "Label56", 280, 0, 440, 41, "Сложение двух матриц"},
-    {K::Prompt, "Label50", 8, 84, 0, 0, kColsAB},
-    {K::Edit, "Edit10", 579, 84, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label52", 8, 122, 0, 0, kRowsAB},
-    {K::Edit, "Edit11", 579, 121, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn40", 705, 80, 250, 35, kCreateBoth},
-    {K::Button, "BitBtn39", 705, 120, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label49", 11, 198, 0, 0, kSourceA, F::None, 0, true},
-    {K::Grid, "StringGrid6", 13, 238, 425, 282, "", F::Digit, 0, true},
-    {K::Caption, "Label57", 555, 198, 0, 0, kSourceB, F::None, 0, true},
-    {K::Grid, "StringGrid7", 538, 238, 425, 282, "", F::SignedDecimal, 0, true},
+    {.kind = K::Title, .name = "Label56", .x = 280, .y = 0, .w = 440, .h = 41, .text = "Сложение двух матриц"},
+    {.kind = K::Prompt, .name = "Label50", .x = 8, .y = 84, .text = kColsAB},
+    {.kind = K::Edit, .name = "Edit10", .x = 579, .y = 84, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label52", .x = 8, .y = 122, .text = kRowsAB},
+    {.kind = K::Edit, .name = "Edit11", .x = 579, .y = 121, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn40", .x = 705, .y = 80, .w = 250, .h = 35, .text = kCreateBoth, .clicked = on<&CalcScreens::createSum>},
+    {.kind = K::Button, .name = "BitBtn39", .x = 705, .y = 120, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeSum>},
+    {.kind = K::Caption, .name = "Label49", .x = 11, .y = 198, .text = kSourceA, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid6", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::Digit, .hidden = true},
+    {.kind = K::Caption, .name = "Label57", .x = 555, .y = 198, .text = kSourceB, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid7", .x = 538, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
 
 const Ctl kProduct[] = {
-    {K::Title, "Label62", 253, 0, 462, 41, "Умножение двух матриц"},
-    {K::Prompt, "Label60", 8, 56, 0, 0, "Введите количество строк первой матрицы"},
-    {K::Edit, "Edit13", 620, 56, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label59", 8, 94, 0, 0, "Введите количество столбцов первой матрицы"},
-    {K::Edit, "Edit12", 620, 94, 90, 28, "", F::Digit, 2},
-    {K::Note, "Label63", 8, 132, 0, 0, "Количество строк второй матрицы должно совпадать с количеством"},
-    {K::Note, "Label64", 296, 160, 0, 0, "столбцов первой матрицы"},
-    {K::Prompt, "Label65", 8, 196, 0, 0, "Введите количество столбцов второй матрицы"},
-    {K::Edit, "Edit14", 620, 196, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn45", 716, 52, 250, 35, kCreateBoth},
-    {K::Button, "BitBtn46", 716, 92, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label58", 11, 240, 0, 0, kSourceA, F::None, 0, true},
-    {K::Grid, "StringGrid8", 13, 272, 425, 282, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label61", 538, 240, 0, 0, kSourceB, F::None, 0, true},
-    {K::Grid, "StringGrid9", 538, 272, 425, 282, "", F::SignedDecimal, 0, true},
+    {.kind = K::Title, .name = "Label62", .x = 253, .y = 0, .w = 462, .h = 41, .text = "Умножение двух матриц"},
+    {.kind = K::Prompt, .name = "Label60", .x = 8, .y = 56, .text = "Введите количество строк первой матрицы"},
+    {.kind = K::Edit, .name = "Edit13", .x = 620, .y = 56, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label59", .x = 8, .y = 94, .text = "Введите количество столбцов первой матрицы"},
+    {.kind = K::Edit, .name = "Edit12", .x = 620, .y = 94, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Note, .name = "Label63", .x = 8, .y = 132, .text = "Количество строк второй матрицы должно совпадать с количеством"},
+    {.kind = K::Note, .name = "Label64", .x = 296, .y = 160, .text = "столбцов первой матрицы"},
+    {.kind = K::Prompt, .name = "Label65", .x = 8, .y = 196, .text = "Введите количество столбцов второй матрицы"},
+    {.kind = K::Edit, .name = "Edit14", .x = 620, .y = 196, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn45", .x = 716, .y = 52, .w = 250, .h = 35, .text = kCreateBoth, .clicked = on<&CalcScreens::createProduct>},
+    {.kind = K::Button, .name = "BitBtn46", .x = 716, .y = 92, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeProduct>},
+    {.kind = K::Caption, .name = "Label58", .x = 11, .y = 240, .text = kSourceA, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid8", .x = 13, .y = 272, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label61", .x = 538, .y = 240, .text = kSourceB, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid9", .x = 538, .y = 272, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
 
 const Ctl kDifference[] = {
-    {K::Title, "Label66", 280, 0, 440, 41, "Разность двух матриц"},
-    {K::Prompt, "Label70", 8, 84, 0, 0, kColsAB},
-    {K::Edit, "Edit15", 579, 84, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label69", 8, 122, 0, 0, kRowsAB},
-    {K::Edit, "Edit16", 579, 121, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn53", 705, 80, 250, 35, kCreateBoth},
-    {K::Button, "BitBtn55", 705, 120, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label71", 11, 198, 0, 0, kSourceA, F::None, 0, true},
-    {K::Grid, "StringGrid10", 13, 238, 425, 282, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label72", 538, 198, 0, 0, kSourceB, F::None, 0, true},
-    {K::Grid, "StringGrid11", 538, 238, 425, 282, "", F::SignedDecimal, 0, true},
+    {.kind = K::Title, .name = "Label66", .x = 280, .y = 0, .w = 440, .h = 41, .text = "Разность двух матриц"},
+    {.kind = K::Prompt, .name = "Label70", .x = 8, .y = 84, .text = kColsAB},
+    {.kind = K::Edit, .name = "Edit15", .x = 579, .y = 84, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label69", .x = 8, .y = 122, .text = kRowsAB},
+    {.kind = K::Edit, .name = "Edit16", .x = 579, .y = 121, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn53", .x = 705, .y = 80, .w = 250, .h = 35, .text = kCreateBoth, .clicked = on<&CalcScreens::createDifference>},
+    {.kind = K::Button, .name = "BitBtn55", .x = 705, .y = 120, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeDifference>},
+    {.kind = K::Caption, .name = "Label71", .x = 11, .y = 198, .text = kSourceA, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid10", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label72", .x = 538, .y = 198, .text = kSourceB, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid11", .x = 538, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
 
 const Ctl kDeterminant[] = {
-    {K::Title, "Label67", 264, 0, 440, 41, "Определитель матрицы"},
-    {K::Prompt, "Label79", 268, 44, 0, 0, "(только для квадратных матриц)"},
-    {K::Prompt, "Label77", 2, 100, 0, 0, "Введите количество столбцов и строк матрицы"},
-    {K::Edit, "Edit17", 624, 100, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn63", 717, 96, 250, 35, kCreate},
-    {K::Button, "BitBtn64", 717, 138, 250, 35, kResult, F::None, 0, true},
-    {K::Caption, "Label80", 11, 198, 0, 0, "Исходная матрица A:", F::None, 0, true},  // Latin A
-    {K::Grid, "StringGrid12", 13, 238, 425, 282, "", F::SignedDecimal, 0, true},
-    {K::Caption, "Label81", 517, 238, 0, 0, "Определитель матрицы:", F::None, 0, true},
-    {K::Caption, "Label82", 517, 284, 0, 0, "det A = ", F::None, 0, true},
-    {K::OutputEdit, "Edit18", 637, 284, 250, 28, "", F::None, 0, true},
+    {.kind = K::Title, .name = "Label67", .x = 264, .y = 0, .w = 440, .h = 41, .text = "Определитель матрицы"},
+    {.kind = K::Prompt, .name = "Label79", .x = 268, .y = 44, .text = "(только для квадратных матриц)"},
+    {.kind = K::Prompt, .name = "Label77", .x = 2, .y = 100, .text = "Введите количество столбцов и строк матрицы"},
+    {.kind = K::Edit, .name = "Edit17", .x = 624, .y = 100, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn63", .x = 717, .y = 96, .w = 250, .h = 35, .text = kCreate, .clicked = on<&CalcScreens::createDeterminant>},
+    {.kind = K::Button, .name = "BitBtn64", .x = 717, .y = 138, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeDeterminant>},
+    {.kind = K::Caption, .name = "Label80", .x = 11, .y = 198, .text = "Исходная матрица A:", .hidden = true},  // Latin A
+    {.kind = K::Grid, .name = "StringGrid12", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
+    {.kind = K::Caption, .name = "Label81", .x = 517, .y = 238, .text = "Определитель матрицы:", .hidden = true},
+    {.kind = K::Caption, .name = "Label82", .x = 517, .y = 284, .text = "det A = ", .hidden = true},
+    {.kind = K::OutputEdit, .name = "Edit18", .x = 637, .y = 284, .w = 250, .h = 28, .hidden = true},
 };
 
 const Ctl kSwap[] = {
-    {K::Title, "Label68", 74, 0, 821, 41, "Перестановка строк (столбцов) местами"},
-    {K::Prompt, "Label84", 8, 60, 0, 0, kCols},
-    {K::Edit, "Edit19", 391, 60, 90, 28, "", F::Digit, 2},
-    {K::Prompt, "Label83", 8, 98, 0, 0, kRows},
-    {K::Edit, "Edit20", 391, 98, 90, 28, "", F::Digit, 2},
-    {K::Button, "BitBtn19", 634, 56, 250, 35, kCreate},
-    {K::Button, "BitBtn20", 634, 98, 250, 35, kResult, F::None, 0, true},
-    {K::Prompt, "Label86", 8, 138, 0, 0, "Переставить:", F::None, 0, true},
-    {K::Radio, "RadioButton9", 200, 136, 0, 0, "Строки", F::None, 0, true},
-    {K::Radio, "RadioButton10", 360, 136, 0, 0, "Столбцы", F::None, 0, true},
-    {K::Prompt, "Label19", 8, 176, 0, 0, "Номера:", F::None, 0, true},
-    {K::Edit, "Edit21", 200, 176, 90, 28, "", F::Digit, 2, true},
-    {K::Edit, "Edit22", 300, 176, 90, 28, "", F::Digit, 2, true},
-    {K::Caption, "Label85", 11, 214, 0, 0, kSource, F::None, 0, true},
-    {K::Grid, "StringGrid13", 13, 248, 425, 282, "", F::Digit, 0, true},
-    {K::Caption, "Label87", 538, 214, 0, 0, "Преобразованная матрица:", F::None, 0, true},
-    {K::ResultGrid, "StringGrid14", 538, 248, 425, 282, "", F::None, 0, true},
+    {.kind = K::Title, .name = "Label68", .x = 74, .y = 0, .w = 821, .h = 41, .text = "Перестановка строк (столбцов) местами"},
+    {.kind = K::Prompt, .name = "Label84", .x = 8, .y = 60, .text = kCols},
+    {.kind = K::Edit, .name = "Edit19", .x = 391, .y = 60, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Prompt, .name = "Label83", .x = 8, .y = 98, .text = kRows},
+    {.kind = K::Edit, .name = "Edit20", .x = 391, .y = 98, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2},
+    {.kind = K::Button, .name = "BitBtn19", .x = 634, .y = 56, .w = 250, .h = 35, .text = kCreate, .clicked = on<&CalcScreens::createSwap>},
+    {.kind = K::Button, .name = "BitBtn20", .x = 634, .y = 98, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeSwap>},
+    {.kind = K::Prompt, .name = "Label86", .x = 8, .y = 138, .text = "Переставить:", .hidden = true},
+    {.kind = K::Radio, .name = "RadioButton9", .x = 200, .y = 136, .text = "Строки", .hidden = true},
+    {.kind = K::Radio, .name = "RadioButton10", .x = 360, .y = 136, .text = "Столбцы", .hidden = true},
+    {.kind = K::Prompt, .name = "Label19", .x = 8, .y = 176, .text = "Номера:", .hidden = true},
+    {.kind = K::Edit, .name = "Edit21", .x = 200, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true},
+    {.kind = K::Edit, .name = "Edit22", .x = 300, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true},
+    {.kind = K::Caption, .name = "Label85", .x = 11, .y = 214, .text = kSource, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid13", .x = 13, .y = 248, .w = 425, .h = 282, .filter = F::Digit, .hidden = true},
+    {.kind = K::Caption, .name = "Label87", .x = 538, .y = 214, .text = "Преобразованная матрица:", .hidden = true},
+    {.kind = K::ResultGrid, .name = "StringGrid14", .x = 538, .y = 248, .w = 425, .h = 282, .hidden = true},
 };
 
 const char *const kScalarTabs[] = {"BitBtn22", "Edit1", "Edit2", "Edit3", "StringGrid1",
@@ -158,28 +161,28 @@ const char *const kSumTabs[] = {"StringGrid6", "Edit10", "Edit11", "StringGrid7"
 
 }  // namespace
 
-std::span<const layout::Ctl> screenLayout(int panel)
+std::span<const layout::Ctl> screenLayout(Screen screen)
 {
-    switch (panel) {
-    case 9: return kScalar;
-    case 10: return kMinMax;
-    case 11: return kTranspose;
-    case 12: return kSum;
-    case 13: return kProduct;
-    case 14: return kDifference;
-    case 15: return kDeterminant;
-    case 16: return kSwap;
+    switch (screen) {
+    case Screen::Scalar: return kScalar;
+    case Screen::MinMax: return kMinMax;
+    case Screen::Transpose: return kTranspose;
+    case Screen::Sum: return kSum;
+    case Screen::Product: return kProduct;
+    case Screen::Difference: return kDifference;
+    case Screen::Determinant: return kDeterminant;
+    case Screen::Swap: return kSwap;
     default: return {};
     }
 }
 
-std::span<const char *const> screenTabOrder(int panel)
+std::span<const char *const> screenTabOrder(Screen screen)
 {
-    switch (panel) {
-    case 9: return kScalarTabs;
-    case 10: return kMinMaxTabs;
-    case 11: return kTransposeTabs;
-    case 12: return kSumTabs;
+    switch (screen) {
+    case Screen::Scalar: return kScalarTabs;
+    case Screen::MinMax: return kMinMaxTabs;
+    case Screen::Transpose: return kTransposeTabs;
+    case Screen::Sum: return kSumTabs;
     default: return {};
     }
 }

@@ -62,7 +62,7 @@ bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, 
     return readAny(form, grid, mat, rows, cols, num::StrToFloat);
 }
 
-bool readGrid(CalcScreens *form, StringGrid *grid, calc::IntMatrix &mat, int rows, int cols)
+bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols)
 {
     return readAny(form, grid, mat, rows, cols, num::StrToInt);
 }

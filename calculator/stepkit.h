@@ -25,7 +25,7 @@ void numberGrid(StringGrid *grid, int rows, int cols);
 // reported with the focus in the grid; false then, with the cells before it stored.
 bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols);
 // The same with whole numbers.
-bool readGrid(CalcScreens *form, StringGrid *grid, calc::IntMatrix &mat, int rows, int cols);
+bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols);
 
 // Writes rows x cols elements of `mat` into the body of `grid` in the result format.
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols);

@@ -11,7 +11,7 @@ int add(int x, int y) { return int(std::uint32_t(x) + std::uint32_t(y)); }
 int sub(int x, int y) { return int(std::uint32_t(x) - std::uint32_t(y)); }
 int mul(int x, int y) { return int(std::uint32_t(x) * std::uint32_t(y)); }
 
-void Minor(const matr &a, matr &minor, int order, int row, int column)
+void Minor(const IntMatrix &a, IntMatrix &minor, int order, int row, int column)
 {
     const int size = order > 1 ? order - 1 : 0;
     minor.assign(std::size_t(size), std::vector<int>(std::size_t(size)));
@@ -24,7 +24,7 @@ void Minor(const matr &a, matr &minor, int order, int row, int column)
     }
 }
 
-int Determinant(const matr &a, int order)
+int Determinant(const IntMatrix &a, int order)
 {
     if (order <= 0)
         return 0;
@@ -44,7 +44,7 @@ int Determinant(const matr &a, int order)
     }
     int sum = 0;
     int sign = 1;
-    matr minor;
+    IntMatrix minor;
     for (int i = 1; i <= order; ++i) {
         Minor(a, minor, order, i, 1);
         sum = add(sum, mul(mul(e(i - 1, 0), sign), Determinant(minor, order - 1)));

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include "core/intmatrix.h"
 
 // The whole-number determinant by closed forms up to order 3 and expansion
 // along the first column above. All arithmetic wraps modulo 2^32 into the
@@ -7,15 +7,14 @@
 // whenever it and every intermediate value fit.
 namespace det32 {
 
-using matr = std::vector<std::vector<int>>;  // rows of Integer
 
 // Determinant of the top-left order x order block of a; 0 for order <= 0.
 // The expansion takes about order!/6 steps: meant for small orders.
-int Determinant(const matr &a, int order);
+int Determinant(const IntMatrix &a, int order);
 
 // Fills minor with the order-1 matrix left when row `row` and column `column`
 // (both from 1) are struck out of the top-left order x order block of a.
-void Minor(const matr &a, matr &minor, int order, int row, int column);
+void Minor(const IntMatrix &a, IntMatrix &minor, int order, int row, int column);
 
 // Wrap-around arithmetic on 32-bit integers, without signed-overflow UB.
 int add(int x, int y);

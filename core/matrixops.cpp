@@ -8,27 +8,38 @@ namespace {
 
 inline size_t at(int index) { return static_cast<size_t>(index); }
 
+Matrix sized(int rows, int cols)
+{
+    Matrix c;
+    sizeMatrix(c, rows, cols);
+    return c;
+}
+
+template <class Op>
+Matrix elementwise(const Matrix &a, const Matrix &b, int rows, int cols, Op op)
+{
+    Matrix c = sized(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            c[at(i)][at(j)] = op(a[at(i)][at(j)], b[at(i)][at(j)]);
+    return c;
+}
+
 }  // namespace
 
-void add(const Matrix &a, const Matrix &b, Matrix &c, int rows, int cols)
+Matrix sum(const Matrix &a, const Matrix &b, int rows, int cols)
 {
-    sizeMatrix(c, rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            c[at(i)][at(j)] = a[at(i)][at(j)] + b[at(i)][at(j)];
+    return elementwise(a, b, rows, cols, [](Real x, Real y) { return x + y; });
 }
 
-void subtract(const Matrix &a, const Matrix &b, Matrix &c, int rows, int cols)
+Matrix difference(const Matrix &a, const Matrix &b, int rows, int cols)
 {
-    sizeMatrix(c, rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            c[at(i)][at(j)] = a[at(i)][at(j)] - b[at(i)][at(j)];
+    return elementwise(a, b, rows, cols, [](Real x, Real y) { return x - y; });
 }
 
-void multiply(const Matrix &a, const Matrix &b, Matrix &c, int rows, int inner, int cols)
+Matrix product(const Matrix &a, const Matrix &b, int rows, int inner, int cols)
 {
-    sizeMatrix(c, rows, cols);
+    Matrix c = sized(rows, cols);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
             Real s = 0;
@@ -39,14 +50,26 @@ void multiply(const Matrix &a, const Matrix &b, Matrix &c, int rows, int inner, 
             }
             c[at(i)][at(j)] = s;
         }
+    return c;
 }
 
-void transpose(const Matrix &a, Matrix &b, int rows, int cols)
+Matrix transposed(const Matrix &a, int rows, int cols)
 {
-    sizeMatrix(b, cols, rows);
+    Matrix b = sized(cols, rows);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
             b[at(j)][at(i)] = a[at(i)][at(j)];
+    return b;
+}
+
+Matrix scaled(const Matrix &a, int factor)
+{
+    const Real f = factor;
+    Matrix c = a;
+    for (auto &row : c)
+        for (Real &e : row)
+            e = f * e;
+    return c;
 }
 
 std::pair<Real, Real> minMax(const Matrix &a, int rows, int cols)

@@ -3,20 +3,23 @@
 
 #include "core/workspace.h"
 
-// The calculator's matrix arithmetic on the workspace's matrices. Sizes are
-// passed explicitly: the workspace keeps its dimensions apart from its arrays.
+// The calculator's matrix arithmetic. Sizes are passed explicitly: the
+// workspace keeps its dimensions apart from its arrays.
 namespace calc {
 
-// c = a + b and c = a - b, element by element; c is sized rows x cols.
-void add(const Matrix &a, const Matrix &b, Matrix &c, int rows, int cols);
-void subtract(const Matrix &a, const Matrix &b, Matrix &c, int rows, int cols);
+// A + B and A - B, element by element, rows x cols.
+Matrix sum(const Matrix &a, const Matrix &b, int rows, int cols);
+Matrix difference(const Matrix &a, const Matrix &b, int rows, int cols);
 
-// c = a * b for a of rows x inner and b of inner x cols; c is sized rows x cols.
-// Each element sums its products in ascending order, in double precision.
-void multiply(const Matrix &a, const Matrix &b, Matrix &c, int rows, int inner, int cols);
+// A * B for A of rows x inner and B of inner x cols: rows x cols. Each element
+// sums its products in ascending order, in double precision.
+Matrix product(const Matrix &a, const Matrix &b, int rows, int inner, int cols);
 
-// b = the transpose of a (rows x cols); b is sized cols x rows.
-void transpose(const Matrix &a, Matrix &b, int rows, int cols);
+// The transpose of A (rows x cols): cols x rows.
+Matrix transposed(const Matrix &a, int rows, int cols);
+
+// factor * a[i][j] for every element.
+Matrix scaled(const Matrix &a, int factor);
 
 // The smallest and largest element of a (rows x cols, not empty), found with
 // strict comparisons from the first element on.

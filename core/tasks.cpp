@@ -12,12 +12,12 @@ namespace {
 int size() { return rnd::Random(3) + 2; }
 int entry() { return rnd::Random(51); }
 
-matr sized(int rows, int cols)
+IntMatrix sized(int rows, int cols)
 {
-    return matr(std::size_t(rows), std::vector<int>(std::size_t(cols)));
+    return IntMatrix(std::size_t(rows), std::vector<int>(std::size_t(cols)));
 }
 
-void fill(matr &x)
+void fill(IntMatrix &x)
 {
     for (auto &row : x)
         for (int &v : row)
@@ -26,9 +26,9 @@ void fill(matr &x)
 
 // Entry by entry of two matrices of one shape.
 template <class Op>
-matr zipped(const PairTask &t, Op op)
+IntMatrix zipped(const PairTask &t, Op op)
 {
-    matr r = sized(t.m, t.n);
+    IntMatrix r = sized(t.m, t.n);
     for (std::size_t i = 0; i < r.size(); ++i)
         for (std::size_t j = 0; j < r[i].size(); ++j)
             r[i][j] = op(t.a[i][j], t.b[i][j]);
@@ -85,22 +85,22 @@ SquareTask makeSquare()
     return t;
 }
 
-matr scaled(const ScalarTask &t)
+IntMatrix scaled(const ScalarTask &t)
 {
-    matr r = t.a;
+    IntMatrix r = t.a;
     for (auto &row : r)
         for (int &v : row)
             v = det32::mul(t.k, v);
     return r;
 }
 
-matr sum(const PairTask &t) { return zipped(t, det32::add); }
+IntMatrix sum(const PairTask &t) { return zipped(t, det32::add); }
 
-matr difference(const PairTask &t) { return zipped(t, det32::sub); }
+IntMatrix difference(const PairTask &t) { return zipped(t, det32::sub); }
 
-matr product(const ProductTask &t)
+IntMatrix product(const ProductTask &t)
 {
-    matr c = sized(t.m, t.p);
+    IntMatrix c = sized(t.m, t.p);
     for (std::size_t i = 0; i < std::size_t(t.m); ++i)
         for (std::size_t j = 0; j < std::size_t(t.p); ++j) {
             int s = 0;
@@ -113,12 +113,12 @@ matr product(const ProductTask &t)
 
 int determinant(const SquareTask &t)
 {
-    const matr copy = t.a;
+    const IntMatrix copy = t.a;
     return det32::Determinant(copy, t.n);
 }
 
 std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell, matr &otv)
+                               const std::function<QString(int row, int col)> &cell, IntMatrix &otv)
 {
     if (otv.size() != std::size_t(rows) || (rows > 0 && otv[0].size() != std::size_t(cols)))
         otv = sized(rows, cols);
@@ -132,7 +132,7 @@ std::optional<Cell> readAnswer(int rows, int cols,
     return std::nullopt;
 }
 
-int countWrong(const matr &otv, const matr &correct)
+int countWrong(const IntMatrix &otv, const IntMatrix &correct)
 {
     int wrong = 0;
     for (std::size_t i = 0; i < correct.size(); ++i)

@@ -10,27 +10,25 @@
 // is 2..4 and every entry 0..50, so no value comes near the 32-bit limits.
 namespace tasks {
 
-using matr = det32::matr;  // rows of Integer
-
 // k·A.
 struct ScalarTask {
     int m = 0, n = 0, k = 0;
-    matr a;
+    IntMatrix a;
 };
 // A + B and A − B: two m×n matrices.
 struct PairTask {
     int m = 0, n = 0;
-    matr a, b;
+    IntMatrix a, b;
 };
 // A·B: A is m×n, B is n×p.
 struct ProductTask {
     int m = 0, n = 0, p = 0;
-    matr a, b;
+    IntMatrix a, b;
 };
 // det A: A is n×n.
 struct SquareTask {
     int n = 0;
-    matr a;
+    IntMatrix a;
 };
 
 // Each draws from the generator in its fixed order: the sizes, then k; then
@@ -40,10 +38,10 @@ PairTask makePair();        // m, n, then a[i][j] and b[i][j] in turn at each pl
 ProductTask makeProduct();  // m, n, p, then all of A, then all of B
 SquareTask makeSquare();    // n, then A
 
-matr scaled(const ScalarTask &t);      // k·a[i][j]
-matr sum(const PairTask &t);           // a[i][j] + b[i][j]
-matr difference(const PairTask &t);    // a[i][j] − b[i][j]
-matr product(const ProductTask &t);    // Σ a[i][s]·b[s][j]
+IntMatrix scaled(const ScalarTask &t);      // k·a[i][j]
+IntMatrix sum(const PairTask &t);           // a[i][j] + b[i][j]
+IntMatrix difference(const PairTask &t);    // a[i][j] − b[i][j]
+IntMatrix product(const ProductTask &t);    // Σ a[i][s]·b[s][j]
 int determinant(const SquareTask &t);  // det32::Determinant on a copy of a
 
 // A cell of the answer, counted from 1 like the grid's rows and columns.
@@ -57,9 +55,9 @@ struct Cell {
 // the cells before it stay read. A cell that is not a whole number throws
 // ConvertError there.
 std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell, matr &otv);
+                               const std::function<QString(int row, int col)> &cell, IntMatrix &otv);
 
 // How many entries of otv differ from the correct answer (same shape).
-int countWrong(const matr &otv, const matr &correct);
+int countWrong(const IntMatrix &otv, const IntMatrix &correct);
 
 }  // namespace tasks

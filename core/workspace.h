@@ -1,37 +1,33 @@
 #pragma once
 #include <vector>
 
-// The calculator's shared workspace: dimensions, the whole number and the
-// matrices that the eight calculator screens and the result windows share.
-// Zero and empty at start; nothing but a create or result step changes them.
+#include "core/intmatrix.h"
+
 namespace calc {
 
 using Real = double;
-using Matrix = std::vector<std::vector<Real>>;       // rows of elements
-using IntMatrix = std::vector<std::vector<int>>;     // "matr": rows of Integer
+using Matrix = std::vector<std::vector<Real>>;  // rows of elements
 
-extern int m;  // rows of A
-extern int n;  // columns of A (the determinant's order)
-extern int k;  // the scalar screen's whole number
-extern int p;  // columns of B on the product screen
-extern Matrix a;
-extern Matrix b;
-extern Matrix c;
-extern IntMatrix d;  // the determinant screen's matrix
-extern Real min;
-extern Real max;
-extern int x;  // the swap screen's two row or column numbers, from 1,
-extern int y;  // stored only when an exchange is made
+// The calculator's data: what its create steps size and its result steps read.
+// Owned by the calculator screens; the eight screens share it, and each keeps
+// what it stored until a create or result step changes it.
+struct Workspace {
+    int rows = 0;    // of A
+    int cols = 0;    // of A, and the determinant's order
+    int colsB = 0;   // of B on the product screen
+    int factor = 0;  // the scalar screen's whole number
+    Matrix a;
+    Matrix b;
+    Matrix c;     // the last result shown in a result window
+    IntMatrix d;  // the determinant screen's matrix
+    // The two rows or columns of the last exchange on the swap screen, from 1.
+    int swapFirst = 0;
+    int swapSecond = 0;
+};
 
-// Back to the start-up state (for tests that build the window set anew).
-void resetWorkspace();
-
-// Sizes mat to rows x cols; a negative size throws RangeError, as sizing a
-// dynamic array with a negative length does.
+// Sizes mat to rows x cols; a negative size throws RangeError, which the step
+// reports like any other failed step.
 void sizeMatrix(Matrix &mat, int rows, int cols);
 void sizeMatrix(IntMatrix &mat, int rows, int cols);
-
-// a[i][j] = k * a[i][j] for every element.
-void multiplyByScalar(Matrix &mat, int factor);
 
 }  // namespace calc

@@ -8,34 +8,29 @@
 #include "core/random.h"
 #include "widgets/stringgrid.h"
 
-DeterminantExercise *Form5 = nullptr;
-
 namespace {
-
-// The task and the pupil's last answer.
-tasks::SquareTask task;
-int otv = 0;
 
 using layout::Ctl;
 using K = layout::Kind;
 using F = keys::KeyFilter;
+using layout::on;
 
 constexpr const char *kDetA = "det A = ";  // Latin letters
 
 const Ctl kControls[] = {
-    {K::WindowTitle, "Label1", 289, 16, 0, 0, "Определитель матрицы"},
-    {K::Caption, "Label85", 19, 74, 0, 0, "Исходная матрица:"},
-    {K::ResultGrid, "StringGrid7", 17, 113, 392, 151},
-    {K::Caption, "Label3", 500, 73, 0, 0, "Ваш ответ:"},
-    {K::Caption, "Label82", 500, 121, 0, 0, kDetA},
-    {K::Edit, "Edit18", 612, 121, 90, 28, "", F::SignedWhole},
-    {K::Button, "BitBtn1", 536, 182, 169, 35, "Проверить"},
-    {K::WrongVerdict, "Label5", 323, 322, 0, 0, "У вас ошибка!", F::None, 0, true},
-    {K::RightVerdict, "Label4", 331, 330, 0, 0, "Все правильно!", F::None, 0, true},
-    {K::Caption, "Label6", 323, 409, 0, 0, "Правильный ответ:", F::None, 0, true},
-    {K::Caption, "Label2", 348, 465, 0, 0, kDetA, F::None, 0, true},
-    {K::Edit, "Edit1", 460, 465, 90, 28, "", F::None, 0, true},
-    {K::Button, "BitBtn2", 744, 552, 150, 35, "Назад"},
+    {.kind = K::WindowTitle, .name = "Label1", .x = 289, .y = 16, .text = "Определитель матрицы"},
+    {.kind = K::Caption, .name = "Label85", .x = 19, .y = 74, .text = "Исходная матрица:"},
+    {.kind = K::ResultGrid, .name = "StringGrid7", .x = 17, .y = 113, .w = 392, .h = 151},
+    {.kind = K::Caption, .name = "Label3", .x = 500, .y = 73, .text = "Ваш ответ:"},
+    {.kind = K::Caption, .name = "Label82", .x = 500, .y = 121, .text = kDetA},
+    {.kind = K::Edit, .name = "Edit18", .x = 612, .y = 121, .w = 90, .h = 28, .filter = F::SignedWhole},
+    {.kind = K::Button, .name = "BitBtn1", .x = 536, .y = 182, .w = 169, .h = 35, .text = "Проверить", .clicked = on<&ExerciseWindow::check>},
+    {.kind = K::WrongVerdict, .name = "Label5", .x = 323, .y = 322, .text = "У вас ошибка!", .hidden = true},
+    {.kind = K::RightVerdict, .name = "Label4", .x = 331, .y = 330, .text = "Все правильно!", .hidden = true},
+    {.kind = K::Caption, .name = "Label6", .x = 323, .y = 409, .text = "Правильный ответ:", .hidden = true},
+    {.kind = K::Caption, .name = "Label2", .x = 348, .y = 465, .text = kDetA, .hidden = true},
+    {.kind = K::Edit, .name = "Edit1", .x = 460, .y = 465, .w = 90, .h = 28, .hidden = true},
+    {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = 552, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
 };
 
 const char *const kTabOrder[] = {"StringGrid7", "BitBtn1", "Edit18", "Edit1", "BitBtn2"};
@@ -55,8 +50,8 @@ void DeterminantExercise::prepareShow()
 {
     ExerciseWindow::prepareShow();
     rnd::Randomize();
-    task = tasks::makeSquare();
-    showMatrix(grid("StringGrid7"), task.a);
+    task_ = tasks::makeSquare();
+    showMatrix(grid("StringGrid7"), task_.a);
 }
 
 void DeterminantExercise::check()
@@ -66,9 +61,9 @@ void DeterminantExercise::check()
         reportEmpty(answer);
         return;
     }
-    otv = num::StrToInt(answer->text());
-    const int det = tasks::determinant(task);
-    label(det == otv ? "Label4" : "Label5")->show();
+    const int typed = num::StrToInt(answer->text());
+    const int det = tasks::determinant(task_);
+    label(det == typed ? "Label4" : "Label5")->show();
     for (const char *name : {"Label6", "Label2"})
         label(name)->show();
     QLineEdit *shown = edit("Edit1");

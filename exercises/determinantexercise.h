@@ -7,12 +7,14 @@ class DeterminantExercise : public ExerciseWindow {
 public:
     explicit DeterminantExercise(QWidget *mainWindow);
 
+    void check() override;
+
 protected:
     void createControls() override;
     void prepareShow() override;
-    void check() override;
     void resetForNextOpening() override;
+
+private:
+    tasks::SquareTask task_;
 };
 
-// The single instance, created by the window set at start.
-extern DeterminantExercise *Form5;

@@ -15,9 +15,7 @@ template <class T>
 T *named(const ExerciseWindow *root, const char *name)
 {
     const_cast<ExerciseWindow *>(root)->ensureBuilt();
-    T *w = root->findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT(w);
-    return w;
+    return layout::control<T>(root, name);
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget
 void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
                                    std::span<const char *const> tabOrder)
 {
-    layout::build(this, table);
+    layout::build(this, table, this);
     for (const layout::Ctl &c : table) {
         if (c.kind != layout::Kind::Grid && c.kind != layout::Kind::ResultGrid)
             continue;
@@ -50,12 +48,9 @@ void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
     }
     layout::setTabOrder(this, tabOrder);
 
-    QPushButton *checkButton = button("BitBtn1");
-    connect(checkButton, &QPushButton::clicked, this, [this] { ui::guarded([this] { check(); }); });
     QPushButton *back = button("BitBtn2");
     back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
     back->setIconSize(QSize(16, 16));
-    connect(back, &QPushButton::clicked, this, [this] { goBack(); });
 }
 
 void ExerciseWindow::prepareShow()
@@ -108,7 +103,7 @@ void sizeGrid(StringGrid *grid, int rows, int cols)
         grid->setCell(j, 0, num::IntToStr(j));
 }
 
-void showMatrix(StringGrid *grid, const tasks::matr &x)
+void showMatrix(StringGrid *grid, const IntMatrix &x)
 {
     const int rows = int(x.size());
     const int cols = rows > 0 ? int(x[0].size()) : 0;

@@ -12,7 +12,7 @@ class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
 // window is hidden; leaving it ("Назад" or its close box) shows the main window
-// again with the screen it had. "Проверить" is BitBtn1, "Назад" BitBtn2.
+// again with the screen it had. "Проверить" is BitBtn1, "Назад" BitBtn2, in every one.
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -21,15 +21,16 @@ public:
 
     // Back to the main window ("Назад" and the close box both come here).
     void goBack();
+    // "Проверить": checks the pupil's answer against the task.
+    virtual void check() = 0;
 
 protected:
-    // Makes the controls of `table`, chains their tab order and wires the two
-    // buttons; the task and answer grids are disabled but for `answerGrid`.
+    // Makes the controls of `table` (its buttons wired to this window) and
+    // chains their tab order; the task and correct-answer grids are disabled.
     void buildControls(std::span<const layout::Ctl> table, std::span<const char *const> tabOrder);
 
     // Hides the main window; the exercises then make their task.
     void prepareShow() override;
-    virtual void check() = 0;
     // Resets the window for its next opening; the exercises add their own steps.
     virtual void resetForNextOpening() {}
     void closeEvent(QCloseEvent *event) override;
@@ -50,4 +51,4 @@ private:
 // numbers the headers 1, 2, ...
 void sizeGrid(StringGrid *grid, int rows, int cols);
 // sizeGrid, then the entries as decimal text.
-void showMatrix(StringGrid *grid, const tasks::matr &x);
+void showMatrix(StringGrid *grid, const IntMatrix &x);

@@ -6,32 +6,32 @@
 #include "widgets/stringgrid.h"
 
 GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
-                           Parts parts)
-    : ExerciseWindow(objectName, clientHeight, mainWindow), parts_(parts)
+                           Controls parts)
+    : ExerciseWindow(objectName, clientHeight, mainWindow), controls_(parts)
 {
 }
 
 void GridExercise::sizeAnswer(int rows, int cols)
 {
-    sizeGrid(grid(parts_.answer), rows, cols);
-    sizeGrid(grid(parts_.correct), rows, cols);
+    sizeGrid(grid(controls_.answer), rows, cols);
+    sizeGrid(grid(controls_.correct), rows, cols);
 }
 
-void GridExercise::checkAnswer(tasks::matr &otv, const std::function<tasks::matr()> &correct)
+void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct)
 {
-    StringGrid *answer = grid(parts_.answer);
+    StringGrid *answer = grid(controls_.answer);
     const int rows = answer->rowCount() - 1;
     const int cols = answer->colCount() - 1;
     const auto empty = tasks::readAnswer(
-        rows, cols, [answer](int row, int col) { return answer->cell(col, row); }, otv);
+        rows, cols, [answer](int row, int col) { return answer->cell(col, row); }, typed);
     if (empty) {
         reportEmpty(answer);
         return;
     }
-    const tasks::matr right = correct();
-    label(tasks::countWrong(otv, right) == 0 ? parts_.rightVerdict : parts_.wrongVerdict)->show();
-    label(parts_.correctLabel)->show();
-    StringGrid *shown = grid(parts_.correct);
+    const IntMatrix right = correct();
+    label(tasks::countWrong(typed, right) == 0 ? controls_.rightVerdict : controls_.wrongVerdict)->show();
+    label(controls_.correctLabel)->show();
+    StringGrid *shown = grid(controls_.correct);
     showMatrix(shown, right);
     shown->show();
     // The typed text is the cell's content: keep it, with no editor left open.
@@ -43,13 +43,13 @@ void GridExercise::checkAnswer(tasks::matr &otv, const std::function<tasks::matr
 
 void GridExercise::resetForNextOpening()
 {
-    StringGrid *answer = grid(parts_.answer);
+    StringGrid *answer = grid(controls_.answer);
     answer->discardOpenEditor();
     for (int row = 1; row < answer->rowCount(); ++row)
         for (int col = 1; col < answer->colCount(); ++col)
             answer->setCell(col, row, QString());
-    grid(parts_.correct)->hide();
-    for (const char *name : {parts_.correctLabel, parts_.rightVerdict, parts_.wrongVerdict})
+    grid(controls_.correct)->hide();
+    for (const char *name : {controls_.correctLabel, controls_.rightVerdict, controls_.wrongVerdict})
         label(name)->hide();
     button("BitBtn1")->setEnabled(true);
     answer->setEnabled(true);
@@ -60,19 +60,20 @@ std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
 {
     using K = layout::Kind;
     using F = keys::KeyFilter;
+    using layout::on;
     return {
-        {K::WindowTitle, "Label1", titleLeft, 16, 0, 0, title},
-        {K::Caption, "Label85", 19, 70, 0, 0, "Исходная матрица А:"},  // Cyrillic А
-        {K::ResultGrid, "StringGrid7", 17, 109, 392, 151},
-        {K::Caption, "Label2", 491, 71, 0, 0, "Исходная матрица B:"},  // Latin B
-        {K::ResultGrid, "StringGrid1", 489, 109, 392, 151},
-        {K::Button, "BitBtn1", 344, 305, 169, 35, "Проверить"},
-        {K::RightVerdict, "Label6", 552, 306, 0, 0, "Все правильно!", F::None, 0, true},
-        {K::WrongVerdict, "Label5", 561, 304, 0, 0, "У вас ошибка!", F::None, 0, true},
-        {K::Caption, "Label3", 16, 355, 0, 0, "Ваш ответ:"},
-        {K::Grid, "StringGrid2", 13, 394, 392, 151, "", answerFilter},
-        {K::Caption, "Label4", 484, 360, 0, 0, "Правильный ответ:", F::None, 0, true},
-        {K::ResultGrid, "StringGrid3", 483, 394, 392, 151, "", F::None, 0, true},
-        {K::Button, "BitBtn2", 744, backTop, 150, 35, "Назад"},
+        {.kind = K::WindowTitle, .name = "Label1", .x = titleLeft, .y = 16, .text = title},
+        {.kind = K::Caption, .name = "Label85", .x = 19, .y = 70, .text = "Исходная матрица А:"},  // Cyrillic А
+        {.kind = K::ResultGrid, .name = "StringGrid7", .x = 17, .y = 109, .w = 392, .h = 151},
+        {.kind = K::Caption, .name = "Label2", .x = 491, .y = 71, .text = "Исходная матрица B:"},  // Latin B
+        {.kind = K::ResultGrid, .name = "StringGrid1", .x = 489, .y = 109, .w = 392, .h = 151},
+        {.kind = K::Button, .name = "BitBtn1", .x = 344, .y = 305, .w = 169, .h = 35, .text = "Проверить", .clicked = on<&ExerciseWindow::check>},
+        {.kind = K::RightVerdict, .name = "Label6", .x = 552, .y = 306, .text = "Все правильно!", .hidden = true},
+        {.kind = K::WrongVerdict, .name = "Label5", .x = 561, .y = 304, .text = "У вас ошибка!", .hidden = true},
+        {.kind = K::Caption, .name = "Label3", .x = 16, .y = 355, .text = "Ваш ответ:"},
+        {.kind = K::Grid, .name = "StringGrid2", .x = 13, .y = 394, .w = 392, .h = 151, .filter = answerFilter},
+        {.kind = K::Caption, .name = "Label4", .x = 484, .y = 360, .text = "Правильный ответ:", .hidden = true},
+        {.kind = K::ResultGrid, .name = "StringGrid3", .x = 483, .y = 394, .w = 392, .h = 151, .hidden = true},
+        {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = backTop, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
     };
 }

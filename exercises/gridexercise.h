@@ -10,7 +10,7 @@
 class GridExercise : public ExerciseWindow {
     Q_OBJECT
 public:
-    struct Parts {
+    struct Controls {
         const char *answer;        // the pupil's grid
         const char *correct;       // the correct answer's grid
         const char *rightVerdict;  // "Все правильно!"
@@ -18,18 +18,18 @@ public:
         const char *correctLabel;  // "Правильный ответ:"
     };
 
-    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow, Parts parts);
+    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow, Controls parts);
 
 protected:
-    // Reads the answer grid into otv; once every cell is read, compares it
+    // Reads the answer grid into typed; once every cell is read, compares it
     // with correct() (computed only then), shows the verdict and the correct
     // answer, and locks the answer grid and "Проверить".
-    void checkAnswer(tasks::matr &otv, const std::function<tasks::matr()> &correct);
+    void checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
     void resetForNextOpening() override;
 
-    const Parts parts_;
+    const Controls controls_;
 };
 
 // The layout that the sum, product and difference windows share: A and B
@@ -38,5 +38,5 @@ protected:
 std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
                                            keys::KeyFilter answerFilter, int backTop);
 // Their answer grid, correct answer and labels.
-inline constexpr GridExercise::Parts kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
+inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
                                                      "Label5", "Label4"};

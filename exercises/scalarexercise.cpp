@@ -6,32 +6,27 @@
 #include "core/random.h"
 #include "widgets/stringgrid.h"
 
-ScalarExercise *Prov1 = nullptr;
-
 namespace {
-
-// The task and the pupil's last answer.
-tasks::ScalarTask task;
-tasks::matr otv;
 
 using layout::Ctl;
 using K = layout::Kind;
 using F = keys::KeyFilter;
+using layout::on;
 
 const Ctl kControls[] = {
-    {K::WindowTitle, "Label1", 248, 16, 0, 0, "Умножение матрицы на число"},
-    {K::Caption, "Label2", 19, 74, 0, 0, "Число, на которое умножаем:"},
-    {K::OutputEdit, "Edit19", 403, 74, 90, 28, "", F::None, 4},
-    {K::Button, "BitBtn1", 552, 65, 169, 35, "Проверить"},
-    {K::Caption, "Label85", 19, 129, 0, 0, "Исходная матрица:"},
-    {K::ResultGrid, "StringGrid7", 17, 168, 392, 151},
-    {K::Caption, "Label3", 492, 129, 0, 0, "Ваш ответ:"},
-    {K::Grid, "StringGrid1", 489, 168, 392, 151, "", F::Digit},
-    {K::RightVerdict, "Label4", 336, 339, 0, 0, "Все правильно!", F::None, 0, true},
-    {K::WrongVerdict, "Label5", 336, 339, 0, 0, "У вас ошибка!", F::None, 0, true},
-    {K::Caption, "Label6", 260, 392, 0, 0, "Правильный ответ:", F::None, 0, true},
-    {K::ResultGrid, "StringGrid3", 259, 426, 392, 151, "", F::None, 0, true},
-    {K::Button, "BitBtn2", 744, 552, 150, 35, "Назад"},
+    {.kind = K::WindowTitle, .name = "Label1", .x = 248, .y = 16, .text = "Умножение матрицы на число"},
+    {.kind = K::Caption, .name = "Label2", .x = 19, .y = 74, .text = "Число, на которое умножаем:"},
+    {.kind = K::OutputEdit, .name = "Edit19", .x = 403, .y = 74, .w = 90, .h = 28, .maxLength = 4},
+    {.kind = K::Button, .name = "BitBtn1", .x = 552, .y = 65, .w = 169, .h = 35, .text = "Проверить", .clicked = on<&ExerciseWindow::check>},
+    {.kind = K::Caption, .name = "Label85", .x = 19, .y = 129, .text = "Исходная матрица:"},
+    {.kind = K::ResultGrid, .name = "StringGrid7", .x = 17, .y = 168, .w = 392, .h = 151},
+    {.kind = K::Caption, .name = "Label3", .x = 492, .y = 129, .text = "Ваш ответ:"},
+    {.kind = K::Grid, .name = "StringGrid1", .x = 489, .y = 168, .w = 392, .h = 151, .filter = F::Digit},
+    {.kind = K::RightVerdict, .name = "Label4", .x = 336, .y = 339, .text = "Все правильно!", .hidden = true},
+    {.kind = K::WrongVerdict, .name = "Label5", .x = 336, .y = 339, .text = "У вас ошибка!", .hidden = true},
+    {.kind = K::Caption, .name = "Label6", .x = 260, .y = 392, .text = "Правильный ответ:", .hidden = true},
+    {.kind = K::ResultGrid, .name = "StringGrid3", .x = 259, .y = 426, .w = 392, .h = 151, .hidden = true},
+    {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = 552, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
 };
 
 const char *const kTabOrder[] = {"StringGrid7", "Edit19",      "StringGrid1",
@@ -56,16 +51,16 @@ void ScalarExercise::prepareShow()
 {
     GridExercise::prepareShow();
     rnd::Randomize();
-    task = tasks::makeScalar();
-    sizeAnswer(task.m, task.n);
-    otv = tasks::matr();
-    showMatrix(grid("StringGrid7"), task.a);
-    edit("Edit19")->setText(num::IntToStr(task.k));
+    task_ = tasks::makeScalar();
+    sizeAnswer(task_.m, task_.n);
+    answer_ = IntMatrix();
+    showMatrix(grid("StringGrid7"), task_.a);
+    edit("Edit19")->setText(num::IntToStr(task_.k));
 }
 
 void ScalarExercise::check()
 {
-    checkAnswer(otv, [] { return tasks::scaled(task); });
+    checkAnswer(answer_, [this] { return tasks::scaled(task_); });
 }
 
 void ScalarExercise::resetForNextOpening()

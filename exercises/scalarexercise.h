@@ -7,12 +7,15 @@ class ScalarExercise : public GridExercise {
 public:
     explicit ScalarExercise(QWidget *mainWindow);
 
+    void check() override;
+
 protected:
     void createControls() override;
     void prepareShow() override;
-    void check() override;
     void resetForNextOpening() override;
+
+private:
+    tasks::ScalarTask task_;
+    IntMatrix answer_;  // the pupil's, as last read
 };
 
-// The single instance, created by the window set at start.
-extern ScalarExercise *Prov1;

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QMessageBox>
 
+#include "shell/mainwindow.h"
 #include "shell/windowset.h"
 
 int main(int argc, char **argv)
@@ -7,9 +9,16 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelgarin.Matrices"));
-    app::createWindowSet();
-    app::showMainWindow();
-    const int rc = QApplication::exec();
-    app::destroyWindowSet();
-    return rc;
+    std::unique_ptr<WindowSet> windows;
+    try {
+        windows = std::make_unique<WindowSet>();
+    } catch (const app::StartupError &e) {
+        // Without its fonts every layout would be wrong: say so, and stop.
+        QMessageBox::critical(nullptr, QString::fromUtf8(app::kTitleUtf8),
+                              QStringLiteral("Программа не может запуститься: %1")
+                                  .arg(QString::fromLocal8Bit(e.what())));
+        return 1;
+    }
+    windows->showMainWindow();
+    return QApplication::exec();
 }

@@ -11,36 +11,20 @@
 #include <QShowEvent>
 
 #include "calculator/calcscreens.h"
-#include "widgets/stringgrid.h"
-#include "exercises/scalarexercise.h"
-#include "exercises/sumexercise.h"
-#include "exercises/productexercise.h"
-#include "exercises/differenceexercise.h"
-#include "exercises/determinantexercise.h"
 #include "core/accesskeys.h"
+#include "shell/menubar.h"
+#include "shell/navigation.h"
 #include "shell/windowset.h"
-#include "theory/aboutwindow.h"
+#include "theory/theory.h"
 #include "widgets/errorbox.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
-#include "shell/menubar.h"
-#include "shell/navigation.h"
-#include "theory/theory.h"
-
-MainWindow *Form1 = nullptr;
+#include "widgets/stringgrid.h"
 
 namespace {
 
 constexpr int kClientWidth = 984;
 constexpr int kClientHeight = 644;
-
-template <class T>
-T *findNamed(const QObject *root, const char *name)
-{
-    T *w = root->findChild<T *>(QString::fromLatin1(name));
-    Q_ASSERT_X(w, "MainWindow", name);
-    return w;
-}
 
 const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
                                    "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
@@ -73,62 +57,69 @@ MainWindow::MainWindow()
     client->setPalette(pal);
     setCentralWidget(client);
 
-    for (int i = 1; i <= 18; ++i) {
+    for (Screen s : kAllScreens) {
         auto *p = new QWidget(client);
-        p->setObjectName(QStringLiteral("Panel%1").arg(i));
-        p->setGeometry(8, 8, i == 1 ? 962 : 969, 625);
+        p->setObjectName(QStringLiteral("Panel%1").arg(screenNumber(s)));
+        // The title screen is narrower than the others.
+        p->setGeometry(8, 8, s == Screen::Title ? 962 : 969, 625);
         p->setAutoFillBackground(true);
         p->setPalette(pal);
-        panels_[i] = p;
+        panels_[size_t(screenNumber(s) - 1)] = p;
     }
     buildMenu();
     buildTitleScreen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    createControls();
+    showTitleScreenOnly();
 }
 
-void MainWindow::createControls()
+void MainWindow::setSecondaryWindows(const SecondaryWindows &windows)
 {
-    for (int i = 1; i <= 18; ++i)
-        panels_[i]->setVisible(i == 1);
+    windows_ = windows;
+    calc_->setResultWindows(windows.results);
 }
 
-QWidget *MainWindow::panel(int number) const
+void MainWindow::showTitleScreenOnly()
 {
-    return number >= 1 && number <= 18 ? panels_[number] : nullptr;
+    for (Screen s : kAllScreens)
+        panel(s)->setVisible(s == Screen::Title);
 }
 
-int MainWindow::visibleScreen() const
+QWidget *MainWindow::panel(Screen screen) const
 {
-    for (int i = 1; i <= 18; ++i)
-        if (panels_[i]->isVisibleTo(const_cast<MainWindow *>(this)))
-            return i;
-    return 0;
+    return panels_[size_t(screenNumber(screen) - 1)];
 }
 
-void MainWindow::showScreen(int number) { switchScreen(0, number, false); }
+std::optional<Screen> MainWindow::visibleScreen() const
+{
+    for (Screen s : kAllScreens)
+        if (panel(s)->isVisibleTo(this))
+            return s;
+    return std::nullopt;
+}
 
-void MainWindow::switchScreen(int from, int to, bool reset)
+void MainWindow::showScreen(Screen screen) { switchScreen(std::nullopt, screen, false); }
+
+void MainWindow::switchScreen(std::optional<Screen> from, Screen to, bool reset)
 {
     ensureScreens();
-    if (from != 0)
-        panels_[from]->hide();
-    panels_[to]->show();
-    if (from == 0)
-        for (int i = 1; i <= 18; ++i)
-            if (i != to)
-                panels_[i]->hide();
+    if (from)
+        panel(*from)->hide();
+    panel(to)->show();
+    if (!from)
+        for (Screen s : kAllScreens)
+            if (s != to)
+                panel(s)->hide();
     if (reset)
         resetScreens();
     // After the reset, which may hide the control that would have taken it.
     focusScreen(to);
 }
 
-void MainWindow::focusScreen(int number)
+void MainWindow::focusScreen(Screen shown)
 {
     // Hiding a screen leaves the focus on its hidden control, whose keys still
     // arrive; the focus must move onto the screen now shown.
-    QWidget *screen = panels_[number];
+    QWidget *screen = panel(shown);
     QWidget *w = screen->nextInFocusChain();
     for (; w && w != screen && w != this; w = w->nextInFocusChain())
         if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && w->isEnabled() &&
@@ -145,13 +136,13 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // Back from an exercise window (or at start) the visible screen takes the focus.
     if (!event->spontaneous())
-        if (const int screen = visibleScreen())
-            focusScreen(screen);
+        if (const std::optional<Screen> screen = visibleScreen())
+            focusScreen(*screen);
 }
 
 void MainWindow::buildTitleScreen()
 {
-    QWidget *title = panels_[1];
+    QWidget *title = panel(Screen::Title);
     const QFont big = look::courierBold(107);
     const struct {
         const char *name;
@@ -185,8 +176,18 @@ void MainWindow::ensureScreens()
         return;
     screensBuilt_ = true;
 
-    // Action chooser.
-    QWidget *chooser = panels_[17];
+    buildChooser();
+    for (Screen s : theory::kScreens)
+        theory::buildPage(s, panel(s));
+    calc_->build([this](Screen s) { return panel(s); });
+    addBottomButtons(false);
+    calc_->setTabOrders();
+    layout::setHandCursor(this, kHandCursor);
+}
+
+void MainWindow::buildChooser()
+{
+    QWidget *chooser = panel(Screen::Chooser);
     auto *heading = new QLabel(QStringLiteral("Выберите действие:"), chooser);
     heading->setObjectName(QStringLiteral("Label73"));
     heading->setFont(look::courierBold(32));
@@ -202,15 +203,7 @@ void MainWindow::ensureScreens()
         r->move(24, top);
         top += 50;
     }
-    findNamed<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
-
-    for (int p : {2, 3, 4, 5, 6, 7, 8, 18})
-        theory::buildPage(p, panels_[p]);
-
-    calc_->build([this](int p) { return panels_[p]; });
-    addBottomButtons(false);
-    calc_->setTabOrders();
-    layout::setHandCursor(this, kHandCursor);
+    layout::control<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
 }
 
 void MainWindow::buildMenu()
@@ -232,17 +225,15 @@ void MainWindow::buildMenu()
                 ui::guarded([&] {
                     switch (item.action) {
                     case nav::Action::ShowScreen:
-                        switchScreen(0, item.target, true);
+                        switchScreen(std::nullopt, item.screen, true);
                         break;
-                    case nav::Action::OpenExercise: {
-                        QWidget *const windows[] = {Prov1, Form2, Form3, Form4, Form5};
+                    case nav::Action::OpenExercise:
                         hide();
-                        windows[item.target - 1]->show();
+                        windows_.exercises[size_t(item.exercise)]->show();
                         break;
-                    }
                     case nav::Action::OpenAbout:
-                        Formavtor->show();
-                        Formavtor->raise();
+                        windows_.about->show();
+                        windows_.about->raise();
                         break;
                     }
                 });
@@ -255,9 +246,9 @@ void MainWindow::buildMenu()
 void MainWindow::addBottomButtons(bool titleScreen)
 {
     for (const nav::BottomButton &b : nav::bottomButtons()) {
-        if ((b.panel == 1) != titleScreen)
+        if ((b.on == Screen::Title) != titleScreen)
             continue;
-        auto *btn = new QPushButton(QString::fromUtf8(b.caption), panels_[b.panel]);
+        auto *btn = new QPushButton(QString::fromUtf8(b.caption), panel(b.on));
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setFont(look::courierBold(27));
         btn->setAutoDefault(true);  // Enter clicks a focused button
@@ -275,13 +266,13 @@ void MainWindow::addBottomButtons(bool titleScreen)
                     close();
                     return;
                 case nav::Go::Screen:
-                case nav::Go::ScreenCleaner:
-                    switchScreen(b.panel, b.target, b.go == nav::Go::ScreenCleaner);
+                case nav::Go::ScreenWithReset:
+                    switchScreen(b.on, b.target, b.go == nav::Go::ScreenWithReset);
                     return;
                 case nav::Go::ChooserChoice:
                     for (const nav::Choice &c : nav::chooserChoices())
-                        if (findNamed<QRadioButton>(panels_[17], c.radio)->isChecked())
-                            switchScreen(17, c.target, false);
+                        if (layout::control<QRadioButton>(panel(Screen::Chooser), c.radio)->isChecked())
+                            switchScreen(Screen::Chooser, c.target, false);
                     return;
                 }
             });
@@ -292,7 +283,6 @@ void MainWindow::addBottomButtons(bool titleScreen)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program and takes every other window along.
-    closing_ = true;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != this)
             w->hide();
@@ -304,7 +294,7 @@ template <class T>
 T *MainWindow::control(const char *name)
 {
     ensureScreens();
-    return findNamed<T>(this, name);
+    return layout::control<T>(this, name);
 }
 
 CalcScreens *MainWindow::calculator()

@@ -1,12 +1,16 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
+#include <optional>
+
+#include "calculator/calcscreens.h"
+#include "core/screen.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class StringGrid;
-class CalcScreens;
 
 // The main window: eighteen stacked screens (Panel1..Panel18) of which exactly
 // one is visible, the main menu and the bottom-button navigation. It composes
@@ -14,20 +18,27 @@ class CalcScreens;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The windows the menu opens; the window set owns them.
+    struct SecondaryWindows {
+        QWidget *about = nullptr;
+        // Scalar, sum, product, difference, determinant: the menu's order.
+        std::array<QWidget *, 5> exercises{};
+        CalcScreens::ResultWindows results;
+    };
+
     MainWindow();
 
-    // Number of the visible screen (1..18), 0 when none is.
-    int visibleScreen() const;
-    QWidget *panel(int number) const;
+    void setSecondaryWindows(const SecondaryWindows &windows);
 
-    // Makes screen `number` the only visible one and moves the keyboard focus
-    // onto it.
-    void showScreen(int number);
+    // The visible screen; none while the window is being built.
+    std::optional<Screen> visibleScreen() const;
+    QWidget *panel(Screen screen) const;
+
+    // Makes `screen` the only visible one and moves the keyboard focus onto it.
+    void showScreen(Screen screen);
 
     // Returns every calculator screen to its opening state.
     void resetScreens();
-
-    bool isClosing() const { return closing_; }
 
     // The calculator screens, built with the other screens.
     CalcScreens *calculator();
@@ -36,7 +47,9 @@ public:
     // past the title screen calls it first.
     void ensureScreens();
 
-    // Controls by name, for the handlers (every control has its name as objectName).
+    // Controls of the main window by name (every control has its name as
+    // objectName), for the screenshot tool and tests; a missing one stops the
+    // program.
     QLineEdit *edit(const char *name);
     StringGrid *grid(const char *name);
     QPushButton *button(const char *name);
@@ -48,24 +61,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createControls();
+    void showTitleScreenOnly();
     void buildMenu();
     void buildTitleScreen();
+    void buildChooser();
     void addBottomButtons(bool titleScreen);
-    // Hides screen `from` (every other screen when 0) and shows `to`, then
+    // Hides screen `from` (every other screen when none) and shows `to`, then
     // resets the calculator screens when asked and moves the focus onto `to`.
-    void switchScreen(int from, int to, bool reset);
-    // Puts the focus on the first control of screen `number` in its tab order,
-    // so that no key can reach a control of a hidden screen.
-    void focusScreen(int number);
+    void switchScreen(std::optional<Screen> from, Screen to, bool reset);
+    // Puts the focus on the first control of `screen` in its tab order, so
+    // that no key can reach a control of a hidden screen.
+    void focusScreen(Screen screen);
     template <class T>
     T *control(const char *name);
 
-    QWidget *panels_[19] = {};
+    std::array<QWidget *, kScreenCount> panels_{};  // by screenNumber() - 1
     CalcScreens *calc_ = nullptr;
+    SecondaryWindows windows_;
     bool screensBuilt_ = false;
-    bool closing_ = false;
 };
-
-// The single instance, created by the window set at start.
-extern MainWindow *Form1;

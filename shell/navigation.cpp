@@ -4,6 +4,8 @@ namespace nav {
 
 namespace {
 
+using S = Screen;
+
 constexpr const char *kExit = "Выход";
 constexpr const char *kToMenu = "В меню";
 constexpr const char *kTheory = "Теория";
@@ -11,92 +13,92 @@ constexpr const char *kPractice = "Упражнение";
 constexpr const char *kDoor = ":/icons/door.png";
 constexpr const char *kCircle = ":/icons/arrows-circle.png";
 
-constexpr BottomButton exitOn(const char *name, int panel)
+constexpr BottomButton exitOn(const char *name, Screen on)
 {
-    return {name, panel, kExit, 814, 137, kDoor, Go::Exit};
+    return {name, on, kExit, 814, 137, kDoor, Go::Exit};
 }
-constexpr BottomButton menuOn(const char *name, int panel, int left = 653)
+constexpr BottomButton menuOn(const char *name, Screen on, int left = 653)
 {
-    return {name, panel, kToMenu, left, 137, kCircle, Go::ScreenCleaner, 17};
+    return {name, on, kToMenu, left, 137, kCircle, Go::ScreenWithReset, Screen::Chooser};
 }
-constexpr BottomButton practice(const char *name, int panel, int target)
+constexpr BottomButton practice(const char *name, Screen on, Screen target)
 {
-    return {name, panel, kPractice, 456, 172, nullptr, Go::Screen, target};
+    return {name, on, kPractice, 456, 172, nullptr, Go::Screen, target};
 }
-constexpr BottomButton theory(const char *name, int panel, int target)
+constexpr BottomButton theory(const char *name, Screen on, Screen target)
 {
-    return {name, panel, kTheory, 456, 172, nullptr, Go::ScreenCleaner, target};
+    return {name, on, kTheory, 456, 172, nullptr, Go::ScreenWithReset, target};
 }
 
 const BottomButton kButtons[] = {
     // Creation order is tab order: "Далее" comes first on the title screen.
-    {"BitBtn31", 1, "Далее", 653, 137, kCircle, Go::Screen, 17},
-    exitOn("BitBtn1", 1),
-    {"BitBtn57", 17, "Далее", 653, 137, ":/icons/arrow-right.png", Go::ChooserChoice},
-    {"BitBtn56", 17, "&Выход", 814, 137, kDoor, Go::Exit},
+    {"BitBtn31", S::Title, "Далее", 653, 137, kCircle, Go::Screen, S::Chooser},
+    exitOn("BitBtn1", S::Title),
+    {"BitBtn57", S::Chooser, "Далее", 653, 137, ":/icons/arrow-right.png", Go::ChooserChoice},
+    {"BitBtn56", S::Chooser, "&Выход", 814, 137, kDoor, Go::Exit},
     // Elsewhere "Выход" comes last, so that the focus a screen takes when it
     // is shown never rests on the button that ends the program. Screens with a
     // tab order of their own (9 to 12) set it apart.
-    menuOn("BitBtn3", 2), exitOn("BitBtn2", 2),
-    menuOn("BitBtn59", 8), exitOn("BitBtn21", 8),
-    practice("BitBtn6", 3, 9), menuOn("BitBtn5", 3), exitOn("BitBtn4", 3),
-    practice("BitBtn9", 4, 11), menuOn("BitBtn8", 4), exitOn("BitBtn7", 4),
-    practice("BitBtn12", 5, 12), menuOn("BitBtn11", 5), exitOn("BitBtn10", 5),
-    practice("BitBtn13", 6, 13), menuOn("BitBtn15", 6), exitOn("BitBtn14", 6),
-    practice("BitBtn62", 18, 14), menuOn("BitBtn61", 18, 662), exitOn("BitBtn60", 18),
-    practice("BitBtn16", 7, 15), menuOn("BitBtn18", 7), exitOn("BitBtn17", 7),
-    theory("BitBtn22", 9, 3), menuOn("BitBtn23", 9), exitOn("BitBtn24", 9),
-    menuOn("BitBtn28", 10), exitOn("BitBtn27", 10),
-    theory("BitBtn41", 11, 4), menuOn("BitBtn34", 11), exitOn("BitBtn33", 11),
-    theory("BitBtn38", 12, 5), menuOn("BitBtn37", 12), exitOn("BitBtn36", 12),
-    theory("BitBtn44", 13, 6), menuOn("BitBtn43", 13), exitOn("BitBtn42", 13),
-    theory("BitBtn47", 14, 18), menuOn("BitBtn49", 14), exitOn("BitBtn48", 14),
-    theory("BitBtn50", 15, 7), menuOn("BitBtn52", 15), exitOn("BitBtn51", 15),
-    menuOn("BitBtn58", 16), exitOn("BitBtn54", 16),
+    menuOn("BitBtn3", S::MatrixTheory), exitOn("BitBtn2", S::MatrixTheory),
+    menuOn("BitBtn59", S::KindsTheory), exitOn("BitBtn21", S::KindsTheory),
+    practice("BitBtn6", S::ScalarTheory, S::Scalar), menuOn("BitBtn5", S::ScalarTheory), exitOn("BitBtn4", S::ScalarTheory),
+    practice("BitBtn9", S::TransposeTheory, S::Transpose), menuOn("BitBtn8", S::TransposeTheory), exitOn("BitBtn7", S::TransposeTheory),
+    practice("BitBtn12", S::SumTheory, S::Sum), menuOn("BitBtn11", S::SumTheory), exitOn("BitBtn10", S::SumTheory),
+    practice("BitBtn13", S::ProductTheory, S::Product), menuOn("BitBtn15", S::ProductTheory), exitOn("BitBtn14", S::ProductTheory),
+    practice("BitBtn62", S::DifferenceTheory, S::Difference), menuOn("BitBtn61", S::DifferenceTheory, 662), exitOn("BitBtn60", S::DifferenceTheory),
+    practice("BitBtn16", S::DeterminantTheory, S::Determinant), menuOn("BitBtn18", S::DeterminantTheory), exitOn("BitBtn17", S::DeterminantTheory),
+    theory("BitBtn22", S::Scalar, S::ScalarTheory), menuOn("BitBtn23", S::Scalar), exitOn("BitBtn24", S::Scalar),
+    menuOn("BitBtn28", S::MinMax), exitOn("BitBtn27", S::MinMax),
+    theory("BitBtn41", S::Transpose, S::TransposeTheory), menuOn("BitBtn34", S::Transpose), exitOn("BitBtn33", S::Transpose),
+    theory("BitBtn38", S::Sum, S::SumTheory), menuOn("BitBtn37", S::Sum), exitOn("BitBtn36", S::Sum),
+    theory("BitBtn44", S::Product, S::ProductTheory), menuOn("BitBtn43", S::Product), exitOn("BitBtn42", S::Product),
+    theory("BitBtn47", S::Difference, S::DifferenceTheory), menuOn("BitBtn49", S::Difference), exitOn("BitBtn48", S::Difference),
+    theory("BitBtn50", S::Determinant, S::DeterminantTheory), menuOn("BitBtn52", S::Determinant), exitOn("BitBtn51", S::Determinant),
+    menuOn("BitBtn58", S::Swap), exitOn("BitBtn54", S::Swap),
 };
 
 const Choice kChoices[] = {
-    {"RadioButton1", "Умножение матрицы на число", 3},
-    {"RadioButton2", "Нахождение минимального (максимального) элемента матрицы", 10},
-    {"RadioButton3", "Транспонирование матрицы", 4},
-    {"RadioButton4", "Сложение двух матриц", 5},
-    {"RadioButton5", "Умножение двух матриц", 6},
-    {"RadioButton6", "Разность двух матриц", 18},
-    {"RadioButton7", "Определитель матрицы", 7},
-    {"RadioButton8", "Перестановка строк/столбцов местами", 16},
+    {"RadioButton1", "Умножение матрицы на число", S::ScalarTheory},
+    {"RadioButton2", "Нахождение минимального (максимального) элемента матрицы", S::MinMax},
+    {"RadioButton3", "Транспонирование матрицы", S::TransposeTheory},
+    {"RadioButton4", "Сложение двух матриц", S::SumTheory},
+    {"RadioButton5", "Умножение двух матриц", S::ProductTheory},
+    {"RadioButton6", "Разность двух матриц", S::DifferenceTheory},
+    {"RadioButton7", "Определитель матрицы", S::DeterminantTheory},
+    {"RadioButton8", "Перестановка строк/столбцов местами", S::Swap},
 };
 
 using A = Action;
 
 const MenuItem kTheoryItems[] = {
-    {"N12", "Понятие матрицы", A::ShowScreen, 2},
-    {"N13", "Умножение матрицы на число", A::ShowScreen, 3},
-    {"N14", "Транспонирование матрицы", A::ShowScreen, 4},
-    {"N15", "Сложение двух матриц", A::ShowScreen, 5},
-    {"N16", "Умножение двух матриц", A::ShowScreen, 6},
-    {"N17", "Разность двух матриц", A::ShowScreen, 18},
-    {"N20", "Определитель матрицы", A::ShowScreen, 7},
-    {"N201", "Виды матрицы", A::ShowScreen, 8},
+    {"N12", "Понятие матрицы", A::ShowScreen, S::MatrixTheory},
+    {"N13", "Умножение матрицы на число", A::ShowScreen, S::ScalarTheory},
+    {"N14", "Транспонирование матрицы", A::ShowScreen, S::TransposeTheory},
+    {"N15", "Сложение двух матриц", A::ShowScreen, S::SumTheory},
+    {"N16", "Умножение двух матриц", A::ShowScreen, S::ProductTheory},
+    {"N17", "Разность двух матриц", A::ShowScreen, S::DifferenceTheory},
+    {"N20", "Определитель матрицы", A::ShowScreen, S::DeterminantTheory},
+    {"N201", "Виды матрицы", A::ShowScreen, S::KindsTheory},
 };
 const MenuItem kCalculatorItems[] = {
-    {"N5", "Умножение матрицы на число", A::ShowScreen, 9},
-    {"N6", "Нахождение миним. (максим.) элемента матрицы", A::ShowScreen, 10},
-    {"N7", "Транспонирование матрицы", A::ShowScreen, 11},
-    {"N8", "Сложение двух матриц", A::ShowScreen, 12},
-    {"N9", "Умножение двух матриц", A::ShowScreen, 13},
-    {"N10", "Разность двух матриц", A::ShowScreen, 14},
-    {"N11", "Определитель матрицы", A::ShowScreen, 15},
-    {"N19", "Перестановка строк (столбцов) местами", A::ShowScreen, 16},
+    {"N5", "Умножение матрицы на число", A::ShowScreen, S::Scalar},
+    {"N6", "Нахождение миним. (максим.) элемента матрицы", A::ShowScreen, S::MinMax},
+    {"N7", "Транспонирование матрицы", A::ShowScreen, S::Transpose},
+    {"N8", "Сложение двух матриц", A::ShowScreen, S::Sum},
+    {"N9", "Умножение двух матриц", A::ShowScreen, S::Product},
+    {"N10", "Разность двух матриц", A::ShowScreen, S::Difference},
+    {"N11", "Определитель матрицы", A::ShowScreen, S::Determinant},
+    {"N19", "Перестановка строк (столбцов) местами", A::ShowScreen, S::Swap},
 };
 const MenuItem kExerciseItems[] = {
-    {"N18", "Умножение матрицы на число", A::OpenExercise, 1},
-    {"N23", "Сложение двух матриц", A::OpenExercise, 2},
-    {"N3", "Умножение двух матриц", A::OpenExercise, 3},
-    {"N21", "Вычитание двух матриц", A::OpenExercise, 4},
-    {"N22", "Определитель матрицы", A::OpenExercise, 5},
+    {.name = "N18", .caption = "Умножение матрицы на число", .action = A::OpenExercise, .exercise = Exercise::Scalar},
+    {.name = "N23", .caption = "Сложение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Sum},
+    {.name = "N3", .caption = "Умножение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Product},
+    {.name = "N21", .caption = "Вычитание двух матриц", .action = A::OpenExercise, .exercise = Exercise::Difference},
+    {.name = "N22", .caption = "Определитель матрицы", .action = A::OpenExercise, .exercise = Exercise::Determinant},
 };
 const MenuItem kHelpItems[] = {
-    {"N25", "О программе", A::OpenAbout, 0},
+    {"N25", "О программе", A::OpenAbout},
 };
 
 const TopMenu kMenu[] = {

@@ -1,25 +1,27 @@
 #pragma once
 #include <span>
 
+#include "core/screen.h"
+
 // Where every menu item and bottom button leads: data, wired up by the main window.
 namespace nav {
 
 enum class Go {
     Exit,            // close the main window, ending the program
     Screen,          // hide this screen, show the target
-    ScreenCleaner,   // the same, then reset the calculator screens
+    ScreenWithReset, // the same, then reset the calculator screens
     ChooserChoice,   // the screen of the chooser's selected radio button
 };
 
 struct BottomButton {
     const char *name;
-    int panel;
+    Screen on;
     const char *caption;
     int left;
     int width;
     const char *icon;  // resource path, or nullptr
     Go go;
-    int target = 0;
+    Screen target = Screen::Title;
 };
 
 std::span<const BottomButton> bottomButtons();
@@ -27,7 +29,7 @@ std::span<const BottomButton> bottomButtons();
 struct Choice {
     const char *radio;
     const char *caption;
-    int target;
+    Screen target;
 };
 
 // The action chooser's radio buttons, top to bottom.
@@ -35,11 +37,15 @@ std::span<const Choice> chooserChoices();
 
 enum class Action { ShowScreen, OpenExercise, OpenAbout };
 
+// The exercise windows, in the menu's order.
+enum class Exercise { Scalar, Sum, Product, Difference, Determinant };
+
 struct MenuItem {
     const char *name;
     const char *caption;
     Action action;
-    int target;  // screen number, or exercise number 1..5
+    Screen screen = Screen::Title;  // ShowScreen
+    Exercise exercise = Exercise::Scalar;  // OpenExercise
 };
 
 struct TopMenu {

@@ -3,76 +3,69 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
+#include "calculator/resultwindow.h"
 #include "core/random.h"
-#include "core/workspace.h"
-#include "exercises/scalarexercise.h"
-#include "exercises/sumexercise.h"
-#include "exercises/productexercise.h"
-#include "exercises/differenceexercise.h"
 #include "exercises/determinantexercise.h"
+#include "exercises/scalarexercise.h"
+#include "exercises/twomatrixexercise.h"
+#include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
 #include "widgets/look.h"
-#include "shell/mainwindow.h"
 #include "widgets/toolwindow.h"
 
 namespace app {
 
-void createWindowSet()
+void prepareApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));
     // The main window's close ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
-    look::loadFonts();
+    try {
+        look::loadFonts();
+    } catch (const std::exception &e) {
+        throw StartupError(e.what());
+    }
     QIcon icon;
     for (int size : {16, 24, 32, 48, 128, 256})
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QApplication::setFont(look::font(look::Face::SansSerif, 11));
-
-    calc::resetWorkspace();
-    rnd::restart();  // the exercises' draws start from the fixed seed
-    Form1 = new MainWindow();
-    Formsum = new SumWindow(Form1);
-    Formpro = new ProductWindow(Form1);
-    Formrazn = new DifferenceWindow(Form1);
-    Formavtor = new AboutWindow();
-    Prov1 = new ScalarExercise(Form1);
-    Form2 = new SumExercise(Form1);
-    Form3 = new ProductExercise(Form1);
-    Form4 = new DifferenceExercise(Form1);
-    Form5 = new DeterminantExercise(Form1);
-}
-
-void showMainWindow()
-{
-    Form1->adjustSize();
-    centreWindow(Form1);
-    Form1->show();
-}
-
-template <class T>
-static void release(T *&window)
-{
-    delete window;
-    window = nullptr;
-}
-
-void destroyWindowSet()
-{
-    // Reverse order of creation; the main window goes last.
-    release(Form5);
-    release(Form4);
-    release(Form3);
-    release(Form2);
-    release(Prov1);
-    release(Formavtor);
-    release(Formrazn);
-    release(Formpro);
-    release(Formsum);
-    release(Form1);
 }
 
 }  // namespace app
+
+WindowSet::WindowSet()
+{
+    app::prepareApplication();
+    rnd::restart();  // the exercises' draws start from the fixed seed
+    main_ = std::make_unique<MainWindow>();
+    QWidget *main = main_.get();
+    // Latin A and B in the titles.
+    sum_ = std::make_unique<ResultWindow>("Formsum", QStringLiteral("Сумма матриц"),
+                                          QStringLiteral("Сумма матриц A и B:"), false, main);
+    product_ = std::make_unique<ResultWindow>("Formpro", QStringLiteral("Произведение матриц"),
+                                              QStringLiteral("Произведение матриц A и B:"), true,
+                                              main);
+    difference_ = std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
+                                                 QStringLiteral("Разность матриц A и B:"), true,
+                                                 main);
+    about_ = std::make_unique<AboutWindow>();
+    scalarExercise_ = std::make_unique<ScalarExercise>(main);
+    sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main);
+    productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main);
+    differenceExercise_ = std::make_unique<TwoMatrixExercise>(kDifferenceExercise, main);
+    determinantExercise_ = std::make_unique<DeterminantExercise>(main);
+    main_->setSecondaryWindows({about_.get(),
+                                {scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
+                                 differenceExercise_.get(), determinantExercise_.get()},
+                                {sum_.get(), product_.get(), difference_.get()}});
+}
+
+WindowSet::~WindowSet() = default;
+
+void WindowSet::showMainWindow()
+{
+    main_->adjustSize();
+    centreWindow(main_.get());
+    main_->show();
+}

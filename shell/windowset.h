@@ -1,31 +1,61 @@
 #pragma once
+#include <memory>
+#include <stdexcept>
 
-// The program's ten windows, each declared with its class, reachable by
-// their names. They are created once, in this order, and live until the
-// program ends.
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
-#include "exercises/scalarexercise.h"
-#include "exercises/sumexercise.h"
-#include "exercises/productexercise.h"
-#include "exercises/differenceexercise.h"
-#include "exercises/determinantexercise.h"
-#include "shell/mainwindow.h"
-#include "theory/aboutwindow.h"
+class AboutWindow;
+class DeterminantExercise;
+class MainWindow;
+class ResultWindow;
+class ScalarExercise;
+class TwoMatrixExercise;
 
 namespace app {
 
 inline constexpr char kTitleUtf8[] = "Зелгарин матриц";
 
-// Sets the application title, loads the bundled fonts and creates the ten
-// windows in order (none is shown yet). Needs a QApplication.
-void createWindowSet();
+// What start-up cannot do without (the bundled fonts): the program tells the
+// user and ends.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// Shows the main window, centred on the desktop.
-void showMainWindow();
-
-// Releases the ten windows (the end of the program, or of a test).
-void destroyWindowSet();
+// Prepares the application (title, fonts, icon); throws StartupError. Needs a
+// QApplication.
+void prepareApplication();
 
 }  // namespace app
+
+// The program's ten windows. They are created together, none shown yet, and
+// live until the set is destroyed; each is handed to whoever needs it. The
+// program's one random generator starts again from its fixed seed.
+class WindowSet {
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    // Shows the main window, centred on the desktop.
+    void showMainWindow();
+
+    MainWindow *mainWindow() const { return main_.get(); }
+    ResultWindow *sumWindow() const { return sum_.get(); }
+    ResultWindow *productWindow() const { return product_.get(); }
+    ResultWindow *differenceWindow() const { return difference_.get(); }
+    AboutWindow *aboutWindow() const { return about_.get(); }
+    ScalarExercise *scalarExercise() const { return scalarExercise_.get(); }
+    TwoMatrixExercise *sumExercise() const { return sumExercise_.get(); }
+    TwoMatrixExercise *productExercise() const { return productExercise_.get(); }
+    TwoMatrixExercise *differenceExercise() const { return differenceExercise_.get(); }
+    DeterminantExercise *determinantExercise() const { return determinantExercise_.get(); }
+
+private:
+    // Destroyed in reverse order: the main window goes last.
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<ResultWindow> sum_, product_, difference_;
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<ScalarExercise> scalarExercise_;
+    std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;
+    std::unique_ptr<DeterminantExercise> determinantExercise_;
+};

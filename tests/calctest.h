@@ -7,19 +7,19 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/mainwindow.h"
+#include "uitest.h"
 #include "widgets/stringgrid.h"
 
 namespace calctest {
 
 inline void enterScreen(const char *menuItem)
 {
-    QAction *item = Form1->findChild<QAction *>(QString::fromLatin1(menuItem));
+    QAction *item = mainWindow()->findChild<QAction *>(QString::fromLatin1(menuItem));
     QTEST_ASSERT(item);
     item->trigger();
 }
 
-inline void click(const char *name) { QTest::mouseClick(Form1->button(name), Qt::LeftButton); }
+inline void click(const char *name) { QTest::mouseClick(mainWindow()->button(name), Qt::LeftButton); }
 
 inline void clickAt(StringGrid *g, int col, int row)
 {
@@ -31,7 +31,7 @@ inline void clickAt(StringGrid *g, int col, int row)
 // Clicks into a field and types `text`; false if the click gave it no focus.
 [[nodiscard]] inline bool type(const char *field, const QString &text)
 {
-    QLineEdit *e = Form1->edit(field);
+    QLineEdit *e = mainWindow()->edit(field);
     QTest::mouseClick(e, Qt::LeftButton);
     if (QApplication::focusWidget() != e)
         return false;
@@ -89,15 +89,15 @@ inline QString numbering(const StringGrid *g)
 // headless platform does not always hand the activation back by itself.
 inline QString focusName()
 {
-    QWidget *w = Form1->focusWidget();
+    QWidget *w = mainWindow()->focusWidget();
     return w ? w->objectName() : QString();
 }
 
 // Makes the main window the active one, so that clicks give the keyboard focus.
 inline bool activateMainWindow()
 {
-    QApplication::setActiveWindow(Form1);
-    return QTest::qWaitForWindowActive(Form1);
+    QApplication::setActiveWindow(mainWindow());
+    return QTest::qWaitForWindowActive(mainWindow());
 }
 
 }  // namespace calctest

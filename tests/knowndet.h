@@ -9,10 +9,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "core/intmatrix.h"
 
 namespace knowndet {
 
-using IntMatrix = std::vector<std::vector<int>>;
+using ::IntMatrix;
 
 // A non-negative whole number in base 10^9, least significant limb first:
 // just enough arithmetic to form a product of many 32-bit factors.

@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QWidget>(Form1, control));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QWidget>(mainWindow(), control));
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(QString, picture);
         QFETCH(QStringList, said);
-        auto *label = child<QLabel>(Form1, picture);
+        auto *label = child<QLabel>(mainWindow(), picture);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("Формула"));
         const QString words = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
         for (const QString &part : said)
@@ -217,14 +217,14 @@ private slots:
     void messageBoxesAreReadWithTheirText()
     {
         QFETCH(QString, cell);
-        Form1->findChild<QAction *>(QStringLiteral("N5"))->trigger();
+        mainWindow()->findChild<QAction *>(QStringLiteral("N5"))->trigger();
         for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
-            QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+            QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         }
-        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
-        child<StringGrid>(Form1, "StringGrid1")->setCell(1, 1, cell);
-        QTest::mouseClick(Form1->button("BitBtn26"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
+        child<StringGrid>(mainWindow(), "StringGrid1")->setCell(1, 1, cell);
+        QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].role, QAccessible::AlertMessage);

@@ -25,13 +25,13 @@ const QString kBad = QStringLiteral("Введите корректные дан�
 void createScalar(const QString &cols, const QString &rows, const QString &number)
 {
     enterScreen("N5");
-    Form1->edit("Edit1")->setText(cols);
-    Form1->edit("Edit2")->setText(rows);
-    Form1->edit("Edit3")->setText(number);
+    mainWindow()->edit("Edit1")->setText(cols);
+    mainWindow()->edit("Edit2")->setText(rows);
+    mainWindow()->edit("Edit3")->setText(number);
     click("BitBtn25");
 }
 
-QWidget *focused() { return Form1->focusWidget(); }
+QWidget *focused() { return mainWindow()->focusWidget(); }
 
 }  // namespace
 
@@ -90,13 +90,13 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, n);
         QFETCH(int, m);
-        calc::m = calc::n = -1;  // shows whether the step stored anything
+        writableWorkspace().rows = writableWorkspace().cols = -1;  // shows whether the step stored anything
         enterScreen(menu.toLatin1());
-        QLineEdit *c = Form1->edit(colsField.toLatin1());
-        QLineEdit *r = Form1->edit(rowsField.toLatin1());
+        QLineEdit *c = mainWindow()->edit(colsField.toLatin1());
+        QLineEdit *r = mainWindow()->edit(rowsField.toLatin1());
         c->setText(cols);
         r->setText(rows);
-        Form1->edit("Edit3")->setText("5");
+        mainWindow()->edit("Edit3")->setText("5");
         click(createButton.toLatin1());
 
         const auto boxes = boxWatch->take();
@@ -109,12 +109,12 @@ private slots:
         }
         QCOMPARE(c->text(), colsAfter);
         QCOMPARE(r->text(), rowsAfter);
-        QCOMPARE(calc::n, n);
-        QCOMPARE(calc::m, m);
+        QCOMPARE(workspace().cols, n);
+        QCOMPARE(workspace().rows, m);
         const bool created = box.isEmpty();
         QCOMPARE(c->isEnabled(), !created);
         QCOMPARE(r->isEnabled(), !created);
-        QCOMPARE(Form1->button(createButton.toLatin1())->isEnabled(), !created);
+        QCOMPARE(mainWindow()->button(createButton.toLatin1())->isEnabled(), !created);
         if (created) {
             for (StringGrid *g : c->parentWidget()->findChildren<StringGrid *>()) {
                 if (!g->isVisible())
@@ -127,8 +127,8 @@ private slots:
                 for (int j = 1; j <= n; ++j)
                     QCOMPARE(g->cell(j, 0), QString::number(j));
             }
-            QCOMPARE(calc::a.size(), size_t(m));
-            QCOMPARE(calc::a[0].size(), size_t(n));
+            QCOMPARE(workspace().a.size(), size_t(m));
+            QCOMPARE(workspace().a[0].size(), size_t(n));
         }
     }
 
@@ -163,12 +163,12 @@ private slots:
         const QStringList fields{"Edit12", "Edit13", "Edit14"};
         const QStringList texts{cols, rows, colsB};
         for (int i = 0; i < 3; ++i)
-            Form1->edit(fields[i].toLatin1())->setText(texts[i]);
+            mainWindow()->edit(fields[i].toLatin1())->setText(texts[i]);
         click("BitBtn45");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(Form1->edit(fields[i].toLatin1())->text(),
+            QCOMPARE(mainWindow()->edit(fields[i].toLatin1())->text(),
                      emptied.contains(fields[i]) ? QString() : texts[i]);
         if (!box.isEmpty()) {
             QCOMPARE(boxes[0].text, box);
@@ -176,14 +176,14 @@ private slots:
             return;
         }
         // Rows of A 3, columns of A 2, columns of B 4: A is 3 x 2, B is 2 x 4.
-        StringGrid *ga = Form1->grid("StringGrid8");
-        StringGrid *gb = Form1->grid("StringGrid9");
+        StringGrid *ga = mainWindow()->grid("StringGrid8");
+        StringGrid *gb = mainWindow()->grid("StringGrid9");
         QCOMPARE(QSize(ga->colCount(), ga->rowCount()), QSize(3, 4));
         QCOMPARE(QSize(gb->colCount(), gb->rowCount()), QSize(5, 3));
-        QCOMPARE(calc::c.size(), size_t(3));
-        QCOMPARE(calc::c[0].size(), size_t(4));
-        QVERIFY(!Form1->button("BitBtn45")->isEnabled());
-        QVERIFY(Form1->button("BitBtn46")->isVisible());
+        QCOMPARE(workspace().c.size(), size_t(3));
+        QCOMPARE(workspace().c[0].size(), size_t(4));
+        QVERIFY(!mainWindow()->button("BitBtn45")->isEnabled());
+        QVERIFY(mainWindow()->button("BitBtn46")->isVisible());
     }
 
     void determinantCreate_data()
@@ -201,35 +201,35 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, after);
         enterScreen("N11");
-        Form1->edit("Edit17")->setText(order);
+        mainWindow()->edit("Edit17")->setText(order);
         click("BitBtn63");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
-        QCOMPARE(Form1->edit("Edit17")->text(), after);
+        QCOMPARE(mainWindow()->edit("Edit17")->text(), after);
         if (!box.isEmpty()) {
             QCOMPARE(boxes[0].text, box);
-            QCOMPARE(focused(), Form1->edit("Edit17"));
+            QCOMPARE(focused(), mainWindow()->edit("Edit17"));
             return;
         }
-        QCOMPARE(calc::n, 3);
-        StringGrid *g = Form1->grid("StringGrid12");
+        QCOMPARE(workspace().cols, 3);
+        StringGrid *g = mainWindow()->grid("StringGrid12");
         QVERIFY(g->isVisible());
         QCOMPARE(QSize(g->colCount(), g->rowCount()), QSize(4, 4));
-        QVERIFY(Form1->label("Label80")->isVisible());
-        QVERIFY(Form1->button("BitBtn64")->isVisible());
-        QVERIFY(!Form1->button("BitBtn63")->isEnabled());
+        QVERIFY(mainWindow()->label("Label80")->isVisible());
+        QVERIFY(mainWindow()->button("BitBtn64")->isVisible());
+        QVERIFY(!mainWindow()->button("BitBtn63")->isEnabled());
     }
 
     void swapCreateRevealsItsChoice()
     {
         enterScreen("N19");
-        Form1->edit("Edit19")->setText("3");
-        Form1->edit("Edit20")->setText("2");
+        mainWindow()->edit("Edit19")->setText("3");
+        mainWindow()->edit("Edit20")->setText("2");
         click("BitBtn19");
         for (const char *name : {"Label85", "Label86", "Label19", "Edit21", "Edit22",
                                  "RadioButton9", "RadioButton10", "StringGrid13", "BitBtn20"})
-            QVERIFY2(Form1->findChild<QWidget *>(name)->isVisible(), name);
-        StringGrid *result = Form1->grid("StringGrid14");
+            QVERIFY2(mainWindow()->findChild<QWidget *>(name)->isVisible(), name);
+        StringGrid *result = mainWindow()->grid("StringGrid14");
         QVERIFY(!result->isVisible());
         QCOMPARE(QSize(result->colCount(), result->rowCount()), QSize(4, 3));
         QCOMPARE(result->cell(0, 2), QStringLiteral("2"));
@@ -263,48 +263,48 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, m);
         QFETCH(int, k);
-        calc::m = calc::n = calc::k = -1;
+        writableWorkspace().rows = writableWorkspace().cols = writableWorkspace().factor = -1;
         createScalar(cols, rows, number);
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].text, message);
-        QCOMPARE(calc::n, n);
-        QCOMPARE(calc::m, m);
-        QCOMPARE(calc::k, k);
+        QCOMPARE(workspace().cols, n);
+        QCOMPARE(workspace().rows, m);
+        QCOMPARE(workspace().factor, k);
         // The screen stays Empty: nothing built, everything still editable.
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
-            QVERIFY(Form1->edit(f)->isEnabled());
-        QVERIFY(Form1->button("BitBtn25")->isEnabled());
-        QVERIFY(!Form1->grid("StringGrid1")->isVisible());
-        QVERIFY(!Form1->button("BitBtn26")->isVisible());
+            QVERIFY(mainWindow()->edit(f)->isEnabled());
+        QVERIFY(mainWindow()->button("BitBtn25")->isEnabled());
+        QVERIFY(!mainWindow()->grid("StringGrid1")->isVisible());
+        QVERIFY(!mainWindow()->button("BitBtn26")->isVisible());
         // Corrected, the same screen goes on.
-        Form1->edit("Edit1")->setText("1");
-        Form1->edit("Edit2")->setText("1");
-        Form1->edit("Edit3")->setText("1");
+        mainWindow()->edit("Edit1")->setText("1");
+        mainWindow()->edit("Edit2")->setText("1");
+        mainWindow()->edit("Edit3")->setText("1");
         click("BitBtn25");
-        QVERIFY(Form1->grid("StringGrid1")->isVisible());
+        QVERIFY(mainWindow()->grid("StringGrid1")->isVisible());
     }
 
     void scalarNumberIsCheckedLast()
     {
-        calc::k = 42;
+        writableWorkspace().factor = 42;
         createScalar("0", "2", "");
         auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kEmpty);
-        QCOMPARE(focused(), Form1->edit("Edit3"));
-        QCOMPARE(Form1->edit("Edit1")->text(), QStringLiteral("0"));
+        QCOMPARE(focused(), mainWindow()->edit("Edit3"));
+        QCOMPARE(mainWindow()->edit("Edit1")->text(), QStringLiteral("0"));
         // With the number given, the zero is reported and k keeps its value.
-        Form1->edit("Edit3")->setText("5");
+        mainWindow()->edit("Edit3")->setText("5");
         click("BitBtn25");
         boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kBad);
-        QCOMPARE(focused(), Form1->edit("Edit1"));
-        QVERIFY(Form1->edit("Edit1")->text().isEmpty());
-        QCOMPARE(calc::k, 42);
+        QCOMPARE(focused(), mainWindow()->edit("Edit1"));
+        QVERIFY(mainWindow()->edit("Edit1")->text().isEmpty());
+        QCOMPARE(workspace().factor, 42);
     }
 
     void scalarResults_data()
@@ -335,28 +335,28 @@ private slots:
         QFETCH(QStringList, input);
         QFETCH(QStringList, expected);
         createScalar(cols, rows, number);
-        StringGrid *in = Form1->grid("StringGrid1");
+        StringGrid *in = mainWindow()->grid("StringGrid1");
         fill(in, input);
         click("BitBtn26");
-        StringGrid *out = Form1->grid("StringGrid2");
+        StringGrid *out = mainWindow()->grid("StringGrid2");
         QVERIFY(out->isVisible());
-        QVERIFY(Form1->label("Label25")->isVisible());
+        QVERIFY(mainWindow()->label("Label25")->isVisible());
         QCOMPARE(body(out), expected);
         QCOMPARE(body(in), input);  // the input grid shows what was typed
         QCOMPARE(out->cell(0, 1), QStringLiteral("1"));
         QCOMPARE(out->cell(1, 0), QStringLiteral("1"));
         // Done: both steps locked, the input read-only, a holds k * A.
-        QVERIFY(!Form1->button("BitBtn26")->isEnabled());
-        QVERIFY(!Form1->button("BitBtn25")->isEnabled());
+        QVERIFY(!mainWindow()->button("BitBtn26")->isEnabled());
+        QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
-        QCOMPARE(calc::a[0][0], QLocale::c().toDouble(expected[0].split(' ')[0].replace(',', '.')));
+        QCOMPARE(workspace().a[0][0], QLocale::c().toDouble(expected[0].split(' ')[0].replace(',', '.')));
     }
 
     void emptyCellStopsTheResultStep()
     {
         createScalar("2", "2", "3");
-        StringGrid *in = Form1->grid("StringGrid1");
+        StringGrid *in = mainWindow()->grid("StringGrid1");
         fill(in, {"4 _", "_ 1"});
         click("BitBtn26");
         auto boxes = boxWatch->take();
@@ -364,13 +364,13 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes[0].text, kEmpty);
         QCOMPARE(focused(), in);
-        QCOMPARE(calc::a[0][0], 4.0);  // read before the empty cell
-        QVERIFY(!Form1->grid("StringGrid2")->isVisible());
-        QVERIFY(Form1->button("BitBtn26")->isEnabled());
+        QCOMPARE(workspace().a[0][0], 4.0);  // read before the empty cell
+        QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());
+        QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
         QVERIFY(!in->isReadOnly());
         fill(in, {"4 2", "0 1"});
         click("BitBtn26");
-        QCOMPARE(body(Form1->grid("StringGrid2")), (QStringList{"12 6", "0 3"}));
+        QCOMPARE(body(mainWindow()->grid("StringGrid2")), (QStringList{"12 6", "0 3"}));
     }
 
     void badCellGoesToTheDefaultHandler_data()
@@ -386,21 +386,21 @@ private slots:
     {
         QFETCH(QString, cell);
         createScalar("2", "1", "2");
-        fill(Form1->grid("StringGrid1"), {"8 " + cell});
+        fill(mainWindow()->grid("StringGrid1"), {"8 " + cell});
         click("BitBtn26");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
         QCOMPARE(boxes[0].text, "'" + cell + "' is not a valid floating point value.");
-        QCOMPARE(calc::a[0][0], 8.0);
-        QVERIFY(Form1->button("BitBtn26")->isEnabled());
-        QVERIFY(!Form1->grid("StringGrid2")->isVisible());
+        QCOMPARE(workspace().a[0][0], 8.0);
+        QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
+        QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());
     }
 
     void textInAnOpenCellEditorCounts()
     {
         createScalar("1", "1", "2");
-        StringGrid *in = Form1->grid("StringGrid1");
+        StringGrid *in = mainWindow()->grid("StringGrid1");
         in->setFocus();
         in->setCurrentIndex(in->model()->index(0, 0));
         QTest::keyClick(in, Qt::Key_2, Qt::NoModifier);  // the first key opens the editor
@@ -409,8 +409,8 @@ private slots:
         QTest::keyClick(editor, Qt::Key_1, Qt::NoModifier);
         QCOMPARE(editor->text(), QStringLiteral("21"));
         QCOMPARE(in->cell(1, 1), QStringLiteral("21"));
-        Form1->button("BitBtn26")->click();  // a click that takes no focus
-        QCOMPARE(body(Form1->grid("StringGrid2")), QStringList{"42"});
+        mainWindow()->button("BitBtn26")->click();  // a click that takes no focus
+        QCOMPARE(body(mainWindow()->grid("StringGrid2")), QStringList{"42"});
         QVERIFY(in->isReadOnly());
     }
 
@@ -418,10 +418,10 @@ private slots:
     // so the keyboard alone reaches "Результат".
     void tabLeavesTheGrid()
     {
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         createScalar("2", "1", "3");
-        StringGrid *in = Form1->grid("StringGrid1");
+        StringGrid *in = mainWindow()->grid("StringGrid1");
         in->setFocus();
         in->setCurrentIndex(in->model()->index(0, 0));
         QTest::keyClick(in, Qt::Key_4);
@@ -441,12 +441,12 @@ private slots:
     void largeMatrixStaysViewable()
     {
         createScalar("99", "99", "1");
-        StringGrid *in = Form1->grid("StringGrid1");
+        StringGrid *in = mainWindow()->grid("StringGrid1");
         for (int i = 1; i <= 99; ++i)
             for (int j = 1; j <= 99; ++j)
                 in->setCell(j, i, QString::number(i * 100 + j));
         click("BitBtn26");
-        StringGrid *out = Form1->grid("StringGrid2");
+        StringGrid *out = mainWindow()->grid("StringGrid2");
         QCOMPARE(out->cell(99, 99), QStringLiteral("9999"));
         QVERIFY(out->isEnabled());
         QTRY_VERIFY(out->verticalScrollBar()->maximum() > 0);

@@ -10,9 +10,6 @@
 #include <climits>
 
 #include "calctest.h"
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
 #include "core/workspace.h"
 #include "knowndet.h"
 #include "uitest.h"
@@ -26,18 +23,19 @@ const QString kBadNumber = QStringLiteral("Ошибка ввода данных"
 const QString kAppTitle = QStringLiteral("Зелгарин матриц");
 
 // A screen's create step with its dimension fields typed in.
-struct Screen {
+struct CalcScreen {
     const char *menu;
     std::vector<std::pair<const char *, const char *>> fields;  // field, text
     const char *create;
     const char *result;
     std::vector<const char *> grids;    // input grids in reading order
     std::vector<const char *> outputs;  // what only a completed result shows
-    QWidget *window = nullptr;          // the result window, if any
+    // The result window, if any, from the window set open at the time.
+    ResultWindow *(WindowSet::*window)() const = nullptr;
 };
 
 // Every screen with a 1 x 2 matrix (A of the product 1 x 2, its B 2 x 1).
-std::vector<Screen> smallScreens()
+std::vector<CalcScreen> smallScreens()
 {
     return {
         {"N5", {{"Edit1", "2"}, {"Edit2", "1"}, {"Edit3", "3"}}, "BitBtn25", "BitBtn26",
@@ -47,11 +45,11 @@ std::vector<Screen> smallScreens()
         {"N7", {{"Edit8", "2"}, {"Edit9", "1"}}, "BitBtn35", "BitBtn32", {"StringGrid4"},
          {"StringGrid5", "Label45"}},
         {"N8", {{"Edit10", "2"}, {"Edit11", "1"}}, "BitBtn40", "BitBtn39",
-         {"StringGrid6", "StringGrid7"}, {}, Formsum},
+         {"StringGrid6", "StringGrid7"}, {}, &WindowSet::sumWindow},
         {"N9", {{"Edit13", "1"}, {"Edit12", "2"}, {"Edit14", "1"}}, "BitBtn45", "BitBtn46",
-         {"StringGrid8", "StringGrid9"}, {}, Formpro},
+         {"StringGrid8", "StringGrid9"}, {}, &WindowSet::productWindow},
         {"N10", {{"Edit15", "2"}, {"Edit16", "1"}}, "BitBtn53", "BitBtn55",
-         {"StringGrid10", "StringGrid11"}, {}, Formrazn},
+         {"StringGrid10", "StringGrid11"}, {}, &WindowSet::differenceWindow},
         {"N11", {{"Edit17", "2"}}, "BitBtn63", "BitBtn64", {"StringGrid12"},
          {"Edit18", "Label81", "Label82"}},
         {"N19", {{"Edit19", "2"}, {"Edit20", "1"}}, "BitBtn19", "BitBtn20", {"StringGrid13"},
@@ -60,14 +58,14 @@ std::vector<Screen> smallScreens()
 }
 
 // Enters the screen and runs its create step by typing and clicking.
-bool createScreen(const Screen &s)
+bool createScreen(const CalcScreen &s)
 {
     enterScreen(s.menu);
     for (const auto &[field, text] : s.fields)
         if (!type(field, QString::fromLatin1(text)))
             return false;
     click(s.create);
-    return !Form1->button(s.create)->isEnabled();
+    return !mainWindow()->button(s.create)->isEnabled();
 }
 
 // Fills every body cell of the grid with `text`, the first with 1.
@@ -147,19 +145,19 @@ private slots:
         QVERIFY(type("Edit4", cols));
         QVERIFY(type("Edit5", rows));
         click("BitBtn30");
-        StringGrid *in = Form1->grid("StringGrid3");
+        StringGrid *in = mainWindow()->grid("StringGrid3");
         fill(in, input);
         click("BitBtn29");
-        QLineEdit *lo = Form1->edit("Edit6");
-        QLineEdit *hi = Form1->edit("Edit7");
+        QLineEdit *lo = mainWindow()->edit("Edit6");
+        QLineEdit *hi = mainWindow()->edit("Edit7");
         QVERIFY(lo->isVisible() && hi->isVisible());
         QCOMPARE(lo->text(), min);
         QCOMPARE(hi->text(), max);
         QVERIFY(lo->isReadOnly() && hi->isReadOnly());
         for (const char *name : {"Label35", "Label36", "Label38", "Label30"})
-            QVERIFY2(Form1->label(name)->isVisible(), name);
-        QVERIFY(!Form1->button("BitBtn29")->isEnabled());
-        QVERIFY(!Form1->button("BitBtn30")->isEnabled());
+            QVERIFY2(mainWindow()->label(name)->isVisible(), name);
+        QVERIFY(!mainWindow()->button("BitBtn29")->isEnabled());
+        QVERIFY(!mainWindow()->button("BitBtn30")->isEnabled());
         // The input stays editable; what is typed now changes no result.
         QVERIFY(!in->isReadOnly());
         QVERIFY(typeCell(in, 1, 1, "5"));
@@ -167,7 +165,7 @@ private slots:
         QCOMPARE(in->cell(1, 1), QStringLiteral("5"));
         QCOMPARE(lo->text(), min);
         QCOMPARE(hi->text(), max);
-        QVERIFY(!Form1->button("BitBtn29")->isEnabled());
+        QVERIFY(!mainWindow()->button("BitBtn29")->isEnabled());
     }
 
     void transpose_data()
@@ -198,18 +196,18 @@ private slots:
         QVERIFY(type("Edit8", cols));
         QVERIFY(type("Edit9", rows));
         click("BitBtn35");
-        StringGrid *in = Form1->grid("StringGrid4");
+        StringGrid *in = mainWindow()->grid("StringGrid4");
         fill(in, input);
         click("BitBtn32");
-        StringGrid *out = Form1->grid("StringGrid5");
+        StringGrid *out = mainWindow()->grid("StringGrid5");
         QVERIFY(out->isVisible());
-        QVERIFY(Form1->label("Label45")->isVisible());
+        QVERIFY(mainWindow()->label("Label45")->isVisible());
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), numbering);
         QCOMPARE(body(in), input);
-        QCOMPARE(calc::b.size(), size_t(cols.toInt()));  // b holds the transpose, a the input
-        QCOMPARE(calc::a.size(), size_t(rows.toInt()));
-        QVERIFY(!Form1->button("BitBtn32")->isEnabled());
+        QCOMPARE(workspace().b.size(), size_t(cols.toInt()));  // b holds the transpose, a the input
+        QCOMPARE(workspace().a.size(), size_t(rows.toInt()));
+        QVERIFY(!mainWindow()->button("BitBtn32")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
     }
@@ -249,22 +247,22 @@ private slots:
         QVERIFY(type("Edit19", cols));
         QVERIFY(type("Edit20", rows));
         click("BitBtn19");
-        StringGrid *in = Form1->grid("StringGrid13");
+        StringGrid *in = mainWindow()->grid("StringGrid13");
         fill(in, input);
-        QTest::mouseClick(Form1->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
-        QVERIFY(Form1->radio("RadioButton9")->isChecked() == byRows);
+        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
+        QVERIFY(mainWindow()->radio("RadioButton9")->isChecked() == byRows);
         QVERIFY(type("Edit21", x));
         QVERIFY(type("Edit22", y));
         click("BitBtn20");
-        StringGrid *out = Form1->grid("StringGrid14");
+        StringGrid *out = mainWindow()->grid("StringGrid14");
         QVERIFY(out->isVisible());
-        QVERIFY(Form1->label("Label87")->isVisible());
+        QVERIFY(mainWindow()->label("Label87")->isVisible());
         QCOMPARE(body(out), expected);
         QCOMPARE(body(in), input);  // the input shows the texts as typed
-        QCOMPARE(calc::x, x.toInt());
-        QCOMPARE(calc::y, y.toInt());
+        QCOMPARE(workspace().swapFirst, x.toInt());
+        QCOMPARE(workspace().swapSecond, y.toInt());
         for (const char *name : {"Edit21", "Edit22", "RadioButton9", "RadioButton10", "BitBtn20"})
-            QVERIFY2(!Form1->findChild<QWidget *>(name)->isEnabled(), name);
+            QVERIFY2(!mainWindow()->findChild<QWidget *>(name)->isEnabled(), name);
         QVERIFY(in->isReadOnly());
     }
 
@@ -308,32 +306,32 @@ private slots:
         QVERIFY(type("Edit19", cols));
         QVERIFY(type("Edit20", rows));
         click("BitBtn19");
-        StringGrid *in = Form1->grid("StringGrid13");
+        StringGrid *in = mainWindow()->grid("StringGrid13");
         for (int i = 1; i <= rows.toInt(); ++i)
             for (int j = 1; j <= cols.toInt(); ++j)
                 in->setCell(j, i, QString::number(i * 10 + j));
-        QTest::mouseClick(Form1->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
         if (!x.isEmpty())
             QVERIFY(type("Edit21", x));
         if (!y.isEmpty())
             QVERIFY(type("Edit22", y));
-        calc::x = calc::y = -1;
+        writableWorkspace().swapFirst = writableWorkspace().swapSecond = -1;
         click("BitBtn20");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].text, x.isEmpty() || y.isEmpty() ? kEmpty : kBadNumber);
-        QCOMPARE(Form1->edit("Edit21")->text(), xAfter);
-        QCOMPARE(Form1->edit("Edit22")->text(), yAfter);
+        QCOMPARE(mainWindow()->edit("Edit21")->text(), xAfter);
+        QCOMPARE(mainWindow()->edit("Edit22")->text(), yAfter);
         QCOMPARE(focusName(), focus);
         // Nothing exchanged, nothing shown; the screen stays Created.
-        QCOMPARE(calc::x, -1);
-        QCOMPARE(calc::a[0][0], 11.0);
-        QVERIFY(!Form1->grid("StringGrid14")->isVisible());
-        QVERIFY(Form1->button("BitBtn20")->isEnabled());
-        QVERIFY(Form1->edit("Edit21")->isEnabled());
-        QVERIFY(Form1->radio("RadioButton10")->isEnabled());
+        QCOMPARE(workspace().swapFirst, -1);
+        QCOMPARE(workspace().a[0][0], 11.0);
+        QVERIFY(!mainWindow()->grid("StringGrid14")->isVisible());
+        QVERIFY(mainWindow()->button("BitBtn20")->isEnabled());
+        QVERIFY(mainWindow()->edit("Edit21")->isEnabled());
+        QVERIFY(mainWindow()->radio("RadioButton10")->isEnabled());
     }
 
     // The matrix is read before the numbers are looked at.
@@ -343,7 +341,7 @@ private slots:
         QVERIFY(type("Edit19", "2"));
         QVERIFY(type("Edit20", "2"));
         click("BitBtn19");
-        StringGrid *in = Form1->grid("StringGrid13");
+        StringGrid *in = mainWindow()->grid("StringGrid13");
         fill(in, {"1 2", "3 _"});
         click("BitBtn20");
         const auto boxes = boxWatch->take();
@@ -359,10 +357,10 @@ private slots:
         QVERIFY(type("Edit19", "1"));
         QVERIFY(type("Edit20", "1"));
         click("BitBtn19");
-        QTest::mouseClick(Form1->radio("RadioButton10"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->radio("RadioButton10"), Qt::LeftButton);
         enterScreen("N19");
-        QVERIFY(Form1->radio("RadioButton10")->isChecked());
-        QVERIFY(!Form1->radio("RadioButton10")->isVisible());
+        QVERIFY(mainWindow()->radio("RadioButton10")->isChecked());
+        QVERIFY(!mainWindow()->radio("RadioButton10")->isVisible());
     }
 
     void determinant_data()
@@ -388,16 +386,16 @@ private slots:
         enterScreen("N11");
         QVERIFY(type("Edit17", QString::number(rows.size())));
         click("BitBtn63");
-        StringGrid *in = Form1->grid("StringGrid12");
+        StringGrid *in = mainWindow()->grid("StringGrid12");
         fill(in, rows);
         click("BitBtn64");
-        QLineEdit *out = Form1->edit("Edit18");
+        QLineEdit *out = mainWindow()->edit("Edit18");
         for (const char *name : {"Label81", "Label82"})
-            QVERIFY2(Form1->label(name)->isVisible(), name);
+            QVERIFY2(mainWindow()->label(name)->isVisible(), name);
         QVERIFY(out->isVisible());
         QCOMPARE(out->text(), det);
         QVERIFY(out->isReadOnly());
-        QVERIFY(!Form1->button("BitBtn64")->isEnabled());
+        QVERIFY(!mainWindow()->button("BitBtn64")->isEnabled());
         QVERIFY(in->isReadOnly());
         QCOMPARE(body(in), rows);
     }
@@ -421,12 +419,12 @@ private slots:
         enterScreen("N11");
         QVERIFY(type("Edit17", QString::number(order)));
         click("BitBtn63");
-        StringGrid *in = Form1->grid("StringGrid12");
+        StringGrid *in = mainWindow()->grid("StringGrid12");
         for (int i = 1; i <= order; ++i)
             for (int j = 1; j <= order; ++j)
                 in->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
         click("BitBtn64");
-        QLineEdit *out = Form1->edit("Edit18");
+        QLineEdit *out = mainWindow()->edit("Edit18");
         QCOMPARE(out->text(), QString::fromStdString(expected));
         QVERIFY(out->text().size() > 20);  // beyond 64 bits
         QCOMPARE(out->maxLength(), 32767);  // no limit that would cut digits off
@@ -460,20 +458,20 @@ private slots:
         enterScreen("N11");
         QVERIFY(type("Edit17", "2"));
         click("BitBtn63");
-        StringGrid *in = Form1->grid("StringGrid12");
+        StringGrid *in = mainWindow()->grid("StringGrid12");
         fill(in, {"4 " + cell, "1 1"});
         click("BitBtn64");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, kAppTitle);
         QCOMPARE(boxes[0].text, "'" + cell + "' is not a valid integer value.");
-        QCOMPARE(calc::d[0][0], 4);
-        QVERIFY(!Form1->edit("Edit18")->isVisible());
-        QVERIFY(Form1->button("BitBtn64")->isEnabled());
+        QCOMPARE(workspace().d[0][0], 4);
+        QVERIFY(!mainWindow()->edit("Edit18")->isVisible());
+        QVERIFY(mainWindow()->button("BitBtn64")->isEnabled());
         QVERIFY(!in->isReadOnly());
         in->setCell(2, 1, "3");
         click("BitBtn64");
-        QCOMPARE(Form1->edit("Edit18")->text(), QStringLiteral("1"));
+        QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("1"));
     }
 
     // A blank cell in row 2: the message after row 1 is stored; filled, the value.
@@ -482,21 +480,21 @@ private slots:
         enterScreen("N11");
         QVERIFY(type("Edit17", "2"));
         click("BitBtn63");
-        StringGrid *in = Form1->grid("StringGrid12");
+        StringGrid *in = mainWindow()->grid("StringGrid12");
         fill(in, {"1 2", "_ 4"});
-        calc::d[0][1] = 0;
+        writableWorkspace().d[0][1] = 0;
         click("BitBtn64");
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes[0].text, kEmpty);
         QCOMPARE(focusName(), in->objectName());
-        QCOMPARE(calc::d[0][1], 2);
-        QVERIFY(!Form1->edit("Edit18")->isVisible());
+        QCOMPARE(workspace().d[0][1], 2);
+        QVERIFY(!mainWindow()->edit("Edit18")->isVisible());
         QVERIFY(activateMainWindow());  // as the user clicks back into the window
         QVERIFY(typeCell(in, 1, 2, "3"));
         click("BitBtn64");
-        QCOMPARE(Form1->edit("Edit18")->text(), QStringLiteral("-2"));
+        QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("-2"));
     }
 
     // On every screen an empty or bad cell in either grid ends the result step
@@ -519,22 +517,22 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, grid);
         QFETCH(QString, cell);
-        const Screen s = smallScreens()[size_t(screen)];
+        const CalcScreen s = smallScreens()[size_t(screen)];
         QVERIFY(createScreen(s));
         if (QByteArray(s.menu) == "N19") {
             QVERIFY(type("Edit21", "1"));
             QVERIFY(type("Edit22", "1"));
         }
         for (const char *g : s.grids)
-            fillAll(Form1->grid(g), "2");
-        StringGrid *bad = Form1->grid(s.grids[size_t(grid)]);
+            fillAll(mainWindow()->grid(g), "2");
+        StringGrid *bad = mainWindow()->grid(s.grids[size_t(grid)]);
         bad->setCell(bad->colCount() - 1, bad->rowCount() - 1, cell);
         const bool whole = QByteArray(s.menu) == "N11";
         // Shows that the step stored the first cell.
         if (whole)
-            calc::d[0][0] = 0;
+            writableWorkspace().d[0][0] = 0;
         else
-            calc::a[0][0] = 0;
+            writableWorkspace().a[0][0] = 0;
         click(s.result);
 
         const auto boxes = boxWatch->take();
@@ -549,27 +547,27 @@ private slots:
                                           : "'-' is not a valid floating point value.");
         }
         // The cells before the bad one are stored, the first grid whole.
-        QCOMPARE(whole ? double(calc::d[0][0]) : calc::a[0][0], 1.0);
+        QCOMPARE(whole ? double(workspace().d[0][0]) : workspace().a[0][0], 1.0);
         if (grid == 1) {
-            QCOMPARE(calc::a[0][1], 2.0);
-            QCOMPARE(calc::b[0][0], 1.0);
+            QCOMPARE(workspace().a[0][1], 2.0);
+            QCOMPARE(workspace().b[0][0], 1.0);
         }
-        QVERIFY(Form1->button(s.result)->isEnabled());
+        QVERIFY(mainWindow()->button(s.result)->isEnabled());
         for (const char *g : s.grids)
-            QVERIFY(!Form1->grid(g)->isReadOnly());
+            QVERIFY(!mainWindow()->grid(g)->isReadOnly());
         for (const char *name : s.outputs)
-            QVERIFY2(!Form1->findChild<QWidget *>(name)->isVisible(), name);
+            QVERIFY2(!mainWindow()->findChild<QWidget *>(name)->isVisible(), name);
         if (s.window)
-            QVERIFY(!s.window->isVisible());
+            QVERIFY(!(windowSet->*s.window)()->isVisible());
 
         bad->setCell(bad->colCount() - 1, bad->rowCount() - 1, "2");
         click(s.result);
-        QVERIFY(!Form1->button(s.result)->isEnabled());
+        QVERIFY(!mainWindow()->button(s.result)->isEnabled());
         for (const char *name : s.outputs)
-            QVERIFY2(Form1->findChild<QWidget *>(name)->isVisible(), name);
+            QVERIFY2(mainWindow()->findChild<QWidget *>(name)->isVisible(), name);
         if (s.window) {
-            QVERIFY(s.window->isVisible());
-            s.window->close();
+            QVERIFY((windowSet->*s.window)()->isVisible());
+            (windowSet->*s.window)()->close();
         }
     }
 
@@ -585,9 +583,9 @@ private slots:
     void resetReachesEveryControl()
     {
         QFETCH(int, screen);
-        const Screen s = smallScreens()[size_t(screen)];
+        const CalcScreen s = smallScreens()[size_t(screen)];
         enterScreen(s.menu);
-        QWidget *panel = Form1->button(s.create)->parentWidget();
+        QWidget *panel = mainWindow()->button(s.create)->parentWidget();
         const QStringList empty = snapshot(panel);
         QVERIFY(createScreen(s));
         if (QByteArray(s.menu) == "N19") {
@@ -595,12 +593,12 @@ private slots:
             QVERIFY(type("Edit22", "1"));
         }
         for (const char *g : s.grids)
-            fillAll(Form1->grid(g), "-3");
+            fillAll(mainWindow()->grid(g), "-3");
         click(s.result);
-        QVERIFY(!Form1->button(s.result)->isEnabled());
+        QVERIFY(!mainWindow()->button(s.result)->isEnabled());
         QVERIFY(snapshot(panel) != empty);
         if (s.window)
-            s.window->close();
+            (windowSet->*s.window)()->close();
         enterScreen(s.menu);
         QCOMPARE(snapshot(panel), empty);
         // And the screen works again from its Empty state.

@@ -8,9 +8,6 @@
 #include <QScrollBar>
 
 #include "calctest.h"
-#include "calculator/productwindow.h"
-#include "calculator/differencewindow.h"
-#include "calculator/sumwindow.h"
 #include "core/workspace.h"
 #include "uitest.h"
 
@@ -38,15 +35,15 @@ OpScreen screenOf(Op op)
 {
     switch (op) {
     case Op::Sum:
-        return {"N8", "BitBtn40", "BitBtn39", "StringGrid6", "StringGrid7", true, Formsum,
+        return {"N8", "BitBtn40", "BitBtn39", "StringGrid6", "StringGrid7", true, windowSet->sumWindow(),
                 "Сумма матриц", "Сумма матриц A и B:"};
     case Op::Product:
-        return {"N9", "BitBtn45", "BitBtn46", "StringGrid8", "StringGrid9", false, Formpro,
+        return {"N9", "BitBtn45", "BitBtn46", "StringGrid8", "StringGrid9", false, windowSet->productWindow(),
                 "Произведение матриц", "Произведение матриц A и B:"};
     case Op::Difference:
         break;
     }
-    return {"N10", "BitBtn53", "BitBtn55", "StringGrid10", "StringGrid11", false, Formrazn,
+    return {"N10", "BitBtn53", "BitBtn55", "StringGrid10", "StringGrid11", false, windowSet->differenceWindow(),
             "Разность матриц", "Разность матриц A и B:"};
 }
 
@@ -70,7 +67,7 @@ bool create(Op op, int rows, int cols, int colsB = 0)
         break;
     }
     click(s.create);
-    return typed && !Form1->button(s.create)->isEnabled();
+    return typed && !mainWindow()->button(s.create)->isEnabled();
 }
 
 }  // namespace
@@ -136,8 +133,8 @@ private slots:
         const int cols = int(a[0].split(' ').size());
         const int colsB = int(b[0].split(' ').size());
         QVERIFY(create(op, rows, cols, colsB));
-        StringGrid *ga = Form1->grid(s.gridA);
-        StringGrid *gb = Form1->grid(s.gridB);
+        StringGrid *ga = mainWindow()->grid(s.gridA);
+        StringGrid *gb = mainWindow()->grid(s.gridB);
         QCOMPARE(QSize(gb->colCount() - 1, gb->rowCount() - 1), QSize(colsB, int(b.size())));
         fill(ga, a);
         fill(gb, b);
@@ -145,27 +142,27 @@ private slots:
         click(s.result);
         QVERIFY(s.window->isVisible());
         QCOMPARE(s.window->windowTitle(), QString::fromUtf8(s.caption));
-        QCOMPARE(s.window->Label50->text(), QString::fromUtf8(s.title));
-        StringGrid *out = s.window->StringGrid7;
+        QCOMPARE(child<QLabel>(s.window, "Label50")->text(), QString::fromUtf8(s.title));
+        StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), numbering);
         QVERIFY(out->cell(0, 0).isEmpty());
         QVERIFY(out->isReadOnly());
-        QVERIFY(!Form1->button(s.result)->isEnabled());
+        QVERIFY(!mainWindow()->button(s.result)->isEnabled());
         QCOMPARE(ga->isReadOnly(), !s.inputsStayEditable);
         QCOMPARE(gb->isReadOnly(), !s.inputsStayEditable);
         QCOMPARE(body(ga), a);
         // The main window stays usable beside the window.
         QVERIFY(!s.window->isModal());
-        QVERIFY(Form1->isEnabled());
+        QVERIFY(mainWindow()->isEnabled());
     }
 
     // The sum's A takes whole numbers of zero or more only; its B also "-" and ",".
     void sumGridsFilterDifferently()
     {
         QVERIFY(create(Op::Sum, 1, 1));
-        StringGrid *ga = Form1->grid("StringGrid6");
-        StringGrid *gb = Form1->grid("StringGrid7");
+        StringGrid *ga = mainWindow()->grid("StringGrid6");
+        StringGrid *gb = mainWindow()->grid("StringGrid7");
         QVERIFY(typeCell(ga, 1, 1, "-1,5"));
         ga->commitOpenEditor();
         QCOMPARE(ga->cell(1, 1), QStringLiteral("15"));
@@ -173,7 +170,7 @@ private slots:
         gb->commitOpenEditor();
         QCOMPARE(gb->cell(1, 1), QStringLiteral("-1,5"));
         click("BitBtn39");
-        QCOMPARE(body(Formsum->StringGrid7), QStringList{"13,5"});
+        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")), QStringList{"13,5"});
     }
 
     // An empty cell in B with A complete: the window stays hidden.
@@ -189,17 +186,17 @@ private slots:
         QFETCH(Op, op);
         const OpScreen s = screenOf(op);
         QVERIFY(create(op, 2, 2, 2));
-        fill(Form1->grid(s.gridA), {"1 2", "3 4"});
-        fill(Form1->grid(s.gridB), {"5 6", "_ 8"});
+        fill(mainWindow()->grid(s.gridA), {"1 2", "3 4"});
+        fill(mainWindow()->grid(s.gridB), {"5 6", "_ 8"});
         click(s.result);
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kEmpty);
         QCOMPARE(focusName(), QString::fromLatin1(s.gridB));
         QVERIFY(!s.window->isVisible());
-        QVERIFY(Form1->button(s.result)->isEnabled());
-        QCOMPARE(calc::a[1][1], 4.0);
-        QCOMPARE(calc::b[0][1], 6.0);
+        QVERIFY(mainWindow()->button(s.result)->isEnabled());
+        QCOMPARE(workspace().a[1][1], 4.0);
+        QCOMPARE(workspace().b[0][1], 6.0);
     }
 
     // The product and difference windows' first five rows are 24, 22, 24, 24
@@ -219,10 +216,10 @@ private slots:
         const OpScreen s = screenOf(op);
         const int rows = int(heights.size()) - 1;
         QVERIFY(create(op, rows, 1, 1));
-        fillAll(Form1->grid(s.gridA), rows, 1);
-        fillAll(Form1->grid(s.gridB), op == Op::Product ? 1 : rows, 1);
+        fillAll(mainWindow()->grid(s.gridA), rows, 1);
+        fillAll(mainWindow()->grid(s.gridB), op == Op::Product ? 1 : rows, 1);
         click(s.result);
-        StringGrid *out = s.window->StringGrid7;
+        StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         QList<int> seen{out->horizontalHeader()->height()};
         for (int r = 0; r < rows; ++r)
             seen << out->verticalHeader()->sectionSize(r);
@@ -239,11 +236,11 @@ private slots:
         QFETCH(Op, op);
         const OpScreen s = screenOf(op);
         QVERIFY(create(op, 1, 1, 1));
-        fill(Form1->grid(s.gridA), {"2"});
-        fill(Form1->grid(s.gridB), {"3"});
+        fill(mainWindow()->grid(s.gridA), {"2"});
+        fill(mainWindow()->grid(s.gridB), {"3"});
         click(s.result);
         QVERIFY(QTest::qWaitForWindowExposed(s.window));
-        const QPoint offCentre = s.window->frameGeometry().center() - Form1->frameGeometry().center();
+        const QPoint offCentre = s.window->frameGeometry().center() - mainWindow()->frameGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         const QPoint moved = s.window->pos() + QPoint(-40, 25);
         s.window->move(moved);
@@ -252,12 +249,12 @@ private slots:
 
         QVERIFY(activateMainWindow());
         QVERIFY(create(op, 1, 2, 1));
-        fill(Form1->grid(s.gridA), {"5 1"});
-        fill(Form1->grid(s.gridB), op == Op::Product ? QStringList{"1", "1"} : QStringList{"1 1"});
+        fill(mainWindow()->grid(s.gridA), {"5 1"});
+        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "1"} : QStringList{"1 1"});
         click(s.result);
         QVERIFY(s.window->isVisible());
         QCOMPARE(s.window->pos(), moved);
-        QCOMPARE(body(s.window->StringGrid7),
+        QCOMPARE(body(child<StringGrid>(s.window, "StringGrid7")),
                  QStringList{op == Op::Sum ? "6 2" : op == Op::Product ? "6" : "4 0"});
     }
 
@@ -269,8 +266,8 @@ private slots:
         QFETCH(Op, op);
         const OpScreen s = screenOf(op);
         QVERIFY(create(op, 2, 2, 2));
-        fill(Form1->grid(s.gridA), {"1 2", "3 4"});
-        fill(Form1->grid(s.gridB), {"1 0", "0 1"});
+        fill(mainWindow()->grid(s.gridA), {"1 2", "3 4"});
+        fill(mainWindow()->grid(s.gridB), {"1 0", "0 1"});
         click(s.result);
         QVERIFY(s.window->isVisible());
         QTRY_VERIFY(s.window->isActiveWindow());
@@ -278,11 +275,11 @@ private slots:
 
         QVERIFY(activateMainWindow());
         QVERIFY(create(op, 1, 3, 1));
-        fill(Form1->grid(s.gridA), {"1 2 3"});
-        fill(Form1->grid(s.gridB), op == Op::Product ? QStringList{"1", "1", "1"} : QStringList{"3 2 1"});
+        fill(mainWindow()->grid(s.gridA), {"1 2 3"});
+        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "1", "1"} : QStringList{"3 2 1"});
         click(s.result);
         QTRY_VERIFY(s.window->isActiveWindow());
-        StringGrid *out = s.window->StringGrid7;
+        StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         const QStringList expected{op == Op::Sum ? "4 4 4" : op == Op::Product ? "6" : "-2 0 2"};
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), op == Op::Product ? QStringLiteral("1 / 1")
@@ -294,15 +291,15 @@ private slots:
     void largeProductStaysViewable()
     {
         QVERIFY(create(Op::Product, 99, 99, 99));
-        StringGrid *ga = Form1->grid("StringGrid8");
-        StringGrid *gb = Form1->grid("StringGrid9");
+        StringGrid *ga = mainWindow()->grid("StringGrid8");
+        StringGrid *gb = mainWindow()->grid("StringGrid9");
         for (int i = 1; i <= 99; ++i)
             for (int j = 1; j <= 99; ++j) {
                 ga->setCell(j, i, QString::number(i));
                 gb->setCell(j, i, QString::number(j));
             }
         click("BitBtn46");
-        StringGrid *out = Formpro->StringGrid7;
+        StringGrid *out = child<StringGrid>(windowSet->productWindow(), "StringGrid7");
         QCOMPARE(QSize(out->colCount(), out->rowCount()), QSize(100, 100));
         QCOMPARE(out->cell(99, 99), QString::number(99 * 99 * 99));
         QCOMPARE(out->cell(1, 1), QStringLiteral("99"));

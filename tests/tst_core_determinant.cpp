@@ -5,35 +5,34 @@
 
 #include "core/determinant.h"
 
-using det32::matr;
-Q_DECLARE_METATYPE(matr)
+Q_DECLARE_METATYPE(IntMatrix)
 
 class TestDeterminant : public QObject {
     Q_OBJECT
 private slots:
     void examples_data()
     {
-        QTest::addColumn<matr>("a");
+        QTest::addColumn<IntMatrix>("a");
         QTest::addColumn<int>("det");
-        QTest::newRow("order 1") << matr{{-7}} << -7;
-        QTest::newRow("order 2") << matr{{1, 2}, {3, 4}} << -2;
-        QTest::newRow("order 3") << matr{{2, -3, 1}, {2, 0, -1}, {1, 4, 5}} << 49;
-        QTest::newRow("order 4 a") << matr{{1, 0, 2, -1}, {3, 0, 0, 5}, {2, 1, 4, -3}, {1, 0, 5, 0}} << 30;
-        QTest::newRow("order 4 b") << matr{{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 6, 4, 8}, {3, 1, 1, 2}} << 72;
-        matr diag(5, std::vector<int>(5));
+        QTest::newRow("order 1") << IntMatrix{{-7}} << -7;
+        QTest::newRow("order 2") << IntMatrix{{1, 2}, {3, 4}} << -2;
+        QTest::newRow("order 3") << IntMatrix{{2, -3, 1}, {2, 0, -1}, {1, 4, 5}} << 49;
+        QTest::newRow("order 4 a") << IntMatrix{{1, 0, 2, -1}, {3, 0, 0, 5}, {2, 1, 4, -3}, {1, 0, 5, 0}} << 30;
+        QTest::newRow("order 4 b") << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 6, 4, 8}, {3, 1, 1, 2}} << 72;
+        IntMatrix diag(5, std::vector<int>(5));
         for (int i = 0; i < 5; ++i)
             diag[size_t(i)][size_t(i)] = i + 2;
         QTest::newRow("order 5 diagonal") << diag << 720;
-        QTest::newRow("equal rows") << matr{{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 3, 4}, {9, 1, 2, 3}} << 0;
-        QTest::newRow("zero column") << matr{{0, 2, 3}, {0, 6, 7}, {0, 2, 9}} << 0;
+        QTest::newRow("equal rows") << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 3, 4}, {9, 1, 2, 3}} << 0;
+        QTest::newRow("zero column") << IntMatrix{{0, 2, 3}, {0, 6, 7}, {0, 2, 9}} << 0;
         // 100000 * 100000 = 10^10, reduced modulo 2^32 into the signed range.
-        QTest::newRow("wraps") << matr{{100000, 0}, {0, 100000}} << 1410065408;
-        QTest::newRow("wraps negative") << matr{{0, 65536}, {65536, 0}} << 0;
-        QTest::newRow("int min") << matr{{INT_MIN, 0}, {0, -1}} << INT_MIN;
+        QTest::newRow("wraps") << IntMatrix{{100000, 0}, {0, 100000}} << 1410065408;
+        QTest::newRow("wraps negative") << IntMatrix{{0, 65536}, {65536, 0}} << 0;
+        QTest::newRow("int min") << IntMatrix{{INT_MIN, 0}, {0, -1}} << INT_MIN;
     }
     void examples()
     {
-        QFETCH(matr, a);
+        QFETCH(IntMatrix, a);
         QFETCH(int, det);
         QCOMPARE(det32::Determinant(a, int(a.size())), det);
     }
@@ -44,7 +43,7 @@ private slots:
         // A permuted diagonal: det = sign(permutation) * product of the entries.
         const int order = 7;
         const int perm[order] = {3, 0, 6, 1, 5, 2, 4};
-        matr a(order, std::vector<int>(order));
+        IntMatrix a(order, std::vector<int>(order));
         std::uint64_t exact = 1;  // modulo 2^64, enough for modulo 2^32
         for (int i = 0; i < order; ++i) {
             a[size_t(i)][size_t(perm[i])] = 1000 + i;
@@ -61,21 +60,21 @@ private slots:
 
     void readsOnlyTheTopLeftBlock()
     {
-        const matr a{{1, 2, 99}, {3, 4, 99}, {99, 99, 99}};
+        const IntMatrix a{{1, 2, 99}, {3, 4, 99}, {99, 99, 99}};
         QCOMPARE(det32::Determinant(a, 2), -2);
         QCOMPARE(det32::Determinant(a, 0), 0);
     }
 
     void minorStrikesRowAndColumn()
     {
-        const matr a{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
-        matr m;
+        const IntMatrix a{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+        IntMatrix m;
         det32::Minor(a, m, 3, 2, 1);
-        QCOMPARE(m, (matr{{2, 3}, {8, 9}}));
+        QCOMPARE(m, (IntMatrix{{2, 3}, {8, 9}}));
         det32::Minor(a, m, 3, 3, 3);
-        QCOMPARE(m, (matr{{1, 2}, {4, 5}}));
+        QCOMPARE(m, (IntMatrix{{1, 2}, {4, 5}}));
         det32::Minor(a, m, 2, 1, 2);  // of the top-left 2 x 2 block
-        QCOMPARE(m, (matr{{4}}));
+        QCOMPARE(m, (IntMatrix{{4}}));
     }
 };
 

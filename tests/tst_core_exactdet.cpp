@@ -11,7 +11,6 @@
 #include "core/exactdet.h"
 #include "knowndet.h"
 
-using calc::IntMatrix;
 Q_DECLARE_METATYPE(IntMatrix)
 
 namespace {

@@ -21,14 +21,11 @@ private slots:
     {
         const Matrix a{{1, 2}, {3, 4}};
         const Matrix b{{0.5, -2}, {10, 0}};
-        Matrix c{{99}};  // stale contents and shape are replaced
-        calc::add(a, b, c, 2, 2);
-        QCOMPARE(c, (Matrix{{1.5, 0}, {13, 4}}));
-        calc::subtract(Matrix{{5, 7, 9}, {1, 2, 3}}, Matrix{{1, 2, 3}, {4, 5, 6}}, c, 2, 3);
-        QCOMPARE(c, (Matrix{{4, 5, 6}, {-3, -3, -3}}));
+        QCOMPARE(calc::sum(a, b, 2, 2), (Matrix{{1.5, 0}, {13, 4}}));
+        QCOMPARE(calc::difference(Matrix{{5, 7, 9}, {1, 2, 3}}, Matrix{{1, 2, 3}, {4, 5, 6}}, 2, 3),
+                 (Matrix{{4, 5, 6}, {-3, -3, -3}}));
         // Only the rows x cols block is used, whatever the arrays hold beyond.
-        calc::add(Matrix{{1, 2}, {3, 4}}, Matrix{{1, 1}, {1, 1}}, c, 1, 1);
-        QCOMPARE(c, (Matrix{{2}}));
+        QCOMPARE(calc::sum(Matrix{{1, 2}, {3, 4}}, Matrix{{1, 1}, {1, 1}}, 1, 1), (Matrix{{2}}));
     }
 
     void product_data()
@@ -55,20 +52,14 @@ private slots:
         QFETCH(Matrix, a);
         QFETCH(Matrix, b);
         QFETCH(Matrix, c);
-        Matrix out;
-        calc::multiply(a, b, out, rowsOf(a), colsOf(a), colsOf(b));
-        QCOMPARE(out, c);
+        QCOMPARE(calc::product(a, b, rowsOf(a), colsOf(a), colsOf(b)), c);
     }
 
     void transposeShapes()
     {
-        Matrix b;
-        calc::transpose(Matrix{{1, 2}, {3, 4}, {5, 6}}, b, 3, 2);
-        QCOMPARE(b, (Matrix{{1, 3, 5}, {2, 4, 6}}));
-        calc::transpose(Matrix{{1, 2, 3, 4}}, b, 1, 4);
-        QCOMPARE(b, (Matrix{{1}, {2}, {3}, {4}}));
-        calc::transpose(Matrix{{1, 2}, {3, 4}}, b, 2, 2);
-        QCOMPARE(b, (Matrix{{1, 3}, {2, 4}}));
+        QCOMPARE(calc::transposed(Matrix{{1, 2}, {3, 4}, {5, 6}}, 3, 2), (Matrix{{1, 3, 5}, {2, 4, 6}}));
+        QCOMPARE(calc::transposed(Matrix{{1, 2, 3, 4}}, 1, 4), (Matrix{{1}, {2}, {3}, {4}}));
+        QCOMPARE(calc::transposed(Matrix{{1, 2}, {3, 4}}, 2, 2), (Matrix{{1, 3}, {2, 4}}));
     }
 
     void minMax_data()

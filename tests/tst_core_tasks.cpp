@@ -7,8 +7,7 @@
 #include "core/random.h"
 #include "core/tasks.h"
 
-using tasks::matr;
-Q_DECLARE_METATYPE(matr)
+Q_DECLARE_METATYPE(IntMatrix)
 
 namespace {
 
@@ -24,7 +23,7 @@ std::vector<int> draws(int count, int range)
 }
 
 // Every entry of x within lo..hi; records the values seen.
-bool within(const matr &x, int lo, int hi, std::set<int> &seen)
+bool within(const IntMatrix &x, int lo, int hi, std::set<int> &seen)
 {
     for (const auto &row : x)
         for (int v : row) {
@@ -35,7 +34,7 @@ bool within(const matr &x, int lo, int hi, std::set<int> &seen)
     return true;
 }
 
-bool shaped(const matr &x, int rows, int cols)
+bool shaped(const IntMatrix &x, int rows, int cols)
 {
     if (int(x.size()) != rows)
         return false;
@@ -155,7 +154,7 @@ private slots:
         int m = fromStart();
         int n = rnd::Random(3) + 2;
         const int k = rnd::Random(15);
-        matr a(static_cast<size_t>(m), std::vector<int>(static_cast<size_t>(n)));
+        IntMatrix a(static_cast<size_t>(m), std::vector<int>(static_cast<size_t>(n)));
         for (auto &row : a)
             for (int &v : row)
                 v = rnd::Random(51);
@@ -170,7 +169,7 @@ private slots:
         m = fromStart();
         n = rnd::Random(3) + 2;
         a.assign(size_t(m), std::vector<int>(size_t(n)));
-        matr b = a;
+        IntMatrix b = a;
         for (int i = 0; i < m; ++i)
             for (int j = 0; j < n; ++j) {
                 a[size_t(i)][size_t(j)] = rnd::Random(51);
@@ -187,7 +186,7 @@ private slots:
         const int pp = rnd::Random(3) + 2;
         a.assign(size_t(m), std::vector<int>(size_t(n)));
         b.assign(size_t(n), std::vector<int>(size_t(pp)));
-        for (matr *x : {&a, &b})
+        for (IntMatrix *x : {&a, &b})
             for (auto &row : *x)
                 for (int &v : row)
                     v = rnd::Random(51);
@@ -201,42 +200,42 @@ private slots:
     void answers()
     {
         tasks::ScalarTask s{2, 3, 0, {{1, 2, 3}, {50, 0, 7}}};
-        QCOMPARE(tasks::scaled(s), (matr{{0, 0, 0}, {0, 0, 0}}));
+        QCOMPARE(tasks::scaled(s), (IntMatrix{{0, 0, 0}, {0, 0, 0}}));
         s.k = 1;
         QCOMPARE(tasks::scaled(s), s.a);
         s.k = 14;
-        QCOMPARE(tasks::scaled(s), (matr{{14, 28, 42}, {700, 0, 98}}));
+        QCOMPARE(tasks::scaled(s), (IntMatrix{{14, 28, 42}, {700, 0, 98}}));
 
         const tasks::PairTask p{2, 2, {{0, 50}, {7, 13}}, {{0, 50}, {50, 0}}};
-        QCOMPARE(tasks::sum(p), (matr{{0, 100}, {57, 13}}));
-        QCOMPARE(tasks::difference(p), (matr{{0, 0}, {-43, 13}}));
+        QCOMPARE(tasks::sum(p), (IntMatrix{{0, 100}, {57, 13}}));
+        QCOMPARE(tasks::difference(p), (IntMatrix{{0, 0}, {-43, 13}}));
         const tasks::PairTask extremes{1, 2, {{50, 0}}, {{0, 50}}};
-        QCOMPARE(tasks::difference(extremes), (matr{{50, -50}}));
+        QCOMPARE(tasks::difference(extremes), (IntMatrix{{50, -50}}));
 
         // 2×4 times 4×3: each entry sums four products.
         const tasks::ProductTask q{2, 4, 3,
                                    {{1, 2, 3, 4}, {0, 1, 0, 2}},
                                    {{1, 0, 2}, {0, 1, 3}, {5, 0, 1}, {2, 2, 0}}};
-        QCOMPARE(tasks::product(q), (matr{{24, 10, 11}, {4, 5, 3}}));
+        QCOMPARE(tasks::product(q), (IntMatrix{{24, 10, 11}, {4, 5, 3}}));
         const tasks::ProductTask largest{1, 4, 1, {{50, 50, 50, 50}}, {{50}, {50}, {50}, {50}}};
-        QCOMPARE(tasks::product(largest), (matr{{10000}}));
+        QCOMPARE(tasks::product(largest), (IntMatrix{{10000}}));
     }
 
     void determinant_data()
     {
-        QTest::addColumn<matr>("a");
+        QTest::addColumn<IntMatrix>("a");
         QTest::addColumn<int>("det");
-        QTest::newRow("order 2") << matr{{3, 5}, {2, 7}} << 11;
-        QTest::newRow("zero row") << matr{{1, 2, 3}, {0, 0, 0}, {4, 5, 6}} << 0;
-        QTest::newRow("equal rows") << matr{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}} << 0;
-        QTest::newRow("negative") << matr{{1, 2, 0}, {3, 4, 0}, {0, 0, 6}} << -12;
-        QTest::newRow("diagonal 2") << matr{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}} << 16;
-        QTest::newRow("order 4") << matr{{3, 0, 2, 1}, {1, 4, 0, 5}, {2, 1, 4, 3}, {1, 0, 5, 2}} << -4;
-        QTest::newRow("diagonal 50") << matr{{50, 0, 0, 0}, {0, 50, 0, 0}, {0, 0, 50, 0}, {0, 0, 0, 50}} << 6250000;
+        QTest::newRow("order 2") << IntMatrix{{3, 5}, {2, 7}} << 11;
+        QTest::newRow("zero row") << IntMatrix{{1, 2, 3}, {0, 0, 0}, {4, 5, 6}} << 0;
+        QTest::newRow("equal rows") << IntMatrix{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}} << 0;
+        QTest::newRow("negative") << IntMatrix{{1, 2, 0}, {3, 4, 0}, {0, 0, 6}} << -12;
+        QTest::newRow("diagonal 2") << IntMatrix{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}} << 16;
+        QTest::newRow("order 4") << IntMatrix{{3, 0, 2, 1}, {1, 4, 0, 5}, {2, 1, 4, 3}, {1, 0, 5, 2}} << -4;
+        QTest::newRow("diagonal 50") << IntMatrix{{50, 0, 0, 0}, {0, 50, 0, 0}, {0, 0, 50, 0}, {0, 0, 0, 50}} << 6250000;
     }
     void determinant()
     {
-        QFETCH(matr, a);
+        QFETCH(IntMatrix, a);
         QFETCH(int, det);
         const tasks::SquareTask t{int(a.size()), a};
         QCOMPARE(tasks::determinant(t), det);
@@ -248,21 +247,21 @@ private slots:
         QTest::addColumn<QStringList>("cells");  // 2×2, row by row
         QTest::addColumn<int>("emptyRow");       // 0: none
         QTest::addColumn<int>("emptyCol");
-        QTest::addColumn<matr>("otv");           // what was read
+        QTest::addColumn<IntMatrix>("otv");           // what was read
         QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << 0 << 0
-                              << matr{{1, 7}, {-7, 0}};
+                              << IntMatrix{{1, 7}, {-7, 0}};
         QTest::newRow("first cell empty") << QStringList{"", "2", "3", "4"} << 1 << 1
-                                          << matr{{0, 0}, {0, 0}};
+                                          << IntMatrix{{0, 0}, {0, 0}};
         QTest::newRow("row 2 empty") << QStringList{"5", "6", "7", ""} << 2 << 2
-                                     << matr{{5, 6}, {7, 0}};
+                                     << IntMatrix{{5, 6}, {7, 0}};
     }
     void readAnswer()
     {
         QFETCH(QStringList, cells);
         QFETCH(int, emptyRow);
         QFETCH(int, emptyCol);
-        QFETCH(matr, otv);
-        matr read;
+        QFETCH(IntMatrix, otv);
+        IntMatrix read;
         const auto empty = tasks::readAnswer(
             2, 2, [&](int row, int col) { return cells[(row - 1) * 2 + col - 1]; }, read);
         QCOMPARE(empty.has_value(), emptyRow != 0);
@@ -282,7 +281,7 @@ private slots:
     void unreadable()
     {
         QFETCH(QString, text);
-        matr read;
+        IntMatrix read;
         int asked = 0;
         try {
             tasks::readAnswer(
@@ -301,10 +300,10 @@ private slots:
 
     void countWrong()
     {
-        const matr right{{1, 2}, {3, 4}};
+        const IntMatrix right{{1, 2}, {3, 4}};
         QCOMPARE(tasks::countWrong(right, right), 0);
-        QCOMPARE(tasks::countWrong(matr{{1, 2}, {3, 5}}, right), 1);
-        QCOMPARE(tasks::countWrong(matr{{0, 0}, {0, 0}}, right), 4);
+        QCOMPARE(tasks::countWrong(IntMatrix{{1, 2}, {3, 5}}, right), 1);
+        QCOMPARE(tasks::countWrong(IntMatrix{{0, 0}, {0, 0}}, right), 4);
     }
 };
 

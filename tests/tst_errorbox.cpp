@@ -16,8 +16,8 @@ private slots:
     void init()
     {
         openWindowSet();
-        Form1->activateWindow();  // keys reach the focused field of the active window only
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        mainWindow()->activateWindow();  // keys reach the focused field of the active window only
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
     void cleanup() { closeWindowSet(); }
 
@@ -47,19 +47,19 @@ private slots:
 
         // The same through the window: pasted into a dimension field, read by
         // the create step. The box took the activation with it.
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->findChild<QAction *>("N5")->trigger();
-        QLineEdit *cols = Form1->edit("Edit1");
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        mainWindow()->findChild<QAction *>("N5")->trigger();
+        QLineEdit *cols = mainWindow()->edit("Edit1");
         QTest::mouseClick(cols, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(pasted.left(2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(cols->text(), pasted.left(2));
         for (const char *field : {"Edit2", "Edit3"}) {
-            QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+            QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         }
-        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
         boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, "'" + pasted.left(2) + "' is not a valid integer value.");

@@ -12,15 +12,14 @@
 #include "core/tasks.h"
 #include "core/workspace.h"
 #include "exercises/scalarexercise.h"
-#include "exercises/sumexercise.h"
-#include "exercises/productexercise.h"
-#include "exercises/differenceexercise.h"
+#include "exercises/twomatrixexercise.h"
+#include "exercises/twomatrixexercise.h"
+#include "exercises/twomatrixexercise.h"
 #include "exercises/determinantexercise.h"
 #include "shell/mainwindow.h"
 #include "widgets/stringgrid.h"
 #include "uitest.h"
 
-using tasks::matr;
 
 namespace {
 
@@ -55,11 +54,11 @@ const Window &windowOf(Ex ex) { return kWindows[int(ex)]; }
 QWidget *widgetOf(Ex ex)
 {
     switch (ex) {
-    case Ex::Scalar: return Prov1;
-    case Ex::Sum: return Form2;
-    case Ex::Product: return Form3;
-    case Ex::Difference: return Form4;
-    case Ex::Determinant: return Form5;
+    case Ex::Scalar: return windowSet->scalarExercise();
+    case Ex::Sum: return windowSet->sumExercise();
+    case Ex::Product: return windowSet->productExercise();
+    case Ex::Difference: return windowSet->differenceExercise();
+    case Ex::Determinant: return windowSet->determinantExercise();
     }
     return nullptr;
 }
@@ -80,15 +79,15 @@ const char *const kNames[] = {"Prov1", "Form2", "Form3", "Form4", "Form5"};
 // Opens the window from the main menu, as the pupil does.
 void open(Ex ex)
 {
-    Form1->findChild<QAction *>(windowOf(ex).menu)->trigger();
+    mainWindow()->findChild<QAction *>(windowOf(ex).menu)->trigger();
     QWidget *w = widgetOf(ex);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
 
-matr readGrid(StringGrid *g)
+IntMatrix readGrid(StringGrid *g)
 {
-    matr x(size_t(g->rowCount() - 1), std::vector<int>(size_t(g->colCount() - 1)));
+    IntMatrix x(size_t(g->rowCount() - 1), std::vector<int>(size_t(g->colCount() - 1)));
     for (int i = 1; i < g->rowCount(); ++i)
         for (int j = 1; j < g->colCount(); ++j)
             x[size_t(i - 1)][size_t(j - 1)] = g->cell(j, i).toInt();
@@ -120,7 +119,7 @@ bool numbered(StringGrid *g)
 
 // The task the window shows, read back from its controls.
 struct Shown {
-    matr a, b;
+    IntMatrix a, b;
     int k = 0;
 };
 
@@ -136,7 +135,7 @@ Shown shownTask(Ex ex)
 }
 
 // The correct answer of the shown task, from the core's arithmetic.
-matr correctFor(Ex ex)
+IntMatrix correctFor(Ex ex)
 {
     const Shown s = shownTask(ex);
     const int m = int(s.a.size()), n = int(s.a[0].size());
@@ -183,7 +182,7 @@ void typeAnswer(Ex ex, const QList<QStringList> &rows)
         }
 }
 
-QList<QStringList> asTexts(const matr &x)
+QList<QStringList> asTexts(const IntMatrix &x)
 {
     QList<QStringList> rows;
     for (const auto &row : x) {
@@ -198,7 +197,7 @@ QList<QStringList> asTexts(const matr &x)
 void check(Ex ex) { QTest::mouseClick(in<QPushButton>(ex, "BitBtn1"), Qt::LeftButton); }
 
 // What the pupil sees of the correct answer.
-matr shownCorrect(Ex ex)
+IntMatrix shownCorrect(Ex ex)
 {
     if (ex == Ex::Determinant)
         return {{in<QLineEdit>(ex, "Edit1")->text().toInt()}};
@@ -306,7 +305,7 @@ private slots:
         }
         rnd::restart();  // as at start-up: the windows draw from here
         open(ex);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!mainWindow()->isVisible());
         const Shown s = shownTask(ex);
         QCOMPARE(s.a, expect.a);
         QCOMPARE(s.b, expect.b);
@@ -347,8 +346,8 @@ private slots:
         QFETCH(bool, right);
         const Ex ex = Ex(which);
         open(ex);
-        const matr correct = correctFor(ex);
-        matr typed = correct;
+        const IntMatrix correct = correctFor(ex);
+        IntMatrix typed = correct;
         const size_t lastRow = typed.size() - 1, lastCol = typed[0].size() - 1;
         if (!right)
             typed[lastRow][lastCol] += 1;
@@ -391,7 +390,7 @@ private slots:
         const Ex ex = Ex(which);
         open(ex);
         const Shown task = shownTask(ex);
-        const matr correct = correctFor(ex);
+        const IntMatrix correct = correctFor(ex);
 
         check(ex);
         auto boxes = boxWatch->take();
@@ -439,7 +438,7 @@ private slots:
         QFETCH(int, which);
         const Ex ex = Ex(which);
         open(ex);
-        const matr correct = correctFor(ex);
+        const IntMatrix correct = correctFor(ex);
         QList<QStringList> cells = asTexts(correct);
         cells[0][0] = "1";
         typeAnswer(ex, cells);
@@ -506,14 +505,14 @@ private slots:
         const Ex ex = Ex(which);
         QWidget *w = widgetOf(ex);
 
-        Form1->findChild<QAction *>("N5")->trigger();  // the scalar calculator screen
-        Form1->edit("Edit1")->setText("2");
-        Form1->edit("Edit2")->setText("2");
-        Form1->edit("Edit3")->setText("3");
-        QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
-        StringGrid *calc = Form1->grid("StringGrid1");
+        mainWindow()->findChild<QAction *>("N5")->trigger();  // the scalar calculator screen
+        mainWindow()->edit("Edit1")->setText("2");
+        mainWindow()->edit("Edit2")->setText("2");
+        mainWindow()->edit("Edit3")->setText("3");
+        QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
+        StringGrid *calc = mainWindow()->grid("StringGrid1");
         calc->setCell(1, 1, "4,5");
-        const int visible = Form1->visibleScreen();
+        const int visible = visibleScreenNumber();
 
         open(ex);
         const QStringList firstTask = texts(in<StringGrid>(ex, "StringGrid7"));
@@ -526,12 +525,12 @@ private slots:
             QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
 
         QVERIFY(!w->isVisible());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->visibleScreen(), visible);
+        QVERIFY(mainWindow()->isVisible());
+        QCOMPARE(visibleScreenNumber(), visible);
         QCOMPARE(calc->cell(1, 1), QStringLiteral("4,5"));
         QVERIFY(calc->cell(2, 1).isEmpty());
-        QCOMPARE(calc::m, 2);
-        QCOMPARE(calc::k, 3);
+        QCOMPARE(workspace().rows, 2);
+        QCOMPARE(workspace().factor, 3);
         QVERIFY(answerEmpty(ex));
         if (ex == Ex::Scalar)
             QVERIFY(in<QLineEdit>(ex, "Edit19")->text().isEmpty());
@@ -548,7 +547,7 @@ private slots:
             QVERIFY(!in<QLineEdit>(ex, "Edit19")->text().isEmpty());
         if (ex != Ex::Determinant) {
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            const matr c = correctFor(ex);
+            const IntMatrix c = correctFor(ex);
             QCOMPARE(g->rowCount(), int(c.size()) + 1);
             QCOMPARE(g->colCount(), int(c[0].size()) + 1);
         }
@@ -565,7 +564,7 @@ private slots:
         for (ticks = 1;; ++ticks) {
             rnd::Randomize();
             t = tasks::makePair();
-            const matr d = tasks::difference(t);
+            const IntMatrix d = tasks::difference(t);
             bool zero = false, negative = false;
             for (const auto &row : d)
                 for (int v : row)
@@ -620,7 +619,7 @@ private slots:
             ++ticks;
             open(ex);
             const Shown s = shownTask(ex);
-            for (const matr *x : {&s.a, &s.b}) {
+            for (const IntMatrix *x : {&s.a, &s.b}) {
                 if (x->empty())
                     continue;
                 sizes.insert(int(x->size()));

@@ -309,18 +309,18 @@ private slots:
     {
         openWindowSet();
         auto scalarScreen = [](const char *k) {
-            Form1->findChild<QAction *>("N5")->trigger();
+            mainWindow()->findChild<QAction *>("N5")->trigger();
             for (const auto &[field, text] : {std::pair{"Edit1", "3"}, std::pair{"Edit2", "2"},
                                               std::pair{"Edit3", k}}) {
-                QTest::mouseClick(Form1->edit(field), Qt::LeftButton);
+                QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
                 type(QString::fromLatin1(text));
             }
-            QTest::mouseClick(Form1->button("BitBtn25"), Qt::LeftButton);
-            clickCell(*Form1->grid("StringGrid1"), 1, 1);
+            QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
+            clickCell(*mainWindow()->grid("StringGrid1"), 1, 1);
             key(Qt::Key_V, Qt::ControlModifier);
-            QTest::mouseClick(Form1->button("BitBtn26"), Qt::LeftButton);
+            QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         };
-        StringGrid *out = Form1->grid("StringGrid2");
+        StringGrid *out = mainWindow()->grid("StringGrid2");
 
         setClipboard(QStringLiteral("1\t2\t3\r\n4\t5\t-6,5\r\n"));
         scalarScreen("3");

@@ -236,12 +236,12 @@ void TestJpeg::corruptBytesKeepTheContract()
 
 void TestJpeg::pagesShowSharpPicturesAtTwiceTheDensity()
 {
-    for (int number : theory::kPanels) {
+    for (Screen screen : theory::kScreens) {
         QWidget panel;
         panel.resize(969, 625);
-        theory::buildPage(number, &panel);
+        theory::buildPage(screen, &panel);
         for (const theory::Picture &p : theory::pictures()) {
-            if (p.panel != number)
+            if (p.panel != screenNumber(screen))
                 continue;
             auto *label = panel.findChild<QLabel *>(QString::fromLatin1(p.name));
             QVERIFY2(label, p.name);

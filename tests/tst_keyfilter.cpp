@@ -112,13 +112,13 @@ class Typist {
 public:
     explicit Typist(const QString &name, int col = 1, int row = 1) : col_(col), row_(row)
     {
-        QWidget *field = child<QWidget>(Form1, name);
+        QWidget *field = child<QWidget>(mainWindow(), name);
         edit_ = qobject_cast<QLineEdit *>(field);
         grid_ = qobject_cast<StringGrid *>(field);
         QTEST_ASSERT(edit_ || grid_);
         for (int n = 1; n <= 18; ++n)
-            if (Form1->panel(n)->isAncestorOf(field))
-                Form1->showScreen(n);
+            if (screenPanel(n)->isAncestorOf(field))
+                showScreenNumbered(n);
         field->show();
         // Taking the focus closes an editor left open in the grid.
         field->setFocus();
@@ -258,13 +258,13 @@ void TestKeyFilter::initTestCase()
 {
     openWindowSet();
     // Cell editors take the focus only in an active window.
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
 }
 
 void TestKeyFilter::init()
 {
-    Form1->resetScreens();
+    mainWindow()->resetScreens();
     QGuiApplication::clipboard()->clear();
 }
 
@@ -621,11 +621,11 @@ void TestKeyFilter::readOnlyGrid_data()
 void TestKeyFilter::readOnlyGrid()
 {
     QFETCH(QString, name);
-    auto *grid = child<StringGrid>(Form1, name);
+    auto *grid = child<StringGrid>(mainWindow(), name);
     QVERIFY(grid->isReadOnly());
     for (int n = 1; n <= 18; ++n)
-        if (Form1->panel(n)->isAncestorOf(grid))
-            Form1->showScreen(n);
+        if (screenPanel(n)->isAncestorOf(grid))
+            showScreenNumbered(n);
     grid->show();
     grid->setColCount(100);
     grid->setRowCount(100);

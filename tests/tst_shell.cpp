@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calculator/sumwindow.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 #include "exercises/scalarexercise.h"
@@ -31,7 +30,7 @@ QList<int> visibleScreens()
 {
     QList<int> out;
     for (int i = 1; i <= 18; ++i)
-        if (Form1->panel(i)->isVisibleTo(Form1))
+        if (screenPanel(i)->isVisibleTo(mainWindow()))
             out << i;
     return out;
 }
@@ -39,12 +38,12 @@ QList<int> visibleScreens()
 // Activates a menu item or clicks a button, both found by name.
 void activate(const QString &name)
 {
-    if (auto *act = Form1->findChild<QAction *>(name)) {
+    if (auto *act = mainWindow()->findChild<QAction *>(name)) {
         act->trigger();
         return;
     }
-    auto *btn = child<QPushButton>(Form1, name);
-    QVERIFY2(btn->isVisibleTo(Form1), qPrintable(name + " is not on the visible screen"));
+    auto *btn = child<QPushButton>(mainWindow(), name);
+    QVERIFY2(btn->isVisibleTo(mainWindow()), qPrintable(name + " is not on the visible screen"));
     QTest::mouseClick(btn, Qt::LeftButton);
 }
 
@@ -52,14 +51,14 @@ void activate(const QString &name)
 // item in the menu that opens.
 void chooseFromMenu(const QString &name)
 {
-    auto *act = Form1->findChild<QAction *>(name);
+    auto *act = mainWindow()->findChild<QAction *>(name);
     QVERIFY2(act, qPrintable(name));
     QMenu *menu = nullptr;
     for (QObject *o : act->associatedObjects())
         if ((menu = qobject_cast<QMenu *>(o)))
             break;
     QVERIFY(menu);
-    QMenuBar *bar = Form1->menuBar();
+    QMenuBar *bar = mainWindow()->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(act).center());
@@ -71,7 +70,7 @@ int focusedScreen()
 {
     QWidget *f = QApplication::focusWidget();
     for (int i = 1; i <= 18; ++i)
-        if (f && Form1->panel(i)->isAncestorOf(f))
+        if (f && screenPanel(i)->isAncestorOf(f))
             return i;
     return 0;
 }
@@ -88,12 +87,12 @@ private slots:
     void startsWithMainWindowOnTitleScreen()
     {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleWindows(), QList<QWidget *>{mainWindow()});
         QCOMPARE(visibleScreens(), QList<int>{1});
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(child<QLabel>(Form1, "Label1")->text(), QStringLiteral("Зелгарин"));
-        QCOMPARE(child<QLabel>(Form1, "Label2")->text(), QStringLiteral("матриц"));
-        QVERIFY(Form1->menuBar()->isVisible());
+        QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Зелгарин матриц"));
+        QCOMPARE(child<QLabel>(mainWindow(), "Label1")->text(), QStringLiteral("Зелгарин"));
+        QCOMPARE(child<QLabel>(mainWindow(), "Label2")->text(), QStringLiteral("матриц"));
+        QVERIFY(mainWindow()->menuBar()->isVisible());
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 6);
         QVERIFY(!QApplication::windowIcon().pixmap(256, 256).isNull());
     }
@@ -101,55 +100,49 @@ private slots:
     // Start-up builds the title screen only; the rest appears on first use.
     void screensBuiltOnFirstUseShowTheirControls()
     {
-        app::destroyWindowSet();
-        app::createWindowSet();
-        app::showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(!Form1->findChild<QWidget *>("RadioButton1"));
-        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn31"), Qt::LeftButton);
+        restartWindowSet();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(!mainWindow()->findChild<QWidget *>("RadioButton1"));
+        QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn31"), Qt::LeftButton);
         QCOMPARE(visibleScreens(), QList<int>{17});
-        QVERIFY(child<QRadioButton>(Form1, "RadioButton8")->isVisible());
-        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn57"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>(mainWindow(), "RadioButton8")->isVisible());
+        QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn57"), Qt::LeftButton);
         QCOMPARE(visibleScreens(), QList<int>{3});
-        QVERIFY(child<QWidget>(Form1, "Memo7")->isVisible());
-        QVERIFY(child<QPushButton>(Form1, "BitBtn6")->isVisible());
-        Form1->findChild<QAction *>("N5")->trigger();
-        QVERIFY(child<QLineEdit>(Form1, "Edit3")->isVisible());
-        QVERIFY(!child<QWidget>(Form1, "StringGrid1")->isVisible());
+        QVERIFY(child<QWidget>(mainWindow(), "Memo7")->isVisible());
+        QVERIFY(child<QPushButton>(mainWindow(), "BitBtn6")->isVisible());
+        mainWindow()->findChild<QAction *>("N5")->trigger();
+        QVERIFY(child<QLineEdit>(mainWindow(), "Edit3")->isVisible());
+        QVERIFY(!child<QWidget>(mainWindow(), "StringGrid1")->isVisible());
 
         // The menu reaches every screen straight from a fresh title screen.
-        app::destroyWindowSet();
-        app::createWindowSet();
-        app::showMainWindow();
-        Form1->findChild<QAction *>("N19")->trigger();
+        restartWindowSet();
+        mainWindow()->findChild<QAction *>("N19")->trigger();
         QCOMPARE(visibleScreens(), QList<int>{16});
-        QVERIFY(child<QLineEdit>(Form1, "Edit19")->isVisible());
-        QVERIFY(!child<QLineEdit>(Form1, "Edit21")->isVisible());
+        QVERIFY(child<QLineEdit>(mainWindow(), "Edit19")->isVisible());
+        QVERIFY(!child<QLineEdit>(mainWindow(), "Edit21")->isVisible());
     }
 
     // Secondary windows build their controls when first shown, and show them.
     void secondaryWindowsBuiltOnFirstShowShowTheirControls()
     {
-        app::destroyWindowSet();
-        app::createWindowSet();
-        app::showMainWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(!Form2->findChild<QWidget *>("StringGrid1"));
-        QVERIFY(!Formsum->findChild<QWidget *>("StringGrid7"));
-        Form1->findChild<QAction *>("N23")->trigger();
-        QVERIFY(Form2->isVisible());
-        QVERIFY(child<QWidget>(Form2, "StringGrid1")->isVisible());
-        QVERIFY(child<QWidget>(Form2, "BitBtn1")->isVisible());
-        Form2->close();
-        Form1->findChild<QAction *>("N8")->trigger();
+        restartWindowSet();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        QVERIFY(!windowSet->sumExercise()->findChild<QWidget *>("StringGrid1"));
+        QVERIFY(!windowSet->sumWindow()->findChild<QWidget *>("StringGrid7"));
+        mainWindow()->findChild<QAction *>("N23")->trigger();
+        QVERIFY(windowSet->sumExercise()->isVisible());
+        QVERIFY(child<QWidget>(windowSet->sumExercise(), "StringGrid1")->isVisible());
+        QVERIFY(child<QWidget>(windowSet->sumExercise(), "BitBtn1")->isVisible());
+        windowSet->sumExercise()->close();
+        mainWindow()->findChild<QAction *>("N8")->trigger();
         for (const char *f : {"Edit10", "Edit11"})
-            Form1->edit(f)->setText("1");
-        QTest::mouseClick(Form1->button("BitBtn40"), Qt::LeftButton);
-        Form1->grid("StringGrid6")->setCell(1, 1, "2");
-        Form1->grid("StringGrid7")->setCell(1, 1, "3");
-        QTest::mouseClick(Form1->button("BitBtn39"), Qt::LeftButton);
-        QVERIFY(Formsum->isVisible());
-        auto *sum = child<StringGrid>(Formsum, "StringGrid7");
+            mainWindow()->edit(f)->setText("1");
+        QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
+        mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
+        mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+        QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
+        QVERIFY(windowSet->sumWindow()->isVisible());
+        auto *sum = child<StringGrid>(windowSet->sumWindow(), "StringGrid7");
         QVERIFY(sum->isVisible());
         QCOMPARE(sum->cell(1, 1), QStringLiteral("5"));
     }
@@ -191,19 +184,19 @@ private slots:
 
     void mainWindowFrame()
     {
-        QCOMPARE(Form1->centralWidget()->size(), QSize(984, 644));
-        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-        const Qt::WindowFlags f = Form1->windowFlags();
+        QCOMPARE(mainWindow()->centralWidget()->size(), QSize(984, 644));
+        QCOMPARE(mainWindow()->minimumSize(), mainWindow()->maximumSize());
+        const Qt::WindowFlags f = mainWindow()->windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(f & Qt::WindowSystemMenuHint);
         QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         for (int i = 1; i <= 18; ++i)
-            QCOMPARE(Form1->panel(i)->geometry(), QRect(8, 8, i == 1 ? 962 : 969, 625));
+            QCOMPARE(screenPanel(i)->geometry(), QRect(8, 8, i == 1 ? 962 : 969, 625));
     }
 
     void menuHasPicturesAndDistinctAccessKeys()
     {
-        const QList<QAction *> tops = Form1->menuBar()->actions();
+        const QList<QAction *> tops = mainWindow()->menuBar()->actions();
         QCOMPARE(tops.size(), 4);
         auto checkLevel = [](const QList<QAction *> &actions) {
             QSet<QChar> keys;
@@ -225,8 +218,8 @@ private slots:
         QCOMPARE(QString(tops[0]->text()).remove('&'), QStringLiteral("Немного о матрицах"));
         QCOMPARE(QString(tops[3]->text()).remove('&'), QStringLiteral("Справка"));
         // The bar is wider than the captions alone: pictures stand beside them.
-        const QFontMetrics fm(Form1->menuBar()->font());
-        const QRect item = Form1->menuBar()->actionGeometry(tops[1]);
+        const QFontMetrics fm(mainWindow()->menuBar()->font());
+        const QRect item = mainWindow()->menuBar()->actionGeometry(tops[1]);
         QVERIFY(item.width() > fm.horizontalAdvance(QStringLiteral("Работа с матрицами")) + 16);
     }
 
@@ -271,19 +264,19 @@ private slots:
         QFETCH(int, to);
         QFETCH(bool, cleans);
         // A half-done calculator screen shows whether the reset ran.
-        Form1->edit("Edit1")->setText("3");
-        Form1->edit("Edit19")->setText("2");
-        Form1->showScreen(from);
+        mainWindow()->edit("Edit1")->setText("3");
+        mainWindow()->edit("Edit19")->setText("2");
+        showScreenNumbered(from);
         activate(control);
         QCOMPARE(visibleScreens(), QList<int>{to});
-        QCOMPARE(Form1->edit("Edit1")->text().isEmpty(), cleans);
-        QCOMPARE(Form1->edit("Edit19")->text().isEmpty(), cleans);
-        QVERIFY(Form1->isVisible());
+        QCOMPARE(mainWindow()->edit("Edit1")->text().isEmpty(), cleans);
+        QCOMPARE(mainWindow()->edit("Edit19")->text().isEmpty(), cleans);
+        QVERIFY(mainWindow()->isVisible());
     }
 
     void bottomButtonsSitInTheirRow()
     {
-        for (auto *b : Form1->findChildren<QPushButton *>()) {
+        for (auto *b : mainWindow()->findChildren<QPushButton *>()) {
             const QString t = b->text();
             if (t == "Выход" || t == "&Выход" || t == "В меню" || t == "Далее") {
                 QCOMPARE(b->geometry().top(), 576);
@@ -293,12 +286,12 @@ private slots:
                 QCOMPARE(b->geometry(), QRect(456, 576, 172, 35));
             }
         }
-        QCOMPARE(child<QPushButton>(Form1, "BitBtn61")->x(), 662);
-        QCOMPARE(child<QPushButton>(Form1, "BitBtn3")->x(), 653);
+        QCOMPARE(child<QPushButton>(mainWindow(), "BitBtn61")->x(), 662);
+        QCOMPARE(child<QPushButton>(mainWindow(), "BitBtn3")->x(), 653);
         // The pointing hand is on these buttons and on no other.
         const QStringList hand = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
                                   "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
-        const auto buttons = Form1->findChildren<QPushButton *>();
+        const auto buttons = mainWindow()->findChildren<QPushButton *>();
         QVERIFY(buttons.size() > 60);
         for (QPushButton *b : buttons)
             QCOMPARE(b->cursor().shape() == Qt::PointingHandCursor, hand.contains(b->objectName()));
@@ -319,15 +312,15 @@ private slots:
     {
         QFETCH(int, screen);
         QFETCH(QString, button);
-        Form1->findChild<QAction *>("N25")->trigger();
-        Formsum->show();
+        mainWindow()->findChild<QAction *>("N25")->trigger();
+        windowSet->sumWindow()->show();
         QCOMPARE(visibleWindows().size(), 3);
-        Form1->showScreen(screen);
+        showScreenNumbered(screen);
         if (button.isEmpty())
-            Form1->close();
+            mainWindow()->close();
         else
             activate(button);
-        QVERIFY(Form1->isClosing());
+        QVERIFY(programEnded());
         QVERIFY(visibleWindows().isEmpty());
     }
 
@@ -348,21 +341,21 @@ private slots:
     {
         QFETCH(QString, radio);
         QFETCH(int, to);
-        QVERIFY(Form1->radio("RadioButton1")->isChecked());
+        QVERIFY(mainWindow()->radio("RadioButton1")->isChecked());
         activate("BitBtn31");
-        QTest::mouseClick(Form1->radio(radio.toLatin1()), Qt::LeftButton, {}, QPoint(8, 12));
-        QVERIFY(Form1->radio(radio.toLatin1())->isChecked());
+        QTest::mouseClick(mainWindow()->radio(radio.toLatin1()), Qt::LeftButton, {}, QPoint(8, 12));
+        QVERIFY(mainWindow()->radio(radio.toLatin1())->isChecked());
         activate("BitBtn57");
         QCOMPARE(visibleScreens(), QList<int>{to});
         // Back to the chooser through "В меню" (or the menu): the choice stays.
-        Form1->findChild<QAction *>("N12")->trigger();
+        mainWindow()->findChild<QAction *>("N12")->trigger();
         activate("BitBtn3");
         QCOMPARE(visibleScreens(), QList<int>{17});
         int checked = 0;
         for (int i = 1; i <= 8; ++i)
-            checked += Form1->radio(QStringLiteral("RadioButton%1").arg(i).toLatin1())->isChecked();
+            checked += mainWindow()->radio(QStringLiteral("RadioButton%1").arg(i).toLatin1())->isChecked();
         QCOMPARE(checked, 1);
-        QVERIFY(Form1->radio(radio.toLatin1())->isChecked());
+        QVERIFY(mainWindow()->radio(radio.toLatin1())->isChecked());
         activate("BitBtn57");
         QCOMPARE(visibleScreens(), QList<int>{to});
     }
@@ -381,36 +374,36 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        Form1->findChild<QAction *>("N5")->trigger();
-        Form1->edit("Edit1")->setText("2");
-        Form1->edit("Edit2")->setText("2");
-        Form1->edit("Edit3")->setText("4");
+        mainWindow()->findChild<QAction *>("N5")->trigger();
+        mainWindow()->edit("Edit1")->setText("2");
+        mainWindow()->edit("Edit2")->setText("2");
+        mainWindow()->edit("Edit3")->setText("4");
         activate("BitBtn25");
-        Form1->grid("StringGrid1")->setCell(1, 1, "7");
-        Form1->findChild<QAction *>(item)->trigger();
+        mainWindow()->grid("StringGrid1")->setCell(1, 1, "7");
+        mainWindow()->findChild<QAction *>(item)->trigger();
         QCOMPARE(visibleWindows().size(), 1);
         QWidget *w = visibleWindows().first();
         QCOMPARE(w->objectName(), window);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!mainWindow()->isVisible());
         w->close();
-        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleWindows(), QList<QWidget *>{mainWindow()});
         QCOMPARE(visibleScreens(), QList<int>{9});
-        QCOMPARE(Form1->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
-        QVERIFY(Form1->grid("StringGrid1")->isVisible());
-        QCOMPARE(Form1->edit("Edit3")->text(), QStringLiteral("4"));
-        QVERIFY(!Form1->button("BitBtn25")->isEnabled());
+        QCOMPARE(mainWindow()->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
+        QVERIFY(mainWindow()->grid("StringGrid1")->isVisible());
+        QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("4"));
+        QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
     }
 
     void aboutWindowIsNonModalAndStaysOpen()
     {
-        QAction *about = Form1->findChild<QAction *>("N25");
+        QAction *about = mainWindow()->findChild<QAction *>("N25");
         about->trigger();
-        QVERIFY(Formavtor->isVisible());
-        QVERIFY(!Formavtor->isModal());
+        QVERIFY(windowSet->aboutWindow()->isVisible());
+        QVERIFY(!windowSet->aboutWindow()->isModal());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         about->trigger();
-        QVERIFY(Formavtor->isVisible());
-        QVERIFY(Form1->isVisible());
+        QVERIFY(windowSet->aboutWindow()->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         activate("BitBtn31");  // the main window still works beside it
         QCOMPARE(visibleScreens(), QList<int>{17});
     }
@@ -429,16 +422,16 @@ private slots:
             {15, {"Edit17"}, "BitBtn63"},
         };
         for (const auto &[screen, fields, create] : steps) {
-            Form1->showScreen(screen);
+            showScreenNumbered(screen);
             for (const QString &f : fields)
-                Form1->edit(f.toLatin1())->setText("3");
+                mainWindow()->edit(f.toLatin1())->setText("3");
             activate(create);
-            QVERIFY(!Form1->button(create)->isEnabled());
+            QVERIFY(!mainWindow()->button(create)->isEnabled());
         }
-        QCOMPARE(calc::m, 3);
-        QCOMPARE(calc::n, 3);
-        QCOMPARE(calc::p, 3);
-        auto grids = Form1->findChildren<StringGrid *>();
+        QCOMPARE(workspace().rows, 3);
+        QCOMPARE(workspace().cols, 3);
+        QCOMPARE(workspace().colsB, 3);
+        auto grids = mainWindow()->findChildren<StringGrid *>();
         QCOMPARE(grids.size(), 14);
         for (StringGrid *g : grids) {
             g->setColCount(4);
@@ -450,34 +443,34 @@ private slots:
             g->setCell(1, 0, "1");
             g->show();
         }
-        Form1->grid("StringGrid1")->setReadOnly(true);
+        mainWindow()->grid("StringGrid1")->setReadOnly(true);
         const QStringList captions = {
             "Label24", "Label25", "Label30", "Label35", "Label36", "Label38", "Label39",
             "Label45", "Label49", "Label57", "Label58", "Label61", "Label71", "Label72",
             "Label80", "Label81", "Label82", "Label85", "Label86", "Label19", "Label87"};
         for (const QString &c : captions)
-            Form1->label(c.toLatin1())->show();
-        Form1->radio("RadioButton9")->show();
-        Form1->edit("Edit18")->setText("5");
-        Form1->edit("Edit18")->show();
-        Form1->edit("Edit6")->show();
-        Form1->label("Label25")->show();
-        Form1->radio("RadioButton10")->setChecked(true);
-        Form1->radio("RadioButton10")->setEnabled(false);
-        Form1->button("BitBtn26")->setEnabled(false);
-        Formsum->show();
+            mainWindow()->label(c.toLatin1())->show();
+        mainWindow()->radio("RadioButton9")->show();
+        mainWindow()->edit("Edit18")->setText("5");
+        mainWindow()->edit("Edit18")->show();
+        mainWindow()->edit("Edit6")->show();
+        mainWindow()->label("Label25")->show();
+        mainWindow()->radio("RadioButton10")->setChecked(true);
+        mainWindow()->radio("RadioButton10")->setEnabled(false);
+        mainWindow()->button("BitBtn26")->setEnabled(false);
+        windowSet->sumWindow()->show();
 
-        Form1->findChild<QAction *>("N5")->trigger();
+        mainWindow()->findChild<QAction *>("N5")->trigger();
 
         for (int e = 1; e <= 22; ++e) {
-            QLineEdit *f = Form1->edit(QStringLiteral("Edit%1").arg(e).toLatin1());
+            QLineEdit *f = mainWindow()->edit(QStringLiteral("Edit%1").arg(e).toLatin1());
             QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
             QVERIFY(f->isEnabled());
             const bool hiddenField = QList<int>{6, 7, 18, 21, 22}.contains(e);
             QCOMPARE(f->isVisibleTo(f->parentWidget()), !hiddenField);
         }
         for (StringGrid *g : grids) {
-            QVERIFY(!g->isVisibleTo(Form1));
+            QVERIFY(!g->isVisibleTo(mainWindow()));
             for (int c = 1; c <= 3; ++c)
                 for (int r = 1; r <= 3; ++r)
                     QVERIFY2(g->cell(c, r).isEmpty(), qPrintable(g->objectName()));
@@ -489,24 +482,24 @@ private slots:
         }
         for (const char *create : {"BitBtn25", "BitBtn30", "BitBtn35", "BitBtn40", "BitBtn45",
                                    "BitBtn53", "BitBtn63", "BitBtn19"})
-            QVERIFY(Form1->button(create)->isEnabled());
+            QVERIFY(mainWindow()->button(create)->isEnabled());
         for (const char *result : {"BitBtn26", "BitBtn29", "BitBtn32", "BitBtn39", "BitBtn46",
                                    "BitBtn55", "BitBtn64", "BitBtn20"}) {
-            QVERIFY(Form1->button(result)->isEnabled());
-            QVERIFY(!Form1->button(result)->isVisibleTo(Form1));
+            QVERIFY(mainWindow()->button(result)->isEnabled());
+            QVERIFY(!mainWindow()->button(result)->isVisibleTo(mainWindow()));
         }
         for (const QString &c : captions)
-            QVERIFY2(!Form1->label(c.toLatin1())->isVisibleTo(Form1), qPrintable(c));
+            QVERIFY2(!mainWindow()->label(c.toLatin1())->isVisibleTo(mainWindow()), qPrintable(c));
         // Titles and prompts stay.
-        QVERIFY(Form1->label("Label21")->isVisibleTo(Form1->panel(9)));
-        QVERIFY(Form1->label("Label77")->isVisibleTo(Form1->panel(15)));
-        QVERIFY(!Form1->radio("RadioButton9")->isVisibleTo(Form1));
-        QVERIFY(Form1->radio("RadioButton10")->isChecked());
-        QVERIFY(Form1->radio("RadioButton10")->isEnabled());
-        QVERIFY(!Form1->radio("RadioButton10")->isVisibleTo(Form1));
-        QVERIFY(Formsum->isVisible());
-        QCOMPARE(calc::m, 3);  // the workspace is left alone
-        QCOMPARE(calc::n, 3);
+        QVERIFY(mainWindow()->label("Label21")->isVisibleTo(screenPanel(9)));
+        QVERIFY(mainWindow()->label("Label77")->isVisibleTo(screenPanel(15)));
+        QVERIFY(!mainWindow()->radio("RadioButton9")->isVisibleTo(mainWindow()));
+        QVERIFY(mainWindow()->radio("RadioButton10")->isChecked());
+        QVERIFY(mainWindow()->radio("RadioButton10")->isEnabled());
+        QVERIFY(!mainWindow()->radio("RadioButton10")->isVisibleTo(mainWindow()));
+        QVERIFY(windowSet->sumWindow()->isVisible());
+        QCOMPARE(workspace().rows, 3);  // the workspace is left alone
+        QCOMPARE(workspace().cols, 3);
     }
 
     void fieldsAreNamedByTheirPrompts()
@@ -515,15 +508,15 @@ private slots:
             {"Label20", "Edit1"}, {"Label23", "Edit3"}, {"Label36", "Edit6"},
             {"Label77", "Edit17"}, {"Label82", "Edit18"}, {"Label19", "Edit21"}};
         for (const auto &[label, field] : pairs)
-            QCOMPARE(Form1->label(label)->buddy(), Form1->edit(field));
-        QCOMPARE(Form1->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат"));
-        QCOMPARE(Form1->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В"));
+            QCOMPARE(mainWindow()->label(label)->buddy(), mainWindow()->edit(field));
+        QCOMPARE(mainWindow()->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат"));
+        QCOMPARE(mainWindow()->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В"));
     }
 
     void titlesFitTheirBoxes()
     {
         for (int screen : {9, 10, 11, 12, 13, 14, 15, 16})
-            for (QLabel *l : Form1->panel(screen)->findChildren<QLabel *>()) {
+            for (QLabel *l : screenPanel(screen)->findChildren<QLabel *>()) {
                 const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(needed <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
             }
@@ -554,17 +547,17 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, shown);
         QFETCH(int, key);
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         if (!before.isEmpty())
             chooseFromMenu(before);
-        QTest::mouseClick(child<QPushButton>(Form1, button), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(mainWindow(), button), Qt::LeftButton);
         chooseFromMenu(item);
         QCOMPARE(visibleScreens(), QList<int>{shown});
         QCOMPARE(focusedScreen(), shown);
         QVERIFY(QApplication::focusWidget()->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QVERIFY(Form1->isVisible());
+        QVERIFY(mainWindow()->isVisible());
         QCOMPARE(visibleScreens().size(), 1);
         QCOMPARE(focusedScreen(), visibleScreens().first());
     }
@@ -572,15 +565,15 @@ private slots:
     // Back from an exercise window, the focus is on the screen that shows.
     void focusReturnsToTheScreenAfterAnExercise()
     {
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        QTest::mouseClick(child<QPushButton>(Form1, "BitBtn31"), Qt::LeftButton);
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn31"), Qt::LeftButton);
         chooseFromMenu("N18");
         QWidget *exercise = visibleWindows().first();
         QCOMPARE(exercise->objectName(), QStringLiteral("Prov1"));
         exercise->close();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         QCOMPARE(visibleScreens(), QList<int>{17});
         QCOMPARE(focusedScreen(), 17);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -589,13 +582,13 @@ private slots:
 
     void keyboardAloneGetsPastTheTitleScreen()
     {
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QApplication::setActiveWindow(mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         // Activation focuses the first control of the tab chain, "Далее"; a
         // Tab from nowhere would reach it as well.
         if (!QApplication::focusWidget())
-            QTest::keyClick(Form1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(Form1, "BitBtn31"));
+            QTest::keyClick(mainWindow(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(mainWindow(), "BitBtn31"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(visibleScreens(), QList<int>{17});
     }
@@ -603,46 +596,46 @@ private slots:
     // A cell still being edited when the screen is left must not come back.
     void cleanerDropsAnOpenCellEditor()
     {
-        Form1->findChild<QAction *>("N5")->trigger();
+        mainWindow()->findChild<QAction *>("N5")->trigger();
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
-            Form1->edit(f)->setText("2");
+            mainWindow()->edit(f)->setText("2");
         activate("BitBtn25");
-        StringGrid *g = Form1->grid("StringGrid1");
+        StringGrid *g = mainWindow()->grid("StringGrid1");
         g->setCurrentIndex(g->model()->index(0, 0));
         QTest::keyClick(g, Qt::Key_5);
         QVERIFY(g->findChild<QLineEdit *>());
-        Form1->findChild<QAction *>("N5")->trigger();
+        mainWindow()->findChild<QAction *>("N5")->trigger();
         QVERIFY(g->cell(1, 1).isEmpty());
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
-            Form1->edit(f)->setText("2");
+            mainWindow()->edit(f)->setText("2");
         activate("BitBtn25");
         QVERIFY(g->cell(1, 1).isEmpty());
     }
 
     void cleanerBeforeAnyCreateStepClearsNoCell()
     {
-        QCOMPARE(calc::m, 0);
-        StringGrid *g = Form1->grid("StringGrid1");
+        QCOMPARE(workspace().rows, 0);
+        StringGrid *g = mainWindow()->grid("StringGrid1");
         g->setCell(1, 1, "5");
-        Form1->edit("Edit2")->setText("4");
-        Form1->resetScreens();
+        mainWindow()->edit("Edit2")->setText("4");
+        mainWindow()->resetScreens();
         QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
-        QVERIFY(Form1->edit("Edit2")->text().isEmpty());
+        QVERIFY(mainWindow()->edit("Edit2")->text().isEmpty());
     }
 
     void cleanerClearsOnlyTheWorkspaceRange()
     {
-        calc::m = 2;
-        calc::n = 3;
-        calc::p = 1;
-        StringGrid *g1 = Form1->grid("StringGrid1");
-        StringGrid *g9 = Form1->grid("StringGrid9");
-        StringGrid *g12 = Form1->grid("StringGrid12");
+        writableWorkspace().rows = 2;
+        writableWorkspace().cols = 3;
+        writableWorkspace().colsB = 1;
+        StringGrid *g1 = mainWindow()->grid("StringGrid1");
+        StringGrid *g9 = mainWindow()->grid("StringGrid9");
+        StringGrid *g12 = mainWindow()->grid("StringGrid12");
         for (StringGrid *g : {g1, g9, g12})
             for (int c = 1; c <= 4; ++c)
                 for (int r = 1; r <= 4; ++r)
                     g->setCell(c, r, "x");
-        Form1->resetScreens();
+        mainWindow()->resetScreens();
         auto cleared = [](StringGrid *g, int rows, int cols) {
             for (int c = 1; c <= 4; ++c)
                 for (int r = 1; r <= 4; ++r)
@@ -653,9 +646,9 @@ private slots:
         QVERIFY(cleared(g1, 2, 3));   // m rows, n columns
         QVERIFY(cleared(g9, 3, 1));   // n rows, p columns
         QVERIFY(cleared(g12, 3, 3));  // n by n
-        calc::m = -1;                 // a bound below 1 clears nothing
+        writableWorkspace().rows = -1;                 // a bound below 1 clears nothing
         g1->setCell(1, 1, "x");
-        Form1->resetScreens();
+        mainWindow()->resetScreens();
         QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
     }
 };

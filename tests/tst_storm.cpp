@@ -216,7 +216,7 @@ QList<QWidget *> visibleWindows()
 QList<QWidget *> screens()
 {
     static const QRegularExpression name(QStringLiteral("\\APanel\\d+\\z"));
-    return Form1->findChildren<QWidget *>(name);
+    return mainWindow()->findChildren<QWidget *>(name);
 }
 
 bool insideItemView(const QWidget *w)
@@ -261,7 +261,7 @@ QList<QWidget *> clickableFields(QWidget *window)
 QList<QAction *> menuItems()
 {
     QList<QAction *> out;
-    for (QAction *top : Form1->menuBar()->actions())
+    for (QAction *top : mainWindow()->menuBar()->actions())
         if (QMenu *menu = top->menu())
             for (QAction *a : menu->actions())
                 if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu() &&
@@ -310,7 +310,7 @@ bool chooseFromMenu(QAction *item)
     if (!menu)
         return false;
     QSignalSpy fired(item, &QAction::triggered);
-    QMenuBar *bar = Form1->menuBar();
+    QMenuBar *bar = mainWindow()->menuBar();
     click(bar, bar->actionGeometry(menu->menuAction()).center());
     settle();
     if (!menu->isVisible())
@@ -497,12 +497,12 @@ Task scalarTask(Rng &rng)
             "BitBtn26",
             {result},
             [=]() -> QString {
-                if (calc::m != rows || calc::n != cols || calc::k != k)
-                    return QStringLiteral("workspace holds m %1, n %2, k %3").arg(calc::m).arg(calc::n).arg(calc::k);
+                if (workspace().rows != rows || workspace().cols != cols || workspace().factor != k)
+                    return QStringLiteral("workspace holds m %1, n %2, k %3").arg(workspace().rows).arg(workspace().cols).arg(workspace().factor);
                 for (int i = 0; i < rows; ++i)
                     for (int j = 0; j < cols; ++j)
-                        if (calc::a[size_t(i)][size_t(j)] != double(k) * typedValues[i][j])
-                            return QStringLiteral("a[%1][%2] is %3").arg(i).arg(j).arg(calc::a[size_t(i)][size_t(j)], 0, 'g', 17);
+                        if (workspace().a[size_t(i)][size_t(j)] != double(k) * typedValues[i][j])
+                            return QStringLiteral("a[%1][%2] is %3").arg(i).arg(j).arg(workspace().a[size_t(i)][size_t(j)], 0, 'g', 17);
                 return {};
             }};
 }
@@ -563,8 +563,8 @@ ExpectedCells expected(const char *window, const char *control, int rows, int co
 std::function<QString()> dimensions(int rows, int cols)
 {
     return [=]() -> QString {
-        if (calc::m != rows || calc::n != cols)
-            return QStringLiteral("workspace holds m %1, n %2").arg(calc::m).arg(calc::n);
+        if (workspace().rows != rows || workspace().cols != cols)
+            return QStringLiteral("workspace holds m %1, n %2").arg(workspace().rows).arg(workspace().cols);
         return {};
     };
 }
@@ -677,8 +677,8 @@ Task determinantTask(Rng &rng)
             "BitBtn64",
             {{"Form1", "Edit18", {{QString::number(exactDet(values))}}}},
             [=]() -> QString {
-                if (calc::n != order)
-                    return QStringLiteral("workspace holds n %1").arg(calc::n);
+                if (workspace().cols != order)
+                    return QStringLiteral("workspace holds n %1").arg(workspace().cols);
                 return {};
             }};
 }
@@ -716,9 +716,9 @@ class TestStorm : public QObject {
 
     QString where() const
     {
-        if (Form1->isVisible()) {
+        if (mainWindow()->isVisible()) {
             for (QWidget *s : screens())
-                if (s->isVisibleTo(Form1))
+                if (s->isVisibleTo(mainWindow()))
                     return "Form1/" + s->objectName();
             return QStringLiteral("Form1/no screen");
         }
@@ -757,7 +757,7 @@ class TestStorm : public QObject {
     // The program's state after an event; returns a complaint, or nothing.
     QString brokenState()
     {
-        if (Form1->isClosing())
+        if (programEnded())
             return QStringLiteral("the program ended");
         for (const SeenBox &box : boxWatch->take()) {
             static const QRegularExpression quoted(QStringLiteral("\\A'.*'"),
@@ -774,10 +774,10 @@ class TestStorm : public QObject {
         const QList<QWidget *> shown = visibleWindows();
         if (shown.isEmpty())
             return QStringLiteral("no window is visible");
-        if (Form1->isVisible()) {
+        if (mainWindow()->isVisible()) {
             QStringList visible;
             for (QWidget *s : screens())
-                if (s->isVisibleTo(Form1))
+                if (s->isVisibleTo(mainWindow()))
                     visible << s->objectName();
             if (visible.size() != 1)
                 return QStringLiteral("%1 screens visible: %2").arg(visible.size()).arg(visible.join(' '));
@@ -822,7 +822,7 @@ class TestStorm : public QObject {
     // Whether the current place has had more than twice its share of events.
     bool crowded() const
     {
-        if (!Form1->isVisible() || coverage_.size() < 2)
+        if (!mainWindow()->isVisible() || coverage_.size() < 2)
             return false;
         qint64 all = 0;
         for (int n : coverage_)
@@ -848,7 +848,7 @@ class TestStorm : public QObject {
 
     QString clickMenu()
     {
-        if (!Form1->isVisible())
+        if (!mainWindow()->isVisible())
             return closeWindow();
         QAction *item = rng_.pick(menuItems());
         note("menu " + item->objectName() + " \"" + item->text() + "\"");
@@ -1018,7 +1018,7 @@ class TestStorm : public QObject {
     QString closeWindow()
     {
         QList<QWidget *> secondary = visibleWindows();
-        secondary.removeAll(Form1);
+        secondary.removeAll(mainWindow());
         if (secondary.isEmpty())
             return clickButton();
         QWidget *w = rng_.pick(secondary);
@@ -1052,17 +1052,17 @@ class TestStorm : public QObject {
     {
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
         for (QWidget *w : visibleWindows())
-            if (w != Form1)
+            if (w != mainWindow())
                 w->close();
         settle();
-        if (!chooseFromMenu(Form1->findChild<QAction *>("N5")))
+        if (!chooseFromMenu(mainWindow()->findChild<QAction *>("N5")))
             return nullptr;
         for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
-            click(child<QLineEdit>(Form1, field));
+            click(child<QLineEdit>(mainWindow(), field));
             typeText(QStringLiteral("1"));
         }
-        click(child<QWidget>(Form1, "BitBtn25"));
-        return child<StringGrid>(Form1, "StringGrid1");
+        click(child<QWidget>(mainWindow(), "BitBtn25"));
+        return child<StringGrid>(mainWindow(), "StringGrid1");
     }
 
     // Makes cell (row, col) of the model current and the grid or its editor
@@ -1108,25 +1108,25 @@ class TestStorm : public QObject {
         const Task task = op.make(rng_);
         note(QStringLiteral("data check: %1").arg(op.name));
         for (QWidget *w : visibleWindows())
-            if (w != Form1)
+            if (w != mainWindow())
                 w->close();  // back to the main window, as its close boxes do
         settle();
-        if (!Form1->isVisible())
+        if (!mainWindow()->isVisible())
             return QStringLiteral("the main window did not come back");
-        QAction *item = Form1->findChild<QAction *>(op.menuItem);
+        QAction *item = mainWindow()->findChild<QAction *>(op.menuItem);
         if (!item || !chooseFromMenu(item))
             return QStringLiteral("menu item %1 did not open the screen").arg(op.menuItem);
         for (const auto &[name, text] : task.fields) {
-            click(child<QLineEdit>(Form1, name));
+            click(child<QLineEdit>(mainWindow(), name));
             typeText(text);
         }
-        click(child<QWidget>(Form1, task.createButton));
+        click(child<QWidget>(mainWindow(), task.createButton));
         settle();
         if (!boxWatch->empty())
             return "the create step complained: " + boxWatch->take().first().text;
 
         for (const TypedGrid &typed : task.grids) {
-            auto *grid = child<StringGrid>(Form1, typed.grid);
+            auto *grid = child<StringGrid>(mainWindow(), typed.grid);
             if (!grid->isVisible())
                 return QStringLiteral("%1 is not shown after the create step").arg(typed.grid);
             for (int i = 0; i < typed.cells.size(); ++i)
@@ -1139,13 +1139,13 @@ class TestStorm : public QObject {
             if (rng_.chance(50) && openEditor(grid))
                 leaveEditor(grid);
         }
-        click(child<QWidget>(Form1, task.resultButton));
+        click(child<QWidget>(mainWindow(), task.resultButton));
         settle();
         const QString complaint = boxWatch->empty() ? QString() : boxWatch->take().first().text;
 
         // What was typed is what the grids hold.
         for (const TypedGrid &typed : task.grids) {
-            auto *grid = child<StringGrid>(Form1, typed.grid);
+            auto *grid = child<StringGrid>(mainWindow(), typed.grid);
             for (int i = 0; i < typed.cells.size(); ++i)
                 for (int j = 0; j < typed.cells[i].size(); ++j)
                     if (grid->cell(j + 1, i + 1) != typed.cells[i][j])
@@ -1199,8 +1199,8 @@ private slots:
         // At 0 it fires before the next event.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         openWindowSet();
-        Form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
     }
 
     void storm()
@@ -1266,18 +1266,18 @@ private slots:
     {
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
         for (QWidget *w : visibleWindows())
-            if (w != Form1)
+            if (w != mainWindow())
                 w->close();
         settle();
-        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N11")));
-        click(child<QLineEdit>(Form1, "Edit17"));
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N11")));
+        click(child<QLineEdit>(mainWindow(), "Edit17"));
         typeText(QStringLiteral("3"));
-        click(child<QWidget>(Form1, "BitBtn63"));
-        auto *grid = child<StringGrid>(Form1, "StringGrid12");
+        click(child<QWidget>(mainWindow(), "BitBtn63"));
+        auto *grid = child<StringGrid>(mainWindow(), "StringGrid12");
         const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
         click(grid->viewport(), cell);
         click(grid->viewport(), cell);  // now selected: its editor opens after the interval
-        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N5")));
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N5")));
         QTest::qWait(600);
         QWidget *f = QApplication::focusWidget();
         QVERIFY2(f && f->isVisible(), qPrintable("focus on " + ancestry(f)));
@@ -1297,7 +1297,7 @@ private slots:
         QTest::qWait(600);  // the first click may open an editor too; let it
         if (openEditor(grid))
             leaveEditor(grid);
-        click(child<QWidget>(Form1, "Edit3"));
+        click(child<QWidget>(mainWindow(), "Edit3"));
         click(grid->viewport(), cell);
         click(grid->viewport(), cell);  // on the selected cell
         typeText(QStringLiteral("479"));

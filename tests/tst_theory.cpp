@@ -17,16 +17,16 @@ namespace {
 
 QWidget *screen(int number)
 {
-    Form1->showScreen(number);
-    return Form1->panel(number);
+    showScreenNumbered(number);
+    return screenPanel(number);
 }
 
-QWidget *aboutWindow() { return Formavtor; }
+QWidget *aboutWindow() { return windowSet->aboutWindow(); }
 
 // Every text block of the program: the theory screens' and the about window's.
 QList<Memo *> allTextBlocks()
 {
-    return Form1->findChildren<Memo *>() + aboutWindow()->findChildren<Memo *>();
+    return mainWindow()->findChildren<Memo *>() + aboutWindow()->findChildren<Memo *>();
 }
 
 QWidget *firstButton(QWidget *panel)
@@ -70,7 +70,7 @@ private slots:
 void TestTheory::initTestCase()
 {
     openWindowSet();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
 }
 
 void TestTheory::cleanupTestCase() { closeWindowSet(); }
@@ -166,7 +166,7 @@ void TestTheory::textBlocksFitAndLook()
     QFETCH(int, index);
     const theory::TextBlock &b = theory::textBlocks()[size_t(index)];
     Memo *memo = child<Memo>(screen(b.panel), QString::fromLatin1(b.name));
-    QCOMPARE(memo->parentWidget(), Form1->panel(b.panel));
+    QCOMPARE(memo->parentWidget(), screenPanel(b.panel));
     QCOMPARE(memo->geometry(), b.place);
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->font().family(), QStringLiteral("Liberation Mono"));
@@ -255,15 +255,15 @@ void TestTheory::longLinesAreCutNotWrapped()
 void TestTheory::tabNeverStopsOnText_data()
 {
     QTest::addColumn<int>("panel");  // 0 for the about window
-    for (int p : theory::kPanels)
-        QTest::addRow("Panel%d", p) << p;
+    for (Screen s : theory::kScreens)
+        QTest::addRow("Panel%d", screenNumber(s)) << screenNumber(s);
     QTest::newRow("about window") << 0;
 }
 
 void TestTheory::tabNeverStopsOnText()
 {
     QFETCH(int, panel);
-    QWidget *window = Form1;
+    QWidget *window = mainWindow();
     if (panel) {
         QWidget *button = firstButton(screen(panel));
         QVERIFY(button);
@@ -295,7 +295,7 @@ void TestTheory::setFocusLeavesTheFocusWhereItWas()
     for (Memo *memo : allTextBlocks()) {
         QWidget *window = memo->window();
         QWidget *had = nullptr;
-        if (window == Form1) {
+        if (window == mainWindow()) {
             const int number = QStringView(memo->parentWidget()->objectName()).mid(5).toInt();
             had = firstButton(screen(number));
             had->setFocus();
@@ -327,7 +327,7 @@ void TestTheory::pressAndDragSelectNothing()
 {
     QFETCH(int, panel);
     QFETCH(QString, memo);
-    QWidget *window = panel ? static_cast<QWidget *>(Form1) : aboutWindow();
+    QWidget *window = panel ? static_cast<QWidget *>(mainWindow()) : aboutWindow();
     Memo *block = nullptr;
     QWidget *had = nullptr;
     if (panel) {
@@ -425,8 +425,8 @@ void TestTheory::aboutGivesNoPersonOrAddress()
 
 void TestTheory::aboutIsNotModal()
 {
-    QAction *about = Form1->findChild<QAction *>(QStringLiteral("N25"));
-    QAction *whatIsAMatrix = Form1->findChild<QAction *>(QStringLiteral("N12"));
+    QAction *about = mainWindow()->findChild<QAction *>(QStringLiteral("N25"));
+    QAction *whatIsAMatrix = mainWindow()->findChild<QAction *>(QStringLiteral("N12"));
     QVERIFY(about && whatIsAMatrix);
     QWidget *window = aboutWindow();
     const QString texts = window->findChild<Memo *>(QStringLiteral("Memo1"))->text();
@@ -445,17 +445,17 @@ void TestTheory::aboutIsNotModal()
 
     // The main window goes on working beside it: its menu and its buttons.
     whatIsAMatrix->trigger();
-    QCOMPARE(Form1->visibleScreen(), 2);
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QTest::mouseClick(child<QPushButton>(Form1->panel(2), "BitBtn3"), Qt::LeftButton);
-    QCOMPARE(Form1->visibleScreen(), 17);
+    QCOMPARE(visibleScreenNumber(), 2);
+    mainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QTest::mouseClick(child<QPushButton>(screenPanel(2), "BitBtn3"), Qt::LeftButton);
+    QCOMPARE(visibleScreenNumber(), 17);
     QVERIFY(window->isVisible());
 
     // Its close box hides it; it comes back unchanged.
     window->close();
     QVERIFY(!window->isVisible());
-    QCOMPARE(static_cast<QWidget *>(Formavtor), window);
+    QCOMPARE(static_cast<QWidget *>(windowSet->aboutWindow()), window);
     about->trigger();
     QVERIFY(window->isVisible());
     QCOMPARE(window->findChild<Memo *>(QStringLiteral("Memo1"))->text(), texts);

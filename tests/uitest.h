@@ -10,8 +10,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "shell/windowset.h"
+#include "calculator/calcscreens.h"
+#include "calculator/resultwindow.h"
+#include "exercises/determinantexercise.h"
+#include "exercises/scalarexercise.h"
+#include "exercises/twomatrixexercise.h"
 #include "shell/mainwindow.h"
+#include "shell/windowset.h"
+#include "theory/aboutwindow.h"
 
 struct SeenBox {
     QString title;
@@ -59,6 +65,22 @@ private:
 
 inline BoxWatch *boxWatch = nullptr;
 
+// The window set a test opened (openWindowSet), and what it holds.
+inline WindowSet *windowSet = nullptr;
+inline MainWindow *mainWindow() { return windowSet->mainWindow(); }
+inline const calc::Workspace &workspace() { return mainWindow()->calculator()->workspace(); }
+// Tests plant values in the workspace to see what a step stores and what the
+// reset reads; the program itself only reads it through workspace().
+inline calc::Workspace &writableWorkspace() { return const_cast<calc::Workspace &>(workspace()); }
+// The panel of screen 1..18 ("Panel<n>"), and the visible screen's number (0: none).
+inline QWidget *screenPanel(int number) { return mainWindow()->panel(Screen(number)); }
+inline void showScreenNumbered(int number) { mainWindow()->showScreen(Screen(number)); }
+inline int visibleScreenNumber()
+{
+    const std::optional<Screen> s = mainWindow()->visibleScreen();
+    return s ? screenNumber(*s) : 0;
+}
+
 template <class T>
 T *child(QWidget *root, const QString &name)
 {
@@ -84,6 +106,14 @@ inline QList<QWidget *> programWindows()
     return out;
 }
 
+// Whether the program has ended: the main window closed, no window of it left.
+// (An open exercise window hides the main window too.)
+inline bool programEnded()
+{
+    const QList<QWidget *> windows = programWindows();
+    return std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); });
+}
+
 // Where a widget sits, by the names of it and its named parents: "Form1/Panel9/Edit1".
 inline QString widgetPath(const QWidget *w)
 {
@@ -106,12 +136,12 @@ inline QString widgetPath(const QWidget *w)
 // Builds the program's windows and shows the main window, as start-up does.
 inline void openWindowSet()
 {
-    app::createWindowSet();
-    app::showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     // So that every control can be found by name: start-up builds only the
     // title screen, the rest is built on first use.
-    Form1->ensureScreens();
+    mainWindow()->ensureScreens();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *tool = qobject_cast<ToolWindow *>(w))
             tool->ensureBuilt();
@@ -121,9 +151,17 @@ inline void openWindowSet()
 inline void closeWindowSet()
 {
     const auto stray = boxWatch->take();
-    app::destroyWindowSet();
+    delete std::exchange(windowSet, nullptr);
     QVERIFY2(stray.isEmpty(), qPrintable(stray.isEmpty() ? QString()
                                                          : "unexpected box: " + stray.first().text));
+}
+
+// A new window set, as at a new start of the program.
+inline void restartWindowSet()
+{
+    delete std::exchange(windowSet, nullptr);
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
 }
 
 #define ZELGARIN_UITEST_MAIN(TestClass)                                               \

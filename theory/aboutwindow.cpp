@@ -3,8 +3,6 @@
 #include "widgets/look.h"
 #include "widgets/memo.h"
 
-AboutWindow *Formavtor = nullptr;
-
 namespace {
 
 struct Block {

@@ -9,5 +9,3 @@ public:
     AboutWindow();
 };
 
-// The single instance, created by the window set at start.
-extern AboutWindow *Formavtor;

@@ -134,15 +134,22 @@ constexpr Picture kPictures[] = {
     {7, "Image8", {245, 366, 531, 125}, "Image8"},
 };
 
+// A null pixmap, with a warning saying why, when the picture cannot be had.
 QPixmap loadPicture(const char *file, qreal devicePixelRatio)
 {
     const int scale = devicePixelRatio > 1 ? 2 : 1;
     QFile resource(pictureResource(file, scale));
-    if (!resource.open(QIODevice::ReadOnly))
+    if (!resource.open(QIODevice::ReadOnly)) {
+        qWarning("formula picture %s: %s", qPrintable(resource.fileName()),
+                 qPrintable(resource.errorString()));
         return {};
-    const QImage image = decodeJpeg(resource.readAll(), nullptr);
-    if (image.isNull())
+    }
+    QString error;
+    const QImage image = decodeJpeg(resource.readAll(), &error);
+    if (image.isNull()) {
+        qWarning("formula picture %s: %s", qPrintable(resource.fileName()), qPrintable(error));
         return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
@@ -168,8 +175,10 @@ QString pictureWords(const char *file)
     return formula::speak(QString::fromUtf8(source.readAll()));
 }
 
-void buildPage(int panelNumber, QWidget *panel)
+void buildPage(Screen screen, QWidget *panel)
 {
+    // The tables give each item the number of its screen.
+    const int panelNumber = screenNumber(screen);
     for (const Title &t : kTitles) {
         if (t.panel != panelNumber)
             continue;
@@ -195,7 +204,15 @@ void buildPage(int panelNumber, QWidget *panel)
         label->setObjectName(QString::fromLatin1(p.name));
         label->setGeometry(p.box);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setPixmap(loadPicture(p.file, panel->devicePixelRatioF()));
+        const QPixmap picture = loadPicture(p.file, panel->devicePixelRatioF());
+        if (picture.isNull()) {
+            // An empty box would pass for a page without a formula.
+            label->setText(QStringLiteral("Формула не загрузилась"));
+            label->setFrameShape(QFrame::Box);
+            look::setTextColor(label, look::kRed);
+        } else {
+            label->setPixmap(picture);
+        }
         label->setAccessibleName(QStringLiteral("Формула"));
         label->setAccessibleDescription(pictureWords(p.file));
     }

@@ -4,14 +4,19 @@
 #include <QString>
 #include <span>
 
+#include "core/screen.h"
+
 class QWidget;
 
 // The eight theory screens of the main window: titles, text blocks and formula
 // pictures at fixed places. The layout is data; buildPage() only follows it.
 namespace theory {
 
-// The panels that are theory screens.
-inline constexpr int kPanels[] = {2, 3, 4, 5, 6, 7, 8, 18};
+// The theory screens.
+inline constexpr Screen kScreens[] = {Screen::MatrixTheory,      Screen::ScalarTheory,
+                                      Screen::TransposeTheory,   Screen::SumTheory,
+                                      Screen::ProductTheory,     Screen::DeterminantTheory,
+                                      Screen::KindsTheory,       Screen::DifferenceTheory};
 
 // Red Courier title of a screen, one line, at its top-left corner.
 struct Title {
@@ -53,11 +58,12 @@ QString pictureResource(const char *file, int scale);
 // from the formula's source; empty when the program has no source for it.
 QString pictureWords(const char *file);
 
-// Adds the title, text blocks and pictures of screen Panel<panelNumber> to
-// panel (the bottom buttons are the main window's). Pictures come out of the
-// program's resources through decodeJpeg, at 2x on screens with a device pixel
-// ratio above 1; a picture that does not decode leaves its box empty. Each
-// picture is named a formula and described by pictureWords().
-void buildPage(int panelNumber, QWidget *panel);
+// Adds the title, text blocks and pictures of `screen` to its panel (the
+// bottom buttons are the main window's). Pictures come out of the program's
+// resources through decodeJpeg, at 2x on screens with a device pixel ratio
+// above 1; a picture that does not decode shows a framed notice in its box and
+// a warning on stderr. Each picture is named a formula and described by
+// pictureWords().
+void buildPage(Screen screen, QWidget *panel);
 
 }  // namespace theory

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 #include "shell/windowset.h"
 #include "shell/mainwindow.h"
 #include "widgets/stringgrid.h"
@@ -19,21 +18,21 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::createWindowSet();
-    app::showMainWindow();
-    Form1->findChild<QAction *>(QStringLiteral("N5"))->trigger();
-    Form1->edit("Edit1")->setText(QStringLiteral("3"));
-    Form1->edit("Edit2")->setText(QStringLiteral("3"));
-    Form1->edit("Edit3")->setText(QStringLiteral("4"));
-    Form1->button("BitBtn25")->click();
+    WindowSet windows;
+    windows.showMainWindow();
+    MainWindow *main = windows.mainWindow();
+    main->findChild<QAction *>(QStringLiteral("N5"))->trigger();
+    main->edit("Edit1")->setText(QStringLiteral("3"));
+    main->edit("Edit2")->setText(QStringLiteral("3"));
+    main->edit("Edit3")->setText(QStringLiteral("4"));
+    main->button("BitBtn25")->click();
     const char *cells[3][3] = {{"2", "-1", "0"}, {"1,5", "3", "7"}, {"0", "-2,25", "5"}};
-    StringGrid *grid = Form1->grid("StringGrid1");
+    StringGrid *grid = main->grid("StringGrid1");
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             grid->setCell(j + 1, i + 1, QString::fromLatin1(cells[i][j]));
-    Form1->button("BitBtn26")->click();
+    main->button("BitBtn26")->click();
     QApplication::processEvents();
-    const bool saved = Form1->grab().save(QString::fromLocal8Bit(argv[1]));
-    app::destroyWindowSet();
+    const bool saved = main->grab().save(QString::fromLocal8Bit(argv[1]));
     return saved ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/formulaspeech.h"
+#include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
 #include "widgets/keyfilter.h"
 #include "widgets/look.h"
@@ -104,7 +105,7 @@ const char *const kFieldOrdinals[] = {"первое", "второе", "трет�
 
 }  // namespace
 
-void build(QWidget *parent, std::span<const Ctl> table)
+void build(QWidget *parent, std::span<const Ctl> table, QObject *owner)
 {
     // A prompt or caption names the fields or the grid that follow it, for
     // screen readers too.
@@ -155,7 +156,18 @@ void build(QWidget *parent, std::span<const Ctl> table)
         }
         if (c.hidden)
             w->hide();
+        if (c.clicked) {
+            Q_ASSERT(owner);
+            QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, owner,
+                             [owner, handler = c.clicked] { ui::guarded([&] { handler(owner); }); });
+        }
     }
+}
+
+void missingControl(const QObject *root, const char *name)
+{
+    qFatal("no control named %s of the expected kind in %s", name,
+           qPrintable(root->objectName()));
 }
 
 void setTabOrder(QWidget *parent, std::span<const char *const> names)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <span>
 
 #include "core/keysets.h"
@@ -33,10 +34,39 @@ struct Ctl {
     keys::KeyFilter filter = keys::KeyFilter::None;
     int maxLength = 0;  // edits only; 0 is no limit
     bool hidden = false;
+    // A button's click handler, given the table's owner (see on<>()).
+    void (*clicked)(QObject *owner) = nullptr;
 };
 
-// Creates the controls of `table` as children of `parent`, named and placed.
-void build(QWidget *parent, std::span<const Ctl> table);
+template <class>
+struct MemberOf;
+template <class C>
+struct MemberOf<void (C::*)()> {
+    using type = C;
+};
+
+// The click handler of a table row that calls member function M of the owner:
+// {.name = "BitBtn46", ..., .clicked = layout::on<&CalcScreens::computeProduct>}.
+template <auto M>
+void on(QObject *owner)
+{
+    (static_cast<typename MemberOf<decltype(M)>::type *>(owner)->*M)();
+}
+
+// Creates the controls of `table` as children of `parent`, named and placed,
+// and wires each button's handler to `owner`, under the error guard.
+void build(QWidget *parent, std::span<const Ctl> table, QObject *owner = nullptr);
+
+// The child of `root` named `name` of type T. A missing control is a fault of
+// the program, not of its user: it stops the program with the name, in every build.
+[[noreturn]] void missingControl(const QObject *root, const char *name);
+template <class T>
+T *control(const QObject *root, const char *name)
+{
+    if (T *w = root->findChild<T *>(QString::fromLatin1(name)))
+        return w;
+    missingControl(root, name);
+}
 
 // Chains the tab order of the named children of `parent`.
 void setTabOrder(QWidget *parent, std::span<const char *const> names);

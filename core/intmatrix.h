@@ -1,0 +1,6 @@
+#pragma once
+#include <vector>
+
+// A matrix of whole numbers, rows of columns: the determinant screen's matrix,
+// the exercises' tasks and answers.
+using IntMatrix = std::vector<std::vector<int>>;

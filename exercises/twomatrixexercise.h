@@ -1,0 +1,46 @@
+#pragma once
+#include <span>
+
+#include "exercises/gridexercise.h"
+
+// A task of two matrices and its correct answer.
+struct TwoMatrixTask {
+    IntMatrix a, b, correct;
+};
+
+// What tells the sum, the product and the difference exercises apart.
+struct TwoMatrixKind {
+    const char *objectName;
+    int clientHeight;
+    const char *title;
+    int titleLeft;
+    keys::KeyFilter answerFilter;
+    int backTop;
+    std::span<const char *const> tabOrder;
+    // Whether showing the window reseeds the program's generator first.
+    bool reseeds;
+    // Draws A and B in the order the kind's task is made, and works out the answer.
+    TwoMatrixTask (*draw)();
+};
+
+extern const TwoMatrixKind kSumExercise;         // A + B
+extern const TwoMatrixKind kProductExercise;     // A · B
+extern const TwoMatrixKind kDifferenceExercise;  // A − B
+
+// An exercise on two random matrices whose answer is a matrix.
+class TwoMatrixExercise : public GridExercise {
+    Q_OBJECT
+public:
+    TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow);
+
+    void check() override;
+
+protected:
+    void createControls() override;
+    void prepareShow() override;
+
+private:
+    const TwoMatrixKind &kind_;
+    TwoMatrixTask task_;
+    IntMatrix answer_;  // the pupil's, as last read
+};
