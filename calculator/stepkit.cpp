@@ -3,13 +3,14 @@
 #include <QLineEdit>
 
 #include "calculator/calcscreens.h"
+#include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
 
 namespace steps {
 
-const QString kEmptyField = QStringLiteral("В поле ввода пусто.\r\nВведите число");
+const QString kEmptyField = msg::emptyField();
 const QString kBadData = QStringLiteral("Введите корректные данные");
 const QString kBadNumber = QStringLiteral("Ошибка ввода данных");
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
@@ -89,7 +90,7 @@ QPushButton *ExerciseWindow::button(const char *name) const { return named<QPush
 
 void ExerciseWindow::reportEmpty(QWidget *input)
 {
-    ui::showErrorBox(this, QStringLiteral("В поле ввода пусто.\r\nВведите число"));
+    ui::showErrorBox(this, msg::emptyField());
     input->setFocus(Qt::OtherFocusReason);
 }
 
