@@ -9,7 +9,8 @@
 
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
                            bool unevenRows, QWidget *mainWindow)
-    : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow),
+    : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow,
+                 Owner::MainWindow),
       title_(title),
       unevenRows_(unevenRows)
 {

@@ -79,7 +79,7 @@ const Ctl kSum[] = {
     {.kind = K::Button, .name = "BitBtn40", .x = 705, .y = 80, .w = 250, .h = 35, .text = kCreateBoth, .clicked = on<&CalcScreens::createSum>},
     {.kind = K::Button, .name = "BitBtn39", .x = 705, .y = 120, .w = 250, .h = 35, .text = kResult, .hidden = true, .clicked = on<&CalcScreens::computeSum>},
     {.kind = K::Caption, .name = "Label49", .x = 11, .y = 198, .text = kSourceA, .hidden = true},
-    {.kind = K::Grid, .name = "StringGrid6", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::Digit, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid6", .x = 13, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
     {.kind = K::Caption, .name = "Label57", .x = 555, .y = 198, .text = kSourceB, .hidden = true},
     {.kind = K::Grid, .name = "StringGrid7", .x = 538, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
@@ -145,7 +145,7 @@ const Ctl kSwap[] = {
     {.kind = K::Edit, .name = "Edit21", .x = 200, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true},
     {.kind = K::Edit, .name = "Edit22", .x = 300, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true},
     {.kind = K::Caption, .name = "Label85", .x = 11, .y = 214, .text = kSource, .hidden = true},
-    {.kind = K::Grid, .name = "StringGrid13", .x = 13, .y = 248, .w = 425, .h = 282, .filter = F::Digit, .hidden = true},
+    {.kind = K::Grid, .name = "StringGrid13", .x = 13, .y = 248, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
     {.kind = K::Caption, .name = "Label87", .x = 538, .y = 214, .text = "Преобразованная матрица:", .hidden = true},
     {.kind = K::ResultGrid, .name = "StringGrid14", .x = 538, .y = 248, .w = 425, .h = 282, .hidden = true},
 };

@@ -35,6 +35,9 @@ void numberGrid(StringGrid *grid, int rows, int cols)
         grid->setCell(0, i, num::IntToStr(i));
     for (int j = 1; j <= cols; ++j)
         grid->setCell(j, 0, num::IntToStr(j));
+    // A new matrix is typed from its first element, whatever cell the grid's
+    // last use left current.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
 }
 
 namespace {

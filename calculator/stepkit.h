@@ -18,7 +18,8 @@ extern const QString kBadNumber;   // a row or column number out of range
 bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields);
 
 // Gives `grid` rows x cols body cells, numbering its fixed column 1..rows and
-// then its fixed row 1..cols; the corner stays empty.
+// then its fixed row 1..cols; the corner stays empty. Row 1, column 1 becomes
+// the current cell.
 void numberGrid(StringGrid *grid, int rows, int cols);
 
 // Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is

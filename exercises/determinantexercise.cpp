@@ -29,7 +29,8 @@ const Ctl kControls[] = {
     {.kind = K::RightVerdict, .name = "Label4", .x = 331, .y = 330, .text = "Все правильно!", .hidden = true},
     {.kind = K::Caption, .name = "Label6", .x = 323, .y = 409, .text = "Правильный ответ:", .hidden = true},
     {.kind = K::Caption, .name = "Label2", .x = 348, .y = 465, .text = kDetA, .hidden = true},
-    {.kind = K::Edit, .name = "Edit1", .x = 460, .y = 465, .w = 90, .h = 28, .hidden = true},
+    // Read-only: the correct answer may be read and copied, never typed over.
+    {.kind = K::OutputEdit, .name = "Edit1", .x = 460, .y = 465, .w = 90, .h = 28, .hidden = true},
     {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = 552, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
 };
 

@@ -23,7 +23,7 @@ T *named(const ExerciseWindow *root, const char *name)
 
 ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow)
     : ToolWindow(objectName, QStringLiteral("Проверь себя"), 904, clientHeight,
-                 Placement::CentreOnDesktop),
+                 Placement::CentreOnDesktop, mainWindow, Owner::None),
       mainWindow_(mainWindow)
 {
 }

@@ -59,7 +59,6 @@ std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
                                            keys::KeyFilter answerFilter, int backTop)
 {
     using K = layout::Kind;
-    using F = keys::KeyFilter;
     using layout::on;
     return {
         {.kind = K::WindowTitle, .name = "Label1", .x = titleLeft, .y = 16, .text = title},

@@ -49,7 +49,7 @@ WindowSet::WindowSet()
     difference_ = std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
                                                  QStringLiteral("Разность матриц A и B:"), true,
                                                  main);
-    about_ = std::make_unique<AboutWindow>();
+    about_ = std::make_unique<AboutWindow>(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main);

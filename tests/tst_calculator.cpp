@@ -42,6 +42,46 @@ private slots:
     void init() { openWindowSet(); }
     void cleanup() { closeWindowSet(); }
 
+    // A create step on a screen used before starts the new matrix at its
+    // first element: the first key typed goes to row 1, column 1, not to the
+    // cell the last use left current.
+    void createStartsAtTheFirstCell_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("scalar") << "N5" << QStringList{"Edit1", "Edit2", "Edit3"} << "BitBtn25" << "StringGrid1";
+        QTest::newRow("sum A") << "N8" << QStringList{"Edit10", "Edit11"} << "BitBtn40" << "StringGrid6";
+        QTest::newRow("product B") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"} << "BitBtn45" << "StringGrid9";
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17"} << "BitBtn63" << "StringGrid12";
+    }
+    void createStartsAtTheFirstCell()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QString, grid);
+        StringGrid *g = mainWindow()->grid(grid.toLatin1());
+        for (int use = 0; use < 2; ++use) {
+            calctest::enterScreen(menu.toLatin1());
+            for (const QString &f : fields)
+                QVERIFY(calctest::type(f.toLatin1(), "2"));
+            calctest::click(create.toLatin1());
+            QVERIFY(g->isVisible());
+            if (use == 0) {
+                QVERIFY(calctest::typeCell(g, 1, 2, "7"));  // row 2, column 1 is left current
+                g->commitOpenEditor();
+                QCOMPARE(g->cell(1, 2), QStringLiteral("7"));
+            }
+        }
+        QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
+        QTest::keyClick(g, Qt::Key_5);  // the grid's keys, as once it has the focus
+        g->commitOpenEditor();
+        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
+        QVERIFY(g->cell(1, 2).isEmpty());
+    }
+
     // The common create step on every screen that has one columns and one rows field.
     void createVerdicts_data()
     {

@@ -157,20 +157,44 @@ private slots:
         QVERIFY(mainWindow()->isEnabled());
     }
 
-    // The sum's A takes whole numbers of zero or more only; its B also "-" and ",".
-    void sumGridsFilterDifferently()
+    // Both of the sum's matrices take a minus and a comma as typed: a filter
+    // that dropped them turned -1,5 into 15 and 0,1 + 0,2 into 1,2.
+    void sumGridsTakeSignedDecimals()
     {
         QVERIFY(create(Op::Sum, 1, 1));
         StringGrid *ga = mainWindow()->grid("StringGrid6");
         StringGrid *gb = mainWindow()->grid("StringGrid7");
         QVERIFY(typeCell(ga, 1, 1, "-1,5"));
         ga->commitOpenEditor();
-        QCOMPARE(ga->cell(1, 1), QStringLiteral("15"));
-        QVERIFY(typeCell(gb, 1, 1, "-1,5"));
+        QCOMPARE(ga->cell(1, 1), QStringLiteral("-1,5"));
+        QVERIFY(typeCell(gb, 1, 1, "0,25"));
         gb->commitOpenEditor();
-        QCOMPARE(gb->cell(1, 1), QStringLiteral("-1,5"));
+        QCOMPARE(gb->cell(1, 1), QStringLiteral("0,25"));
         click("BitBtn39");
-        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")), QStringList{"13,5"});
+        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")), QStringList{"-1,25"});
+    }
+
+    // The result windows are owned by the main window: the window manager
+    // keeps them above it, also when it comes back from an exercise.
+    void resultWindowStaysWithTheMainWindow()
+    {
+        QVERIFY(create(Op::Sum, 1, 1));
+        fill(mainWindow()->grid("StringGrid6"), {"1"});
+        fill(mainWindow()->grid("StringGrid7"), {"2"});
+        click("BitBtn39");
+        ResultWindow *w = windowSet->sumWindow();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->transientParent(), mainWindow()->windowHandle());
+        QCOMPARE(windowSet->aboutWindow()->parentWidget(), mainWindow());
+
+        enterScreen("N18");  // an exercise hides the main window
+        QVERIFY(windowSet->scalarExercise()->isVisible());
+        QTest::mouseClick(child<QPushButton>(windowSet->scalarExercise(), "BitBtn2"), Qt::LeftButton);
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowHandle()->transientParent(), mainWindow()->windowHandle());
+        QCOMPARE(body(child<StringGrid>(w, "StringGrid7")), QStringList{"3"});
     }
 
     // An empty cell in B with A complete: the window stays hidden.

@@ -39,7 +39,7 @@ constexpr Field kFields[] = {
     {"StringGrid4", KeyFilter::SignedDecimal, 0},
     {"Edit10", KeyFilter::Digit, 2},
     {"Edit11", KeyFilter::Digit, 2},
-    {"StringGrid6", KeyFilter::Digit, 0},
+    {"StringGrid6", KeyFilter::SignedDecimal, 0},
     {"StringGrid7", KeyFilter::SignedDecimal, 0},
     {"Edit12", KeyFilter::Digit, 2},
     {"Edit13", KeyFilter::Digit, 2},
@@ -56,7 +56,7 @@ constexpr Field kFields[] = {
     {"Edit20", KeyFilter::Digit, 2},
     {"Edit21", KeyFilter::Digit, 2},
     {"Edit22", KeyFilter::Digit, 2},
-    {"StringGrid13", KeyFilter::Digit, 0},
+    {"StringGrid13", KeyFilter::SignedDecimal, 0},
 };
 
 enum class Which { All, Grids };

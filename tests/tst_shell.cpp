@@ -431,7 +431,8 @@ private slots:
         QCOMPARE(workspace().rows, 3);
         QCOMPARE(workspace().cols, 3);
         QCOMPARE(workspace().colsB, 3);
-        auto grids = mainWindow()->findChildren<StringGrid *>();
+        // The screens' grids, not those of the result windows the main window owns.
+        auto grids = mainWindow()->centralWidget()->findChildren<StringGrid *>();
         QCOMPARE(grids.size(), 14);
         for (StringGrid *g : grids) {
             g->setColCount(4);

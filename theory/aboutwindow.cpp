@@ -31,8 +31,9 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
-AboutWindow::AboutWindow()
-    : ToolWindow("Formavtor", QStringLiteral("Авторы"), 519, 411, Placement::CentreOnDesktop)
+AboutWindow::AboutWindow(QWidget *mainWindow)
+    : ToolWindow("Formavtor", QStringLiteral("Авторы"), 519, 411, Placement::CentreOnDesktop,
+                 mainWindow, Owner::MainWindow)
 {
     for (const Block &b : kBlocks)
         Memo::create(this, b.name, QRect(b.left, b.top, kBlockWidth, b.height),

@@ -29,7 +29,7 @@ enum class Kind {
 struct Ctl {
     Kind kind;
     const char *name;
-    int x, y, w, h;  // w, h of 0: the control's natural size
+    int x = 0, y = 0, w = 0, h = 0;  // w, h of 0: the control's natural size
     const char *text = "";
     keys::KeyFilter filter = keys::KeyFilter::None;
     int maxLength = 0;  // edits only; 0 is no limit

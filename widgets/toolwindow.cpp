@@ -7,8 +7,8 @@
 #include "widgets/errorbox.h"
 
 ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,
-                       int clientHeight, Placement placement, QWidget *mainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       int clientHeight, Placement placement, QWidget *mainWindow, Owner owner)
+    : QWidget(owner == Owner::MainWindow ? mainWindow : nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       placement_(placement),
       mainWindow_(mainWindow)

@@ -8,10 +8,14 @@ class ToolWindow : public QWidget {
     Q_OBJECT
 public:
     enum class Placement { CentreOnDesktop, CentreOnMainWindow };
+    // An owned window stays above the main window, hides while it is hidden
+    // and comes back with it; a free one stands on its own.
+    enum class Owner { MainWindow, None };
 
-    // `mainWindow` is the window that CentreOnMainWindow centres on.
+    // `mainWindow` is the window that CentreOnMainWindow centres on, and the
+    // owner of an owned window.
     ToolWindow(const char *objectName, const QString &caption, int clientWidth,
-               int clientHeight, Placement placement, QWidget *mainWindow = nullptr);
+               int clientHeight, Placement placement, QWidget *mainWindow, Owner owner);
 
     // Builds the controls, once; showing the window does it first. Start-up
     // builds none of the secondary windows' controls, which it does not show.
