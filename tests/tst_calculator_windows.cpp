@@ -18,7 +18,6 @@ using namespace calctest;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 
 enum class Op { Sum, Product, Difference };
 

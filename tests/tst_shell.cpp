@@ -17,16 +17,6 @@
 
 namespace {
 
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() &&
-            !qobject_cast<QMenu *>(w))
-            out << w;
-    return out;
-}
-
 QList<int> visibleScreens()
 {
     QList<int> out;
@@ -46,24 +36,6 @@ void activate(const QString &name)
     auto *btn = child<QPushButton>(Form1, name);
     QVERIFY2(btn->isVisibleTo(Form1), qPrintable(name + " is not on the visible screen"));
     QTest::mouseClick(btn, Qt::LeftButton);
-}
-
-// Chooses a menu item as a mouse does: the top-level item in the bar, then the
-// item in the menu that opens.
-void chooseFromMenu(const QString &name)
-{
-    auto *act = Form1->findChild<QAction *>(name);
-    QVERIFY2(act, qPrintable(name));
-    QMenu *menu = nullptr;
-    for (QObject *o : act->associatedObjects())
-        if ((menu = qobject_cast<QMenu *>(o)))
-            break;
-    QVERIFY(menu);
-    QMenuBar *bar = Form1->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(act).center());
-    QTRY_VERIFY(!menu->isVisible());
 }
 
 // The screen that holds the focused widget, 0 when none does.
@@ -88,7 +60,7 @@ private slots:
     void startsWithMainWindowOnTitleScreen()
     {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{Form1});
         QCOMPARE(visibleScreens(), QList<int>{1});
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Зелгарин матриц"));
         QCOMPARE(child<QLabel>(Form1, "Label1")->text(), QStringLiteral("Зелгарин"));
@@ -321,14 +293,14 @@ private slots:
         QFETCH(QString, button);
         Form1->findChild<QAction *>("N25")->trigger();
         Formsum->show();
-        QCOMPARE(visibleWindows().size(), 3);
+        QCOMPARE(visibleNamedTopLevels().size(), 3);
         Form1->showScreen(screen);
         if (button.isEmpty())
             Form1->close();
         else
             activate(button);
         QVERIFY(Form1->isClosing());
-        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(visibleNamedTopLevels().isEmpty());
     }
 
     void chooserLeadsToChoiceAndRemembersIt_data()
@@ -388,12 +360,12 @@ private slots:
         activate("BitBtn25");
         Form1->grid("StringGrid1")->setCell(1, 1, "7");
         Form1->findChild<QAction *>(item)->trigger();
-        QCOMPARE(visibleWindows().size(), 1);
-        QWidget *w = visibleWindows().first();
+        QCOMPARE(visibleNamedTopLevels().size(), 1);
+        QWidget *w = visibleNamedTopLevels().first();
         QCOMPARE(w->objectName(), window);
         QVERIFY(!Form1->isVisible());
         w->close();
-        QCOMPARE(visibleWindows(), QList<QWidget *>{Form1});
+        QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{Form1});
         QCOMPARE(visibleScreens(), QList<int>{9});
         QCOMPARE(Form1->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
         QVERIFY(Form1->grid("StringGrid1")->isVisible());
@@ -557,9 +529,9 @@ private slots:
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         if (!before.isEmpty())
-            chooseFromMenu(before);
+            QVERIFY(chooseFromMenu(Form1->findChild<QAction *>(before)));
         QTest::mouseClick(child<QPushButton>(Form1, button), Qt::LeftButton);
-        chooseFromMenu(item);
+        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>(item)));
         QCOMPARE(visibleScreens(), QList<int>{shown});
         QCOMPARE(focusedScreen(), shown);
         QVERIFY(QApplication::focusWidget()->isVisible());
@@ -575,8 +547,8 @@ private slots:
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::mouseClick(child<QPushButton>(Form1, "BitBtn31"), Qt::LeftButton);
-        chooseFromMenu("N18");
-        QWidget *exercise = visibleWindows().first();
+        QVERIFY(chooseFromMenu(Form1->findChild<QAction *>("N18")));
+        QWidget *exercise = visibleNamedTopLevels().first();
         QCOMPARE(exercise->objectName(), QStringLiteral("Prov1"));
         exercise->close();
         QApplication::setActiveWindow(Form1);
