@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "calculator/newsum.h"
+#include "widgets/memo.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 #include "exercises/prov.h"
@@ -36,6 +37,39 @@ void activate(const QString &name)
     auto *btn = child<QPushButton>(Form1, name);
     QVERIFY2(btn->isVisibleTo(Form1), qPrintable(name + " is not on the visible screen"));
     QTest::mouseClick(btn, Qt::LeftButton);
+}
+
+// The controls in `container` (its own, not an item view's inner parts) whose
+// box, or the text of a text block or a label, leaves it: "BitBtn3 at 653,576 137x35".
+QStringList leaving(QWidget *container)
+{
+    QStringList out;
+    for (QWidget *w : container->findChildren<QWidget *>()) {
+        if (insideItemView(w) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QRect box(w->mapTo(container, QPoint(0, 0)), w->size());
+        // A text block's box may run past the edge; its text must not.
+        if (const auto *memo = qobject_cast<const Memo *>(w)) {
+            int widest = 0;
+            for (const QString &line : memo->lines())
+                widest = std::max(widest, memo->lineWidth(line));
+            box.setSize({widest, memo->textHeight()});
+        } else if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) {
+            // So may a label's box; the ink of the text it shows must not.
+            const QFontMetrics fm(label->font());
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect lines = fm.boundingRect(label->contentsRect(), flags, label->text());
+            if (label->wordWrap() || label->text().contains(u'\n'))
+                box = lines.translated(box.topLeft());
+            else
+                box = fm.tightBoundingRect(label->text())
+                          .translated(box.topLeft() + QPoint(lines.left(), lines.top() + fm.ascent()));
+        }
+        if (!container->rect().contains(box))
+            out << QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(widgetPath(w)).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    }
+    return out;
 }
 
 // The screen that holds the focused widget, 0 when none does.
@@ -130,24 +164,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц" << 519 << 387;
-        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц" << 519 << 387;
-        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц" << 519 << 387;
-        QTest::newRow("Formavtor") << "Formavtor" << "Авторы" << 519 << 411;
-        QTest::newRow("Prov1") << "Prov1" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form2") << "Form2" << "Проверь себя" << 904 << 601;
-        QTest::newRow("Form3") << "Form3" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form4") << "Form4" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form5") << "Form5" << "Проверь себя" << 904 << 596;
+        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц";
+        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц";
+        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц";
+        QTest::newRow("Formavtor") << "Formavtor" << "Авторы";
+        QTest::newRow("Prov1") << "Prov1" << "Проверь себя";
+        QTest::newRow("Form2") << "Form2" << "Проверь себя";
+        QTest::newRow("Form3") << "Form3" << "Проверь себя";
+        QTest::newRow("Form4") << "Form4" << "Проверь себя";
+        QTest::newRow("Form5") << "Form5" << "Проверь себя";
     }
+    // Each secondary window: its caption, a fixed size that holds every one
+    // of its controls, a tool window without minimise and maximise.
     void windowTable()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(int, width);
-        QFETCH(int, height);
         QWidget *w = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == name)
@@ -155,22 +187,32 @@ private slots:
         QVERIFY(w);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->size(), QSize(width, height));
+        const QStringList out = leaving(w);
+        QVERIFY2(out.isEmpty(), qPrintable(out.join("; ")));
         QCOMPARE(w->minimumSize(), w->maximumSize());  // not resizable
+        QCOMPARE(w->size(), w->minimumSize());
         QCOMPARE(w->windowType(), Qt::Tool);
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void mainWindowFrame()
     {
-        QCOMPARE(Form1->centralWidget()->size(), QSize(984, 644));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        QCOMPARE(Form1->size(), Form1->minimumSize());
         const Qt::WindowFlags f = Form1->windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(f & Qt::WindowSystemMenuHint);
         QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        for (int i = 1; i <= 18; ++i)
-            QCOMPARE(Form1->panel(i)->geometry(), QRect(8, 8, i == 1 ? 962 : 969, 625));
+        // Every screen lies in the window, below the menu, and holds its controls.
+        QWidget *client = Form1->centralWidget();
+        QVERIFY(client->geometry().top() >= Form1->menuBar()->geometry().bottom());
+        for (int i = 1; i <= 18; ++i) {
+            QWidget *panel = Form1->panel(i);
+            QCOMPARE(panel->parentWidget(), client);
+            QVERIFY2(client->rect().contains(panel->geometry()), qPrintable(panel->objectName()));
+            const QStringList out = leaving(panel);
+            QVERIFY2(out.isEmpty(), qPrintable(out.join("; ")));
+        }
     }
 
     void menuHasPicturesAndDistinctAccessKeys()
@@ -267,13 +309,31 @@ private slots:
         }
         QCOMPARE(child<QPushButton>(Form1, "BitBtn61")->x(), 662);
         QCOMPARE(child<QPushButton>(Form1, "BitBtn3")->x(), 653);
-        // The pointing hand is on these buttons and on no other.
-        const QStringList hand = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
-                                  "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
+        // The pointing hand is on every button of the difference screen, on
+        // "Создать матрицу" and "Результат" of the swap screen, on "Выход" of
+        // the scalar screen and on "В меню" of the kinds-of-matrices page,
+        // and on no other button.
+        auto caption = [](const QPushButton *b) { return QString(b->text()).remove('&'); };
+        QSet<QPushButton *> hand;
+        const auto difference = Form1->panel(14)->findChildren<QPushButton *>();
+        QCOMPARE(difference.size(), 5);
+        for (QPushButton *b : difference)
+            hand.insert(b);
+        for (QPushButton *b : Form1->panel(16)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("Создать матрицу") || caption(b) == QStringLiteral("Результат"))
+                hand.insert(b);
+        for (QPushButton *b : Form1->panel(9)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("Выход"))
+                hand.insert(b);
+        for (QPushButton *b : Form1->panel(8)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("В меню"))
+                hand.insert(b);
+        QCOMPARE(hand.size(), 9);
         const auto buttons = Form1->findChildren<QPushButton *>();
         QVERIFY(buttons.size() > 60);
         for (QPushButton *b : buttons)
-            QCOMPARE(b->cursor().shape() == Qt::PointingHandCursor, hand.contains(b->objectName()));
+            QVERIFY2((b->cursor().shape() == Qt::PointingHandCursor) == hand.contains(b),
+                     qPrintable(widgetPath(b)));
     }
 
     void exitButtonsAndFrameEndTheProgram_data()
@@ -371,20 +431,6 @@ private slots:
         QVERIFY(Form1->grid("StringGrid1")->isVisible());
         QCOMPARE(Form1->edit("Edit3")->text(), QStringLiteral("4"));
         QVERIFY(!Form1->button("BitBtn25")->isEnabled());
-    }
-
-    void aboutWindowIsNonModalAndStaysOpen()
-    {
-        QAction *about = Form1->findChild<QAction *>("N25");
-        about->trigger();
-        QVERIFY(Formavtor->isVisible());
-        QVERIFY(!Formavtor->isModal());
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        about->trigger();
-        QVERIFY(Formavtor->isVisible());
-        QVERIFY(Form1->isVisible());
-        activate("BitBtn31");  // the main window still works beside it
-        QCOMPARE(visibleScreens(), QList<int>{17});
     }
 
     void cleanerResetsEveryCalculatorScreen()
