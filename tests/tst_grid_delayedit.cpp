@@ -154,6 +154,17 @@ private slots:
         QCOMPARE(w_->other->text(), QStringLiteral("5"));
     }
 
+    // A screen hidden while its grid keeps the focus (Qt leaves the focus on
+    // a hidden child): still no editor in a grid nobody sees.
+    void delayedCellEditInAHiddenGridWithTheFocus()
+    {
+        clickCell(w_->grid, 1, 1);
+        w_->first->hide();
+        QCOMPARE(QApplication::focusWidget(), w_->grid);
+        QVERIFY(intervalPassed());
+        QVERIFY(!w_->editor());
+    }
+
     // A click elsewhere in the window before the interval has passed: the
     // grid has lost the focus, and no editor takes it back.
     void delayedCellEditAfterClickingElsewhere()

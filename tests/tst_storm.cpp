@@ -6,8 +6,10 @@
 // time a known matrix is typed in with real keys and its result compared with
 // values computed here.
 //
-// The storm knows no window by name: it walks the widgets. Only the table of
-// operations for the data check names controls.
+// The storm knows no window by name: it walks the widgets (storm_harness.h).
+// Only the table of operations for the data check names controls; its
+// expected values come from exact arithmetic (storm_reference.h, checked by
+// tst_storm_reference).
 //
 // ZELGARIN_STORM_SEED (a number, or "random"), ZELGARIN_STORM_EVENTS,
 // ZELGARIN_STORM_BOUND_MS (the longest an event may take) and
