@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/mainwindow.h"
 #include "uitest.h"
 #include "widgets/stringgrid.h"
 
@@ -21,12 +22,9 @@ inline void enterScreen(const char *menuItem)
 
 inline void click(const char *name) { QTest::mouseClick(mainWindow()->button(name), Qt::LeftButton); }
 
-inline void clickAt(StringGrid *g, int col, int row)
-{
-    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
-    QTEST_ASSERT(r.isValid());
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-}
+using ::body;
+using ::clickCell;
+using ::fill;
 
 // Clicks into a field and types `text`; false if the click gave it no focus.
 [[nodiscard]] inline bool type(const char *field, const QString &text)
@@ -42,35 +40,12 @@ inline void clickAt(StringGrid *g, int col, int row)
 // Clicks a body cell and types into it: the first key opens the cell's editor.
 [[nodiscard]] inline bool typeCell(StringGrid *g, int col, int row, const QString &text)
 {
-    clickAt(g, col, row);
+    clickCell(g, col, row);
     if (QApplication::focusWidget() != g)
         return false;
     for (QChar ch : text)
         QTest::keyClicks(QApplication::focusWidget(), QString(ch));
     return true;
-}
-
-// Fills body cells from rows of blank-separated texts; "_" leaves a cell empty.
-inline void fill(StringGrid *g, const QStringList &rowsOfCells)
-{
-    for (int i = 0; i < rowsOfCells.size(); ++i) {
-        const QStringList cells = rowsOfCells[i].split(' ');
-        for (int j = 0; j < cells.size(); ++j)
-            g->setCell(j + 1, i + 1, cells[j] == "_" ? QString() : cells[j]);
-    }
-}
-
-// The body of a grid as rows of blank-separated texts.
-inline QStringList body(const StringGrid *g)
-{
-    QStringList rows;
-    for (int i = 1; i < g->rowCount(); ++i) {
-        QStringList cells;
-        for (int j = 1; j < g->colCount(); ++j)
-            cells << g->cell(j, i);
-        rows << cells.join(' ');
-    }
-    return rows;
 }
 
 // The fixed column read downwards and the fixed row read across.

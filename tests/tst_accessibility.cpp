@@ -34,14 +34,9 @@ QString describe(QWidget *w)
 QList<QWidget *> controls(QWidget *window)
 {
     QList<QWidget *> out;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        bool inner = false;
-        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
-            if (qobject_cast<QAbstractItemView *>(p))
-                inner = true;
-        if (!inner)
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (!insideItemView(w))
             out << w;
-    }
     return out;
 }
 

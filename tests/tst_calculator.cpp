@@ -18,7 +18,6 @@ using calctest::fill;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 const QString kBad = QStringLiteral("Введите корректные данные");
 
 // The scalar screen up to its Created state with the given texts.

@@ -18,7 +18,6 @@ using namespace calctest;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 const QString kBadNumber = QStringLiteral("Ошибка ввода данных");
 const QString kAppTitle = QStringLiteral("Зелгарин матриц");
 

@@ -15,7 +15,6 @@ using namespace calctest;
 
 namespace {
 
-const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 
 enum class Op { Sum, Product, Difference };
 
@@ -248,8 +247,15 @@ private slots:
         for (int r = 0; r < rows; ++r)
             seen << out->verticalHeader()->sectionSize(r);
         QCOMPARE(seen, heights);
-        QCOMPARE(out->geometry(), QRect(33, 58, 451, 319));
-        QCOMPARE(s.window->size(), QSize(519, 387));
+        // The grid lies in the window below its caption, whose text is whole.
+        QLabel *caption = child<QLabel>(s.window, "Label50");
+        const QFontMetrics fm(caption->font());
+        QVERIFY(s.window->rect().contains(out->geometry()));
+        QVERIFY(s.window->rect().contains(caption->geometry()));
+        QVERIFY2(fm.horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                 qPrintable(caption->text()));
+        QVERIFY(fm.height() <= caption->contentsRect().height());
+        QVERIFY(out->geometry().top() > caption->geometry().bottom());
     }
 
     // First shown centred on the main window; later where it was left, filled

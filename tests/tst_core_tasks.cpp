@@ -144,57 +144,45 @@ private slots:
         QCOMPARE(int(entries.size()), 51);
     }
 
-    // The draws come in the order the exercises are defined with.
-    void drawOrder()
+    // The first task of each kind after start-up. This pins the program's
+    // fixed sequence: a change of the generator, its seed or a draw order
+    // changes the first tasks every pupil gets. The literals agree with one
+    // another as the draw orders say (3, 15 and 51 are all multiples of 3,
+    // so one draw gives the same remainder modulo 3 in each range): the
+    // first draw is every task's first size, 4; the square's entries are the
+    // draws from the second on (3 29 33 19 0 16 10 40 39 50 44 30 9 25 41 3);
+    // the second draw, 3 ≡ 0, is the others' second size 2; the third, 29 ≡
+    // 2, is the scalar's k (8 ≡ 2) and the product's p (4 = 2 + 2); A of the
+    // scalar and of the product are the entries from 33 on; the pair
+    // interleaves A and B from 29 on; the product's B follows its A.
+    void firstTasksAfterStart()
     {
-        auto fromStart = [] {
-            rnd::restart();
-            return rnd::Random(3) + 2;
-        };
-        int m = fromStart();
-        int n = rnd::Random(3) + 2;
-        const int k = rnd::Random(15);
-        IntMatrix a(static_cast<size_t>(m), std::vector<int>(static_cast<size_t>(n)));
-        for (auto &row : a)
-            for (int &v : row)
-                v = rnd::Random(51);
         rnd::restart();
         const auto s = tasks::makeScalar();
-        QCOMPARE(s.m, m);
-        QCOMPARE(s.n, n);
-        QCOMPARE(s.k, k);
-        QCOMPARE(s.a, a);
+        QCOMPARE(s.m, 4);
+        QCOMPARE(s.n, 2);
+        QCOMPARE(s.k, 8);
+        QCOMPARE(s.a, (IntMatrix{{33, 19}, {0, 16}, {10, 40}, {39, 50}}));
 
-        // Sum and difference: A and B interleaved at each place.
-        m = fromStart();
-        n = rnd::Random(3) + 2;
-        a.assign(size_t(m), std::vector<int>(size_t(n)));
-        IntMatrix b = a;
-        for (int i = 0; i < m; ++i)
-            for (int j = 0; j < n; ++j) {
-                a[size_t(i)][size_t(j)] = rnd::Random(51);
-                b[size_t(i)][size_t(j)] = rnd::Random(51);
-            }
         rnd::restart();
         const auto p = tasks::makePair();
-        QCOMPARE(p.a, a);
-        QCOMPARE(p.b, b);
+        QCOMPARE(p.m, 4);
+        QCOMPARE(p.n, 2);
+        QCOMPARE(p.a, (IntMatrix{{29, 19}, {16, 40}, {50, 30}, {25, 3}}));
+        QCOMPARE(p.b, (IntMatrix{{33, 0}, {10, 39}, {44, 9}, {41, 6}}));
 
-        // Product: m, n, p, all of A, then all of B.
-        m = fromStart();
-        n = rnd::Random(3) + 2;
-        const int pp = rnd::Random(3) + 2;
-        a.assign(size_t(m), std::vector<int>(size_t(n)));
-        b.assign(size_t(n), std::vector<int>(size_t(pp)));
-        for (IntMatrix *x : {&a, &b})
-            for (auto &row : *x)
-                for (int &v : row)
-                    v = rnd::Random(51);
         rnd::restart();
         const auto q = tasks::makeProduct();
-        QCOMPARE(q.p, pp);
-        QCOMPARE(q.a, a);
-        QCOMPARE(q.b, b);
+        QCOMPARE(q.m, 4);
+        QCOMPARE(q.n, 2);
+        QCOMPARE(q.p, 4);
+        QCOMPARE(q.a, (IntMatrix{{33, 19}, {0, 16}, {10, 40}, {39, 50}}));
+        QCOMPARE(q.b, (IntMatrix{{44, 30, 9, 25}, {41, 3, 6, 50}}));
+
+        rnd::restart();
+        const auto d = tasks::makeSquare();
+        QCOMPARE(d.n, 4);
+        QCOMPARE(d.a, (IntMatrix{{3, 29, 33, 19}, {0, 16, 10, 40}, {39, 50, 44, 30}, {9, 25, 41, 3}}));
     }
 
     void answers()

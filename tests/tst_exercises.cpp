@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 
 // The reseeding clock, as the tests set it.
 std::uint64_t ticks = 1;
@@ -75,6 +74,14 @@ void addWindowColumn()
 }
 
 const char *const kNames[] = {"Prov1", "Form2", "Form3", "Form4", "Form5"};
+
+// One row per window.
+void addEachWindow()
+{
+    addWindowColumn();
+    for (int i = 0; i < 5; ++i)
+        QTest::newRow(kNames[i]) << i;
+}
 
 // Opens the window from the main menu, as the pupil does.
 void open(Ex ex)
@@ -134,25 +141,56 @@ Shown shownTask(Ex ex)
     return s;
 }
 
-// The correct answer of the shown task, from the core's arithmetic.
-IntMatrix correctFor(Ex ex)
+// Tasks worked by hand: what each window shows when the reseeding clock reads
+// `clock`, and its correct answer. The products are non-square (2×3 by 3×2) so
+// that a mixed-up index shows. The difference window does not reseed: its task
+// is the first one drawn after start-up, whatever the clock.
+struct FixedTask {
+    std::uint64_t clock;
+    IntMatrix a, b;
+    int k;
+    IntMatrix answer;
+};
+
+const FixedTask kFixed[] = {
+    // 6 · (5 10 29 / 29 24 30)
+    {8, {{5, 10, 29}, {29, 24, 30}}, {}, 6, {{30, 60, 174}, {174, 144, 180}}},
+    // (30 10 29 / 30 29 27) + (5 29 24 / 48 1 10)
+    {8, {{30, 10, 29}, {30, 29, 27}}, {{5, 29, 24}, {48, 1, 10}}, 0, {{35, 39, 53}, {78, 30, 37}}},
+    // 5·48 + 10·1 + 29·10 = 540,   5·29 + 10·27 + 29·6 = 589,
+    // 29·48 + 24·1 + 30·10 = 1716, 29·29 + 24·27 + 30·6 = 1669
+    {8, {{5, 10, 29}, {29, 24, 30}}, {{48, 29}, {1, 27}, {10, 6}}, 0, {{540, 589}, {1716, 1669}}},
+    {0,
+     {{29, 19}, {16, 40}, {50, 30}, {25, 3}},
+     {{33, 0}, {10, 39}, {44, 9}, {41, 6}},
+     0,
+     {{-4, 19}, {6, 1}, {6, 21}, {-16, -3}}},
+    // 40·(17·4 − 26·23) − 42·(38·4 − 26·1) + 30·(38·23 − 17·1)
+    //   = 40·(−530) − 42·126 + 30·857 = −21200 − 5292 + 25710
+    {37, {{40, 42, 30}, {38, 17, 26}, {1, 23, 4}}, {}, 0, {{-782}}},
+};
+
+const FixedTask &fixedTask(Ex ex) { return kFixed[int(ex)]; }
+
+// Opens the window at its fixed clock value and checks it shows the fixed task.
+#define OPEN_FIXED(ex)                                        \
+    do {                                                      \
+        ticks = fixedTask(ex).clock;                          \
+        open(ex);                                             \
+        const Shown shown_ = shownTask(ex);                   \
+        QCOMPARE(shown_.a, fixedTask(ex).a);                  \
+        QCOMPARE(shown_.b, fixedTask(ex).b);                  \
+        QCOMPARE(shown_.k, fixedTask(ex).k);                  \
+    } while (0)
+
+// The answer's rows and columns for the task shown.
+QSize answerShape(Ex ex)
 {
     const Shown s = shownTask(ex);
-    const int m = int(s.a.size()), n = int(s.a[0].size());
-    switch (ex) {
-    case Ex::Scalar: return tasks::scaled({m, n, s.k, s.a});
-    case Ex::Sum: return tasks::sum({m, n, s.a, s.b});
-    case Ex::Difference: return tasks::difference({m, n, s.a, s.b});
-    case Ex::Product: return tasks::product({m, n, int(s.b[0].size()), s.a, s.b});
-    case Ex::Determinant: return {{tasks::determinant({n, s.a})}};
-    }
-    return {};
-}
-
-void clickCell(StringGrid *g, int col, int row)
-{
-    const QModelIndex i = g->model()->index(row - 1, col - 1);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    if (ex == Ex::Determinant)
+        return {1, 1};
+    const IntMatrix &right = ex == Ex::Product ? s.b : s.a;
+    return {int(right[0].size()), int(s.a.size())};
 }
 
 // The first key typed into a grid opens the cell's editor, which takes the rest.
@@ -259,12 +297,7 @@ private slots:
 
     // The window shows the generator's task: reseeded from the clock, or for
     // the difference right after start-up from the fixed seed.
-    void showsTheGeneratorsTask_data()
-    {
-        addWindowColumn();
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(kNames[i]) << i;
-    }
+    void showsTheGeneratorsTask_data() { addEachWindow(); }
     void showsTheGeneratorsTask()
     {
         QFETCH(int, which);
@@ -345,8 +378,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(bool, right);
         const Ex ex = Ex(which);
-        open(ex);
-        const IntMatrix correct = correctFor(ex);
+        OPEN_FIXED(ex);
+        const IntMatrix correct = fixedTask(ex).answer;
         IntMatrix typed = correct;
         const size_t lastRow = typed.size() - 1, lastCol = typed[0].size() - 1;
         if (!right)
@@ -378,19 +411,14 @@ private slots:
 
     // An empty cell stops the check with the box and the focus on the input;
     // filling it in gives the full check against the same correct answer.
-    void emptyThenComplete_data()
-    {
-        addWindowColumn();
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(kNames[i]) << i;
-    }
+    void emptyThenComplete_data() { addEachWindow(); }
     void emptyThenComplete()
     {
         QFETCH(int, which);
         const Ex ex = Ex(which);
-        open(ex);
+        OPEN_FIXED(ex);
         const Shown task = shownTask(ex);
-        const IntMatrix correct = correctFor(ex);
+        const IntMatrix correct = fixedTask(ex).answer;
 
         check(ex);
         auto boxes = boxWatch->take();
@@ -427,18 +455,13 @@ private slots:
 
     // Pasted text that is no number goes to the default error handler; the
     // task stays in Task shown and a corrected cell checks as usual.
-    void pastedText_data()
-    {
-        addWindowColumn();
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(kNames[i]) << i;
-    }
+    void pastedText_data() { addEachWindow(); }
     void pastedText()
     {
         QFETCH(int, which);
         const Ex ex = Ex(which);
-        open(ex);
-        const IntMatrix correct = correctFor(ex);
+        OPEN_FIXED(ex);
+        const IntMatrix correct = fixedTask(ex).answer;
         QList<QStringList> cells = asTexts(correct);
         cells[0][0] = "1";
         typeAnswer(ex, cells);
@@ -514,9 +537,9 @@ private slots:
         calc->setCell(1, 1, "4,5");
         const int visible = visibleScreenNumber();
 
-        open(ex);
+        OPEN_FIXED(ex);
         const QStringList firstTask = texts(in<StringGrid>(ex, "StringGrid7"));
-        typeAnswer(ex, asTexts(correctFor(ex)));
+        typeAnswer(ex, asTexts(fixedTask(ex).answer));
         if (answered)
             check(ex);
         if (closeBox)
@@ -547,9 +570,8 @@ private slots:
             QVERIFY(!in<QLineEdit>(ex, "Edit19")->text().isEmpty());
         if (ex != Ex::Determinant) {
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            const IntMatrix c = correctFor(ex);
-            QCOMPARE(g->rowCount(), int(c.size()) + 1);
-            QCOMPARE(g->colCount(), int(c[0].size()) + 1);
+            QCOMPARE(g->rowCount(), answerShape(ex).height() + 1);
+            QCOMPARE(g->colCount(), answerShape(ex).width() + 1);
         }
         VERIFY_NO_STRAY_BOX();
     }
@@ -558,57 +580,40 @@ private slots:
     // leading minus sign: -7 is −7 and -0 is 0.
     void negativeAnswers()
     {
-        // A clock value whose difference task has a zero and a negative entry
-        // (the difference draws on from the state a reseed left).
-        tasks::PairTask t;
-        for (ticks = 1;; ++ticks) {
-            rnd::Randomize();
-            t = tasks::makePair();
-            const IntMatrix d = tasks::difference(t);
-            bool zero = false, negative = false;
-            for (const auto &row : d)
-                for (int v : row)
-                    zero |= v == 0, negative |= v < 0;
-            if (zero && negative)
-                break;
-        }
+        // The difference draws on from the state a reseed left: at clock 73
+        // its task has a zero and negative entries.
+        // (28 20 / 19 35) − (28 14 / 43 14) = (0 6 / −24 21)
+        const IntMatrix difference{{0, 6}, {-24, 21}};
+        ticks = 73;
         rnd::Randomize();
         open(Ex::Difference);
-        QCOMPARE(shownTask(Ex::Difference).a, t.a);
-        QList<QStringList> cells = asTexts(tasks::difference(t));
+        QCOMPARE(shownTask(Ex::Difference).a, (IntMatrix{{28, 20}, {19, 35}}));
+        QCOMPARE(shownTask(Ex::Difference).b, (IntMatrix{{28, 14}, {43, 14}}));
+        QList<QStringList> cells = asTexts(difference);
         for (auto &row : cells)
             for (auto &c : row)
                 if (c == "0")
                     c = "-0";
+        QCOMPARE(cells[0][0], QStringLiteral("-0"));
         typeAnswer(Ex::Difference, cells);
         check(Ex::Difference);
         QVERIFY(in<QLabel>(Ex::Difference, "Label6")->isVisible());
-        QCOMPARE(shownCorrect(Ex::Difference), tasks::difference(t));
+        QCOMPARE(shownCorrect(Ex::Difference), difference);
         QTest::mouseClick(in<QPushButton>(Ex::Difference, "BitBtn2"), Qt::LeftButton);
 
-        // A determinant below zero.
-        for (ticks = 1;; ++ticks) {
-            rnd::Randomize();
-            if (tasks::determinant(tasks::makeSquare()) < 0)
-                break;
-        }
-        open(Ex::Determinant);
-        const int det = correctFor(Ex::Determinant)[0][0];
+        // A determinant below zero: the fixed one is −782.
+        OPEN_FIXED(Ex::Determinant);
+        const int det = fixedTask(Ex::Determinant).answer[0][0];
         QVERIFY(det < 0);
         typeAnswer(Ex::Determinant, {{"-00" + QString::number(-det)}});
         check(Ex::Determinant);
         QVERIFY(in<QLabel>(Ex::Determinant, "Label4")->isVisible());
-        QCOMPARE(in<QLineEdit>(Ex::Determinant, "Edit1")->text(), QString::number(det));
+        QCOMPARE(in<QLineEdit>(Ex::Determinant, "Edit1")->text(), QStringLiteral("-782"));
         VERIFY_NO_STRAY_BOX();
     }
 
     // Over many openings every size occurs and every value stays in range.
-    void rangesOverOpenings_data()
-    {
-        addWindowColumn();
-        for (int i = 0; i < 5; ++i)
-            QTest::newRow(kNames[i]) << i;
-    }
+    void rangesOverOpenings_data() { addEachWindow(); }
     void rangesOverOpenings()
     {
         QFETCH(int, which);

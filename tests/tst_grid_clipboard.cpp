@@ -11,38 +11,6 @@
 
 namespace {
 
-// Body cells as rows of space-separated texts, "_" for an empty cell.
-QStringList body(const StringGrid &g)
-{
-    QStringList rows;
-    for (int r = 1; r < g.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c < g.colCount(); ++c)
-            cells << (g.cell(c, r).isEmpty() ? QStringLiteral("_") : g.cell(c, r));
-        rows << cells.join(' ');
-    }
-    return rows;
-}
-
-void fill(StringGrid &g, const QStringList &rows)
-{
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].split(' ');
-        for (int c = 0; c < cells.size(); ++c)
-            g.setCell(c + 1, r + 1, cells[c] == "_" ? QString() : cells[c]);
-    }
-}
-
-QPoint cellCentre(const StringGrid &g, int col, int row)
-{
-    return g.visualRect(g.model()->index(row - 1, col - 1)).center();
-}
-
-void clickCell(StringGrid &g, int col, int row, Qt::KeyboardModifiers mods = {})
-{
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, mods, cellCentre(g, col, row));
-}
-
 void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
 {
     QTest::keyClick(QApplication::focusWidget(), k, mods);
@@ -108,16 +76,16 @@ private slots:
     {
         QFETCH(bool, readOnly);
         GridWindow w(keys::KeyFilter::SignedDecimal, readOnly);
-        fill(*w.grid, kFull);
+        fill(w.grid, kFull);
 
         // One cell clicked: that cell alone.
-        clickCell(*w.grid, 2, 3);
+        clickCell(w.grid, 2, 3);
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("h"));
 
         // A block from a click to a shift-click, rows as lines, cells tab-separated.
-        clickCell(*w.grid, 2, 1);
-        clickCell(*w.grid, 3, 2, Qt::ShiftModifier);
+        clickCell(w.grid, 2, 1);
+        clickCell(w.grid, 3, 2, Qt::ShiftModifier);
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("b\tc\ne\tf"));
 
@@ -128,17 +96,17 @@ private slots:
 
         // Neither key opened an editor or changed a cell.
         QVERIFY(!w.editor());
-        QCOMPARE(body(*w.grid), kFull);
+        QCOMPARE(body(w.grid), kFull);
     }
 
     void readOnlyGridTakesNoPaste()
     {
         GridWindow w(keys::KeyFilter::None, true);
-        fill(*w.grid, kFull);
-        clickCell(*w.grid, 1, 1);
+        fill(w.grid, kFull);
+        clickCell(w.grid, 1, 1);
         setClipboard(QStringLiteral("1\t2\n3\t4"));
         key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(body(*w.grid), kFull);
+        QCOMPARE(body(w.grid), kFull);
     }
 
     void pasteBlock_data()
@@ -172,11 +140,11 @@ private slots:
         QFETCH(QStringList, expected);
         // The digit filter refuses most of these characters when typed.
         GridWindow w(keys::KeyFilter::Digit);
-        fill(*w.grid, kFull);
-        clickCell(*w.grid, col, row);
+        fill(w.grid, kFull);
+        clickCell(w.grid, col, row);
         setClipboard(text);
         key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(body(*w.grid), expected);
+        QCOMPARE(body(w.grid), expected);
         QCOMPARE(w.grid->colCount(), 4);
         QCOMPARE(w.grid->rowCount(), 4);
         QVERIFY(!w.editor());
@@ -190,7 +158,7 @@ private slots:
     void pastedBlockIsSelectedForCopy()
     {
         GridWindow w;
-        clickCell(*w.grid, 2, 2);
+        clickCell(w.grid, 2, 2);
         setClipboard(QStringLiteral("1\t2\n3\t4\n"));
         key(Qt::Key_V, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
@@ -201,21 +169,21 @@ private slots:
     void insertKeys()
     {
         GridWindow w;
-        fill(*w.grid, kFull);
-        clickCell(*w.grid, 1, 1);
-        clickCell(*w.grid, 2, 2, Qt::ShiftModifier);
+        fill(w.grid, kFull);
+        clickCell(w.grid, 1, 1);
+        clickCell(w.grid, 2, 2, Qt::ShiftModifier);
         key(Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("a\tb\nd\te"));
-        clickCell(*w.grid, 2, 2);
+        clickCell(w.grid, 2, 2);
         key(Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(body(*w.grid), (QStringList{"a b c", "d a b", "g d e"}));
+        QCOMPARE(body(w.grid), (QStringList{"a b c", "d a b", "g d e"}));
     }
 
     void openEditorKeepsItsClipboardKeys()
     {
         GridWindow w;
-        fill(*w.grid, kFull);
-        clickCell(*w.grid, 1, 1);
+        fill(w.grid, kFull);
+        clickCell(w.grid, 1, 1);
         type(QStringLiteral("12"));
         QVERIFY(w.editor());
         // A paste goes in at the caret, tabs and all; nothing spills into
@@ -235,7 +203,7 @@ private slots:
     void spreadsheetKeys()
     {
         GridWindow w;
-        clickCell(*w.grid, 2, 2);
+        clickCell(w.grid, 2, 2);
 
         // Up and Down commit the text and move, wherever the caret is.
         type(QStringLiteral("56"));
@@ -296,7 +264,7 @@ private slots:
         after->setGeometry(0, 180, 50, 20);
         after->show();
         QWidget::setTabOrder(w.grid, after);
-        clickCell(*w.grid, 3, 1);
+        clickCell(w.grid, 3, 1);
         type(QStringLiteral("4"));
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), after);
@@ -307,7 +275,12 @@ private slots:
     // an input grid and computed again.
     void resultPastesBackAndComputes()
     {
-        openWindowSet();
+        // Released whatever way the test ends, so no later test meets these windows.
+        struct OpenWindows {
+            OpenWindows() { openWindowSet(); }
+            ~OpenWindows() { delete std::exchange(windowSet, nullptr); }
+        } windows;
+        QVERIFY(mainWindow() && mainWindow()->isVisible());
         auto scalarScreen = [](const char *k) {
             mainWindow()->findChild<QAction *>("N5")->trigger();
             for (const auto &[field, text] : {std::pair{"Edit1", "3"}, std::pair{"Edit2", "2"},
@@ -316,7 +289,7 @@ private slots:
                 type(QString::fromLatin1(text));
             }
             QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
-            clickCell(*mainWindow()->grid("StringGrid1"), 1, 1);
+            clickCell(mainWindow()->grid("StringGrid1"), 1, 1);
             key(Qt::Key_V, Qt::ControlModifier);
             QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         };
@@ -324,15 +297,14 @@ private slots:
 
         setClipboard(QStringLiteral("1\t2\t3\r\n4\t5\t-6,5\r\n"));
         scalarScreen("3");
-        QCOMPARE(body(*out), (QStringList{"3 6 9", "12 15 -19,5"}));
-        clickCell(*out, 1, 1);
+        QCOMPARE(body(out), (QStringList{"3 6 9", "12 15 -19,5"}));
+        clickCell(out, 1, 1);
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("3\t6\t9\n12\t15\t-19,5"));
 
         scalarScreen("2");
-        QCOMPARE(body(*out), (QStringList{"6 12 18", "24 30 -39"}));
-        closeWindowSet();
+        QCOMPARE(body(out), (QStringList{"6 12 18", "24 30 -39"}));
     }
 };
 

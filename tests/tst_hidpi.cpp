@@ -20,15 +20,6 @@ namespace {
 
 constexpr qreal kScale = 2;
 
-
-bool insideItemView(const QWidget *w)
-{
-    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<QAbstractItemView *>(p))
-            return true;
-    return false;
-}
-
 // A control's own widgets: what the program placed, not Qt's inner parts.
 QList<QWidget *> controls(QWidget *window)
 {
@@ -267,14 +258,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    BoxWatch watch;
-    boxWatch = &watch;
-    TestHiDpi tc;
-    return QTest::qExec(&tc, argc, argv);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
+    return runUiTest<TestHiDpi>(argc, argv);
 }
 
 #include "tst_hidpi.moc"

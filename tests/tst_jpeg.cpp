@@ -142,8 +142,9 @@ void TestJpeg::knownContent()
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(95);
     writer.setProgressiveScanWrite(progressive);
-    if (!writer.write(source))
-        QSKIP("Qt's JPEG writer is not available to make test pictures");
+    // Qt's JPEG plugin comes with Qt itself here: a writer that fails means a
+    // broken machine, which must not pass as a skipped test.
+    QVERIFY2(writer.write(source), qPrintable("Qt's JPEG writer made no test picture: " + writer.errorString()));
 
     QString error;
     const QImage decoded = decodeJpeg(data, &error);

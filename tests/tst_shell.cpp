@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/memo.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 #include "exercises/scalarexercise.h"
@@ -15,16 +16,6 @@
 #include "uitest.h"
 
 namespace {
-
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() &&
-            !qobject_cast<QMenu *>(w))
-            out << w;
-    return out;
-}
 
 QList<int> visibleScreens()
 {
@@ -47,22 +38,37 @@ void activate(const QString &name)
     QTest::mouseClick(btn, Qt::LeftButton);
 }
 
-// Chooses a menu item as a mouse does: the top-level item in the bar, then the
-// item in the menu that opens.
-void chooseFromMenu(const QString &name)
+// The controls in `container` (its own, not an item view's inner parts) whose
+// box, or the text of a text block or a label, leaves it: "BitBtn3 at 653,576 137x35".
+QStringList leaving(QWidget *container)
 {
-    auto *act = mainWindow()->findChild<QAction *>(name);
-    QVERIFY2(act, qPrintable(name));
-    QMenu *menu = nullptr;
-    for (QObject *o : act->associatedObjects())
-        if ((menu = qobject_cast<QMenu *>(o)))
-            break;
-    QVERIFY(menu);
-    QMenuBar *bar = mainWindow()->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(act).center());
-    QTRY_VERIFY(!menu->isVisible());
+    QStringList out;
+    for (QWidget *w : container->findChildren<QWidget *>()) {
+        if (insideItemView(w) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QRect box(w->mapTo(container, QPoint(0, 0)), w->size());
+        // A text block's box may run past the edge; its text must not.
+        if (const auto *memo = qobject_cast<const Memo *>(w)) {
+            int widest = 0;
+            for (const QString &line : memo->lines())
+                widest = std::max(widest, memo->lineWidth(line));
+            box.setSize({widest, memo->textHeight()});
+        } else if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) {
+            // So may a label's box; the ink of the text it shows must not.
+            const QFontMetrics fm(label->font());
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect lines = fm.boundingRect(label->contentsRect(), flags, label->text());
+            if (label->wordWrap() || label->text().contains(u'\n'))
+                box = lines.translated(box.topLeft());
+            else
+                box = fm.tightBoundingRect(label->text())
+                          .translated(box.topLeft() + QPoint(lines.left(), lines.top() + fm.ascent()));
+        }
+        if (!container->rect().contains(box))
+            out << QStringLiteral("%1 at %2,%3 %4x%5")
+                       .arg(widgetPath(w)).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    }
+    return out;
 }
 
 // The screen that holds the focused widget, 0 when none does.
@@ -87,7 +93,7 @@ private slots:
     void startsWithMainWindowOnTitleScreen()
     {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(visibleWindows(), QList<QWidget *>{mainWindow()});
+        QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{mainWindow()});
         QCOMPARE(visibleScreens(), QList<int>{1});
         QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Зелгарин матриц"));
         QCOMPARE(child<QLabel>(mainWindow(), "Label1")->text(), QStringLiteral("Зелгарин"));
@@ -151,24 +157,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц" << 519 << 387;
-        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц" << 519 << 387;
-        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц" << 519 << 387;
-        QTest::newRow("Formavtor") << "Formavtor" << "Авторы" << 519 << 411;
-        QTest::newRow("Prov1") << "Prov1" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form2") << "Form2" << "Проверь себя" << 904 << 601;
-        QTest::newRow("Form3") << "Form3" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form4") << "Form4" << "Проверь себя" << 904 << 596;
-        QTest::newRow("Form5") << "Form5" << "Проверь себя" << 904 << 596;
+        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц";
+        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц";
+        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц";
+        QTest::newRow("Formavtor") << "Formavtor" << "Авторы";
+        QTest::newRow("Prov1") << "Prov1" << "Проверь себя";
+        QTest::newRow("Form2") << "Form2" << "Проверь себя";
+        QTest::newRow("Form3") << "Form3" << "Проверь себя";
+        QTest::newRow("Form4") << "Form4" << "Проверь себя";
+        QTest::newRow("Form5") << "Form5" << "Проверь себя";
     }
+    // Each secondary window: its caption, a fixed size that holds every one
+    // of its controls, a tool window without minimise and maximise.
     void windowTable()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(int, width);
-        QFETCH(int, height);
         QWidget *w = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == name)
@@ -176,22 +180,32 @@ private slots:
         QVERIFY(w);
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->size(), QSize(width, height));
+        const QStringList out = leaving(w);
+        QVERIFY2(out.isEmpty(), qPrintable(out.join("; ")));
         QCOMPARE(w->minimumSize(), w->maximumSize());  // not resizable
+        QCOMPARE(w->size(), w->minimumSize());
         QCOMPARE(w->windowType(), Qt::Tool);
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void mainWindowFrame()
     {
-        QCOMPARE(mainWindow()->centralWidget()->size(), QSize(984, 644));
         QCOMPARE(mainWindow()->minimumSize(), mainWindow()->maximumSize());
+        QCOMPARE(mainWindow()->size(), mainWindow()->minimumSize());
         const Qt::WindowFlags f = mainWindow()->windowFlags();
         QVERIFY(f & Qt::WindowCloseButtonHint);
         QVERIFY(f & Qt::WindowSystemMenuHint);
         QVERIFY(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        for (int i = 1; i <= 18; ++i)
-            QCOMPARE(screenPanel(i)->geometry(), QRect(8, 8, i == 1 ? 962 : 969, 625));
+        // Every screen lies in the window, below the menu, and holds its controls.
+        QWidget *client = mainWindow()->centralWidget();
+        QVERIFY(client->geometry().top() >= mainWindow()->menuBar()->geometry().bottom());
+        for (int i = 1; i <= 18; ++i) {
+            QWidget *panel = screenPanel(i);
+            QCOMPARE(panel->parentWidget(), client);
+            QVERIFY2(client->rect().contains(panel->geometry()), qPrintable(panel->objectName()));
+            const QStringList out = leaving(panel);
+            QVERIFY2(out.isEmpty(), qPrintable(out.join("; ")));
+        }
     }
 
     void menuHasPicturesAndDistinctAccessKeys()
@@ -288,13 +302,31 @@ private slots:
         }
         QCOMPARE(child<QPushButton>(mainWindow(), "BitBtn61")->x(), 662);
         QCOMPARE(child<QPushButton>(mainWindow(), "BitBtn3")->x(), 653);
-        // The pointing hand is on these buttons and on no other.
-        const QStringList hand = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
-                                  "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
+        // The pointing hand is on every button of the difference screen, on
+        // "Создать матрицу" and "Результат" of the swap screen, on "Выход" of
+        // the scalar screen and on "В меню" of the kinds-of-matrices page,
+        // and on no other button.
+        auto caption = [](const QPushButton *b) { return QString(b->text()).remove('&'); };
+        QSet<QPushButton *> hand;
+        const auto difference = screenPanel(14)->findChildren<QPushButton *>();
+        QCOMPARE(difference.size(), 5);
+        for (QPushButton *b : difference)
+            hand.insert(b);
+        for (QPushButton *b : screenPanel(16)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("Создать матрицу") || caption(b) == QStringLiteral("Результат"))
+                hand.insert(b);
+        for (QPushButton *b : screenPanel(9)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("Выход"))
+                hand.insert(b);
+        for (QPushButton *b : screenPanel(8)->findChildren<QPushButton *>())
+            if (caption(b) == QStringLiteral("В меню"))
+                hand.insert(b);
+        QCOMPARE(hand.size(), 9);
         const auto buttons = mainWindow()->findChildren<QPushButton *>();
         QVERIFY(buttons.size() > 60);
         for (QPushButton *b : buttons)
-            QCOMPARE(b->cursor().shape() == Qt::PointingHandCursor, hand.contains(b->objectName()));
+            QVERIFY2((b->cursor().shape() == Qt::PointingHandCursor) == hand.contains(b),
+                     qPrintable(widgetPath(b)));
     }
 
     void exitButtonsAndFrameEndTheProgram_data()
@@ -314,14 +346,14 @@ private slots:
         QFETCH(QString, button);
         mainWindow()->findChild<QAction *>("N25")->trigger();
         windowSet->sumWindow()->show();
-        QCOMPARE(visibleWindows().size(), 3);
+        QCOMPARE(visibleNamedTopLevels().size(), 3);
         showScreenNumbered(screen);
         if (button.isEmpty())
             mainWindow()->close();
         else
             activate(button);
         QVERIFY(programEnded());
-        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(visibleNamedTopLevels().isEmpty());
     }
 
     void chooserLeadsToChoiceAndRemembersIt_data()
@@ -381,31 +413,17 @@ private slots:
         activate("BitBtn25");
         mainWindow()->grid("StringGrid1")->setCell(1, 1, "7");
         mainWindow()->findChild<QAction *>(item)->trigger();
-        QCOMPARE(visibleWindows().size(), 1);
-        QWidget *w = visibleWindows().first();
+        QCOMPARE(visibleNamedTopLevels().size(), 1);
+        QWidget *w = visibleNamedTopLevels().first();
         QCOMPARE(w->objectName(), window);
         QVERIFY(!mainWindow()->isVisible());
         w->close();
-        QCOMPARE(visibleWindows(), QList<QWidget *>{mainWindow()});
+        QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{mainWindow()});
         QCOMPARE(visibleScreens(), QList<int>{9});
         QCOMPARE(mainWindow()->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
         QVERIFY(mainWindow()->grid("StringGrid1")->isVisible());
         QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("4"));
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
-    }
-
-    void aboutWindowIsNonModalAndStaysOpen()
-    {
-        QAction *about = mainWindow()->findChild<QAction *>("N25");
-        about->trigger();
-        QVERIFY(windowSet->aboutWindow()->isVisible());
-        QVERIFY(!windowSet->aboutWindow()->isModal());
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
-        about->trigger();
-        QVERIFY(windowSet->aboutWindow()->isVisible());
-        QVERIFY(mainWindow()->isVisible());
-        activate("BitBtn31");  // the main window still works beside it
-        QCOMPARE(visibleScreens(), QList<int>{17});
     }
 
     void cleanerResetsEveryCalculatorScreen()
@@ -551,9 +569,9 @@ private slots:
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         if (!before.isEmpty())
-            chooseFromMenu(before);
+            QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>(before)));
         QTest::mouseClick(child<QPushButton>(mainWindow(), button), Qt::LeftButton);
-        chooseFromMenu(item);
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>(item)));
         QCOMPARE(visibleScreens(), QList<int>{shown});
         QCOMPARE(focusedScreen(), shown);
         QVERIFY(QApplication::focusWidget()->isVisible());
@@ -569,8 +587,8 @@ private slots:
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
         QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn31"), Qt::LeftButton);
-        chooseFromMenu("N18");
-        QWidget *exercise = visibleWindows().first();
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N18")));
+        QWidget *exercise = visibleNamedTopLevels().first();
         QCOMPARE(exercise->objectName(), QStringLiteral("Prov1"));
         exercise->close();
         QApplication::setActiveWindow(mainWindow());

@@ -6,8 +6,10 @@
 // time a known matrix is typed in with real keys and its result compared with
 // values computed here.
 //
-// The storm knows no window by name: it walks the widgets. Only the table of
-// operations for the data check names controls.
+// The storm knows no window by name: it walks the widgets (storm_harness.h).
+// Only the table of operations for the data check names controls; its
+// expected values come from exact arithmetic (storm_reference.h, checked by
+// tst_storm_reference).
 //
 // ZELGARIN_STORM_SEED (a number, or "random"), ZELGARIN_STORM_EVENTS,
 // ZELGARIN_STORM_BOUND_MS (the longest an event may take) and
@@ -23,29 +25,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QStyleHints>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <cmath>
 #include <functional>
 #include <random>
-#include <unistd.h>
 
 #include "core/workspace.h"
-#include "testenv.h"
 #include "shell/mainwindow.h"
+#include "storm_harness.h"
+#include "storm_reference.h"
+#include "testenv.h"
 #include "uitest.h"
 #include "widgets/stringgrid.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
-#endif
+using namespace storm;
 
 namespace {
 
@@ -64,68 +60,14 @@ const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every
     return true;
 }();
 
-// What a crash report names: seed and the event under way. Kept in a plain
-// buffer so that a dying process can still write it.
-char crashContext[1024] = "storm not started";
-
-void writeCrashContext()
-{
-    const char head[] = "\n*** storm died during: ";
-    [[maybe_unused]] auto r1 = ::write(2, head, sizeof head - 1);
-    [[maybe_unused]] auto r2 = ::write(2, crashContext, std::strlen(crashContext));
-    [[maybe_unused]] auto r3 = ::write(2, "\n", 1);
-}
-
-// A fatal signal names the event, then goes on to the handler it found (the
-// test library's, which prints a stack trace).
-struct sigaction previousAction[NSIG];
-
-void onFatalSignal(int signal)
-{
-    writeCrashContext();
-    ::sigaction(signal, &previousAction[signal], nullptr);
-    ::raise(signal);
-}
-
-void nameEventOnCrash()
-{
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        struct sigaction action = {};
-        action.sa_handler = onFatalSignal;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal, &action, &previousAction[signal]);
-    }
-    // An exception that escapes a handler ends in terminate, then abort.
-    std::set_terminate([] {
-        const char text[] = "\n*** an exception escaped to std::terminate\n";
-        [[maybe_unused]] auto r = ::write(2, text, sizeof text - 1);
-        std::abort();
-    });
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers end the process without a signal.
-    __sanitizer_set_death_callback(writeCrashContext);
-#endif
-}
-
-// The headless platform says so each time a window is raised or grabs the
-// keyboard; thousands of these would bury the storm's own report.
-QtMessageHandler testHandler = nullptr;
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    testHandler(type, context, message);
-}
-
 const QString kAppTitle = QString::fromUtf8(app::kTitleUtf8);
-const QString kExit = QStringLiteral("Выход");
 
 // The boxes the program may show: its three user-error messages, titled
 // "Error", and the default handler's conversion and range messages, titled
 // with the application title and ending in a full stop.
 bool isProgramBox(const SeenBox &box)
 {
-    static const QStringList userErrors = {QStringLiteral("В поле ввода пусто.\r\nВведите число"),
+    static const QStringList userErrors = {kEmpty,
                                            QStringLiteral("Введите корректные данные"),
                                            QStringLiteral("Ошибка ввода данных")};
     static const QRegularExpression uncaught(
@@ -156,13 +98,6 @@ QStringList hostileTexts()
             QStringLiteral("1.5"), QStringLiteral("0x10")};
 }
 
-// Keys a user might press in a field or cell: characters with their key code,
-// and keys that type nothing.
-struct Key {
-    Qt::Key key;
-    QString text;  // empty for keys that type nothing
-};
-
 QList<Key> keyTable()
 {
     QList<Key> keys;
@@ -190,202 +125,6 @@ QList<Key> keyTable()
         keys.append({k, QString()});
     return keys;
 }
-
-// A widget and its parents, for a failure report: "QLineEdit < StringGrid3 (hidden) < Panel10".
-QString ancestry(const QWidget *w)
-{
-    QStringList chain;
-    for (; w; w = w->parentWidget())
-        chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
-                     (w->isVisibleTo(w->window()) || w->isWindow() ? QString() : QStringLiteral(" (hidden)"));
-    return chain.join(QStringLiteral(" < "));
-}
-
-QString withoutAccelerator(QString text) { return text.remove(u'&'); }
-
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : programWindows())
-        if (w->isVisible())
-            out << w;
-    return out;
-}
-
-// The main window's screens, found by their names.
-QList<QWidget *> screens()
-{
-    static const QRegularExpression name(QStringLiteral("\\APanel\\d+\\z"));
-    return mainWindow()->findChildren<QWidget *>(name);
-}
-
-bool insideItemView(const QWidget *w)
-{
-    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QAbstractItemView *>(p))
-            return true;
-    return false;
-}
-
-bool isExitButton(const QWidget *w)
-{
-    auto *b = qobject_cast<const QAbstractButton *>(w);
-    return b && withoutAccelerator(b->text()) == kExit;
-}
-
-// Buttons and radio buttons a user can click in `window`; "Выход" never.
-QList<QAbstractButton *> clickableButtons(QWidget *window)
-{
-    QList<QAbstractButton *> out;
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->isEnabled() && !isExitButton(b) && !insideItemView(b))
-            out << b;
-    return out;
-}
-
-// Fields and grids a user can click into.
-QList<QWidget *> clickableFields(QWidget *window)
-{
-    QList<QWidget *> out;
-    for (QLineEdit *e : window->findChildren<QLineEdit *>())
-        if (e->isVisible() && e->isEnabled() && !insideItemView(e))
-            out << e;
-    for (QAbstractItemView *v : window->findChildren<QAbstractItemView *>())
-        if (v->isVisible() && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
-            v->model()->columnCount() > 0)
-            out << v;
-    return out;
-}
-
-// Menu items that do something other than end the program.
-QList<QAction *> menuItems()
-{
-    QList<QAction *> out;
-    for (QAction *top : mainWindow()->menuBar()->actions())
-        if (QMenu *menu = top->menu())
-            for (QAction *a : menu->actions())
-                if (!a->isSeparator() && a->isEnabled() && a->isVisible() && !a->menu() &&
-                    withoutAccelerator(a->text()) != kExit)
-                    out << a;
-    return out;
-}
-
-QMenu *menuOf(QAction *item)
-{
-    for (QObject *o : item->associatedObjects())
-        if (auto *menu = qobject_cast<QMenu *>(o))
-            return menu;
-    return nullptr;
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A user's click also activates the window it lands in.
-void activate(QWidget *window)
-{
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        settle();
-    }
-}
-
-// A click, and what the event loop does with it before the next event.
-void click(QWidget *w, QPoint at = {})
-{
-    activate(w->window());
-    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
-    settle();
-}
-
-// Chooses a menu item as a mouse does: its menu in the bar, then the item.
-// False if the item did not fire.
-bool chooseFromMenu(QAction *item)
-{
-    QMenu *menu = menuOf(item);
-    if (!menu)
-        return false;
-    QSignalSpy fired(item, &QAction::triggered);
-    QMenuBar *bar = mainWindow()->menuBar();
-    click(bar, bar->actionGeometry(menu->menuAction()).center());
-    settle();
-    if (!menu->isVisible())
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    settle();
-    return fired.size() == 1 && !menu->isVisible();
-}
-
-// One keystroke, and what the event loop does with it before the next one
-// (work that Qt queues, such as closing a cell editor, runs only then).
-void sendKey(QWidget *to, const Key &k, Qt::KeyboardModifiers mods = {})
-{
-    if (!to)
-        return;
-    QTest::sendKeyEvent(QTest::Press, to, k.key, k.text, mods);
-    // The press may have handed the focus on (a cell opens its editor).
-    QWidget *now = QApplication::focusWidget();
-    QTest::sendKeyEvent(QTest::Release, now ? now : to, k.key, k.text, mods);
-    settle();
-}
-
-// Types text key by key into whatever has the focus, as a keyboard does.
-void typeText(const QString &text)
-{
-    for (QChar c : text) {
-        Qt::Key key = Qt::Key(c.toUpper().unicode());
-        if (c == u',')
-            key = Qt::Key_Comma;
-        else if (c == u'-')
-            key = Qt::Key_Minus;
-        sendKey(QApplication::focusWidget(), {key, QString(c)});
-    }
-}
-
-void pressKey(Qt::Key key, const QString &text = {})
-{
-    sendKey(QApplication::focusWidget(), {key, text});
-}
-
-// Exact decimals, value = units / 10^scale, for results computed apart from
-// the program's arithmetic and conversions.
-struct Decimal {
-    qint64 units = 0;
-    int scale = 0;
-
-    Decimal operator*(const Decimal &o) const { return {units * o.units, scale + o.scale}; }
-    Decimal operator+(const Decimal &o) const
-    {
-        const int s = std::max(scale, o.scale);
-        return {units * pow10(s - scale) + o.units * pow10(s - o.scale), s};
-    }
-    Decimal operator-() const { return {-units, scale}; }
-    bool operator<(const Decimal &o) const { return (*this + -o).units < 0; }
-    static qint64 pow10(int e)
-    {
-        qint64 p = 1;
-        while (e-- > 0)
-            p *= 10;
-        return p;
-    }
-
-    // As the program writes a value of at most 15 digits in fixed form.
-    QString text() const
-    {
-        if (units == 0)
-            return QStringLiteral("0");
-        QString digits = QString::number(units < 0 ? -units : units).rightJustified(scale + 1, u'0');
-        QString whole = digits.left(digits.size() - scale);
-        QString fraction = digits.right(scale);
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
-        return (units < 0 ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
-    }
-};
 
 class Rng {
 public:
@@ -505,19 +244,6 @@ Task scalarTask(Rng &rng)
                             return QStringLiteral("a[%1][%2] is %3").arg(i).arg(j).arg(workspace().a[size_t(i)][size_t(j)], 0, 'g', 17);
                 return {};
             }};
-}
-
-// The shown result against the exact one. Sums of doubles may differ from the
-// exact decimal in the 15th digit (952 + -999,57 shows -47,5700000000001);
-// a lost or changed entry differs by at least 0,01.
-bool sameNumber(const QString &shown, const QString &exact)
-{
-    if (shown == exact)
-        return true;
-    bool ok1 = false, ok2 = false;
-    const double s = QString(shown).replace(u',', u'.').toDouble(&ok1);
-    const double e = QString(exact).replace(u',', u'.').toDouble(&ok2);
-    return ok1 && ok2 && std::abs(s - e) <= 1e-9 * std::max(1.0, std::abs(e));
 }
 
 using Cells = QList<QList<std::pair<QString, Decimal>>>;
@@ -643,23 +369,6 @@ Task minMaxTask(Rng &rng)
             dimensions(rows, cols)};
 }
 
-// Exact determinant of a small whole-number matrix, by expansion in 64 bits.
-qint64 exactDet(const QList<QList<qint64>> &a)
-{
-    const qsizetype n = a.size();
-    if (n == 1)
-        return a[0][0];
-    qint64 sum = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        QList<QList<qint64>> minor;
-        for (qsizetype r = 0; r < n; ++r)
-            if (r != i)
-                minor << a[r].mid(1);
-        sum += (i % 2 ? -1 : 1) * a[i][0] * exactDet(minor);
-    }
-    return sum;
-}
-
 Task determinantTask(Rng &rng)
 {
     const int order = 1 + rng.below(5);
@@ -722,7 +431,7 @@ class TestStorm : public QObject {
                     return "Form1/" + s->objectName();
             return QStringLiteral("Form1/no screen");
         }
-        for (QWidget *w : visibleWindows())
+        for (QWidget *w : visibleProgramWindows())
             return w->objectName();
         return QStringLiteral("no window");
     }
@@ -771,7 +480,7 @@ class TestStorm : public QObject {
             return QStringLiteral("a modal window stayed open");
         if (QApplication::activePopupWidget())
             return QStringLiteral("a popup stayed open");
-        const QList<QWidget *> shown = visibleWindows();
+        const QList<QWidget *> shown = visibleProgramWindows();
         if (shown.isEmpty())
             return QStringLiteral("no window is visible");
         if (mainWindow()->isVisible()) {
@@ -832,7 +541,7 @@ class TestStorm : public QObject {
 
     // --- the random events ---
 
-    QWidget *someVisibleWindow() { return rng_.pick(visibleWindows()); }
+    QWidget *someVisibleWindow() { return rng_.pick(visibleProgramWindows()); }
 
     QString clickButton()
     {
@@ -1017,7 +726,7 @@ class TestStorm : public QObject {
 
     QString closeWindow()
     {
-        QList<QWidget *> secondary = visibleWindows();
+        QList<QWidget *> secondary = visibleProgramWindows();
         secondary.removeAll(mainWindow());
         if (secondary.isEmpty())
             return clickButton();
@@ -1044,25 +753,6 @@ class TestStorm : public QObject {
             pressKey(Qt::Key_Tab);
             sendKey(QApplication::focusWidget(), {Qt::Key_Backtab, QString()}, Qt::ShiftModifier);
         }
-    }
-
-    // The scalar screen with a created 1 x 1 grid, the double-click interval
-    // at a real desktop's value (the storm runs with none).
-    StringGrid *scalarGridWithRealClickInterval()
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-        for (QWidget *w : visibleWindows())
-            if (w != mainWindow())
-                w->close();
-        settle();
-        if (!chooseFromMenu(mainWindow()->findChild<QAction *>("N5")))
-            return nullptr;
-        for (const char *field : {"Edit1", "Edit2", "Edit3"}) {
-            click(child<QLineEdit>(mainWindow(), field));
-            typeText(QStringLiteral("1"));
-        }
-        click(child<QWidget>(mainWindow(), "BitBtn25"));
-        return child<StringGrid>(mainWindow(), "StringGrid1");
     }
 
     // Makes cell (row, col) of the model current and the grid or its editor
@@ -1107,7 +797,7 @@ class TestStorm : public QObject {
     {
         const Task task = op.make(rng_);
         note(QStringLiteral("data check: %1").arg(op.name));
-        for (QWidget *w : visibleWindows())
+        for (QWidget *w : visibleProgramWindows())
             if (w != mainWindow())
                 w->close();  // back to the main window, as its close boxes do
         settle();
@@ -1256,75 +946,6 @@ private slots:
             for (QWidget *s : screens())
                 QVERIFY2(coverage_.value("Form1/" + s->objectName()) > 0,
                          failure("no event reached " + s->objectName()).constData());
-    }
-
-    // A click on the selected cell opens its editor when the double-click
-    // interval has passed. Leaving the screen before then must not put the
-    // keyboard focus into the editor of a grid nobody sees, where the keys the
-    // user types next would go.
-    void delayedCellEditAfterLeavingTheScreen()
-    {
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-        for (QWidget *w : visibleWindows())
-            if (w != mainWindow())
-                w->close();
-        settle();
-        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N11")));
-        click(child<QLineEdit>(mainWindow(), "Edit17"));
-        typeText(QStringLiteral("3"));
-        click(child<QWidget>(mainWindow(), "BitBtn63"));
-        auto *grid = child<StringGrid>(mainWindow(), "StringGrid12");
-        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
-        click(grid->viewport(), cell);
-        click(grid->viewport(), cell);  // now selected: its editor opens after the interval
-        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N5")));
-        QTest::qWait(600);
-        QWidget *f = QApplication::focusWidget();
-        QVERIFY2(f && f->isVisible(), qPrintable("focus on " + ancestry(f)));
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        VERIFY_NO_STRAY_BOX();
-    }
-
-    // Typing at once into a cell just clicked while selected: the editor that
-    // the first key opens takes the characters, and the editor that the click
-    // opens after the double-click interval must not wipe them.
-    void typingRightAfterClickOnSelectedCell()
-    {
-        StringGrid *grid = nullptr;
-        QVERIFY(grid = scalarGridWithRealClickInterval());
-        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
-        click(grid->viewport(), cell);
-        QTest::qWait(600);  // the first click may open an editor too; let it
-        if (openEditor(grid))
-            leaveEditor(grid);
-        click(child<QWidget>(mainWindow(), "Edit3"));
-        click(grid->viewport(), cell);
-        click(grid->viewport(), cell);  // on the selected cell
-        typeText(QStringLiteral("479"));
-        QTest::qWait(600);
-        QCOMPARE(grid->cell(1, 1), QStringLiteral("479"));
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        VERIFY_NO_STRAY_BOX();
-    }
-
-    // The click on the selected cell still opens its editor, with the cell's
-    // text, once the double-click interval has passed.
-    void clickOnSelectedCellOpensItsEditor()
-    {
-        StringGrid *grid = nullptr;
-        QVERIFY(grid = scalarGridWithRealClickInterval());
-        grid->setCell(1, 1, QStringLiteral("12"));
-        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
-        click(grid->viewport(), cell);
-        QTest::qWait(600);
-        if (openEditor(grid))
-            leaveEditor(grid);
-        click(grid->viewport(), cell);  // on the selected cell
-        QVERIFY(!openEditor(grid));     // not before the interval
-        QTRY_VERIFY_WITH_TIMEOUT(openEditor(grid), 2000);
-        QCOMPARE(qobject_cast<QLineEdit *>(openEditor(grid))->text(), QStringLiteral("12"));
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        VERIFY_NO_STRAY_BOX();
     }
 
     void cleanupTestCase()

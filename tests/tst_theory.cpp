@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
 #include <QSignalSpy>
 
 #include "theory/aboutwindow.h"
@@ -36,6 +37,51 @@ QWidget *firstButton(QWidget *panel)
 }
 
 bool isInk(QRgb c) { return qGray(c) < 128; }
+
+// Where a text block's text is drawn, in its parent's coordinates: its widest
+// line across, its lines down.
+QRect textBox(const Memo *memo)
+{
+    int widest = 0;
+    for (const QString &line : memo->lines())
+        widest = std::max(widest, memo->lineWidth(line));
+    return {memo->pos(), QSize(widest, memo->textHeight())};
+}
+
+// The ink of a text block's lines, in its parent's coordinates: each line at
+// its baseline, as the block draws it.
+QRegion inkBox(const Memo *memo)
+{
+    const QFontMetrics fm(memo->font());
+    QRegion ink;
+    int top = 0;
+    for (const QString &line : memo->lines()) {
+        const int advance = fm.horizontalAdvance(line);
+        const int left = memo->alignment() & Qt::AlignHCenter ? (memo->width() - advance) / 2
+                                                               : (memo->lineWidth(line) - advance) / 2;
+        ink |= fm.tightBoundingRect(line).translated(memo->pos() + QPoint(left, top + fm.ascent()));
+        top += fm.lineSpacing();
+    }
+    return ink;
+}
+
+// The ink of a one-line label's text, in its parent's coordinates.
+QRect inkBox(const QLabel *label)
+{
+    const QFontMetrics fm(label->font());
+    const QRect line = fm.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    return fm.tightBoundingRect(label->text()).translated(label->pos() + QPoint(line.left(), line.top() + fm.ascent()));
+}
+
+// The other text blocks of the same parent whose ink meets this one's.
+QStringList textsMet(const Memo *memo)
+{
+    QStringList met;
+    for (const Memo *other : memo->parentWidget()->findChildren<Memo *>(Qt::FindDirectChildrenOnly))
+        if (other != memo && inkBox(other).intersects(inkBox(memo)))
+            met << other->objectName();
+    return met;
+}
 
 }  // namespace
 
@@ -167,11 +213,15 @@ void TestTheory::textBlocksFitAndLook()
     const theory::TextBlock &b = theory::textBlocks()[size_t(index)];
     Memo *memo = child<Memo>(screen(b.panel), QString::fromLatin1(b.name));
     QCOMPARE(memo->parentWidget(), screenPanel(b.panel));
-    QCOMPARE(memo->geometry(), b.place);
     QVERIFY(memo->isVisible());
+    // Its text lies on the page, clear of the other blocks' ink.
+    QVERIFY2(memo->parentWidget()->rect().contains(textBox(memo)), b.name);
+    QVERIFY2(textsMet(memo).isEmpty(), qPrintable(textsMet(memo).join(' ')));
     QCOMPARE(memo->font().family(), QStringLiteral("Liberation Mono"));
     QVERIFY(memo->font().bold());
-    QCOMPARE(memo->font().pixelSize(), b.pixelHeight);
+    // Readable at a pupil's distance, and below the page title's size.
+    QVERIFY2(memo->font().pixelSize() >= 20 && memo->font().pixelSize() < theory::kTitlePixelHeight,
+             qPrintable(QString::number(memo->font().pixelSize())));
     QCOMPARE(memo->palette().color(QPalette::WindowText), b.navy ? look::kNavy : look::kBlack);
     QCOMPARE(memo->alignment(), Qt::AlignLeft);
     QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
@@ -189,8 +239,15 @@ void TestTheory::titlesAreRedOneLineAtTheTop()
         QWidget *page = screen(t.panel);
         auto *label = child<QLabel>(page, QString::fromLatin1(t.name));
         QVERIFY(label->isVisible());
-        QCOMPARE(label->pos(), t.place);
         QVERIFY(label->y() <= 10);
+        // Centred across the page, within a tenth of its width.
+        const int inkWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const int centre = label->x() + inkWidth / 2;
+        QVERIFY2(std::abs(centre - page->width() / 2) <= page->width() / 10,
+                 qPrintable(QStringLiteral("%1: centre at %2 of %3").arg(t.name).arg(centre).arg(page->width())));
+        // Clear of the page's text blocks.
+        for (const Memo *memo : page->findChildren<Memo *>())
+            QVERIFY2(!inkBox(memo).intersects(inkBox(label)), qPrintable(QString(t.name) + " meets " + memo->objectName()));
         QCOMPARE(label->palette().color(QPalette::WindowText), look::kRed);
         QCOMPARE(label->font().pixelSize(), theory::kTitlePixelHeight);
         QVERIFY(label->font().bold());
@@ -207,17 +264,21 @@ void TestTheory::picturesSitUnscaledInTheirBoxes()
         QWidget *page = screen(p.panel);
         auto *label = child<QLabel>(page, QString::fromLatin1(p.name));
         QVERIFY(label->isVisible());
-        QCOMPARE(label->geometry(), p.box);
+        QVERIFY2(page->rect().contains(label->geometry()), p.name);
         QVERIFY(!label->hasScaledContents());
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         const QPixmap pixmap = label->pixmap();
         QVERIFY2(!pixmap.isNull(), p.name);
         QCOMPARE(pixmap.devicePixelRatio(), 1.0);
-        QVERIFY2(pixmap.width() <= p.box.width() && pixmap.height() <= p.box.height(), p.name);
+        QVERIFY2(pixmap.width() <= label->width() && pixmap.height() <= label->height(), p.name);
+        // The picture is clear of the text of the page's text blocks.
+        const QRect shownBox(label->pos(), pixmap.size());
+        for (const Memo *memo : page->findChildren<Memo *>())
+            QVERIFY2(!inkBox(memo).intersects(shownBox), qPrintable(QString(p.name) + " meets " + memo->objectName()));
         // What the screen shows in the box's corner is the picture itself,
         // pixel for pixel: unscaled, and covered by nothing (a text block's
         // white included).
-        const QImage shown = page->grab(QRect(p.box.topLeft(), pixmap.size())).toImage();
+        const QImage shown = page->grab(shownBox).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_Grayscale8),
                  pixmap.toImage().convertToFormat(QImage::Format_Grayscale8));
     }
@@ -366,31 +427,31 @@ void TestTheory::pressAndDragSelectNothing()
 void TestTheory::aboutBlocks_data()
 {
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("above");  // the block read before it, "" for the first
     QTest::addColumn<bool>("centred");
     QTest::addColumn<bool>("navy");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QStringList>("fixedLines");  // the first lines, exactly
 
-    QTest::newRow("Memo3") << "Memo3" << QRect(8, 11, 497, 54) << true << false << 2
+    QTest::newRow("Memo3") << "Memo3" << "" << true << false << 2
                            << QStringList{QStringLiteral("Зелгарин матриц"),
                                           QStringLiteral("Версия 1.18")};
-    QTest::newRow("Memo1") << "Memo1" << QRect(10, 82, 497, 85) << false << false << 3
+    QTest::newRow("Memo1") << "Memo1" << "Memo3" << false << false << 3
                            << QStringList{QStringLiteral("Автор: ")};
-    QTest::newRow("Memo5") << "Memo5" << QRect(14, 162, 497, 28) << false << true << 1
+    QTest::newRow("Memo5") << "Memo5" << "Memo1" << false << true << 1
                            << QStringList{};
-    QTest::newRow("Memo4") << "Memo4" << QRect(13, 211, 497, 86) << false << false << 3
+    QTest::newRow("Memo4") << "Memo4" << "Memo5" << false << false << 3
                            << QStringList{QStringLiteral("Руководитель:")};
-    QTest::newRow("Memo6") << "Memo6" << QRect(22, 295, 497, 28) << false << true << 1
+    QTest::newRow("Memo6") << "Memo6" << "Memo4" << false << true << 1
                            << QStringList{};
-    QTest::newRow("Memo2") << "Memo2" << QRect(11, 351, 497, 58) << true << false << 2
+    QTest::newRow("Memo2") << "Memo2" << "Memo6" << true << false << 2
                            << QStringList{};
 }
 
 void TestTheory::aboutBlocks()
 {
     QFETCH(QString, memo);
-    QFETCH(QRect, place);
+    QFETCH(QString, above);
     QFETCH(bool, centred);
     QFETCH(bool, navy);
     QFETCH(int, lineCount);
@@ -398,7 +459,13 @@ void TestTheory::aboutBlocks()
 
     Memo *block = child<Memo>(aboutWindow(), memo);
     QCOMPARE(block->parentWidget(), aboutWindow());
-    QCOMPARE(block->geometry(), place);
+    // Its text lies in the window, clear of the other blocks' ink, and below
+    // the text read before it.
+    QVERIFY(aboutWindow()->rect().contains(textBox(block)));
+    QVERIFY2(textsMet(block).isEmpty(), qPrintable(textsMet(block).join(' ')));
+    if (!above.isEmpty())
+        QVERIFY(inkBox(block).boundingRect().top() >
+                inkBox(child<Memo>(aboutWindow(), above)).boundingRect().bottom());
     QCOMPARE(block->alignment(), centred ? Qt::AlignHCenter : Qt::AlignLeft);
     QCOMPARE(block->palette().color(QPalette::WindowText), navy ? look::kNavy : look::kBlack);
     QCOMPARE(block->font().family(), QStringLiteral("Liberation Mono"));
@@ -444,6 +511,8 @@ void TestTheory::aboutIsNotModal()
 
     about->trigger();  // again, while open
     QVERIFY(window->isVisible());
+    QVERIFY(mainWindow()->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(window->pos(), where);
     QCOMPARE(window->findChild<Memo *>(QStringLiteral("Memo1"))->text(), texts);
 

@@ -1,11 +1,15 @@
 #pragma once
 // Shared fixture of the window tests: headless platform, the program's window
 // set, and a watch that closes every modal box so no test can hang on one.
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +22,10 @@
 #include "shell/mainwindow.h"
 #include "shell/windowset.h"
 #include "theory/aboutwindow.h"
+#include "widgets/stringgrid.h"
+
+// The box of an empty field or cell at a check.
+inline const QString kEmpty = QStringLiteral("В поле ввода пусто.\r\nВведите число");
 
 struct SeenBox {
     QString title;
@@ -114,6 +122,110 @@ inline bool programEnded()
     return std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); });
 }
 
+// The program's windows that are shown now.
+inline QList<QWidget *> visibleProgramWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : programWindows())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+// Every shown top-level window with a name but menus, message boxes included,
+// in the application's order.
+inline QList<QWidget *> visibleNamedTopLevels()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() && !qobject_cast<QMenu *>(w))
+            out << w;
+    return out;
+}
+
+// Whether w is an inner part of an item view (its viewport, headers, scroll
+// bars, an open cell editor).
+inline bool insideItemView(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
+}
+
+// What the event loop does with an input before the next one, deferred
+// deletes included.
+inline void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Chooses a menu item of the main window as a mouse does: its menu in the
+// bar, then the item. False if the item did not fire.
+[[nodiscard]] inline bool chooseFromMenu(QAction *item)
+{
+    if (!item)
+        return false;
+    QMenu *menu = nullptr;
+    for (QObject *o : item->associatedObjects())
+        if ((menu = qobject_cast<QMenu *>(o)))
+            break;
+    if (!menu)
+        return false;
+    QSignalSpy fired(item, &QAction::triggered);
+    QMenuBar *bar = mainWindow()->menuBar();
+    if (QApplication::activeWindow() != bar->window()) {
+        bar->window()->activateWindow();  // a user's click activates the window too
+        settle();
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    settle();
+    settle();
+    if (!menu->isVisible())
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    settle();
+    return fired.size() == 1 && !menu->isVisible();
+}
+
+// The centre of body cell (col, row), counted from 1 like the grid's cells.
+inline QPoint cellCentre(const StringGrid *g, int col, int row)
+{
+    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
+    QTEST_ASSERT(r.isValid());
+    return r.center();
+}
+
+inline void clickCell(StringGrid *g, int col, int row, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, cellCentre(g, col, row));
+}
+
+// Fills body cells from rows of blank-separated texts; "_" leaves a cell empty.
+inline void fill(StringGrid *g, const QStringList &rowsOfCells)
+{
+    for (int i = 0; i < rowsOfCells.size(); ++i) {
+        const QStringList cells = rowsOfCells[i].split(' ');
+        for (int j = 0; j < cells.size(); ++j)
+            g->setCell(j + 1, i + 1, cells[j] == "_" ? QString() : cells[j]);
+    }
+}
+
+// The body of a grid as rows of blank-separated texts, "_" for an empty cell.
+inline QStringList body(const StringGrid *g)
+{
+    QStringList rows;
+    for (int i = 1; i < g->rowCount(); ++i) {
+        QStringList cells;
+        for (int j = 1; j < g->colCount(); ++j)
+            cells << (g->cell(j, i).isEmpty() ? QStringLiteral("_") : g->cell(j, i));
+        rows << cells.join(' ');
+    }
+    return rows;
+}
+
 // Where a widget sits, by the names of it and its named parents: "Form1/Panel9/Edit1".
 inline QString widgetPath(const QWidget *w)
 {
@@ -164,14 +276,20 @@ inline void restartWindowSet()
     windowSet->showMainWindow();
 }
 
+// Runs a window test: headless unless a platform is named (so that a failing
+// test can be watched on a desktop), at 96 dpi, every modal box watched.
+template <class TestClass>
+int runUiTest(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    BoxWatch watch;
+    boxWatch = &watch;
+    TestClass tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #define ZELGARIN_UITEST_MAIN(TestClass)                                               \
-    int main(int argc, char **argv)                                                   \
-    {                                                                                 \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                      \
-        QApplication app(argc, argv);                                                 \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                      \
-        BoxWatch watch;                                                               \
-        boxWatch = &watch;                                                            \
-        TestClass tc;                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                         \
-    }
+    int main(int argc, char **argv) { return runUiTest<TestClass>(argc, argv); }
