@@ -414,13 +414,13 @@ private slots:
         QVERIFY(in->isReadOnly());
     }
 
-    // Tab leaves a grid for the next control, with or without an open editor,
-    // so the keyboard alone reaches "Результат".
+    // Tab from the last cell leaves a grid for the next control, with or
+    // without an open editor, so the keyboard alone reaches "Результат".
     void tabLeavesTheGrid()
     {
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        createScalar("2", "1", "3");
+        createScalar("1", "1", "3");
         StringGrid *in = Form1->grid("StringGrid1");
         in->setFocus();
         in->setCurrentIndex(in->model()->index(0, 0));

@@ -553,10 +553,6 @@ void StringGrid::pasteBlock(const QString &text)
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
-    // With no cell editor open the clipboard keys work on whole cells; an open
-    // editor keeps them to itself (and its filter keeps copy dead).
-    // The typed character counts as well as the key: on a Cyrillic layout
-    // Ctrl+V carries the Cyrillic letter of that key.
     // Ctrl+Tab leaves the grid at once, from any cell.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
         (event->modifiers() & Qt::ControlModifier)) {
@@ -564,6 +560,10 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // With no cell editor open the clipboard keys work on whole cells; an open
+    // editor keeps them to itself (and its filter keeps copy dead).
+    // The typed character counts as well as the key: on a Cyrillic layout
+    // Ctrl+V carries the Cyrillic letter of that key.
     const char16_t typed = keys::typedChar(*event);
     if (typed == 1 || event->matches(QKeySequence::SelectAll)) {
         selectAll();
