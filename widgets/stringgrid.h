@@ -54,10 +54,11 @@ public:
     // 1..cols across, the corner empty. Body cells keep their texts.
     void numberHeaders(int rows, int cols);
 
-    // Widens every column (the fixed one included) to its longest text, so
-    // that no value is cut; a column never gets narrower than the default
-    // 64 px. Call it after filling a grid whose values are only to be read,
-    // such as a result; an input grid keeps its widths and elides instead.
+    // Sets every column (the fixed one included) to the width of its longest
+    // text, at least the default 64 px, so that no value is cut. Call it after
+    // filling a grid whose values are only to be read, such as a result; an
+    // input grid keeps its widths and elides instead. Widths stay as set
+    // until the next call.
     void fitColumnsToContents();
     // Whether the text of a body cell is shown whole at the column's width
     // (else it ends in an ellipsis and its tooltip gives the whole value).
