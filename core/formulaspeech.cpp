@@ -84,8 +84,8 @@ public:
                 out.append(spelled(group()));
             else if (c == '^')
                 superscript(out);
-            else if (c == '&' || c == ',')
-                out.punct(',');
+            else if (c == ',' || (c == '&' && !aligned_))
+                out.punct(',');  // an aligned formula's & only marks where lines line up
             else if (c == '=')
                 out.word(QStringLiteral("равно"));
             else if (c == '+')
@@ -236,11 +236,13 @@ private:
         std::vector<Words> rows;
         auto *outerRows = std::exchange(rows_, &rows);
         const bool outerIn = std::exchange(inEnvironment_, true);
+        const bool outerAligned = std::exchange(aligned_, env == QStringLiteral("aligned"));
         Words last = sequence(false);  // rows end at \\, the last one at \end
         if (!last.empty())
             rows.push_back(last);
         rows_ = outerRows;
         inEnvironment_ = outerIn;
+        aligned_ = outerAligned;
 
         const bool matrix = env == QStringLiteral("pmatrix") || env == QStringLiteral("vmatrix");
         Words said;
@@ -275,6 +277,7 @@ private:
     int pos_ = 0;
     std::vector<Words> *rows_ = nullptr;
     bool inEnvironment_ = false;
+    bool aligned_ = false;
 };
 
 }  // namespace

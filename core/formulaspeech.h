@@ -4,8 +4,8 @@
 // Reads a formula picture's LaTeX source out as Russian words, for screen
 // readers: "a_{ij}" is "a i j", "\sum_{k=1}^{n}" is "сумма по k от 1 до n",
 // a matrix is read row by row. It knows the commands the formula sources use
-// (matrices, indices, sums, dots, operators); the preamble, comments and
-// unknown commands are left out.
+// (matrices, aligned lines, indices, sums, dots, operators); the preamble,
+// comments and unknown commands are left out.
 namespace formula {
 
 QString speak(const QString &latex);

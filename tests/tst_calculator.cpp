@@ -453,13 +453,13 @@ private slots:
         QVERIFY(in->isReadOnly());
     }
 
-    // Tab leaves a grid for the next control, with or without an open editor,
-    // so the keyboard alone reaches "Результат".
+    // Tab from the last cell leaves a grid for the next control, with or
+    // without an open editor, so the keyboard alone reaches "Результат".
     void tabLeavesTheGrid()
     {
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-        createScalar("2", "1", "3");
+        createScalar("1", "1", "3");
         StringGrid *in = mainWindow()->grid("StringGrid1");
         in->setFocus();
         in->setCurrentIndex(in->model()->index(0, 0));

@@ -710,7 +710,8 @@ private slots:
         }
     }
 
-    // Tab goes through the live controls in the window's order.
+    // Tab goes through the live controls in the window's order; a grid is
+    // left with Ctrl+Tab, since its Tab walks its cells.
     void tabOrder_data()
     {
         addWindowColumn();
@@ -730,8 +731,11 @@ private slots:
         QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
         open(ex);
         QTest::mouseClick(in<QWidget>(ex, order.first().toLatin1()), Qt::LeftButton, {}, QPoint(3, 3));
+        QWidget *window = in<QWidget>(ex, order.first().toLatin1())->window();
         for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const bool onGrid = qobject_cast<StringGrid *>(window->focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            onGrid ? Qt::ControlModifier : Qt::NoModifier);
             QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
         }
     }

@@ -264,11 +264,11 @@ private slots:
         after->setGeometry(0, 180, 50, 20);
         after->show();
         QWidget::setTabOrder(w.grid, after);
-        clickCell(w.grid, 3, 1);
+        clickCell(w.grid, 3, 3);  // the last cell: Tab goes on to the next control
         type(QStringLiteral("4"));
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), after);
-        QCOMPARE(w.grid->cell(3, 1), QStringLiteral("4"));
+        QCOMPARE(w.grid->cell(3, 3), QStringLiteral("4"));
     }
 
     // A result copied from a read-only result grid is pasted as a whole into

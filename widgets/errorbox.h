@@ -8,6 +8,7 @@ class QWidget;
 namespace ui {
 
 // The program's modal box for a user error: titled "Error", error icon, one OK.
+// Both boxes here are at least as wide as their titles need in a title bar.
 void showErrorBox(QWidget *parent, const QString &text);
 
 // What the application's default error handler shows for an error that no

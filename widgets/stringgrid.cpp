@@ -14,6 +14,8 @@
 #include <QStyleHints>
 #include <QStyledItemDelegate>
 #include <QTimerEvent>
+#include <QToolTip>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -76,6 +78,11 @@ public:
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
             return at(i.column() + 1, i.row() + 1);
+        // Screen readers read a cell by this text; an empty one would be silence.
+        if (role == Qt::AccessibleTextRole) {
+            const QString &text = at(i.column() + 1, i.row() + 1);
+            return text.isEmpty() ? QStringLiteral("пусто") : text;
+        }
         return {};
     }
 
@@ -127,6 +134,10 @@ public:
         Q_UNUSED(option);
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
+        // A screen reader announces the editor, not the cell: say where it is.
+        const QString where = QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
+        const QString grid = grid_->accessibleName();
+        line->setAccessibleName(grid.isEmpty() ? where : grid + QStringLiteral(", ") + where);
         editor_ = line;
         editing_ = index;
         return line;
@@ -147,6 +158,19 @@ public:
     QLineEdit *openEditor() const { return editor_ ? editor_.data() : nullptr; }
     QModelIndex editedIndex() const { return editing_; }
 
+    // A cell cut to the column's width shows its whole value as a tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.isValid() &&
+            !grid_->cellTextFits(index.column() + 1, index.row() + 1)) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(),
+                               view->viewport(), option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override
     {
@@ -154,10 +178,15 @@ protected:
             auto *key = static_cast<QKeyEvent *>(event);
             if (keys::rejects(grid_->keyFilter(), *key))
                 return true;
-            // Tab leaves the grid for the next control, as from the grid itself;
-            // the cell keeps what was typed.
+            // Tab moves on to the next cell as from the grid itself, Ctrl+Tab
+            // leaves the grid; the cell keeps what was typed either way.
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-                grid_->leaveByTab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+                const bool forward =
+                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                if (key->modifiers() & Qt::ControlModifier)
+                    grid_->leaveByTab(forward);
+                else
+                    grid_->tabThroughCells(forward);
                 return true;
             }
             if (moveKey(static_cast<QLineEdit *>(editor), *key))
@@ -251,7 +280,10 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    // A value wider than its column ends in an ellipsis (its tooltip and its
+    // accessible text carry it whole) rather than being cut unmarked.
+    setTextElideMode(Qt::ElideRight);
+    // Scrolling moves by whole cells, so that no header number is shown cut.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
@@ -294,6 +326,104 @@ void StringGrid::leaveByTab(bool forward)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     focusNextPrevChild(forward);
+}
+
+void StringGrid::tabThroughCells(bool forward)
+{
+    QModelIndex from = currentIndex();
+    if (QLineEdit *editor = delegate()->openEditor()) {
+        from = delegate()->editedIndex();
+        commitOpenEditor();
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    const int rows = model_->rowCount(), cols = model_->columnCount();
+    int row = -1, col = -1;
+    if (rows > 0 && cols > 0) {
+        if (!from.isValid()) {
+            row = forward ? 0 : rows - 1;
+            col = forward ? 0 : cols - 1;
+        } else if (forward) {
+            const bool wrap = from.column() + 1 >= cols;
+            row = from.row() + (wrap ? 1 : 0);
+            col = wrap ? 0 : from.column() + 1;
+        } else {
+            const bool wrap = from.column() == 0;
+            row = from.row() - (wrap ? 1 : 0);
+            col = wrap ? cols - 1 : from.column() - 1;
+        }
+    }
+    const QModelIndex to = model_->index(row, col);
+    if (to.isValid())
+        setCurrentIndex(to);
+    else
+        focusNextPrevChild(forward);
+}
+
+bool StringGrid::event(QEvent *event)
+{
+    // Tab is taken before QWidget moves the focus with it; Ctrl+Tab reaches
+    // keyPressEvent.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            clickEdit_.stop();
+            tabThroughCells(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    // Coming back with Shift+Tab into a grid with no current cell starts at
+    // its last cell, so that Shift+Tab walks the cells backwards.
+    if (event->reason() == Qt::BacktabFocusReason && !currentIndex().isValid() &&
+        model_->rowCount() > 0 && model_->columnCount() > 0)
+        setCurrentIndex(model_->index(model_->rowCount() - 1, model_->columnCount() - 1));
+    QTableView::focusInEvent(event);
+}
+
+void StringGrid::numberHeaders(int rows, int cols)
+{
+    setColCount(cols + 1);
+    setRowCount(rows + 1);
+    model_->set(0, 0, QString());
+    for (int i = 1; i <= rows; ++i)
+        model_->set(0, i, QString::number(i));
+    for (int j = 1; j <= cols; ++j)
+        model_->set(j, 0, QString::number(j));
+}
+
+int StringGrid::widthFor(const QString &text) const
+{
+    // As the style lays out an item's text: a margin on either side, and the
+    // grid line at the cell's right edge.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(text);
+    return int(std::ceil(advance)) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+bool StringGrid::cellTextFits(int col, int row) const
+{
+    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+        return true;
+    return widthFor(model_->at(col, row)) <= columnWidth(col - 1);
+}
+
+void StringGrid::fitColumnsToContents()
+{
+    for (int c = 0; c < colCount(); ++c) {
+        int width = kDefaultColWidth;
+        for (int r = 0; r < rowCount(); ++r)
+            if (!model_->at(c, r).isEmpty())
+                width = std::max(width, widthFor(model_->at(c, r)));
+        if (c == 0)
+            verticalHeader()->setFixedWidth(width);
+        else
+            horizontalHeader()->resizeSection(c - 1, width);
+    }
 }
 
 void StringGrid::discardOpenEditor()
@@ -423,6 +553,13 @@ void StringGrid::pasteBlock(const QString &text)
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
+    // Ctrl+Tab leaves the grid at once, from any cell.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        leaveByTab(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     // With no cell editor open the clipboard keys work on whole cells; an open
     // editor keeps them to itself (and its filter keeps copy dead).
     // The typed character counts as well as the key: on a Cyrillic layout

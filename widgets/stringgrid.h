@@ -42,8 +42,27 @@ public:
     // Closes the open editor, if any, without writing its text into the cell.
     void discardOpenEditor();
     // Commits and closes the open editor and moves the focus to the next (or
-    // previous) control: Tab never cycles through the cells.
+    // previous) control at once, as Ctrl+Tab does.
     void leaveByTab(bool forward);
+    // Tab and Shift+Tab, as in a spreadsheet: commits and closes the open
+    // editor and makes the next (previous) body cell current, row by row;
+    // past the last (before the first) body cell the focus leaves the grid.
+    void tabThroughCells(bool forward);
+
+    // Sizes the grid to rows x cols body cells plus the fixed row and column
+    // and numbers them: the fixed column 1..rows downwards, the fixed row
+    // 1..cols across, the corner empty. Body cells keep their texts.
+    void numberHeaders(int rows, int cols);
+
+    // Sets every column (the fixed one included) to the width of its longest
+    // text, at least the default 64 px, so that no value is cut. Call it after
+    // filling a grid whose values are only to be read, such as a result; an
+    // input grid keeps its widths and elides instead. Widths stay as set
+    // until the next call.
+    void fitColumnsToContents();
+    // Whether the text of a body cell is shown whole at the column's width
+    // (else it ends in an ellipsis and its tooltip gives the whole value).
+    bool cellTextFits(int col, int row) const;
 
     // The selected body cells (the current cell when none is selected) as
     // lines of tab-separated texts, the way spreadsheets exchange a block.
@@ -61,6 +80,8 @@ public:
     void keyboardSearch(const QString &search) override;
 
 protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -71,6 +92,8 @@ protected:
 
 private:
     CellDelegate *delegate() const;
+    // The width a column needs to show text whole in the grid's font.
+    int widthFor(const QString &text) const;
 
     StringGridModel *model_;
     keys::KeyFilter filter_ = keys::KeyFilter::None;

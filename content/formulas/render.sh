@@ -13,7 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # name  dpi  box width  box height (the smallest box the picture is shown in)
 # The dpi is chosen per page so that the formula nearly fills its box; the
-# pictures of one page share a dpi so that their type matches.
+# pictures of one page share a dpi so that their type matches, except for the
+# main formulas of the product and of the n-th order determinant, which are
+# set as large as their boxes allow.
 pictures=(
   "Image1  135 825 161"
   "Image2  185 417 185"   # also shown as Image3 in a 417 x 185 box
@@ -21,12 +23,12 @@ pictures=(
   "Image5  150 929 174"
   "Image6  112 273  57"
   "Image7  185 777 177"
-  "Image8  112 531 125"
+  "Image8  142 531 125"
   "Image9  120 209 129"
   "Image10 120 217 129"
   "Image11 120  97 129"
   "Image12 120 209 129"
-  "Image13 140 393  57"
+  "Image13 147 393  57"
 )
 
 for tool in latex dvipng convert identify cjpeg; do
