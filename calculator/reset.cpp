@@ -40,6 +40,7 @@ void CalcScreens::resetScreens()
             case K::Edit:
             case K::OutputEdit:
                 static_cast<QLineEdit *>(w)->clear();
+                w->setToolTip(QString());
                 w->setEnabled(true);
                 break;
             case K::Grid:

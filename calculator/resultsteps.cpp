@@ -136,8 +136,10 @@ void CalcScreens::computeDeterminant()
         label(name)->show();
     QLineEdit *out = edit("Edit18");
     out->show();
-    out->setText(QString::fromStdString(calc::exactDeterminant(ws_.d, ws_.cols)));
+    const QString det = QString::fromStdString(calc::exactDeterminant(ws_.d, ws_.cols));
+    out->setText(det);
     out->setCursorPosition(0);  // a long value shows its sign and leading digits
+    out->setToolTip(det);       // and all of them on hovering
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);
 }

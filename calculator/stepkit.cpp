@@ -29,12 +29,7 @@ bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields)
 
 void numberGrid(StringGrid *grid, int rows, int cols)
 {
-    grid->setColCount(cols + 1);
-    grid->setRowCount(rows + 1);
-    for (int i = 1; i <= rows; ++i)
-        grid->setCell(0, i, num::IntToStr(i));
-    for (int j = 1; j <= cols; ++j)
-        grid->setCell(j, 0, num::IntToStr(j));
+    grid->numberHeaders(rows, cols);
     // A new matrix is typed from its first element, whatever cell the grid's
     // last use left current.
     grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -76,6 +71,7 @@ void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols)
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
             grid->setCell(j, i, num::FloatToStr(mat[size_t(i - 1)][size_t(j - 1)]));
+    grid->fitColumnsToContents();
 }
 
 }  // namespace steps

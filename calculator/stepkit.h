@@ -28,7 +28,8 @@ bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, 
 // The same with whole numbers.
 bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols);
 
-// Writes rows x cols elements of `mat` into the body of `grid` in the result format.
+// Writes rows x cols elements of `mat` into the body of the result grid `grid`
+// in the result format, each column as wide as its longest value.
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols);
 
 }  // namespace steps

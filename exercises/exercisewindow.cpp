@@ -94,21 +94,11 @@ void ExerciseWindow::reportEmpty(QWidget *input)
     input->setFocus(Qt::OtherFocusReason);
 }
 
-void sizeGrid(StringGrid *grid, int rows, int cols)
-{
-    grid->setRowCount(rows + 1);
-    grid->setColCount(cols + 1);
-    for (int i = 1; i <= rows; ++i)
-        grid->setCell(0, i, num::IntToStr(i));
-    for (int j = 1; j <= cols; ++j)
-        grid->setCell(j, 0, num::IntToStr(j));
-}
-
 void showMatrix(StringGrid *grid, const IntMatrix &x)
 {
     const int rows = int(x.size());
     const int cols = rows > 0 ? int(x[0].size()) : 0;
-    sizeGrid(grid, rows, cols);
+    grid->numberHeaders(rows, cols);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
             grid->setCell(j + 1, i + 1, num::IntToStr(x[std::size_t(i)][std::size_t(j)]));

@@ -47,8 +47,6 @@ private:
     QWidget *mainWindow_;
 };
 
-// Sizes a grid to a rows x cols matrix with its header row and column, and
-// numbers the headers 1, 2, ...
-void sizeGrid(StringGrid *grid, int rows, int cols);
-// sizeGrid, then the entries as decimal text.
+// Sizes and numbers a grid for x (StringGrid::numberHeaders), then writes the
+// entries as decimal text.
 void showMatrix(StringGrid *grid, const IntMatrix &x);

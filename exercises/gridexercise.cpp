@@ -13,8 +13,8 @@ GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *ma
 
 void GridExercise::sizeAnswer(int rows, int cols)
 {
-    sizeGrid(grid(controls_.answer), rows, cols);
-    sizeGrid(grid(controls_.correct), rows, cols);
+    grid(controls_.answer)->numberHeaders(rows, cols);
+    grid(controls_.correct)->numberHeaders(rows, cols);
 }
 
 void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct)

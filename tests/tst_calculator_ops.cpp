@@ -427,6 +427,7 @@ private slots:
         QCOMPARE(out->text(), QString::fromStdString(expected));
         QVERIFY(out->text().size() > 20);  // beyond 64 bits
         QCOMPARE(out->maxLength(), 32767);  // no limit that would cut digits off
+        QCOMPARE(out->toolTip(), out->text());  // every digit on hovering
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

@@ -318,6 +318,27 @@ private slots:
     }
 
     // A 99 x 99 product is complete, and its last cell can be scrolled into view.
+    // A result is never cut: each column of a result grid is as wide as its
+    // longest value (in a 64-px column 300000000000000 read as "3000000").
+    void longResultsAreShownWhole_data() { emptyCellInTheSecondGrid_data(); }
+    void longResultsAreShownWhole()
+    {
+        QFETCH(Op, op);
+        QVERIFY(create(op, 1, 2, 1));
+        const OpScreen s = screenOf(op);
+        fill(mainWindow()->grid(s.gridA), op == Op::Product ? QStringList{"300000000000000 1"}
+                                                           : QStringList{"300000000000000 99999,9999999999"});
+        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "0"} : QStringList{"0 0"});
+        click(s.result);
+        StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
+        QCOMPARE(out->cell(1, 1), QStringLiteral("300000000000000"));
+        QVERIFY(out->cellTextFits(1, 1));
+        if (op != Op::Product) {
+            QCOMPARE(out->cell(2, 1), QStringLiteral("99999,9999999999"));
+            QVERIFY(out->cellTextFits(2, 1));
+        }
+    }
+
     void largeProductStaysViewable()
     {
         QVERIFY(create(Op::Product, 99, 99, 99));
