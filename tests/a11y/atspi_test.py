@@ -12,6 +12,7 @@ Usage: atspi_test.py PROGRAM [--log-dir DIR] [--verbose] [--known-fault ID ...]
 
 import argparse
 import os
+import re
 import sys
 import time
 import traceback
@@ -137,6 +138,7 @@ class Session:
         self.theory_page()
         self.same_screen_result()
         self.exercise()
+        self.result_window()
         self.about_window()
 
     def theory_page(self):
@@ -144,8 +146,12 @@ class Session:
         # the first choice; "Далее" shows its theory page.
         m = self.c.mark()
         self.keys('Return')
-        self.need(self.wait_focus(m, role=R.RADIO_BUTTON), 'the action chooser did not take the focus')
+        radio = self.need(self.wait_focus(m, role=R.RADIO_BUTTON), 'the action chooser did not take the focus')
         self.review()
+        labels = labelled_by(radio) + [name_of(p) for p in ancestors(radio) if safe(p.get_role) in
+                                      (R.PANEL, R.GROUPING, R.FILLER)]
+        self.checks.check('chooser-label', 'chooser: "Выберите действие:" labels its radio buttons',
+                          'Выберите действие:' in labels, f'labels of {describe(radio)}: {labels}')
         m = self.c.mark()
         self.keys('Down', 'Down', 'Down', 'Tab', 'Return')
         focus = self.need(self.wait_focus(m, name='Упражнение'), 'the theory page did not take the focus')
@@ -161,6 +167,11 @@ class Session:
         self.checks.check('picture-names', 'theory page: every picture has a name',
                           pictures and all(name_of(o).strip() for o in pictures),
                           [describe(o) for o in pictures])
+        self.checks.check('picture-what', 'theory page: a picture is named by what it is ("Формула ...") '
+                          'and its reading is in its description',
+                          pictures and all(name_of(o).startswith('Формула ') and description_of(o)
+                                           for o in pictures),
+                          [f'{name_of(o)!r}: {description_of(o)[:40]!r}' for o in pictures])
 
     def same_screen_result(self):
         # The determinant calculator: order 2, the matrix (1 2 / 3 4), whose
@@ -178,10 +189,20 @@ class Session:
         grid = self.need(self.c.wait(lambda: Client.find(screen, R.TABLE, pred=lambda o: has(o, S.SHOWING)), STEP),
                          'no grid appeared')
         cell = self.need(safe(lambda: Atspi.Table.get_accessible_at(grid, 0, 0)), 'the grid has no first cell')
+        self.checks.check('empty-cell', 'an empty grid cell reads "пусто"',
+                          'пусто' in name_of(cell) + text_of(cell), describe(cell))
         m = self.c.mark()
         self.click(cell)
         self.need(self.wait_focus(m), 'a click on the grid did not move the focus')
+        m = self.c.mark()
         self.type('1')
+        editor = self.c.wait(lambda: next((e for e in self.c.since(m) if is_focus(e) and e.role == R.TEXT), None),
+                             STEP)
+        grid_name = name_of(grid)
+        self.checks.check('cell-editor-name', 'the cell editor is named by its grid, row and column',
+                          editor and grid_name in editor.name and re.search(r'строк\w* 1\b', editor.name)
+                          and re.search(r'столб\w* 1\b', editor.name),
+                          f'grid {grid_name!r}, editor ' + (repr(editor.name) if editor else 'never focused'))
         self.keys('Right')
         self.type('2')
         self.keys('Down')
@@ -209,6 +230,10 @@ class Session:
         window = self.window_of(first)
         self.log(f'exercise opened: focus on {describe(first)}')
         self.review(window)
+        self.checks.check('exercise-window', 'the exercise window is a window named "Проверь себя" with its topic',
+                          safe(window.get_role) in (R.FRAME, R.WINDOW, R.DIALOG)
+                          and 'Проверь себя' in name_of(window) and 'определитель' in name_of(window).lower(),
+                          describe(window))
         task = self.need(Client.find(window, R.TABLE), 'the exercise shows no task grid')
         matrix = read_table(task)
         answer = str(determinant(matrix))
@@ -228,6 +253,9 @@ class Session:
         self.need(verdicts == ['Все правильно!'], f'the verdict shown was {verdicts}, not "Все правильно!"')
         self.checks.check('verdict-announced', 'exercise verdict ("Все правильно!" for the right determinant) is announced',
                           said, self.heard(m))
+        boxes = [name_of(o) for o in Client.find_all(window, R.TEXT, pred=lambda o: has(o, S.SHOWING))]
+        self.checks.check('answer-names', 'the determinant exercise\'s boxes are "ваш ответ" and "правильный ответ"',
+                          sorted(n.lower() for n in boxes) == ['ваш ответ', 'правильный ответ'], boxes)
 
         # Back to the main window, then the same exercise again.
         again = self.reopen(window, 'Определитель матрицы')
@@ -246,7 +274,13 @@ class Session:
         self.checks.check('reopen-answer-focus', 'k·A exercise opened a second time: the focus is in its answer',
                           again is not None and self.is_answer(again),
                           f'first opening: {describe(first)}, second: {self.describe(again)}')
-        self.back(window)
+        m = self.c.mark()
+        self.keys('Escape')
+        left = self.wait_focus(m, pred=lambda o: self.window_of(o) == self.main, timeout=3)
+        self.checks.check('exercise-escape', 'Escape in an exercise window is "Назад"', left,
+                          f'focus after Escape: {self.describe(self.focused())}')
+        if not left:
+            self.back(window)
 
     def back(self, window):
         """Leaves an exercise window by its "Назад" button."""
@@ -263,6 +297,28 @@ class Session:
         self.menu('Проверь себя', item)
         return self.wait_focus(m, pred=lambda o: self.window_of(o) == window)
 
+    def result_window(self):
+        # The sum of two 1x1 matrices, 1 + 2, opens its result window.
+        m = self.c.mark()
+        self.menu('Работа с матрицами', 'Сложение двух матриц')
+        field = self.need(self.wait_focus(m, role=R.TEXT), 'the columns field did not take the focus')
+        self.type('1')
+        self.keys('Tab')
+        self.type('1')
+        self.c.settle()
+        screen = safe(field.get_parent)
+        self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Создать матрицы'), 'no "Создать матрицы"'))
+        grids = self.need(self.c.wait(lambda: self.showing_tables(screen, 2), STEP), 'the two grids did not appear')
+        for grid, value in zip(grids, ('1', '2')):
+            self.click(Atspi.Table.get_accessible_at(grid, 0, 0))
+            self.type(value)
+        self.c.settle()
+        m = self.c.mark()
+        self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Результат'), 'no "Результат" button'))
+        self.need(self.wait_focus(m, pred=self.outside_main), 'the result window took no focus')
+        result = self.window_of(self.focused())
+        self.escape_closes(result, 'result-escape', 'Escape closes the result window')
+
     def about_window(self):
         m = self.c.mark()
         self.menu('Справка', 'О программе')
@@ -272,6 +328,28 @@ class Session:
                           active and x_active == 'Авторы',
                           f'activated: {[e.name for e in self.c.since(m, "window:activate")]}, '
                           f'active X window: {x_active!r}')
+        about = next((w for w in Client.windows(self.app) if name_of(w) == 'Авторы'), None)
+        if active and about is not None:
+            self.escape_closes(about, 'about-escape', 'Escape closes the about window')
+        else:
+            self.checks.check('about-escape', 'Escape closes the about window', False,
+                              'not tried: the about window is not active')
+
+    def escape_closes(self, window, key, name):
+        m = self.c.mark()
+        self.keys('Escape')
+        self.c.settle()
+        self.refresh(window)
+        closed = not has(window, S.SHOWING)
+        self.checks.check(key, name, closed, f'{describe(window)} after Escape')
+        return closed
+
+    def showing_tables(self, root, count):
+        tables = [t for t in Client.find_all(root, R.TABLE) if has(t, S.SHOWING)]
+        return tables if len(tables) == count else None
+
+    def refresh(self, obj):
+        Client.refresh(obj)
 
     # --- helpers ---------------------------------------------------------------
 
@@ -394,6 +472,23 @@ class Session:
 def is_focus(e):
     # Qt sends "focus:" too; screen readers follow the state change.
     return e.type == 'object:state-changed:focused' and e.detail1 == 1
+
+
+def ancestors(obj):
+    out = []
+    p = safe(obj.get_parent)
+    while p is not None and safe(p.get_role) != R.APPLICATION:
+        out.append(p)
+        p = safe(p.get_parent)
+    return out
+
+
+def labelled_by(obj):
+    names = []
+    for rel in safe(obj.get_relation_set, []) or []:
+        if rel.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [name_of(rel.get_target(i)) for i in range(rel.get_n_targets())]
+    return names
 
 
 def carried(obj):
