@@ -336,7 +336,6 @@ class Session:
                               'not tried: the about window is not active')
 
     def escape_closes(self, window, key, name):
-        m = self.c.mark()
         self.keys('Escape')
         self.c.settle()
         self.refresh(window)

@@ -11,6 +11,7 @@ with it; stop() ends them all by their ids, and runs on exit and on SIGTERM
 
 import atexit
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -24,7 +25,6 @@ class SetupError(RuntimeError):
 
 def _read_line(fd, timeout, what):
     """Reads one line that a child writes to the pipe fd, within timeout seconds."""
-    import select
     data = b''
     end = time.monotonic() + timeout
     while not data.endswith(b'\n'):
