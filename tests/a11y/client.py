@@ -7,12 +7,17 @@ stays stale here as it does in a screen reader. Every event of the kinds a
 screen reader follows is recorded with what its source said at that moment.
 """
 
+import sys
 import time
 
-import gi
-
-gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi, GLib  # noqa: E402
+try:
+    import gi
+    gi.require_version('Atspi', '2.0')
+    from gi.repository import Atspi, GLib
+except (ImportError, ValueError) as e:
+    # Debian's python3 with python3-gi and gir1.2-atspi-2.0 (debian-packages.txt).
+    raise SystemExit(f'FAIL: no AT-SPI bindings for {sys.executable} ({e}); '
+                     'install the test packages of debian-packages.txt (make deps)')
 
 APP_NAME = 'Зелгарин матриц'
 

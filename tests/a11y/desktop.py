@@ -61,9 +61,13 @@ class Desktop:
         return open(os.path.join(self.log_dir, name + '.log'), 'wb')
 
     def _spawn(self, name, argv, env, pass_fds=()):
-        proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
-                                stdout=self._log(name), stderr=subprocess.STDOUT,
-                                pass_fds=pass_fds, start_new_session=True)
+        try:
+            proc = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
+                                    stdout=self._log(name), stderr=subprocess.STDOUT,
+                                    pass_fds=pass_fds, start_new_session=True)
+        except FileNotFoundError:
+            raise SetupError(f'{argv[0]} is missing: install the test packages of '
+                             'debian-packages.txt (make deps)') from None
         self.procs.append((name, proc))
         return proc
 
@@ -139,8 +143,12 @@ class Desktop:
         }
 
     def xdotool(self, *args):
-        subprocess.run(['xdotool', *args], env=self.base_env(), check=True,
-                       stdout=subprocess.DEVNULL)
+        try:
+            subprocess.run(['xdotool', *args], env=self.base_env(), check=True,
+                           stdout=subprocess.DEVNULL)
+        except FileNotFoundError:
+            raise SetupError('xdotool is missing: install the test packages of '
+                             'debian-packages.txt (make deps)') from None
 
     def stop(self):
         if self._stopped:
