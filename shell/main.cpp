@@ -3,10 +3,12 @@
 
 #include "shell/mainwindow.h"
 #include "shell/windowset.h"
+#include "widgets/a11yevents.h"
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    a11y::sendVisibilityChanges(&application);
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelgarin.Matrices"));
     std::unique_ptr<WindowSet> windows;

@@ -1,0 +1,513 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the running program, over AT-SPI.
+
+Runs the real program on a private desktop (desktop.py) and drives it with
+real X keys and clicks, while a client inside libatspi's event loop
+(client.py) follows it as Orca does. Each check prints one line, PASS or FAIL
+with what was seen; the run fails if any check fails (see Checks for the
+known faults).
+
+Usage: atspi_test.py PROGRAM [--log-dir DIR] [--verbose] [--known-fault ID ...]
+"""
+
+import argparse
+import os
+import re
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, SetupError  # noqa: E402
+# Importing connects to nothing: the client joins the bus when it is made.
+from client import (Atspi, Client, R, S, describe, description_of, has, name_of,  # noqa: E402
+                    role_name, safe, states, text_of)
+
+# How long the program may take to react to one step (it runs under the
+# sanitizers here); a step that takes longer is a failure, not a hang.
+STEP = 10.0
+
+
+class Checks:
+    """Each check prints one line. A check listed as a known fault that fails
+    prints XFAIL and does not fail the run; one that passes prints XPASS and
+    fails it, so that the list is shortened when a fault is mended."""
+
+    def __init__(self, known_faults=()):
+        self.known = set(known_faults)
+        self.results = []   # (id, PASS / FAIL / XPASS / XFAIL)
+
+    def check(self, key, name, ok, seen):
+        known = key in self.known
+        if ok and not known:
+            outcome, line = 'PASS', name
+        elif ok:
+            outcome, line = 'XPASS', f'{name} -- a known fault no longer seen: take it off the list'
+        elif known:
+            outcome, line = 'XFAIL', f'{name} -- known fault -- {seen}'
+        else:
+            outcome, line = 'FAIL', f'{name} -- {seen}'
+        self.results.append((key, outcome))
+        print(f'{outcome} [{key}]: {line}', flush=True)
+        return ok
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('program')
+    ap.add_argument('--log-dir')
+    ap.add_argument('--verbose', action='store_true')
+    ap.add_argument('--known-fault', action='append', default=[], metavar='ID',
+                    help='a check expected to fail for now (repeatable)')
+    args = ap.parse_args()
+    if args.log_dir:
+        os.makedirs(args.log_dir, exist_ok=True)
+
+    started = time.monotonic()
+    checks = Checks(args.known_fault)
+    desktop = Desktop(log_dir=args.log_dir)
+    try:
+        desktop.start()
+        # This process is the screen reader: it lives on the private desktop.
+        os.environ.update(desktop.base_env())
+        client = Client()
+        program = desktop.spawn('program', [os.path.abspath(args.program)], desktop.program_env())
+        session = Session(desktop, client, program, checks, args.verbose)
+        client.run(session.run)
+    except SetupError as e:
+        checks.check('session', 'the session goes on to its end', False, e)
+    except Exception:  # a fault of this script is a failure too, and said so
+        traceback.print_exc()
+        checks.check('session', 'the session goes on to its end', False, 'see the traceback above')
+    finally:
+        desktop.stop()
+    failed = sum(1 for _, outcome in checks.results if outcome in ('FAIL', 'XPASS'))
+    passed = sum(1 for _, outcome in checks.results if outcome == 'PASS')
+    known = sum(1 for _, outcome in checks.results if outcome == 'XFAIL')
+    print(f'atspi: {passed} passed, {failed} failed', flush=True)
+    print(f'({known} known faults seen, {time.monotonic() - started:.1f} s)', flush=True)
+    return 1 if failed else 0
+
+
+class Session:
+    def __init__(self, desktop, client, program, checks, verbose):
+        self.d = desktop
+        self.c = client
+        self.program = program
+        self.checks = checks
+        self.verbose = verbose
+        self.app = None
+        self.main = None
+
+    # --- acting as a user --------------------------------------------------
+
+    def keys(self, *keys):
+        self.alive()
+        self.d.xdotool('key', '--delay', '30', *keys)
+
+    def type(self, text):
+        self.alive()
+        self.d.xdotool('type', '--delay', '30', '--', text)
+
+    def click(self, obj):
+        self.alive()
+        x, y = self.c.centre(obj)
+        self.d.xdotool('mousemove', str(x), str(y), 'click', '1')
+
+    def alive(self):
+        if self.program.poll() is not None:
+            raise SetupError(f'the program exited with status {self.program.returncode}')
+        self.d.check_alive()
+
+    def log(self, what):
+        if self.verbose:
+            print('   ', what, flush=True)
+
+    # --- the session ---------------------------------------------------------
+
+    def run(self):
+        c = self.c
+        self.app = c.wait(lambda: c.application(self.program.pid), 30)
+        if not self.app:
+            raise SetupError('the program did not appear on the accessibility bus')
+        # The main window comes up active with a control focused.
+        start = self.wait_focus(0)
+        if not start:
+            raise SetupError('no control of the program took the focus')
+        self.main = self.window_of(start)
+        self.theory_page()
+        self.same_screen_result()
+        self.exercise()
+        self.result_window()
+        self.about_window()
+
+    def theory_page(self):
+        # Start, then the action chooser: the sum of two matrices, third below
+        # the first choice; "Далее" shows its theory page.
+        m = self.c.mark()
+        self.keys('Return')
+        radio = self.need(self.wait_focus(m, role=R.RADIO_BUTTON), 'the action chooser did not take the focus')
+        self.review()
+        labels = labelled_by(radio) + [name_of(p) for p in ancestors(radio) if safe(p.get_role) in
+                                      (R.PANEL, R.GROUPING, R.FILLER)]
+        self.checks.check('chooser-label', 'chooser: "Выберите действие:" labels its radio buttons',
+                          'Выберите действие:' in labels, f'labels of {describe(radio)}: {labels}')
+        m = self.c.mark()
+        self.keys('Down', 'Down', 'Down', 'Tab', 'Return')
+        focus = self.need(self.wait_focus(m, name='Упражнение'), 'the theory page did not take the focus')
+        page = self.need(safe(focus.get_parent), 'the focused button has no screen')
+        parts = [o for o in Client.walk(page)
+                 if o is not page and safe(o.get_role) in (R.LABEL, R.IMAGE, R.STATIC, R.TEXT)]
+        hidden = [describe(o) for o in parts if not (has(o, S.SHOWING) and has(o, S.VISIBLE))]
+        text = any('Суммой двух матриц A и B одного размера' in name_of(o) + text_of(o) for o in parts)
+        pictures = [o for o in parts if safe(o.get_role) == R.IMAGE]
+        self.checks.check('theory-visible', 'theory page shown by a screen switch: its text and pictures are showing and visible',
+                          parts and text and pictures and not hidden,
+                          f'text found: {text}, pictures: {len(pictures)}, not showing and visible: {hidden}')
+        self.checks.check('picture-names', 'theory page: every picture has a name',
+                          pictures and all(name_of(o).strip() for o in pictures),
+                          [describe(o) for o in pictures])
+        self.checks.check('picture-what', 'theory page: a picture is named by what it is ("Формула ...") '
+                          'and its reading is in its description',
+                          pictures and all(name_of(o).startswith('Формула ') and description_of(o)
+                                           for o in pictures),
+                          [f'{name_of(o)!r}: {description_of(o)[:40]!r}' for o in pictures])
+
+    def same_screen_result(self):
+        # The determinant calculator: order 2, the matrix (1 2 / 3 4), whose
+        # determinant is 1*4 - 2*3 = -2.
+        m = self.c.mark()
+        self.menu('Работа с матрицами', 'Определитель матрицы')
+        field = self.need(self.wait_focus(m, role=R.TEXT), 'the order field did not take the focus')
+        self.review()
+        self.type('2')
+        m = self.c.mark()
+        self.keys('Tab')
+        self.need(self.wait_focus(m, name='Создать матрицу'), 'Tab did not reach "Создать матрицу"')
+        self.keys('Return')
+        screen = safe(field.get_parent)
+        grid = self.need(self.c.wait(lambda: Client.find(screen, R.TABLE, pred=lambda o: has(o, S.SHOWING)), STEP),
+                         'no grid appeared')
+        cell = self.need(safe(lambda: Atspi.Table.get_accessible_at(grid, 0, 0)), 'the grid has no first cell')
+        self.checks.check('empty-cell', 'an empty grid cell reads "пусто"',
+                          'пусто' in name_of(cell) + text_of(cell), describe(cell))
+        m = self.c.mark()
+        self.click(cell)
+        self.need(self.wait_focus(m), 'a click on the grid did not move the focus')
+        m = self.c.mark()
+        self.type('1')
+        editor = self.c.wait(lambda: next((e for e in self.c.since(m) if is_focus(e) and e.role == R.TEXT), None),
+                             STEP)
+        grid_name = name_of(grid)
+        self.checks.check('cell-editor-name', 'the cell editor is named by its grid, row and column',
+                          editor and grid_name in editor.name and re.search(r'строк\w* 1\b', editor.name)
+                          and re.search(r'столб\w* 1\b', editor.name),
+                          f'grid {grid_name!r}, editor ' + (repr(editor.name) if editor else 'never focused'))
+        self.keys('Right')
+        self.type('2')
+        self.keys('Down')
+        self.type('4')
+        self.keys('Left', 'Left')
+        self.type('3')
+        self.c.settle()
+        result = self.need(Client.find(screen, R.PUSH_BUTTON, 'Результат'), 'no "Результат" button')
+        m = self.c.mark()
+        self.click(result)
+        said = self.wait_announced(m, '-2')
+        self.need(self.c.wait(lambda: Client.find(screen, R.TEXT, pred=lambda o: text_of(o) == '-2' and has(o, S.SHOWING)), STEP),
+                  'the determinant -2 was not shown')
+        self.checks.check('result-announced', 'same-screen result (determinant -2) is announced when "Результат" is pressed',
+                          said, self.heard(m))
+        focus = self.focused()
+        self.checks.check('result-focus', 'after "Результат" the focus is on the result',
+                          focus and '-2' in carried(focus) + text_of(focus), self.describe(focus))
+
+    def exercise(self):
+        m = self.c.mark()
+        self.menu('Проверь себя', 'Определитель матрицы')
+        first = self.need(self.wait_focus(m, pred=self.outside_main),
+                          'the exercise window took no focus')
+        window = self.window_of(first)
+        self.log(f'exercise opened: focus on {describe(first)}')
+        self.review(window)
+        self.checks.check('exercise-window', 'the exercise window is a window named "Проверь себя" with its topic',
+                          safe(window.get_role) in (R.FRAME, R.WINDOW, R.DIALOG)
+                          and 'Проверь себя' in name_of(window) and 'определитель' in name_of(window).lower(),
+                          describe(window))
+        task = self.need(Client.find(window, R.TABLE), 'the exercise shows no task grid')
+        matrix = read_table(task)
+        answer = str(determinant(matrix))
+        self.log(f'task {matrix}, determinant {answer}')
+        box = self.need(self.answer_box(window), 'the exercise has no answer box')
+        m = self.c.mark()
+        self.click(box)
+        self.need(self.wait_focus(m, role=R.TEXT), 'a click on the answer box did not focus it')
+        self.type(answer)
+        self.c.settle()
+        check = self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить" button')
+        m = self.c.mark()
+        self.click(check)
+        said = self.wait_announced(m, 'Все правильно!')
+        verdicts = self.c.wait(lambda: [e.name for e in self.c.since(m, 'object:state-changed:showing')
+                                        if e.detail1 and e.name in ('Все правильно!', 'У вас ошибка!')], STEP)
+        self.need(verdicts == ['Все правильно!'], f'the verdict shown was {verdicts}, not "Все правильно!"')
+        self.checks.check('verdict-announced', 'exercise verdict ("Все правильно!" for the right determinant) is announced',
+                          said, self.heard(m))
+        boxes = [name_of(o) for o in Client.find_all(window, R.TEXT, pred=lambda o: has(o, S.SHOWING))]
+        self.checks.check('answer-names', 'the determinant exercise\'s boxes are "ваш ответ" and "правильный ответ"',
+                          sorted(n.lower() for n in boxes) == ['ваш ответ', 'правильный ответ'], boxes)
+
+        # Back to the main window, then the same exercise again.
+        again = self.reopen(window, 'Определитель матрицы')
+        self.checks.check('reopen-same-focus', 'determinant exercise opened a second time: the focus is where the first opening put it',
+                          again is not None and again == first,
+                          f'first opening: {describe(first)}, second: {self.describe(again)}')
+        self.back(window)
+
+        # The exercise on k·A puts the focus into its answer grid when it opens.
+        m = self.c.mark()
+        self.menu('Проверь себя', 'Умножение матрицы на число')
+        first = self.need(self.wait_focus(m, pred=self.outside_main), 'the exercise window took no focus')
+        window = self.window_of(first)
+        self.log(f'k·A exercise opened: focus on {describe(first)}')
+        again = self.reopen(window, 'Умножение матрицы на число')
+        self.checks.check('reopen-answer-focus', 'k·A exercise opened a second time: the focus is in its answer',
+                          again is not None and self.is_answer(again),
+                          f'first opening: {describe(first)}, second: {self.describe(again)}')
+        m = self.c.mark()
+        self.keys('Escape')
+        left = self.wait_focus(m, pred=lambda o: self.window_of(o) == self.main, timeout=3)
+        self.checks.check('exercise-escape', 'Escape in an exercise window is "Назад"', left,
+                          f'focus after Escape: {self.describe(self.focused())}')
+        if not left:
+            self.back(window)
+
+    def back(self, window):
+        """Leaves an exercise window by its "Назад" button."""
+        button = self.need(Client.find(window, R.PUSH_BUTTON, 'Назад'), 'no "Назад" button')
+        m = self.c.mark()
+        self.click(button)
+        self.need(self.wait_focus(m, pred=lambda o: self.window_of(o) != window),
+                  '"Назад" gave the focus to no other window')
+
+    def reopen(self, window, item):
+        """Leaves an exercise window and opens it again; returns where the focus then is."""
+        self.back(window)
+        m = self.c.mark()
+        self.menu('Проверь себя', item)
+        return self.wait_focus(m, pred=lambda o: self.window_of(o) == window)
+
+    def result_window(self):
+        # The sum of two 1x1 matrices, 1 + 2, opens its result window.
+        m = self.c.mark()
+        self.menu('Работа с матрицами', 'Сложение двух матриц')
+        field = self.need(self.wait_focus(m, role=R.TEXT), 'the columns field did not take the focus')
+        self.type('1')
+        self.keys('Tab')
+        self.type('1')
+        self.c.settle()
+        screen = safe(field.get_parent)
+        self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Создать матрицы'), 'no "Создать матрицы"'))
+        grids = self.need(self.c.wait(lambda: self.showing_tables(screen, 2), STEP), 'the two grids did not appear')
+        for grid, value in zip(grids, ('1', '2')):
+            self.click(Atspi.Table.get_accessible_at(grid, 0, 0))
+            self.type(value)
+        self.c.settle()
+        m = self.c.mark()
+        self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Результат'), 'no "Результат" button'))
+        self.need(self.wait_focus(m, pred=self.outside_main), 'the result window took no focus')
+        result = self.window_of(self.focused())
+        self.escape_closes(result, 'result-escape', 'Escape closes the result window')
+
+    def about_window(self):
+        m = self.c.mark()
+        self.menu('Справка', 'О программе')
+        active = self.c.wait(lambda: [e for e in self.c.since(m, 'window:activate') if e.name == 'Авторы'], STEP)
+        x_active = self.active_x_window()
+        self.checks.check('about-active', 'the about window is active when it opens',
+                          active and x_active == 'Авторы',
+                          f'activated: {[e.name for e in self.c.since(m, "window:activate")]}, '
+                          f'active X window: {x_active!r}')
+        about = next((w for w in Client.windows(self.app) if name_of(w) == 'Авторы'), None)
+        if active and about is not None:
+            self.escape_closes(about, 'about-escape', 'Escape closes the about window')
+        else:
+            self.checks.check('about-escape', 'Escape closes the about window', False,
+                              'not tried: the about window is not active')
+
+    def escape_closes(self, window, key, name):
+        self.keys('Escape')
+        self.c.settle()
+        self.refresh(window)
+        closed = not has(window, S.SHOWING)
+        self.checks.check(key, name, closed, f'{describe(window)} after Escape')
+        return closed
+
+    def showing_tables(self, root, count):
+        tables = [t for t in Client.find_all(root, R.TABLE) if has(t, S.SHOWING)]
+        return tables if len(tables) == count else None
+
+    def refresh(self, obj):
+        Client.refresh(obj)
+
+    # --- helpers ---------------------------------------------------------------
+
+    def need(self, value, problem):
+        """A step the checks rely on: without it the session cannot go on."""
+        if not value:
+            raise SetupError(problem + '; events: ' + '; '.join(map(repr, self.c.events[-12:])))
+        return value
+
+    def wait_focus(self, mark, role=None, name=None, pred=None, timeout=STEP):
+        """The first object focused after mark that matches."""
+        def found():
+            for e in self.c.since(mark):
+                if not is_focus(e):
+                    continue
+                if role is not None and e.role != role:
+                    continue
+                if name is not None and e.name != name:
+                    continue
+                if pred is not None and not pred(e.source):
+                    continue
+                return e.source
+            return None
+        return self.c.wait(found, timeout)
+
+    def focused(self):
+        """The object of the last focus event."""
+        for e in reversed(self.c.events):
+            if is_focus(e):
+                return e.source
+        return None
+
+    def wait_announced(self, mark, words, timeout=3.0):
+        """Whether a screen reader speaks words unasked after mark: the focus moves
+        to an object that carries them, an alert or notification showing them
+        appears, or the focused object's name or description changes to them."""
+        def said():
+            for e in self.c.since(mark):
+                if is_focus(e) and words in e.name + '\n' + e.description:
+                    return e
+                if (e.type in ('object:state-changed:showing', 'window:create') and (e.detail1 or e.type == 'window:create')
+                        and e.role in (R.ALERT, R.NOTIFICATION)
+                        and any(words in carried(o) + text_of(o) for o in Client.walk(e.source))):
+                    return e
+                if e.type.startswith('object:property-change:accessible-') and has(e.source, S.FOCUSED) \
+                        and words in carried(e.source):
+                    return e
+            return None
+        return self.c.wait(said, timeout)
+
+    def heard(self, mark):
+        """What came after mark that a screen reader would speak (for a failure line)."""
+        out = []
+        for e in self.c.since(mark):
+            if is_focus(e):
+                out.append(f'focus on {role_name(e.role)} {e.name!r}' + (f' ({e.description!r})' if e.description else ''))
+            elif e.type == 'object:state-changed:showing' and e.detail1 and e.role in (R.ALERT, R.NOTIFICATION):
+                out.append(f'{role_name(e.role)} {e.name!r}')
+        shown = [e.name for e in self.c.since(mark, 'object:state-changed:showing') if e.detail1 and e.name]
+        return '; '.join(out) or 'nothing' + (f' (shown silently: {shown})' if shown else '')
+
+    def review(self, window=None):
+        """Reads every object of a window, as a screen reader reviewing it does:
+        from now on the client knows their states and keeps them by events."""
+        for o in Client.walk(window or self.app):
+            states(o)
+
+    def window_of(self, obj):
+        while obj is not None:
+            parent = safe(obj.get_parent)
+            if parent is None or safe(parent.get_role) == R.APPLICATION:
+                return obj
+            obj = parent
+        return None
+
+    def outside_main(self, obj):
+        """Whether obj is in a window of its own (not the main window, nor a menu)."""
+        return (safe(obj.get_role) not in (R.MENU_ITEM, R.MENU, R.POPUP_MENU)
+                and self.window_of(obj) != self.main)
+
+    def answer_box(self, window):
+        return Client.find(window, R.TEXT, pred=lambda o: self.is_answer(o) and has(o, S.SHOWING))
+
+    @staticmethod
+    def is_answer(obj):
+        """A field or grid the pupil types into: the task and the correct answer are read-only."""
+        role = safe(obj.get_role)
+        if role in (R.TABLE_CELL, R.TEXT) and safe(lambda: obj.get_parent().get_role()) == R.TABLE:
+            obj = obj.get_parent()  # a cell of the grid, or its open editor
+            role = R.TABLE
+        if role == R.TEXT:
+            return has(obj, S.EDITABLE) and has(obj, S.ENABLED)
+        return role == R.TABLE and has(obj, S.ENABLED)
+
+    def menu(self, top, item):
+        """Opens a main menu item with the mouse, as a sighted helper would."""
+        bar = self.need(Client.find(self.app, R.MENU_BAR), 'no menu bar')
+        entry = self.need(Client.find(bar, R.MENU_ITEM, top), f'no menu "{top}"')
+        m = self.c.mark()
+        self.click(entry)
+        popup = self.need(self.c.wait(lambda: next(
+            (e.source for e in self.c.since(m, 'object:state-changed:showing')
+             if e.detail1 and e.role in (R.POPUP_MENU, R.MENU)), None), STEP),
+            f'the menu "{top}" did not open')
+        wanted = self.need(self.c.wait(lambda: Client.find(
+            popup, R.MENU_ITEM, pred=lambda o: name_of(o).replace('&', '') == item), STEP),
+            f'the menu "{top}" has no item "{item}"')
+        self.click(wanted)
+
+    def active_x_window(self):
+        import subprocess
+        r = subprocess.run(['xdotool', 'getactivewindow', 'getwindowname'], env=self.d.base_env(),
+                           capture_output=True, text=True)
+        return r.stdout.strip() if r.returncode == 0 else None
+
+    def describe(self, obj):
+        return describe(obj) if obj else 'nothing'
+
+
+def is_focus(e):
+    # Qt sends "focus:" too; screen readers follow the state change.
+    return e.type == 'object:state-changed:focused' and e.detail1 == 1
+
+
+def ancestors(obj):
+    out = []
+    p = safe(obj.get_parent)
+    while p is not None and safe(p.get_role) != R.APPLICATION:
+        out.append(p)
+        p = safe(p.get_parent)
+    return out
+
+
+def labelled_by(obj):
+    names = []
+    for rel in safe(obj.get_relation_set, []) or []:
+        if rel.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+            names += [name_of(rel.get_target(i)) for i in range(rel.get_n_targets())]
+    return names
+
+
+def carried(obj):
+    """What a screen reader says of a focused object unasked: its name and description."""
+    return name_of(obj) + '\n' + description_of(obj)
+
+
+def read_table(table):
+    rows, cols = Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)
+    return [[int(name_of(Atspi.Table.get_accessible_at(table, r, c)))
+             for c in range(cols)] for r in range(rows)]
+
+
+def determinant(a):
+    """By expansion along the first row (the exercise's matrices are small)."""
+    if len(a) == 1:
+        return a[0][0]
+    return sum((-1) ** j * a[0][j] * determinant([row[:j] + row[j + 1:] for row in a[1:]])
+               for j in range(len(a)))
+
+
+if __name__ == '__main__':
+    sys.exit(main())
