@@ -55,6 +55,9 @@ struct Cell {
     bool operator==(const Cell &) const = default;
 };
 
+// k·A, A + B and A − B are one line in either form; the other operations say
+// more in the long form, as each describes.
+//
 // Every row and col below counts from 0 (the texts count from 1) and is the
 // place of the result's cell. An index outside the matrices, or matrices that
 // do not fit the operation, throw RangeError.
