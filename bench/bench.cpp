@@ -1,7 +1,8 @@
 // Every benchmark of the program, printed as one table: start-up time and
 // resident memory against a bare main window of the same size, each calculator
 // screen's create and result step on a 99 x 99 matrix, and the determinant
-// against FLINT alone and against the 32-bit cofactor expansion.
+// against FLINT alone and against the 32-bit cofactor expansion; the "Как
+// получено?" explanation of one product cell and of a determinant.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,7 +26,9 @@
 #include "calculator/calcscreens.h"
 #include "calculator/resultwindow.h"
 #include "core/determinant.h"
+#include "core/decimal.h"
 #include "core/exactdet.h"
+#include "core/explain.h"
 #include "core/workspace.h"
 #include "shell/windowset.h"
 #include "shell/mainwindow.h"
@@ -362,6 +365,51 @@ void determinant()
     delete std::exchange(windowSet, nullptr);
 }
 
+// One explanation is built when the pupil asks for it: a tooltip must not lag.
+void explanations()
+{
+    QRandomGenerator rng(2025);
+    constexpr int n = 99;
+    num::DecimalMatrix a(n, n), b(n, n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            a(i, j) = num::Decimal::parse(QStringLiteral("%1,37").arg(rng.bounded(-99999, 99999)));
+            b(i, j) = num::Decimal::parse(QStringLiteral("%1,5").arg(rng.bounded(-99999, 99999)));
+        }
+    for (auto form : {explain::Form::Short, explain::Form::Long}) {
+        constexpr int kCells = 500;
+        std::vector<double> ms;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            for (int c = 0; c < kCells; ++c) {
+                volatile qsizetype length = explain::product(a, b, c % n, (c * 7) % n, form).plain.size();
+                (void)length;
+            }
+            ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
+        }
+        rows.push_back({form == explain::Form::Short ? "explanation of a 99-term product cell, short"
+                                                     : "explanation of a 99-term product cell, long",
+                        fmt("%.3f ms", median(ms)), "", "", "< 1 ms"});
+    }
+    const calc::IntMatrix d = randomMatrix(99, rng);
+    QElapsedTimer t;
+    t.start();
+    volatile size_t length = calc::exactDeterminant(d, 99).size();
+    (void)length;
+    const double whole = t.nsecsElapsed() / 1e6;
+    for (auto form : {explain::Form::Short, explain::Form::Long}) {
+        t.start();
+        volatile qsizetype chars = explain::determinant(d, 99, form).plain.size();
+        (void)chars;
+        const double ms = t.nsecsElapsed() / 1e6;
+        rows.push_back({form == explain::Form::Short ? "explanation of a determinant 99, short"
+                                                     : "explanation of a determinant 99, every minor",
+                        fmt("%.1f ms", ms), fmt("the determinant alone %.1f ms", whole),
+                        fmt("%.1f", ms / whole), ""});
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -374,6 +422,7 @@ int main(int argc, char **argv)
     startupAndMemory();
     calculatorSteps();
     determinant();
+    explanations();
     std::printf("Release build, offscreen; medians of repeated runs.\n");
     printTable();
     return 0;

@@ -1,0 +1,670 @@
+#include "core/decimal.h"
+
+#include <flint/flint.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
+#include "core/errors.h"
+#include "core/numconv.h"
+
+namespace num {
+
+// The header holds the fmpz as a plain word so that it needs no FLINT header;
+// an fmpz is exactly such a word (a small value, or a tagged pointer).
+static_assert(std::is_same_v<fmpz, std::intptr_t>);
+
+struct DecimalAccess {
+    static fmpz *m(Decimal &d) { return &d.mantissa_; }
+    static const fmpz *m(const Decimal &d) { return &d.mantissa_; }
+    static std::int64_t &e(Decimal &d) { return d.exponent_; }
+};
+
+namespace {
+
+using A = DecimalAccess;
+
+// Exponents stay well inside 64 bits, so a leading-digit exponent
+// (exponent + digits - 1) never overflows either.
+constexpr __int128 kMaxExponent = __int128(1) << 62;
+// Aligning two exponents this far apart would need that many digits; a
+// calculator's numbers never get there, a runaway loop would take the memory.
+constexpr std::uint64_t kMaxAlignment = 10'000'000;
+
+constexpr std::uint64_t kPow10[] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+constexpr int kPow10Count = int(sizeof kPow10 / sizeof kPow10[0]);
+
+constexpr int kShownDigits = 15;
+
+[[noreturn]] void overflow() { throw AppError("Floating point overflow"); }
+
+std::int64_t checkedExponent(__int128 value)
+{
+    if (value > kMaxExponent || value < -kMaxExponent)
+        overflow();
+    return std::int64_t(value);
+}
+
+// Owns an fmpz for the length of a scope.
+struct Fmpz {
+    fmpz v;
+    Fmpz() { fmpz_init(&v); }
+    ~Fmpz() { fmpz_clear(&v); }
+    Fmpz(const Fmpz &) = delete;
+    Fmpz &operator=(const Fmpz &) = delete;
+};
+
+struct FmpzMat {
+    fmpz_mat_t m;
+    FmpzMat(slong rows, slong cols) { fmpz_mat_init(m, rows, cols); }
+    ~FmpzMat() { fmpz_mat_clear(m); }
+    FmpzMat(const FmpzMat &) = delete;
+    FmpzMat &operator=(const FmpzMat &) = delete;
+};
+
+void setPow10(fmpz *out, std::uint64_t count)
+{
+    fmpz_set_ui(out, 10);
+    fmpz_pow_ui(out, out, ulong(count));
+}
+
+// out = in * 10^count; out and in may be the same.
+void scaleByPow10(fmpz *out, const fmpz *in, std::uint64_t count)
+{
+    if (count < std::uint64_t(kPow10Count)) {
+        fmpz_mul_ui(out, in, kPow10[count]);
+        return;
+    }
+    if (count > kMaxAlignment)
+        overflow();
+    Fmpz power;
+    setPow10(&power.v, count);
+    fmpz_mul(out, in, &power.v);
+}
+
+// Strips the mantissa's trailing zeros into the exponent; 0 gets exponent 0.
+void normalise(fmpz *m, std::int64_t &e)
+{
+    if (fmpz_is_zero(m)) {
+        e = 0;
+        return;
+    }
+    std::int64_t removed = 0;
+    if (!COEFF_IS_MPZ(*m)) {
+        slong v = *m;
+        while (v % 10 == 0) {
+            v /= 10;
+            ++removed;
+        }
+        fmpz_set_si(m, v);
+    } else if (fmpz_fdiv_ui(m, 10) == 0) {
+        const fmpz ten = 10;  // a small fmpz is its own value
+        removed = fmpz_remove(m, m, &ten);
+    }
+    if (removed != 0)
+        e = checkedExponent(__int128(e) + removed);
+}
+
+int digitCountSmall(std::uint64_t v)
+{
+    int n = 1;
+    while (n < kPow10Count && v >= kPow10[n])
+        ++n;
+    return n;
+}
+
+// Number of decimal digits of |m|, m not zero.
+std::int64_t digitCount(const fmpz *m)
+{
+    if (!COEFF_IS_MPZ(*m))
+        return digitCountSmall(std::uint64_t(std::abs(*m)));
+    // sizeinbase is exact or one too large.
+    const auto n = std::int64_t(fmpz_sizeinbase(m, 10));
+    Fmpz power;
+    setPow10(&power.v, ulong(n - 1));
+    return fmpz_cmpabs(m, &power.v) < 0 ? n - 1 : n;
+}
+
+std::string absDigits(const fmpz *m)
+{
+    if (!COEFF_IS_MPZ(*m))
+        return std::to_string(std::uint64_t(std::abs(*m)));
+    Fmpz magnitude;
+    fmpz_abs(&magnitude.v, m);
+    char *text = fmpz_get_str(nullptr, 10, &magnitude.v);
+    std::string out(text);
+    flint_free(text);
+    return out;
+}
+
+// A number ready for layout: significant digits (the first not 0) and the
+// exponent of the first one.
+struct Shown {
+    bool negative = false;
+    std::string digits;
+    std::int64_t lead = 0;
+};
+
+// The layout of FloatToStr: trailing zeros dropped; scientific form when the
+// leading exponent is >= 15 or < -4.
+QString layout(Shown s)
+{
+    while (s.digits.size() > 1 && s.digits.back() == '0')
+        s.digits.pop_back();
+    std::string out;
+    if (s.negative)
+        out += '-';
+    if (s.lead >= kShownDigits || s.lead < -4) {
+        out += s.digits[0];
+        if (s.digits.size() > 1) {
+            out += ',';
+            out.append(s.digits, 1);
+        }
+        out += 'E';
+        out += std::to_string(s.lead);
+    } else if (s.lead >= 0) {
+        const std::size_t intLength = std::size_t(s.lead) + 1;
+        if (s.digits.size() <= intLength) {
+            out += s.digits;
+            out.append(intLength - s.digits.size(), '0');
+        } else {
+            out.append(s.digits, 0, intLength);
+            out += ',';
+            out.append(s.digits, intLength);
+        }
+    } else {
+        out += "0,";
+        out.append(std::size_t(-s.lead - 1), '0');
+        out += s.digits;
+    }
+    return QString::fromLatin1(out);
+}
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+Decimal::Decimal(int value) : mantissa_(value)
+{
+    // Any int is a small fmpz.
+    normalise(A::m(*this), exponent_);
+}
+
+Decimal Decimal::fromInt64(std::int64_t value)
+{
+    Decimal d;
+    fmpz_set_si(A::m(d), slong(value));
+    normalise(A::m(d), d.exponent_);
+    return d;
+}
+
+Decimal Decimal::parse(const QString &text)
+{
+    // StrToFloat decides what is a number, so both read the same texts and
+    // refuse the others with the same message; it also says which tiny
+    // magnitudes it flushes to zero.
+    if (StrToFloat(text) == 0)
+        return Decimal();
+
+    // The text is valid and its value not zero: sign, digits, one optional
+    // comma, optional exponent.
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::string digits;
+    digits.reserve(std::size_t(size));
+    std::int64_t fracDigits = 0;
+    bool inFraction = false;
+    for (; i < size && (isAsciiDigit(text[i]) || text[i] == u','); ++i) {
+        if (text[i] == u',') {
+            inFraction = true;
+            continue;
+        }
+        if (inFraction)
+            ++fracDigits;
+        if (digits.empty() && text[i] == u'0')
+            continue;  // leading zeros
+        digits += char(text[i].unicode());
+    }
+    std::int64_t exponent = 0;
+    if (i < size) {  // 'E' or 'e'
+        ++i;
+        bool negativeExponent = false;
+        if (text[i] == u'-' || text[i] == u'+') {
+            negativeExponent = text[i] == u'-';
+            ++i;
+        }
+        // A non-zero value in the double's range has an exponent within a few
+        // hundred of the number of digits; the cap only keeps this in range.
+        for (; i < size; ++i)
+            if (exponent < (std::int64_t(1) << 56))
+                exponent = exponent * 10 + (text[i].unicode() - u'0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    Decimal d;
+    fmpz_set_str(A::m(d), digits.c_str(), 10);
+    if (negative)
+        fmpz_neg(A::m(d), A::m(d));
+    d.exponent_ = checkedExponent(__int128(exponent) - fracDigits);
+    normalise(A::m(d), d.exponent_);
+    return d;
+}
+
+Decimal::Decimal(const Decimal &other) : exponent_(other.exponent_)
+{
+    fmpz_init_set(A::m(*this), A::m(other));
+}
+
+Decimal &Decimal::operator=(const Decimal &other)
+{
+    fmpz_set(A::m(*this), A::m(other));
+    exponent_ = other.exponent_;
+    return *this;
+}
+
+Decimal::~Decimal() { fmpz_clear(A::m(*this)); }
+
+int Decimal::sign() const noexcept { return fmpz_sgn(A::m(*this)); }
+
+namespace {
+
+void addOrSubtract(Decimal &a, const Decimal &b, bool subtract)
+{
+    if (b.isZero())
+        return;
+    fmpz *am = A::m(a);
+    const fmpz *bm = A::m(b);
+    std::int64_t &ae = A::e(a);
+    const std::int64_t be = b.exponent();
+    const auto apply = [subtract](fmpz *out, const fmpz *x, const fmpz *y) {
+        if (subtract)
+            fmpz_sub(out, x, y);
+        else
+            fmpz_add(out, x, y);
+    };
+    if (a.isZero()) {
+        fmpz_set(am, bm);
+        if (subtract)
+            fmpz_neg(am, am);
+        ae = be;
+        return;  // already normalised
+    }
+    if (ae == be) {
+        apply(am, am, bm);
+    } else if (ae > be) {
+        // a gets b's exponent; b stays as it is (it may be a itself only when
+        // the exponents are equal).
+        scaleByPow10(am, am, std::uint64_t(__int128(ae) - be));
+        apply(am, am, bm);
+        ae = be;
+    } else {
+        Fmpz scaled;
+        scaleByPow10(&scaled.v, bm, std::uint64_t(__int128(be) - ae));
+        apply(am, am, &scaled.v);
+    }
+    normalise(am, ae);
+}
+
+}  // namespace
+
+Decimal &Decimal::operator+=(const Decimal &other)
+{
+    addOrSubtract(*this, other, false);
+    return *this;
+}
+
+Decimal &Decimal::operator-=(const Decimal &other)
+{
+    addOrSubtract(*this, other, true);
+    return *this;
+}
+
+Decimal &Decimal::operator*=(const Decimal &other)
+{
+    if (isZero() || other.isZero()) {
+        fmpz_zero(A::m(*this));
+        exponent_ = 0;
+        return *this;
+    }
+    exponent_ = checkedExponent(__int128(exponent_) + other.exponent_);
+    fmpz_mul(A::m(*this), A::m(*this), A::m(other));
+    normalise(A::m(*this), exponent_);  // 5 * 2 = 10
+    return *this;
+}
+
+Decimal &Decimal::operator*=(int factor)
+{
+    fmpz_mul_si(A::m(*this), A::m(*this), factor);
+    normalise(A::m(*this), exponent_);
+    return *this;
+}
+
+Decimal Decimal::operator-() const &
+{
+    Decimal d(*this);
+    fmpz_neg(A::m(d), A::m(d));
+    return d;
+}
+
+Decimal Decimal::operator-() &&
+{
+    Decimal d(std::move(*this));
+    fmpz_neg(A::m(d), A::m(d));
+    return d;
+}
+
+bool operator==(const Decimal &a, const Decimal &b) noexcept
+{
+    return a.exponent_ == b.exponent_ && fmpz_equal(A::m(a), A::m(b));
+}
+
+std::strong_ordering operator<=>(const Decimal &a, const Decimal &b)
+{
+    const int sa = a.sign();
+    const int sb = b.sign();
+    if (sa != sb || sa == 0)
+        return sa <=> sb;
+    // Same sign: compare magnitudes, first by the leading digit's exponent
+    // (sizeinbase may say one digit too many), then aligned.
+    const fmpz *am = A::m(a);
+    const fmpz *bm = A::m(b);
+    const __int128 leadA = __int128(a.exponent_) + fmpz_sizeinbase(am, 10);
+    const __int128 leadB = __int128(b.exponent_) + fmpz_sizeinbase(bm, 10);
+    int magnitude = 0;
+    if (leadA > leadB + 1) {
+        magnitude = 1;
+    } else if (leadB > leadA + 1) {
+        magnitude = -1;
+    } else if (a.exponent_ == b.exponent_) {
+        magnitude = fmpz_cmpabs(am, bm);
+    } else if (a.exponent_ > b.exponent_) {
+        Fmpz scaled;
+        scaleByPow10(&scaled.v, am, std::uint64_t(__int128(a.exponent_) - b.exponent_));
+        magnitude = fmpz_cmpabs(&scaled.v, bm);
+    } else {
+        Fmpz scaled;
+        scaleByPow10(&scaled.v, bm, std::uint64_t(__int128(b.exponent_) - a.exponent_));
+        magnitude = fmpz_cmpabs(am, &scaled.v);
+    }
+    if (sa < 0)
+        magnitude = -magnitude;
+    return magnitude <=> 0;
+}
+
+QString Decimal::toDisplay() const
+{
+    if (isZero())
+        return QStringLiteral("0");
+    const fmpz *m = A::m(*this);
+    Shown s;
+    s.negative = sign() < 0;
+    const std::int64_t count = digitCount(m);
+    s.lead = exponent_ + (count - 1);
+    if (count <= kShownDigits) {
+        s.digits = absDigits(m);
+        return layout(std::move(s));
+    }
+    // Round to 15 digits, a tie away from zero: q = |m| / 10^d, up when the
+    // remainder is at least half of 10^d.
+    const std::uint64_t dropped = std::uint64_t(count - kShownDigits);
+    std::uint64_t q = 0;
+    bool up = false;
+    if (!COEFF_IS_MPZ(*m)) {
+        const std::uint64_t v = std::uint64_t(std::abs(*m));
+        const std::uint64_t divisor = kPow10[dropped];
+        q = v / divisor;
+        up = v % divisor >= divisor / 2;  // divisor is even
+    } else {
+        Fmpz power, quotient, remainder;
+        if (dropped < std::uint64_t(kPow10Count))
+            fmpz_set_ui(&power.v, kPow10[dropped]);
+        else
+            setPow10(&power.v, dropped);
+        fmpz_abs(&quotient.v, m);
+        fmpz_tdiv_qr(&quotient.v, &remainder.v, &quotient.v, &power.v);
+        fmpz_mul_2exp(&remainder.v, &remainder.v, 1);
+        q = fmpz_get_ui(&quotient.v);
+        up = fmpz_cmp(&remainder.v, &power.v) >= 0;
+    }
+    if (up && ++q == kPow10[kShownDigits]) {
+        q = kPow10[kShownDigits - 1];  // 9,999...95 -> 10
+        ++s.lead;
+    }
+    s.digits = std::to_string(q);
+    return layout(std::move(s));
+}
+
+QString Decimal::toExactString() const
+{
+    if (isZero())
+        return QStringLiteral("0");
+    const fmpz *m = A::m(*this);
+    Shown s;
+    s.negative = sign() < 0;
+    s.digits = absDigits(m);
+    s.lead = exponent_ + std::int64_t(s.digits.size() - 1);
+    return layout(std::move(s));
+}
+
+double Decimal::toDouble() const
+{
+    if (isZero())
+        return 0;
+    const fmpz *m = A::m(*this);
+    const std::int64_t lead = exponent_ + (digitCount(m) - 1);
+    const bool negative = sign() < 0;
+    if (lead > 400)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    if (lead < -400)
+        return negative ? -0.0 : 0.0;
+    const std::string text = mantissaDigits() + 'e' + std::to_string(exponent_);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        return lead > 0 ? (negative ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity())
+                        : (negative ? -0.0 : 0.0);
+    return value;
+}
+
+std::string Decimal::mantissaDigits() const
+{
+    const fmpz *m = A::m(*this);
+    return sign() < 0 ? '-' + absDigits(m) : absDigits(m);
+}
+
+// --- DecimalMatrix ---------------------------------------------------------
+
+DecimalMatrix::DecimalMatrix(int rows, int cols)
+{
+    if (rows < 0 || cols < 0)
+        throw RangeError();
+    rows_ = rows;
+    cols_ = cols;
+    cells_.resize(std::size_t(rows) * std::size_t(cols));
+}
+
+Decimal &DecimalMatrix::at(int row, int col)
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw RangeError();
+    return (*this)(row, col);
+}
+
+const Decimal &DecimalMatrix::at(int row, int col) const
+{
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw RangeError();
+    return (*this)(row, col);
+}
+
+DecimalMatrix operator+(const DecimalMatrix &a, const DecimalMatrix &b)
+{
+    if (a.rows_ != b.rows_ || a.cols_ != b.cols_)
+        throw RangeError();
+    DecimalMatrix c = a;
+    for (std::size_t i = 0; i < c.cells_.size(); ++i)
+        c.cells_[i] += b.cells_[i];
+    return c;
+}
+
+DecimalMatrix operator-(const DecimalMatrix &a, const DecimalMatrix &b)
+{
+    if (a.rows_ != b.rows_ || a.cols_ != b.cols_)
+        throw RangeError();
+    DecimalMatrix c = a;
+    for (std::size_t i = 0; i < c.cells_.size(); ++i)
+        c.cells_[i] -= b.cells_[i];
+    return c;
+}
+
+DecimalMatrix operator*(const DecimalMatrix &a, int factor)
+{
+    DecimalMatrix c = a;
+    for (Decimal &cell : c.cells_)
+        cell *= factor;
+    return c;
+}
+
+DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
+{
+    if (a.cols_ != b.rows_)
+        throw RangeError();
+    DecimalMatrix c(a.rows_, b.cols_);
+    if (c.cells_.empty() || a.cols_ == 0)
+        return c;
+    const int rows = a.rows_;
+    const int inner = a.cols_;
+    const int cols = b.cols_;
+
+    // c[i][j] = sum a[i][k] b[k][j]: with row i of a scaled to 10^rowExp[i]
+    // and column j of b to 10^colExp[j], every term carries the same power
+    // 10^(rowExp[i] + colExp[j]), so one integer product gives all sums.
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::int64_t> rowExp(std::size_t(rows), kNone);
+    std::vector<std::int64_t> colExp(std::size_t(cols), kNone);
+    for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < inner; ++k)
+            if (!a(i, k).isZero())
+                rowExp[std::size_t(i)] = std::min(rowExp[std::size_t(i)], a(i, k).exponent());
+    for (int k = 0; k < inner; ++k)
+        for (int j = 0; j < cols; ++j)
+            if (!b(k, j).isZero())
+                colExp[std::size_t(j)] = std::min(colExp[std::size_t(j)], b(k, j).exponent());
+
+    FmpzMat ai(rows, inner);
+    FmpzMat bi(inner, cols);
+    FmpzMat ci(rows, cols);
+    const auto load = [](fmpz *out, const Decimal &d, std::int64_t base) {
+        if (!d.isZero())
+            scaleByPow10(out, A::m(d), std::uint64_t(__int128(d.exponent()) - base));
+    };
+    for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < inner; ++k)
+            load(fmpz_mat_entry(ai.m, i, k), a(i, k), rowExp[std::size_t(i)]);
+    for (int k = 0; k < inner; ++k)
+        for (int j = 0; j < cols; ++j)
+            load(fmpz_mat_entry(bi.m, k, j), b(k, j), colExp[std::size_t(j)]);
+
+    fmpz_mat_mul(ci.m, ai.m, bi.m);
+
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            fmpz *entry = fmpz_mat_entry(ci.m, i, j);
+            if (fmpz_is_zero(entry))
+                continue;  // also every sum of a zero row or column
+            Decimal &out = c(i, j);
+            fmpz_swap(A::m(out), entry);
+            A::e(out) =
+                checkedExponent(__int128(rowExp[std::size_t(i)]) + colExp[std::size_t(j)]);
+            normalise(A::m(out), A::e(out));
+        }
+    }
+    return c;
+}
+
+DecimalMatrix DecimalMatrix::transposed() const &
+{
+    DecimalMatrix t(cols_, rows_);
+    for (int i = 0; i < rows_; ++i)
+        for (int j = 0; j < cols_; ++j)
+            t(j, i) = (*this)(i, j);
+    return t;
+}
+
+DecimalMatrix DecimalMatrix::transposed() &&
+{
+    DecimalMatrix t(cols_, rows_);
+    for (int i = 0; i < rows_; ++i)
+        for (int j = 0; j < cols_; ++j)
+            t(j, i).swap((*this)(i, j));
+    return t;
+}
+
+void DecimalMatrix::swapRows(int r1, int r2)
+{
+    if (r1 < 0 || r1 >= rows_ || r2 < 0 || r2 >= rows_)
+        throw RangeError();
+    if (r1 == r2 || cols_ == 0)
+        return;
+    std::swap_ranges(cells_.begin() + std::ptrdiff_t(index(r1, 0)),
+                     cells_.begin() + std::ptrdiff_t(index(r1, 0)) + cols_,
+                     cells_.begin() + std::ptrdiff_t(index(r2, 0)));
+}
+
+void DecimalMatrix::swapColumns(int c1, int c2)
+{
+    if (c1 < 0 || c1 >= cols_ || c2 < 0 || c2 >= cols_)
+        throw RangeError();
+    for (int i = 0; i < rows_; ++i)
+        (*this)(i, c1).swap((*this)(i, c2));
+}
+
+const Decimal &DecimalMatrix::min() const
+{
+    if (cells_.empty())
+        throw RangeError();
+    return *std::min_element(cells_.begin(), cells_.end());
+}
+
+const Decimal &DecimalMatrix::max() const
+{
+    if (cells_.empty())
+        throw RangeError();
+    return *std::max_element(cells_.begin(), cells_.end());
+}
+
+}  // namespace num

@@ -1,0 +1,677 @@
+#include "core/explain.h"
+
+#include <flint/flint.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "core/determinant.h"
+#include "core/errors.h"
+
+namespace explain {
+
+using num::Decimal;
+using num::DecimalMatrix;
+
+namespace {
+
+const QChar kMinus(0x2212);
+const QString kTimes = QStringLiteral("\u00B7");
+const QString kPlusOp = QStringLiteral(" + ");
+const QString kMinusOp = QStringLiteral(" \u2212 ");
+const QString kEquals = QStringLiteral(" = ");
+const QString kElided = QStringLiteral(" + \u2026");
+
+// A number as it is written: its text and whether it is negative (then it is
+// bracketed where it is a factor or follows an operator).
+struct Num {
+    QString text;
+    bool negative = false;
+};
+
+Num withMinus(QString text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text[0] = kMinus;
+    return {text, negative};
+}
+
+Num shown(const Decimal &d) { return withMinus(d.toDisplay()); }
+Num shown(int v) { return withMinus(QString::number(v)); }
+
+QString bare(const Num &n) { return n.text; }
+QString bracketed(const Num &n)
+{
+    return n.negative ? QLatin1Char('(') + n.text + QLatin1Char(')') : n.text;
+}
+
+// "12", or "1,10" when either index has two digits; from 0 in, from 1 out.
+QString indexText(int row, int col)
+{
+    const QString r = QString::number(row + 1);
+    const QString c = QString::number(col + 1);
+    return r.size() > 1 || c.size() > 1 ? r + QLatin1Char(',') + c : r + c;
+}
+
+QString subscripted(const QString &index)
+{
+    QString out = index;
+    for (QChar &ch : out)
+        if (ch.isDigit())
+            ch = QChar(char16_t(0x2080 + ch.digitValue()));
+    return out;
+}
+
+// Builds the plain and the rich text side by side.
+class Builder {
+public:
+    Builder &operator<<(const QString &s)
+    {
+        plain_ += s;
+        html_ += s.toHtmlEscaped();
+        return *this;
+    }
+    Builder &operator<<(const char *s) { return *this << QString::fromUtf8(s); }
+
+    Builder &element(char letter, int row, int col)
+    {
+        plain_ += QLatin1Char(letter);
+        html_ += QLatin1Char(letter);
+        return index(row, col);
+    }
+    Builder &index(int row, int col)
+    {
+        const QString index = indexText(row, col);
+        plain_ += subscripted(index);
+        html_ += QStringLiteral("<sub>") + index + QStringLiteral("</sub>");
+        return *this;
+    }
+    // Text whose rich form differs (a superscript).
+    Builder &raw(const QString &plain, const QString &html)
+    {
+        plain_ += plain;
+        html_ += html;
+        return *this;
+    }
+    Builder &transposedElement(char letter, int row, int col)
+    {
+        const QString index = indexText(row, col);
+        plain_ += QLatin1Char(letter) + QStringLiteral("\u1D40") + subscripted(index);
+        html_ += QLatin1Char(letter) + QStringLiteral("<sup>T</sup><sub>") + index + QStringLiteral("</sub>");
+        return *this;
+    }
+    // M with the subscript "i1": the minors' name in general.
+    Builder &generalMinor()
+    {
+        plain_ += QStringLiteral("M\u1D62\u2081");
+        html_ += QStringLiteral("M<sub>i1</sub>");
+        return *this;
+    }
+    Builder &newline()
+    {
+        plain_ += QLatin1Char('\n');
+        html_ += QStringLiteral("<br>");
+        return *this;
+    }
+    Text take() { return {std::move(plain_), std::move(html_)}; }
+
+private:
+    QString plain_;
+    QString html_;
+};
+
+bool shortened(int count, Form form) { return form == Form::Short && count > kShortTerms; }
+
+// Writes a sum of count terms, term i by put(i, i is the head), each but the
+// head after op(i); shortened to the first two, "…" and the last in the short form.
+template <class Op, class Put>
+void writeSum(Builder &b, int count, Form form, Op op, Put put)
+{
+    const bool cut = shortened(count, form);
+    for (int i = 0; i < count; ++i) {
+        if (cut && i == 2) {
+            b << kElided;
+            i = count - 1;
+        }
+        if (i > 0)
+            b << op(i);
+        put(i, i == 0);
+    }
+}
+
+const QString &plusOp(int) { return kPlusOp; }
+// The expansion's signs (−1)^(i+1), i from 1; here i from 0.
+const QString &alternatingOp(int i) { return i % 2 == 0 ? kPlusOp : kMinusOp; }
+
+void checkCell(int row, int col, int rows, int cols)
+{
+    if (row < 0 || row >= rows || col < 0 || col >= cols)
+        throw RangeError();
+}
+
+int rowsOf(const IntRows &a) { return int(a.size()); }
+int colsOf(const IntRows &a) { return a.empty() ? 0 : int(a.front().size()); }
+
+// The element of rows checked against its own row too, as rows may differ in length.
+int entry(const IntRows &a, int row, int col)
+{
+    if (row < 0 || row >= rowsOf(a) || col < 0 || col >= int(a[std::size_t(row)].size()))
+        throw RangeError();
+    return a[std::size_t(row)][std::size_t(col)];
+}
+
+// "c₁₂ = k·a₁₂ = 5·(−2) = −10", "c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8" and the like:
+// the same words for the calculator's and the exercises' numbers.
+Text scaledText(const Num &k, const Num &x, const Num &c, int row, int col)
+{
+    Builder b;
+    b.element('c', row, col) << " = k" << kTimes;
+    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x) << kEquals << bare(c);
+    return b.take();
+}
+
+Text pairText(const QString &op, const Num &x, const Num &y, const Num &c, int row, int col)
+{
+    Builder b;
+    b.element('c', row, col) << kEquals;
+    b.element('a', row, col) << op;
+    b.element('b', row, col) << kEquals << bare(x) << op << bracketed(y) << kEquals << bare(c);
+    return b.take();
+}
+
+// factorA(s), factorB(s) and term(s) are the numbers of the s-th product.
+template <class FA, class FB, class T>
+Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB, T term, const Num &c)
+{
+    Builder b;
+    b.element('c', row, col) << kEquals;
+    if (inner > 0) {
+        writeSum(b, inner, form, plusOp, [&](int s, bool) {
+            b.element('a', row, s) << kTimes;
+            b.element('b', s, col);
+        });
+        b << kEquals;
+        writeSum(b, inner, form, plusOp,
+                 [&](int s, bool) { b << bracketed(factorA(s)) << kTimes << bracketed(factorB(s)); });
+        if (inner > 1) {
+            b << kEquals;
+            writeSum(b, inner, form, plusOp,
+                     [&](int s, bool head) { b << (head ? bare(term(s)) : bracketed(term(s))); });
+        }
+        b << kEquals;
+    }
+    b << bare(c);
+    return b.take();
+}
+
+// ---- Determinants ----
+
+// Owns an fmpz; copyable, so that it can live in vectors.
+struct Big {
+    fmpz v;
+    Big() { fmpz_init(&v); }
+    explicit Big(slong x) { fmpz_init_set_si(&v, x); }
+    Big(const Big &o) { fmpz_init_set(&v, &o.v); }
+    Big &operator=(const Big &o)
+    {
+        fmpz_set(&v, &o.v);
+        return *this;
+    }
+    ~Big() { fmpz_clear(&v); }
+};
+
+Num shown(const Big &x)
+{
+    char *digits = fmpz_get_str(nullptr, 10, &x.v);
+    QString text = QString::fromLatin1(digits);
+    flint_free(digits);
+    return withMinus(std::move(text));
+}
+
+struct FlintMatrix {
+    fmpz_mat_t m;
+    FlintMatrix(slong rows, slong cols) { fmpz_mat_init(m, rows, cols); }
+    ~FlintMatrix() { fmpz_mat_clear(m); }
+    FlintMatrix(const FlintMatrix &) = delete;
+    FlintMatrix &operator=(const FlintMatrix &) = delete;
+};
+
+// The top-left order x order block of a, checked.
+void checkBlock(const IntRows &a, int order)
+{
+    if (rowsOf(a) < order)
+        throw RangeError();
+    for (int i = 0; i < order; ++i)
+        if (int(a[std::size_t(i)].size()) < order)
+            throw RangeError();
+}
+
+// Exact whole numbers (FLINT), as the calculator's determinant field.
+class ExactOps {
+public:
+    using N = Big;
+
+    ExactOps(const IntRows &a, int order) : a_(a), order_(order) {}
+
+    N entry(int r, int c) const { return Big(a_[std::size_t(r)][std::size_t(c)]); }
+    static N mul(const N &x, const N &y)
+    {
+        N out;
+        fmpz_mul(&out.v, &x.v, &y.v);
+        return out;
+    }
+    static N sub(const N &x, const N &y)
+    {
+        N out;
+        fmpz_sub(&out.v, &x.v, &y.v);
+        return out;
+    }
+    static bool isZero(const N &x) { return fmpz_is_zero(&x.v); }
+
+    N whole() const
+    {
+        FlintMatrix m(order_, order_);
+        for (int i = 0; i < order_; ++i)
+            for (int j = 0; j < order_; ++j)
+                fmpz_set_si(fmpz_mat_entry(m.m, i, j), a_[std::size_t(i)][std::size_t(j)]);
+        N det;
+        fmpz_mat_det(&det.v, m.m);
+        return det;
+    }
+
+    // M_{i1} (i from 0): the determinant left when row i and the first column are struck out.
+    N minor(int i) const
+    {
+        const int size = order_ - 1;
+        FlintMatrix m(size, size);
+        for (int r = 0; r < size; ++r) {
+            const auto &src = a_[std::size_t(r < i ? r : r + 1)];
+            for (int c = 0; c < size; ++c)
+                fmpz_set_si(fmpz_mat_entry(m.m, r, c), src[std::size_t(c + 1)]);
+        }
+        N det;
+        fmpz_mat_det(&det.v, m.m);
+        return det;
+    }
+
+    // M_{i1} for the rows asked (the others left 0). Their signed values, the
+    // cofactors C_{i1}, make the vector c with Aᵀc = det·e₁ (the expansion
+    // along the first column gives det, along any other column 0). From order
+    // 8 on, one exact solve (or, when det = 0, the null space of Aᵀ and one
+    // minor) gives them all, where a determinant per minor would take up to
+    // order times as long.
+    std::vector<N> minors(const std::vector<int> &rows, const N &det) const
+    {
+        std::vector<N> out(static_cast<std::size_t>(order_));
+        if (order_ < 8) {
+            for (int i : rows)
+                out[std::size_t(i)] = minor(i);
+            return out;
+        }
+        FlintMatrix at(order_, order_);
+        for (int i = 0; i < order_; ++i)
+            for (int j = 0; j < order_; ++j)
+                fmpz_set_si(fmpz_mat_entry(at.m, j, i), a_[std::size_t(i)][std::size_t(j)]);
+        if (!isZero(det)) {
+            FlintMatrix e1(order_, 1);
+            fmpz_one(fmpz_mat_entry(e1.m, 0, 0));
+            FlintMatrix x(order_, 1);
+            N den;
+            fmpz_mat_solve(x.m, &den.v, at.m, e1.m);  // at·x = den·e₁
+            for (int i = 0; i < order_; ++i) {
+                fmpz *value = &out[std::size_t(i)].v;
+                fmpz_mul(value, fmpz_mat_entry(x.m, i, 0), &det.v);
+                fmpz_divexact(value, value, &den.v);
+            }
+        } else {
+            // Aᵀc = 0. A null space of more than one dimension means rank
+            // below order − 1: every minor is 0. Of one, c = λv, and one
+            // minor where v is not 0 gives λ.
+            FlintMatrix basis(order_, order_);
+            if (fmpz_mat_nullspace(basis.m, at.m) != 1)
+                return out;
+            int k = 0;
+            while (fmpz_is_zero(fmpz_mat_entry(basis.m, k, 0)))
+                ++k;
+            N ck = minor(k);
+            if (k % 2 == 1)
+                fmpz_neg(&ck.v, &ck.v);
+            const fmpz *vk = fmpz_mat_entry(basis.m, k, 0);
+            for (int i = 0; i < order_; ++i) {
+                fmpz *value = &out[std::size_t(i)].v;
+                fmpz_mul(value, &ck.v, fmpz_mat_entry(basis.m, i, 0));
+                fmpz_divexact(value, value, vk);
+            }
+        }
+        for (int i = 1; i < order_; i += 2)
+            fmpz_neg(&out[std::size_t(i)].v, &out[std::size_t(i)].v);
+        return out;
+    }
+
+private:
+    const IntRows &a_;
+    int order_;
+};
+
+// The exercises' 32-bit arithmetic, wrapping as the answers' does.
+class WrapOps {
+public:
+    using N = int;
+
+    WrapOps(const IntRows &a, int order) : a_(a), order_(order) {}
+
+    N entry(int r, int c) const { return a_[std::size_t(r)][std::size_t(c)]; }
+    static N mul(N x, N y) { return det32::mul(x, y); }
+    static N sub(N x, N y) { return det32::sub(x, y); }
+
+    N whole() const { return det32::Determinant(a_, order_); }
+    N minor(int i) const
+    {
+        det32::matr m;
+        det32::Minor(a_, m, order_, i + 1, 1);
+        return det32::Determinant(m, order_ - 1);
+    }
+    std::vector<N> minors(const std::vector<int> &rows, const N &) const
+    {
+        std::vector<N> out(static_cast<std::size_t>(order_));
+        for (int i : rows)
+            out[std::size_t(i)] = minor(i);
+        return out;
+    }
+
+private:
+    const IntRows &a_;
+    int order_;
+};
+
+template <class Ops>
+Text determinantText(const Ops &ops, int order, Form form)
+{
+    using N = typename Ops::N;
+    if (order < 1)
+        return {};
+    Builder b;
+    const auto el = [&b](int r, int c) { b.element('a', r, c); };
+    const auto factor = [&ops](int r, int c) { return bracketed(shown(ops.entry(r, c))); };
+    const N det = ops.whole();
+
+    b << "det A = ";
+    if (order == 1) {
+        el(0, 0);
+        b << kEquals << bare(shown(det));
+        return b.take();
+    }
+    // m₁₁·m₂₂ − m₂₁·m₁₂ of the 2 x 2 block on rows r1 < r2 and columns c1 < c2,
+    // in letters, in numbers, and (long form) the two products; returns its value.
+    const auto order2 = [&](int r1, int r2, int c1, int c2) {
+        el(r1, c1);
+        b << kTimes;
+        el(r2, c2);
+        b << kMinusOp;
+        el(r2, c1);
+        b << kTimes;
+        el(r1, c2);
+        b << kEquals << factor(r1, c1) << kTimes << factor(r2, c2) << kMinusOp << factor(r2, c1) << kTimes
+          << factor(r1, c2);
+        const N p = Ops::mul(ops.entry(r1, c1), ops.entry(r2, c2));
+        const N q = Ops::mul(ops.entry(r2, c1), ops.entry(r1, c2));
+        if (form == Form::Long)
+            b << kEquals << bare(shown(p)) << kMinusOp << bracketed(shown(q));
+        return Ops::sub(p, q);
+    };
+    if (order == 2) {
+        order2(0, 1, 0, 1);
+        b << kEquals << bare(shown(det));
+        return b.take();
+    }
+
+    const auto minorName = [&b](int i) { b << "M"; b.index(i, 0); };
+    writeSum(b, order, form, alternatingOp, [&](int i, bool) {
+        el(i, 0);
+        b << kTimes;
+        minorName(i);
+    });
+
+    // The minors the text shows: all, or the three a shortened sum shows.
+    std::vector<N> minors(static_cast<std::size_t>(order));
+    std::vector<int> shownRows;
+    if (shortened(order, form))
+        shownRows = {0, 1, order - 1};
+    else
+        for (int i = 0; i < order; ++i)
+            shownRows.push_back(i);
+
+    if (form == Form::Long) {
+        b.newline() << "где ";
+        b.generalMinor() << " \u2014 определитель порядка " << QString::number(order - 1)
+                         << ", полученный из A вычёркиванием i-й строки и первого столбца:";
+        if (order > 3)
+            minors = ops.minors(shownRows, det);
+        for (int i = 0; i < order; ++i) {
+            b.newline();
+            minorName(i);
+            b << kEquals;
+            if (order == 3) {
+                const int r1 = i == 0 ? 1 : 0;
+                const int r2 = i == 2 ? 1 : 2;
+                minors[std::size_t(i)] = order2(r1, r2, 1, 2);
+                b << kEquals;
+            }
+            b << bare(shown(minors[std::size_t(i)]));
+        }
+        b.newline() << "det A";
+    } else if (order == 3) {
+        for (int i = 0; i < 3; ++i) {
+            const int r1 = i == 0 ? 1 : 0;
+            const int r2 = i == 2 ? 1 : 2;
+            minors[std::size_t(i)] = Ops::sub(Ops::mul(ops.entry(r1, 1), ops.entry(r2, 2)),
+                                              Ops::mul(ops.entry(r2, 1), ops.entry(r1, 2)));
+        }
+    } else {
+        minors = ops.minors(shownRows, det);
+    }
+    b << kEquals;
+    writeSum(b, order, form, alternatingOp, [&](int i, bool) {
+        b << factor(i, 0) << kTimes << bracketed(shown(minors[std::size_t(i)]));
+    });
+    if (form == Form::Long) {
+        b << kEquals;
+        writeSum(b, order, form, alternatingOp, [&](int i, bool head) {
+            const Num t = shown(Ops::mul(ops.entry(i, 0), minors[std::size_t(i)]));
+            b << (head ? bare(t) : bracketed(t));
+        });
+    }
+    b << kEquals << bare(shown(det));
+    return b.take();
+}
+
+}  // namespace
+
+// ---- The calculator ----
+
+Text scaled(const Decimal &k, const DecimalMatrix &a, int row, int col, Form)
+{
+    const Decimal &x = a.at(row, col);
+    return scaledText(shown(k), shown(x), shown(k * x), row, col);
+}
+
+Text sum(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form)
+{
+    if (a.rows() != b.rows() || a.cols() != b.cols())
+        throw RangeError();
+    const Decimal &x = a.at(row, col);
+    const Decimal &y = b.at(row, col);
+    return pairText(kPlusOp, shown(x), shown(y), shown(x + y), row, col);
+}
+
+Text difference(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form)
+{
+    if (a.rows() != b.rows() || a.cols() != b.cols())
+        throw RangeError();
+    const Decimal &x = a.at(row, col);
+    const Decimal &y = b.at(row, col);
+    return pairText(kMinusOp, shown(x), shown(y), shown(x - y), row, col);
+}
+
+Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
+{
+    if (a.cols() != b.rows())
+        throw RangeError();
+    checkCell(row, col, a.rows(), b.cols());
+    const int inner = a.cols();
+    std::vector<Decimal> terms(static_cast<std::size_t>(inner));
+    Decimal c;
+    for (int s = 0; s < inner; ++s) {
+        terms[std::size_t(s)] = a(row, s) * b(s, col);
+        c += terms[std::size_t(s)];
+    }
+    return productText(
+        inner, row, col, form, [&](int s) { return shown(a(row, s)); }, [&](int s) { return shown(b(s, col)); },
+        [&](int s) { return shown(terms[std::size_t(s)]); }, shown(c));
+}
+
+Text transposed(const DecimalMatrix &a, int row, int col, Form form)
+{
+    const Decimal &x = a.at(col, row);
+    Builder b;
+    if (form == Form::Long)
+        b.raw(QStringLiteral("Строки A\u1D40"), QStringLiteral("Строки A<sup>T</sup>"))
+            << " \u2014 это столбцы A: ";
+    b.transposedElement('a', row, col) << kEquals;
+    b.element('a', col, row) << kEquals << bare(shown(x));
+    return b.take();
+}
+
+Cell extremeCell(const DecimalMatrix &a, Extreme which)
+{
+    if (a.rows() == 0 || a.cols() == 0)
+        throw RangeError();
+    Cell best;
+    for (int i = 0; i < a.rows(); ++i)
+        for (int j = 0; j < a.cols(); ++j) {
+            const Decimal &x = a(i, j);
+            const Decimal &y = a(best.row, best.col);
+            if (which == Extreme::Min ? x < y : x > y)
+                best = {i, j};
+        }
+    return best;
+}
+
+Text extreme(const DecimalMatrix &a, Extreme which, Form form)
+{
+    const Cell at = extremeCell(a, which);
+    const Decimal &x = a(at.row, at.col);
+    const bool isMin = which == Extreme::Min;
+    Builder b;
+    if (form == Form::Long) {
+        bool repeated = false;
+        for (int i = 0; i < a.rows() && !repeated; ++i)
+            for (int j = 0; j < a.cols() && !repeated; ++j)
+                repeated = Cell{i, j} != at && a(i, j) == x;
+        if (repeated) {
+            b << "Это значение встречается в матрице не один раз; назван первый такой элемент, "
+                 "если читать матрицу по строкам, каждую слева направо.";
+            b.newline();
+        }
+        b << (isMin ? "Наименьший" : "Наибольший") << " элемент стоит в строке " << QString::number(at.row + 1)
+          << ", столбце " << QString::number(at.col + 1) << ": ";
+    }
+    b << (isMin ? "min" : "max") << kEquals;
+    b.element('a', at.row, at.col) << kEquals << bare(shown(x));
+    return b.take();
+}
+
+Cell swapSource(Swap kind, int x, int y, int row, int col)
+{
+    int &moved = kind == Swap::Rows ? row : col;
+    if (moved == x)
+        moved = y;
+    else if (moved == y)
+        moved = x;
+    return {row, col};
+}
+
+Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int col, Form form)
+{
+    const bool rows = kind == Swap::Rows;
+    const int limit = rows ? result.rows() : result.cols();
+    if (x < 0 || x >= limit || y < 0 || y >= limit)
+        throw RangeError();
+    const Decimal &value = result.at(row, col);
+    const Cell from = swapSource(kind, x, y, row, col);
+    const bool moved = from != Cell{row, col};
+    Builder b;
+    if (form == Form::Long) {
+        if (x == y)
+            b << "Номера совпадают, матрица осталась прежней; ";
+        else
+            b << (rows ? "Строки " : "Столбцы ") << QString::number(x + 1) << " и " << QString::number(y + 1)
+              << " переставлены местами; "
+              << (moved ? "этот элемент \u2014 " : (rows ? "эта строка не менялась, элемент " : "этот столбец не менялся, элемент "));
+    }
+    if (moved)
+        b << "из строки " << QString::number(from.row + 1) << ", столбца " << QString::number(from.col + 1) << ": ";
+    else
+        b << "на своём месте: ";
+    b.element('a', from.row, from.col) << kEquals << bare(shown(value));
+    return b.take();
+}
+
+Text determinant(const IntRows &a, int order, Form form)
+{
+    checkBlock(a, order);
+    return determinantText(ExactOps(a, order), order, form);
+}
+
+// ---- The exercises ----
+
+namespace task {
+
+Text scaled(int k, const IntRows &a, int row, int col, Form)
+{
+    const int x = entry(a, row, col);
+    return scaledText(shown(k), shown(x), shown(det32::mul(k, x)), row, col);
+}
+
+Text sum(const IntRows &a, const IntRows &b, int row, int col, Form)
+{
+    const int x = entry(a, row, col);
+    const int y = entry(b, row, col);
+    return pairText(kPlusOp, shown(x), shown(y), shown(det32::add(x, y)), row, col);
+}
+
+Text difference(const IntRows &a, const IntRows &b, int row, int col, Form)
+{
+    const int x = entry(a, row, col);
+    const int y = entry(b, row, col);
+    return pairText(kMinusOp, shown(x), shown(y), shown(det32::sub(x, y)), row, col);
+}
+
+Text product(const IntRows &a, const IntRows &b, int row, int col, Form form)
+{
+    const int inner = row >= 0 && row < rowsOf(a) ? int(a[std::size_t(row)].size()) : 0;
+    checkCell(row, col, rowsOf(a), colsOf(b));
+    std::vector<int> terms(static_cast<std::size_t>(inner));
+    int c = 0;
+    for (int s = 0; s < inner; ++s) {
+        terms[std::size_t(s)] = det32::mul(entry(a, row, s), entry(b, s, col));
+        c = det32::add(c, terms[std::size_t(s)]);
+    }
+    return productText(
+        inner, row, col, form, [&](int s) { return shown(entry(a, row, s)); },
+        [&](int s) { return shown(entry(b, s, col)); }, [&](int s) { return shown(terms[std::size_t(s)]); },
+        shown(c));
+}
+
+Text determinant(const IntRows &a, int order, Form form)
+{
+    checkBlock(a, order);
+    return determinantText(WrapOps(a, order), order, form);
+}
+
+}  // namespace task
+
+}  // namespace explain

@@ -1,0 +1,120 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "core/decimal.h"
+
+// "Как получено?": how one result was obtained, written with the pupil's own
+// numbers, e.g. "c₁₂ = k·a₁₂ = 5·(−2) = −10". Each explanation is built on
+// demand for one cell; nothing is prepared for a whole matrix.
+//
+// The way the texts are written:
+// - An element is its matrix's letter with the row and column as subscripts:
+//   a₁₂. When either index has two digits they are parted by a comma: a₁,₁₀,
+//   a₁₀,₁, a₁₀,₁₀. The result of k·A, A + B, A − B and A·B is c; a transposed
+//   element is aᵀ₂₁.
+// - Numbers are written as the result cells show them (Decimal::toDisplay(),
+//   decimal comma), except that a negative number takes the minus sign U+2212
+//   "−", the same sign as the operator between terms; the grids keep the ASCII
+//   '-'. Only the leading sign changes: 1E-5 keeps its exponent as shown.
+// - A negative number is put in brackets where it is a factor or follows an
+//   operator: 5·(−2), 2 − (−6), 15 + (−28). It stands bare at the head of a
+//   sum and as the result after the last "=".
+// - Multiplication is "·" (U+00B7).
+// - The last thing of every explanation is "= <the result>", the result taken
+//   from the same exact arithmetic as the cell (Decimal, FLINT, or the
+//   exercises' 32-bit integers).
+namespace explain {
+
+using IntRows = std::vector<std::vector<int>>;  // rows of Integer, as det32::matr
+
+enum class Form {
+    Short,  // one line, for a tooltip or an accessible description
+    Long,   // every term, and several lines where the working has steps
+};
+
+// A sum of more terms than this is shortened in the short form to its first
+// two terms, "…" and its last term; the long form writes every term.
+inline constexpr int kShortTerms = 4;
+
+// One explanation in two renderings of the same words and numbers:
+// plain - indices as Unicode subscripts, lines parted by '\n';
+// html  - indices as <sub>…</sub> (the "ᵀ" as <sup>T</sup>), the text
+//         escaped, lines parted by <br>. The program's Liberation fonts have
+//         no subscript digits, so a window in the theory pages' face should
+//         show this one.
+struct Text {
+    QString plain;
+    QString html;
+};
+
+// A place in a matrix, counted from 0 like DecimalMatrix's indices.
+struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell &) const = default;
+};
+
+// k·A, A + B and A − B are one line in either form; the other operations say
+// more in the long form, as each describes.
+//
+// Every row and col below counts from 0 (the texts count from 1) and is the
+// place of the result's cell. An index outside the matrices, or matrices that
+// do not fit the operation, throw RangeError.
+
+// c = k·A:  "c₁₂ = k·a₁₂ = 5·(−2) = −10".
+Text scaled(const num::Decimal &k, const num::DecimalMatrix &a, int row, int col, Form form);
+// c = A + B and c = A − B:  "c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8", "c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4".
+Text sum(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col, Form form);
+Text difference(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col, Form form);
+// c = A·B:  "c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43"; in the short
+// form a sum of more than kShortTerms terms is shortened in each of its three
+// writings ("… + a₂,₉₉·b₉₉,₁ = … + 2·1 = … + 2 = 43").
+Text product(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col, Form form);
+// Aᵀ (a is the matrix before transposition, row and col the place in Aᵀ):
+// "aᵀ₂₁ = a₁₂ = 7".
+Text transposed(const num::DecimalMatrix &a, int row, int col, Form form);
+
+// The smallest and the largest element: the first one found when the matrix is
+// read row by row, each row left to right, with strict comparisons, which is
+// the element DecimalMatrix::min() and max() return. a must not be empty.
+enum class Extreme { Min, Max };
+Cell extremeCell(const num::DecimalMatrix &a, Extreme which);
+// Short: "min = a₂₃ = −5". Long: "Наименьший элемент стоит в строке 2, столбце 3:
+// min = a₂₃ = −5", with a line before it when an equal value comes later.
+Text extreme(const num::DecimalMatrix &a, Extreme which, Form form);
+
+// Rows (or columns) x and y, from 0, exchanged. The cell at (row, col) of the
+// result came from the returned place of the matrix before the exchange.
+enum class Swap { Rows, Columns };
+Cell swapSource(Swap kind, int x, int y, int row, int col);
+// result is the matrix after the exchange (the screen exchanges in place).
+// Short: "из строки 3, столбца 2: a₃₂ = 7" or "на своём месте: a₂₂ = 7";
+// the long form says first which rows (columns) were exchanged.
+Text swapped(const num::DecimalMatrix &result, Swap kind, int x, int y, int row, int col, Form form);
+
+// det of the top-left order x order block of a, exactly (FLINT), by the
+// expansion along the first column as the theory page writes it:
+// order 1  "det A = a₁₁ = 5";
+// order 2  "det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2" (the long form adds "= 4 − 6");
+// order 3  "det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 1·(−3) − 4·(−6) + 7·(−3) = 0";
+//          the long form works each minor out as an order-2 determinant, a line each;
+// order 4+ the same expansion with each minor's exact value, the long form a
+//          line per minor; the short form shortens a sum of more than kShortTerms
+//          terms and computes only the minors it shows.
+// Whole numbers are written with every digit, as the determinant field shows
+// them. An order below 1 gives an empty Text.
+Text determinant(const IntRows &a, int order, Form form);
+
+// The exercises' tasks: whole numbers in 32-bit arithmetic, as the answers are
+// computed (tasks::scaled, sum, difference, product, determinant), in the same
+// words as above. The product's inner size is the length of a's rows.
+namespace task {
+Text scaled(int k, const IntRows &a, int row, int col, Form form);
+Text sum(const IntRows &a, const IntRows &b, int row, int col, Form form);
+Text difference(const IntRows &a, const IntRows &b, int row, int col, Form form);
+Text product(const IntRows &a, const IntRows &b, int row, int col, Form form);
+Text determinant(const IntRows &a, int order, Form form);
+}  // namespace task
+
+}  // namespace explain
