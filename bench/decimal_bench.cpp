@@ -132,8 +132,8 @@ int main()
         fmt("element by element with + and *: %.1f ms", elementwise) +
             (reference == c ? "" : "  (DIFFERENT RESULT)"));
     volatile std::size_t sink = 0;
-    row("typical: display 9801 product cells", timeMs(7, [&] { sink = displayAll(c); }),
-        fmt("%.0f characters", double(sink)));
+    const double display = timeMs(7, [&] { sink = displayAll(c); });
+    row("typical: display 9801 product cells", display, fmt("%.0f characters", double(sink)));
     row("typical: sum", timeMs(7, [&] { c = a + b; }));
     row("typical: display 9801 sum cells", timeMs(7, [&] { sink = displayAll(c); }));
     row("typical: difference", timeMs(7, [&] { c = a - b; }));
