@@ -559,6 +559,87 @@ DecimalMatrix operator*(const DecimalMatrix &a, int factor)
     return c;
 }
 
+namespace {
+
+// Powers of ten shared by the cells of one product, so that each is raised once.
+class Pow10Cache {
+public:
+    Pow10Cache() = default;
+    Pow10Cache(const Pow10Cache &) = delete;
+    Pow10Cache &operator=(const Pow10Cache &) = delete;
+    ~Pow10Cache()
+    {
+        for (fmpz &p : powers_)
+            fmpz_clear(&p);
+    }
+
+    // out = in * 10^count
+    void scale(fmpz *out, const fmpz *in, std::uint64_t count)
+    {
+        if (count < std::uint64_t(kPow10Count) || count >= kCached) {
+            scaleByPow10(out, in, count);
+            return;
+        }
+        if (powers_.size() <= count)
+            powers_.resize(std::size_t(count) + 1);  // zeros: not raised yet
+        fmpz *power = &powers_[std::size_t(count)];
+        if (fmpz_is_zero(power))
+            setPow10(power, count);
+        fmpz_mul(out, in, power);
+    }
+
+private:
+    static constexpr std::uint64_t kCached = 4096;
+    std::vector<fmpz> powers_;
+};
+
+// The lines (rows of a, columns of b) far longer than most: a quarter of
+// the lines sets the measure, so up to three quarters can stand out.
+std::vector<bool> outsized(const std::vector<slong> &bits)
+{
+    std::vector<slong> sorted = bits;
+    std::sort(sorted.begin(), sorted.end());
+    const slong limit = std::max<slong>(4 * sorted[sorted.size() / 4], 2048);
+    std::vector<bool> out(bits.size());
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        out[i] = bits[i] > limit;
+    return out;
+}
+
+// Indices of the ordinary lines first, then the outsized ones; returns the
+// number of ordinary ones.
+int ordinaryFirst(const std::vector<bool> &big, std::vector<int> &order)
+{
+    order.clear();
+    for (std::size_t i = 0; i < big.size(); ++i)
+        if (!big[i])
+            order.push_back(int(i));
+    const int ordinary = int(order.size());
+    for (std::size_t i = 0; i < big.size(); ++i)
+        if (big[i])
+            order.push_back(int(i));
+    return ordinary;
+}
+
+// c[r1..r2) x [c1..c2) = a[r1..r2) x all * b all x [c1..c2), on windows.
+void multiplyWindow(fmpz_mat_t c, const fmpz_mat_t a, const fmpz_mat_t b, slong r1, slong r2,
+                    slong c1, slong c2, bool classical)
+{
+    fmpz_mat_t aw, bw, cw;
+    fmpz_mat_window_init(aw, a, r1, 0, r2, fmpz_mat_ncols(a));
+    fmpz_mat_window_init(bw, b, 0, c1, fmpz_mat_nrows(b), c2);
+    fmpz_mat_window_init(cw, c, r1, c1, r2, c2);
+    if (classical)
+        fmpz_mat_mul_classical(cw, aw, bw);
+    else
+        fmpz_mat_mul(cw, aw, bw);
+    fmpz_mat_window_clear(cw);
+    fmpz_mat_window_clear(bw);
+    fmpz_mat_window_clear(aw);
+}
+
+}  // namespace
+
 DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
 {
     if (a.cols_ != b.rows_)
@@ -585,31 +666,66 @@ DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
             if (!b(k, j).isZero())
                 colExp[std::size_t(j)] = std::min(colExp[std::size_t(j)], b(k, j).exponent());
 
+    // Integer sizes of the scaled lines, before the matrices are built.
+    const auto bitsOf = [](const Decimal &d, std::int64_t base) {
+        return d.isZero() ? slong(0)
+                          : slong(fmpz_bits(A::m(d))) +
+                                slong(double(d.exponent() - base) * 3.3219280948873623) + 1;
+    };
+    std::vector<slong> rowBits(std::size_t(rows), 0), colBits(std::size_t(cols), 0);
+    for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < inner; ++k)
+            rowBits[std::size_t(i)] =
+                std::max(rowBits[std::size_t(i)], bitsOf(a(i, k), rowExp[std::size_t(i)]));
+    for (int k = 0; k < inner; ++k)
+        for (int j = 0; j < cols; ++j)
+            colBits[std::size_t(j)] =
+                std::max(colBits[std::size_t(j)], bitsOf(b(k, j), colExp[std::size_t(j)]));
+
+    // A few huge lines (a row of 10 000-digit numbers) would make FLINT work
+    // at their size on every cell; they are multiplied on their own instead,
+    // at a cost proportional to their length.
+    std::vector<int> rowOrder, colOrder;
+    const int ordinaryRows = ordinaryFirst(outsized(rowBits), rowOrder);
+    const int ordinaryCols = ordinaryFirst(outsized(colBits), colOrder);
+
+    Pow10Cache powers;
     FmpzMat ai(rows, inner);
     FmpzMat bi(inner, cols);
     FmpzMat ci(rows, cols);
-    const auto load = [](fmpz *out, const Decimal &d, std::int64_t base) {
+    const auto load = [&powers](fmpz *out, const Decimal &d, std::int64_t base) {
         if (!d.isZero())
-            scaleByPow10(out, A::m(d), std::uint64_t(__int128(d.exponent()) - base));
+            powers.scale(out, A::m(d), std::uint64_t(__int128(d.exponent()) - base));
     };
-    for (int i = 0; i < rows; ++i)
+    for (int i = 0; i < rows; ++i) {
+        const int row = rowOrder[std::size_t(i)];
         for (int k = 0; k < inner; ++k)
-            load(fmpz_mat_entry(ai.m, i, k), a(i, k), rowExp[std::size_t(i)]);
-    for (int k = 0; k < inner; ++k)
-        for (int j = 0; j < cols; ++j)
-            load(fmpz_mat_entry(bi.m, k, j), b(k, j), colExp[std::size_t(j)]);
+            load(fmpz_mat_entry(ai.m, i, k), a(row, k), rowExp[std::size_t(row)]);
+    }
+    for (int j = 0; j < cols; ++j) {
+        const int col = colOrder[std::size_t(j)];
+        for (int k = 0; k < inner; ++k)
+            load(fmpz_mat_entry(bi.m, k, j), b(k, col), colExp[std::size_t(col)]);
+    }
 
-    fmpz_mat_mul(ci.m, ai.m, bi.m);
+    if (ordinaryRows > 0 && ordinaryCols > 0)
+        multiplyWindow(ci.m, ai.m, bi.m, 0, ordinaryRows, 0, ordinaryCols, false);
+    for (int i = ordinaryRows; i < rows; ++i)
+        multiplyWindow(ci.m, ai.m, bi.m, i, i + 1, 0, cols, true);
+    for (int j = ordinaryCols; j < cols && ordinaryRows > 0; ++j)
+        multiplyWindow(ci.m, ai.m, bi.m, 0, ordinaryRows, j, j + 1, true);
 
     for (int i = 0; i < rows; ++i) {
+        const int row = rowOrder[std::size_t(i)];
         for (int j = 0; j < cols; ++j) {
             fmpz *entry = fmpz_mat_entry(ci.m, i, j);
             if (fmpz_is_zero(entry))
                 continue;  // also every sum of a zero row or column
-            Decimal &out = c(i, j);
+            const int col = colOrder[std::size_t(j)];
+            Decimal &out = c(row, col);
             fmpz_swap(A::m(out), entry);
             A::e(out) =
-                checkedExponent(__int128(rowExp[std::size_t(i)]) + colExp[std::size_t(j)]);
+                checkedExponent(__int128(rowExp[std::size_t(row)]) + colExp[std::size_t(col)]);
             normalise(A::m(out), A::e(out));
         }
     }

@@ -16,7 +16,7 @@ namespace num {
 // no trailing decimal zero, so each value has one form and 0 is 0 * 10^0.
 // A value, not an object: copies are independent, moves are a word each.
 // Arithmetic throws AppError("Floating point overflow") only when a result
-// would need an exponent beyond the 64-bit range or an alignment of more than
+// would need an exponent beyond +-2^62 or an alignment of more than
 // ten million digits; numbers typed in the calculator are nowhere near it.
 class Decimal {
 public:

@@ -561,7 +561,7 @@ void TestDecimal::matrixProduct()
 void TestDecimal::randomMatricesAgainstReference()
 {
     std::mt19937_64 rng(99);
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 80; ++n) {
         const int rows = 1 + int(rng() % 7);
         const int inner = 1 + int(rng() % 7);
         const int cols = 1 + int(rng() % 7);
@@ -580,6 +580,26 @@ void TestDecimal::randomMatricesAgainstReference()
         fill(a, qa);
         fill(b, qb);
         fill(s, qs);
+        // Now and then a row of a and a column of b of 800-digit numbers, which
+        // the product takes apart from the others.
+        if (n % 4 == 1) {
+            const auto longOperand = [&] {
+                Operand o{"1", -800};
+                for (int d = 0; d < 800; ++d)
+                    o.digits += char('0' + rng() % 10);
+                return o;
+            };
+            const int row = int(rng() % unsigned(rows));
+            const int col = int(rng() % unsigned(cols));
+            for (int t = 0; t < inner; ++t) {
+                const Operand oa = longOperand();
+                a(row, t) = Decimal::parse(oa.text());
+                qa[row][t] = makeQ(oa.digits, oa.exponent);
+                const Operand ob = longOperand();
+                b(t, col) = Decimal::parse(ob.text());
+                qb[t][col] = makeQ(ob.digits, ob.exponent);
+            }
+        }
         const int k = int(std::uint32_t(rng()));
         const DecimalMatrix product = a * b;
         const DecimalMatrix sum = a + s;
