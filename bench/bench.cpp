@@ -392,7 +392,7 @@ void explanations()
                                                      : "explanation of a 99-term product cell, long",
                         fmt("%.3f ms", median(ms)), "", "", "< 1 ms"});
     }
-    const calc::IntMatrix d = randomMatrix(99, rng);
+    const IntMatrix d = randomMatrix(99, rng);
     QElapsedTimer t;
     t.start();
     volatile size_t length = calc::exactDeterminant(d, 99).size();

@@ -370,7 +370,7 @@ public:
     N whole() const { return det32::Determinant(a_, order_); }
     N minor(int i) const
     {
-        det32::matr m;
+        IntMatrix m;
         det32::Minor(a_, m, order_, i + 1, 1);
         return det32::Determinant(m, order_ - 1);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/decimal.h"
+#include "core/intmatrix.h"
 
 // "Как получено?": how one result was obtained, written with the pupil's own
 // numbers, e.g. "c₁₂ = k·a₁₂ = 5·(−2) = −10". Each explanation is built on
@@ -26,7 +27,7 @@
 //   exercises' 32-bit integers).
 namespace explain {
 
-using IntRows = std::vector<std::vector<int>>;  // rows of Integer, as det32::matr
+using IntRows = IntMatrix;
 
 enum class Form {
     Short,  // one line, for a tooltip or an accessible description

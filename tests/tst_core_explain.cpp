@@ -585,7 +585,7 @@ private slots:
             for (Form form : {Form::Short, Form::Long}) {
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < n; ++j) {
-                        const auto at = [&](const tasks::matr &c) { return written(QString::number(c[i][j])); };
+                        const auto at = [&](const IntMatrix &c) { return written(QString::number(c[i][j])); };
                         QCOMPARE(lastNumber(explain::task::scaled(st.k, st.a, i, j, form).plain), at(scaled));
                         QCOMPARE(lastNumber(explain::task::sum(pt.a, pt.b, i, j, form).plain), at(sum));
                         QCOMPARE(lastNumber(explain::task::difference(pt.a, pt.b, i, j, form).plain), at(diff));
