@@ -128,7 +128,7 @@ Operand randomOperand(std::mt19937_64 &rng, int maxDigits, int maxExponent)
 {
     Operand o;
     if (rng() % 8 == 0) {
-        o.digits = "0";
+        o.digits.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) at -O2
     } else {
         if (rng() % 2)
             o.digits += '-';
