@@ -9,33 +9,27 @@ namespace {
 
 constexpr std::uint32_t kStartSeed = 0;
 
-std::mt19937 &engine()
-{
-    static std::mt19937 e(kStartSeed);
-    return e;
-}
-
 std::uint64_t clockCounter()
 {
     return std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-Counter counter = clockCounter;
-
 }  // namespace
 
-void restart() { engine().seed(kStartSeed); }
+Generator::Generator() : engine_(kStartSeed), counter_(clockCounter) {}
 
-void Randomize()
+void Generator::restart() { engine_.seed(kStartSeed); }
+
+void Generator::randomize()
 {
-    const std::uint64_t t = counter();
+    const std::uint64_t t = counter_();
     // Both halves count: the low one changes fastest, the high one keeps
     // reseeds that are 2^32 ticks apart from repeating.
     std::seed_seq seq{std::uint32_t(t), std::uint32_t(t >> 32)};
-    engine().seed(seq);
+    engine_.seed(seq);
 }
 
-int Random(int range)
+int Generator::random(int range)
 {
     if (range < 1)
         return 0;
@@ -46,11 +40,11 @@ int Random(int range)
     const std::uint64_t limit = span - span % r;
     std::uint64_t x;
     do
-        x = engine()();
+        x = engine_();
     while (x >= limit);
     return int(x % r);
 }
 
-void setCounter(Counter c) { counter = c ? c : clockCounter; }
+void Generator::setCounter(Counter counter) { counter_ = counter ? counter : clockCounter; }
 
 }  // namespace rnd

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/determinant.h"
+#include "core/random.h"
 
 // Tasks of the "Проверь себя" exercises: making them from the program's random
 // generator, their correct answers, and reading the pupil's answer. Every size
@@ -33,10 +34,10 @@ struct SquareTask {
 
 // Each draws from the generator in its fixed order: the sizes, then k; then
 // the entries row by row, each row left to right.
-ScalarTask makeScalar();    // m, n, k, then A
-PairTask makePair();        // m, n, then a[i][j] and b[i][j] in turn at each place
-ProductTask makeProduct();  // m, n, p, then all of A, then all of B
-SquareTask makeSquare();    // n, then A
+ScalarTask makeScalar(rnd::Generator &g);    // m, n, k, then A
+PairTask makePair(rnd::Generator &g);      // m, n, then a[i][j] and b[i][j] in turn at each place
+ProductTask makeProduct(rnd::Generator &g);  // m, n, p, then all of A, then all of B
+SquareTask makeSquare(rnd::Generator &g);    // n, then A
 
 IntMatrix scaled(const ScalarTask &t);      // k·a[i][j]
 IntMatrix sum(const PairTask &t);           // a[i][j] + b[i][j]

@@ -38,7 +38,8 @@ const char *const kTabOrder[] = {"StringGrid7", "BitBtn1", "Edit18", "Edit1", "B
 
 }  // namespace
 
-DeterminantExercise::DeterminantExercise(QWidget *mainWindow) : ExerciseWindow("Form5", 596, mainWindow)
+DeterminantExercise::DeterminantExercise(QWidget *mainWindow, rnd::Generator &random)
+    : ExerciseWindow("Form5", 596, mainWindow, random)
 {
 }
 
@@ -50,8 +51,8 @@ void DeterminantExercise::createControls()
 void DeterminantExercise::prepareShow()
 {
     ExerciseWindow::prepareShow();
-    rnd::Randomize();
-    task_ = tasks::makeSquare();
+    random_.randomize();
+    task_ = tasks::makeSquare(random_);
     showMatrix(grid("StringGrid7"), task_.a);
 }
 

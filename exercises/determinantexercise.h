@@ -5,7 +5,7 @@
 class DeterminantExercise : public ExerciseWindow {
     Q_OBJECT
 public:
-    explicit DeterminantExercise(QWidget *mainWindow);
+    DeterminantExercise(QWidget *mainWindow, rnd::Generator &random);
 
     void check() override;
 

@@ -21,9 +21,11 @@ T *named(const ExerciseWindow *root, const char *name)
 
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow)
+ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow,
+                               rnd::Generator &random)
     : ToolWindow(objectName, QStringLiteral("Проверь себя"), 904, clientHeight,
                  Placement::CentreOnDesktop, mainWindow, Owner::None),
+      random_(random),
       mainWindow_(mainWindow)
 {
 }

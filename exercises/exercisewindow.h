@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 
+#include "core/random.h"
 #include "core/tasks.h"
 #include "widgets/layout.h"
 #include "widgets/toolwindow.h"
@@ -16,8 +17,10 @@ class StringGrid;
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // `mainWindow` is hidden while this window shows and shown again after.
-    ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow);
+    // `mainWindow` is hidden while this window shows and shown again after;
+    // the tasks are drawn from `random`, the program's one generator.
+    ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow,
+                   rnd::Generator &random);
 
     // Back to the main window ("Назад" and the close box both come here).
     void goBack();
@@ -42,6 +45,8 @@ protected:
 
     // The error box for an empty answer; the focus then goes to `input`.
     void reportEmpty(QWidget *input);
+
+    rnd::Generator &random_;
 
 private:
     QWidget *mainWindow_;

@@ -6,8 +6,8 @@
 #include "widgets/stringgrid.h"
 
 GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
-                           Controls parts)
-    : ExerciseWindow(objectName, clientHeight, mainWindow), controls_(parts)
+                           rnd::Generator &random, Controls parts)
+    : ExerciseWindow(objectName, clientHeight, mainWindow, random), controls_(parts)
 {
 }
 

@@ -18,7 +18,8 @@ public:
         const char *correctLabel;  // "Правильный ответ:"
     };
 
-    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow, Controls parts);
+    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
+                 rnd::Generator &random, Controls parts);
 
 protected:
     // Reads the answer grid into typed; once every cell is read, compares it

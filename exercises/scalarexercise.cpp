@@ -34,8 +34,8 @@ const char *const kTabOrder[] = {"StringGrid7", "Edit19",      "StringGrid1",
 
 }  // namespace
 
-ScalarExercise::ScalarExercise(QWidget *mainWindow)
-    : GridExercise("Prov1", 596, mainWindow,
+ScalarExercise::ScalarExercise(QWidget *mainWindow, rnd::Generator &random)
+    : GridExercise("Prov1", 596, mainWindow, random,
                    {"StringGrid1", "StringGrid3", "Label4", "Label5", "Label6"})
 {
 }
@@ -50,8 +50,8 @@ void ScalarExercise::createControls()
 void ScalarExercise::prepareShow()
 {
     GridExercise::prepareShow();
-    rnd::Randomize();
-    task_ = tasks::makeScalar();
+    random_.randomize();
+    task_ = tasks::makeScalar(random_);
     sizeAnswer(task_.m, task_.n);
     answer_ = IntMatrix();
     showMatrix(grid("StringGrid7"), task_.a);

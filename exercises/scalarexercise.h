@@ -5,7 +5,7 @@
 class ScalarExercise : public GridExercise {
     Q_OBJECT
 public:
-    explicit ScalarExercise(QWidget *mainWindow);
+    ScalarExercise(QWidget *mainWindow, rnd::Generator &random);
 
     void check() override;
 

@@ -1,6 +1,5 @@
 #include "exercises/twomatrixexercise.h"
 
-#include "core/random.h"
 
 namespace {
 
@@ -11,21 +10,21 @@ const char *const kProductTabs[] = {"StringGrid7", "StringGrid3", "StringGrid2",
 const char *const kDifferenceTabs[] = {"StringGrid7", "StringGrid2", "BitBtn1",
                                        "StringGrid3", "StringGrid1", "BitBtn2"};
 
-TwoMatrixTask drawSum()
+TwoMatrixTask drawSum(rnd::Generator &random)
 {
-    const tasks::PairTask t = tasks::makePair();
+    const tasks::PairTask t = tasks::makePair(random);
     return {t.a, t.b, tasks::sum(t)};
 }
 
-TwoMatrixTask drawProduct()
+TwoMatrixTask drawProduct(rnd::Generator &random)
 {
-    const tasks::ProductTask t = tasks::makeProduct();
+    const tasks::ProductTask t = tasks::makeProduct(random);
     return {t.a, t.b, tasks::product(t)};
 }
 
-TwoMatrixTask drawDifference()
+TwoMatrixTask drawDifference(rnd::Generator &random)
 {
-    const tasks::PairTask t = tasks::makePair();
+    const tasks::PairTask t = tasks::makePair(random);
     return {t.a, t.b, tasks::difference(t)};
 }
 
@@ -44,8 +43,10 @@ const TwoMatrixKind kDifferenceExercise{
     "Form4", 596, "Вычитание двух матриц", 296, keys::KeyFilter::SignedWhole, 552, kDifferenceTabs,
     false, drawDifference};
 
-TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow)
-    : GridExercise(kind.objectName, kind.clientHeight, mainWindow, kTwoMatrixParts), kind_(kind)
+TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow,
+                                     rnd::Generator &random)
+    : GridExercise(kind.objectName, kind.clientHeight, mainWindow, random, kTwoMatrixParts),
+      kind_(kind)
 {
 }
 
@@ -59,8 +60,8 @@ void TwoMatrixExercise::prepareShow()
 {
     GridExercise::prepareShow();
     if (kind_.reseeds)
-        rnd::Randomize();
-    task_ = kind_.draw();
+        random_.randomize();
+    task_ = kind_.draw(random_);
     const int rows = int(task_.correct.size());
     sizeAnswer(rows, rows > 0 ? int(task_.correct[0].size()) : 0);
     answer_ = IntMatrix();

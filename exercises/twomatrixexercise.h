@@ -20,7 +20,7 @@ struct TwoMatrixKind {
     // Whether showing the window reseeds the program's generator first.
     bool reseeds;
     // Draws A and B in the order the kind's task is made, and works out the answer.
-    TwoMatrixTask (*draw)();
+    TwoMatrixTask (*draw)(rnd::Generator &random);
 };
 
 extern const TwoMatrixKind kSumExercise;         // A + B
@@ -31,7 +31,7 @@ extern const TwoMatrixKind kDifferenceExercise;  // A − B
 class TwoMatrixExercise : public GridExercise {
     Q_OBJECT
 public:
-    TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow);
+    TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow, rnd::Generator &random);
 
     void check() override;
 

@@ -4,7 +4,6 @@
 #include <QIcon>
 
 #include "calculator/resultwindow.h"
-#include "core/random.h"
 #include "exercises/determinantexercise.h"
 #include "exercises/scalarexercise.h"
 #include "exercises/twomatrixexercise.h"
@@ -37,7 +36,6 @@ void prepareApplication()
 WindowSet::WindowSet()
 {
     app::prepareApplication();
-    rnd::restart();  // the exercises' draws start from the fixed seed
     main_ = std::make_unique<MainWindow>();
     QWidget *main = main_.get();
     // Latin A and B in the titles.
@@ -50,11 +48,11 @@ WindowSet::WindowSet()
                                                  QStringLiteral("Разность матриц A и B:"), true,
                                                  main);
     about_ = std::make_unique<AboutWindow>(main);
-    scalarExercise_ = std::make_unique<ScalarExercise>(main);
-    sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main);
-    productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main);
-    differenceExercise_ = std::make_unique<TwoMatrixExercise>(kDifferenceExercise, main);
-    determinantExercise_ = std::make_unique<DeterminantExercise>(main);
+    scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
+    sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
+    productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
+    differenceExercise_ = std::make_unique<TwoMatrixExercise>(kDifferenceExercise, main, random_);
+    determinantExercise_ = std::make_unique<DeterminantExercise>(main, random_);
     main_->setSecondaryWindows({about_.get(),
                                 {scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
                                  differenceExercise_.get(), determinantExercise_.get()},

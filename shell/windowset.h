@@ -2,6 +2,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/random.h"
+
 class AboutWindow;
 class DeterminantExercise;
 class MainWindow;
@@ -28,7 +30,8 @@ void prepareApplication();
 
 // The program's ten windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
-// program's one random generator starts again from its fixed seed.
+// program's one random generator, which the set owns, starts from its fixed
+// seed.
 class WindowSet {
 public:
     WindowSet();
@@ -49,8 +52,11 @@ public:
     TwoMatrixExercise *productExercise() const { return productExercise_.get(); }
     TwoMatrixExercise *differenceExercise() const { return differenceExercise_.get(); }
     DeterminantExercise *determinantExercise() const { return determinantExercise_.get(); }
+    // The exercises' one generator (tests set its clock and restart it).
+    rnd::Generator &generator() { return random_; }
 
 private:
+    rnd::Generator random_;
     // Destroyed in reverse order: the main window goes last.
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ResultWindow> sum_, product_, difference_;

@@ -11,6 +11,9 @@ Q_DECLARE_METATYPE(IntMatrix)
 
 namespace {
 
+// The generator the tests draw from, as an exercise window would.
+rnd::Generator gen;
+
 std::uint64_t fixedCounter() { return 0x123456789abcULL; }
 std::uint64_t otherCounter() { return 0x123456789abdULL; }
 
@@ -18,7 +21,7 @@ std::vector<int> draws(int count, int range)
 {
     std::vector<int> v;
     for (int i = 0; i < count; ++i)
-        v.push_back(rnd::Random(range));
+        v.push_back(gen.random(range));
     return v;
 }
 
@@ -49,38 +52,38 @@ bool shaped(const IntMatrix &x, int rows, int cols)
 class TestTasks : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { rnd::setCounter(nullptr); }
+    void cleanup() { gen.setCounter(nullptr); }
 
     void startAndReseed()
     {
-        rnd::restart();
+        gen.restart();
         const auto first = draws(50, 1000);
-        rnd::restart();
+        gen.restart();
         QCOMPARE(draws(50, 1000), first);
 
-        rnd::setCounter(fixedCounter);
-        rnd::Randomize();
+        gen.setCounter(fixedCounter);
+        gen.randomize();
         const auto seeded = draws(50, 1000);
         QVERIFY(seeded != first);
-        rnd::Randomize();
+        gen.randomize();
         QCOMPARE(draws(50, 1000), seeded);
-        rnd::setCounter(otherCounter);
-        rnd::Randomize();
+        gen.setCounter(otherCounter);
+        gen.randomize();
         QVERIFY(draws(50, 1000) != seeded);
 
         // The running clock gives a new sequence at each reseed.
-        rnd::setCounter(nullptr);
-        rnd::Randomize();
+        gen.setCounter(nullptr);
+        gen.randomize();
         const auto a = draws(50, 1000);
-        rnd::Randomize();
+        gen.randomize();
         QVERIFY(draws(50, 1000) != a);
     }
 
     void smallRanges()
     {
-        rnd::restart();
-        QCOMPARE(rnd::Random(0), 0);
-        QCOMPARE(rnd::Random(-5), 0);
+        gen.restart();
+        QCOMPARE(gen.random(0), 0);
+        QCOMPARE(gen.random(-5), 0);
         for (int v : draws(100, 1))
             QCOMPARE(v, 0);
         // Each of 0, 1, 2 about a third of the time, nothing else.
@@ -97,7 +100,7 @@ private slots:
     // put 3/4 of the draws below 2^30 instead of 2/3.
     void noModuloBias()
     {
-        rnd::restart();
+        gen.restart();
         const int range = 3 << 29;
         int low = 0;
         const int count = 20000;
@@ -112,10 +115,10 @@ private slots:
     // Over many tasks every size occurs, and every value stays in its range.
     void taskRanges()
     {
-        rnd::restart();
+        gen.restart();
         std::set<int> sizes, ks, entries;
         for (int t = 0; t < 300; ++t) {
-            const auto s = tasks::makeScalar();
+            const auto s = tasks::makeScalar(gen);
             QVERIFY(shaped(s.a, s.m, s.n));
             sizes.insert(s.m);
             sizes.insert(s.n);
@@ -123,18 +126,18 @@ private slots:
             ks.insert(s.k);
             QVERIFY(within(s.a, 0, 50, entries));
 
-            const auto p = tasks::makePair();
+            const auto p = tasks::makePair(gen);
             QVERIFY(shaped(p.a, p.m, p.n) && shaped(p.b, p.m, p.n));
             QVERIFY(within(p.a, 0, 50, entries) && within(p.b, 0, 50, entries));
             sizes.insert(p.m);
             sizes.insert(p.n);
 
-            const auto q = tasks::makeProduct();
+            const auto q = tasks::makeProduct(gen);
             QVERIFY(shaped(q.a, q.m, q.n) && shaped(q.b, q.n, q.p));
             QVERIFY(within(q.a, 0, 50, entries) && within(q.b, 0, 50, entries));
             sizes.insert(q.p);
 
-            const auto d = tasks::makeSquare();
+            const auto d = tasks::makeSquare(gen);
             QVERIFY(shaped(d.a, d.n, d.n));
             QVERIFY(within(d.a, 0, 50, entries));
             sizes.insert(d.n);
@@ -157,30 +160,30 @@ private slots:
     // interleaves A and B from 29 on; the product's B follows its A.
     void firstTasksAfterStart()
     {
-        rnd::restart();
-        const auto s = tasks::makeScalar();
+        gen.restart();
+        const auto s = tasks::makeScalar(gen);
         QCOMPARE(s.m, 4);
         QCOMPARE(s.n, 2);
         QCOMPARE(s.k, 8);
         QCOMPARE(s.a, (IntMatrix{{33, 19}, {0, 16}, {10, 40}, {39, 50}}));
 
-        rnd::restart();
-        const auto p = tasks::makePair();
+        gen.restart();
+        const auto p = tasks::makePair(gen);
         QCOMPARE(p.m, 4);
         QCOMPARE(p.n, 2);
         QCOMPARE(p.a, (IntMatrix{{29, 19}, {16, 40}, {50, 30}, {25, 3}}));
         QCOMPARE(p.b, (IntMatrix{{33, 0}, {10, 39}, {44, 9}, {41, 6}}));
 
-        rnd::restart();
-        const auto q = tasks::makeProduct();
+        gen.restart();
+        const auto q = tasks::makeProduct(gen);
         QCOMPARE(q.m, 4);
         QCOMPARE(q.n, 2);
         QCOMPARE(q.p, 4);
         QCOMPARE(q.a, (IntMatrix{{33, 19}, {0, 16}, {10, 40}, {39, 50}}));
         QCOMPARE(q.b, (IntMatrix{{44, 30, 9, 25}, {41, 3, 6, 50}}));
 
-        rnd::restart();
-        const auto d = tasks::makeSquare();
+        gen.restart();
+        const auto d = tasks::makeSquare(gen);
         QCOMPARE(d.n, 4);
         QCOMPARE(d.a, (IntMatrix{{3, 29, 33, 19}, {0, 16, 10, 40}, {39, 50, 44, 30}, {9, 25, 41, 3}}));
     }

@@ -286,14 +286,10 @@ private slots:
     void init()
     {
         ticks = 1;
-        rnd::setCounter(testCounter);
         openWindowSet();
+        windowSet->generator().setCounter(testCounter);
     }
-    void cleanup()
-    {
-        rnd::setCounter(nullptr);
-        closeWindowSet();
-    }
+    void cleanup() { closeWindowSet(); }
 
     // The window shows the generator's task: reseeded from the clock, or for
     // the difference right after start-up from the fixed seed.
@@ -304,39 +300,39 @@ private slots:
         const Ex ex = Ex(which);
         ticks = 77;
         if (ex == Ex::Difference)
-            rnd::restart();
+            windowSet->generator().restart();
         else
-            rnd::Randomize();
+            windowSet->generator().randomize();
         Shown expect;
         int rows = 0, cols = 0;
         switch (ex) {
         case Ex::Scalar: {
-            const auto t = tasks::makeScalar();
+            const auto t = tasks::makeScalar(windowSet->generator());
             expect = {t.a, {}, t.k};
             rows = t.m, cols = t.n;
             break;
         }
         case Ex::Sum:
         case Ex::Difference: {
-            const auto t = tasks::makePair();
+            const auto t = tasks::makePair(windowSet->generator());
             expect = {t.a, t.b};
             rows = t.m, cols = t.n;
             break;
         }
         case Ex::Product: {
-            const auto t = tasks::makeProduct();
+            const auto t = tasks::makeProduct(windowSet->generator());
             expect = {t.a, t.b};
             rows = t.m, cols = t.p;
             break;
         }
         case Ex::Determinant: {
-            const auto t = tasks::makeSquare();
+            const auto t = tasks::makeSquare(windowSet->generator());
             expect = {t.a, {}, 0};
             rows = cols = 1;
             break;
         }
         }
-        rnd::restart();  // as at start-up: the windows draw from here
+        windowSet->generator().restart();  // as at start-up: the windows draw from here
         open(ex);
         QVERIFY(!mainWindow()->isVisible());
         const Shown s = shownTask(ex);
@@ -585,7 +581,7 @@ private slots:
         // (28 20 / 19 35) − (28 14 / 43 14) = (0 6 / −24 21)
         const IntMatrix difference{{0, 6}, {-24, 21}};
         ticks = 73;
-        rnd::Randomize();
+        windowSet->generator().randomize();
         open(Ex::Difference);
         QCOMPARE(shownTask(Ex::Difference).a, (IntMatrix{{28, 20}, {19, 35}}));
         QCOMPARE(shownTask(Ex::Difference).b, (IntMatrix{{28, 14}, {43, 14}}));
@@ -650,7 +646,7 @@ private slots:
     // generator from the running clock, they vary.
     void differenceSequence()
     {
-        rnd::setCounter(nullptr);
+        windowSet->generator().setCounter(nullptr);
         auto twoTasks = [] {
             QStringList t;
             for (int i = 0; i < 2; ++i) {
