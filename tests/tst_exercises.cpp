@@ -608,6 +608,28 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // The correct determinant can be read and copied but not typed over: a
+    // key in its box, where the focus may well be, changes nothing.
+    void correctDeterminantStaysAsShown()
+    {
+        OPEN_FIXED(Ex::Determinant);
+        typeAnswer(Ex::Determinant, {{"1"}});
+        check(Ex::Determinant);
+        QLineEdit *correct = in<QLineEdit>(Ex::Determinant, "Edit1");
+        QCOMPARE(correct->text(), QStringLiteral("-782"));
+        QTest::mouseClick(correct, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(correct));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(correct->text(), QStringLiteral("-782"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-782"));
+        VERIFY_NO_STRAY_BOX();
+    }
+
     // Over many openings every size occurs and every value stays in range.
     void rangesOverOpenings_data() { addEachWindow(); }
     void rangesOverOpenings()
