@@ -1,0 +1,143 @@
+#include "widgets/explainable.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+#include "widgets/errorbox.h"
+#include "widgets/solutionwindow.h"
+
+namespace explain {
+
+QString menuItemText() { return QStringLiteral("Как получено?"); }
+
+bool isMenuKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    return (key == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+QString tooltip(const QString &value, bool shownWhole, const Text &shortForm)
+{
+    if (shortForm.plain.isEmpty())
+        return shownWhole ? QString() : value;
+    return shownWhole ? shortForm.plain : value + QLatin1Char('\n') + shortForm.plain;
+}
+
+namespace {
+
+// Lives as a child of the field it explains; the field's filter for the
+// context menu, by mouse and by keyboard.
+class FieldHook : public QObject {
+public:
+    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+        : QObject(field), field_(field), explainer_(std::move(explainer)), window_(window)
+    {
+        setObjectName(QStringLiteral("fieldExplanation"));
+        field->installEventFilter(this);
+        // Any new value is no longer the one explained.
+        connect(field, &QLineEdit::textChanged, this, [this] { drop(true); });
+    }
+
+    Text explanation(Form form) const { return explainer_ ? explainer_(form) : Text{}; }
+
+    // `closeWindow`: the "Решение" window, when it shows this field, goes.
+    void drop(bool closeWindow)
+    {
+        field_->removeEventFilter(this);
+        field_->setToolTip(QString());
+        field_->setAccessibleDescription(QString());
+        if (window_ && closeWindow)
+            window_->forget(field_);
+        deleteLater();
+        setObjectName(QString());  // no longer found as the field's explanation
+        explainer_ = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != field_ || !explainer_)
+            return false;
+        if (event->type() == QEvent::ContextMenu) {
+            auto *e = static_cast<QContextMenuEvent *>(event);
+            openMenu(e->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (isMenuKey(key->key(), key->modifiers())) {
+                openMenu(field_->mapToGlobal(field_->rect().bottomLeft()));
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void openMenu(const QPoint &at)
+    {
+        // The Menu key may come as a key and as a context-menu event both.
+        if (menu_ && menu_->isVisible())
+            return;
+        QMenu *menu = field_->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        QAction *how = menu->addAction(menuItemText());
+        how->setObjectName(QStringLiteral("howObtained"));
+        QPointer<QLineEdit> field = field_;
+        QPointer<SolutionWindow> window = window_;
+        connect(how, &QAction::triggered, field_, [field, window] {
+            ui::guarded([&] {
+                if (field && window)
+                    window->showField(field);
+            });
+        });
+        menu_ = menu;
+        menu->popup(at);
+    }
+
+    QLineEdit *field_;
+    FieldExplainer explainer_;
+    QPointer<SolutionWindow> window_;
+    QPointer<QMenu> menu_;
+};
+
+FieldHook *hookOf(const QLineEdit *field)
+{
+    return field->findChild<FieldHook *>(QStringLiteral("fieldExplanation"),
+                                         Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+{
+    if (FieldHook *old = hookOf(field))
+        old->drop(!explainer);
+    if (!explainer)
+        return;
+    auto *hook = new FieldHook(field, std::move(explainer), window);
+    // One value, so its short form is made now: a screen reader reads the
+    // description as the field takes the focus.
+    const Text brief = hook->explanation(Form::Short);
+    const bool whole = field->fontMetrics().horizontalAdvance(field->text()) <
+                       field->contentsRect().width() - 4;
+    field->setToolTip(tooltip(field->text(), whole, brief));
+    field->setAccessibleDescription(brief.plain);
+    if (window && window->source() == field)
+        window->refresh();
+}
+
+Text fieldExplanation(const QLineEdit *field, Form form)
+{
+    const FieldHook *hook = hookOf(field);
+    return hook ? hook->explanation(form) : Text{};
+}
+
+bool hasFieldExplanation(const QLineEdit *field) { return hookOf(field) != nullptr; }
+
+}  // namespace explain
