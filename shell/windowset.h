@@ -7,6 +7,7 @@ class DeterminantExercise;
 class MainWindow;
 class ResultWindow;
 class ScalarExercise;
+class SolutionWindow;
 class TwoMatrixExercise;
 
 namespace app {
@@ -49,11 +50,13 @@ public:
     TwoMatrixExercise *productExercise() const { return productExercise_.get(); }
     TwoMatrixExercise *differenceExercise() const { return differenceExercise_.get(); }
     DeterminantExercise *determinantExercise() const { return determinantExercise_.get(); }
+    SolutionWindow *solutionWindow() const { return solution_.get(); }
 
 private:
     // Destroyed in reverse order: the main window goes last.
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ResultWindow> sum_, product_, difference_;
+    std::unique_ptr<SolutionWindow> solution_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;

@@ -404,7 +404,10 @@ private slots:
             auto *g = in<StringGrid>(ex, w.answer);
             QCOMPARE(g->cell(1, 1), cells[0][0]);
             QCOMPARE(g->cell(int(lastCol) + 1, int(lastRow) + 1), cells[lastRow][lastCol]);
-            QVERIFY(!in<StringGrid>(ex, w.correct)->isEnabled());
+            // Enabled so that its cells can tell how they were obtained, but
+            // never typed into.
+            QVERIFY(in<StringGrid>(ex, w.correct)->isEnabled());
+            QVERIFY(in<StringGrid>(ex, w.correct)->isReadOnly());
         }
         VERIFY_NO_STRAY_BOX();
     }

@@ -140,4 +140,30 @@ Text fieldExplanation(const QLineEdit *field, Form form)
 
 bool hasFieldExplanation(const QLineEdit *field) { return hookOf(field) != nullptr; }
 
+namespace {
+constexpr char kUnmarkedBase[] = "unmarkedBase";
+const QColor kWrongColour(255, 192, 192);  // as a grid's wrong cells
+}  // namespace
+
+void markWrong(QLineEdit *field, bool wrong)
+{
+    if (wrong == isMarkedWrong(field))
+        return;
+    QPalette pal = field->palette();
+    if (wrong) {
+        field->setProperty(kUnmarkedBase, QVariant::fromValue(pal.color(QPalette::Disabled, QPalette::Base)));
+        pal.setColor(QPalette::Base, kWrongColour);
+        field->setAccessibleDescription(QStringLiteral("неверно"));
+    } else {
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Disabled, QPalette::Base,
+                     field->property(kUnmarkedBase).value<QColor>());
+        field->setProperty(kUnmarkedBase, QVariant());
+        field->setAccessibleDescription(QString());
+    }
+    field->setPalette(pal);
+}
+
+bool isMarkedWrong(const QLineEdit *field) { return field->property(kUnmarkedBase).isValid(); }
+
 }  // namespace explain

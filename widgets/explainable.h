@@ -43,4 +43,9 @@ void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *wi
 Text fieldExplanation(const QLineEdit *field, Form form);
 bool hasFieldExplanation(const QLineEdit *field);
 
+// Marks a pupil's answer field as wrong (after checking): drawn on pink, its
+// accessible description "неверно"; false takes the mark away.
+void markWrong(QLineEdit *field, bool wrong);
+bool isMarkedWrong(const QLineEdit *field);
+
 }  // namespace explain

@@ -4,6 +4,7 @@
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -37,6 +38,9 @@ void SolutionWindow::createControls()
     text_->setFrameShape(QFrame::NoFrame);
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setAccessibleName(QStringLiteral("Решение"));
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
+    text_->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения"));
+    text_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения вбок"));
     QPalette pal = text_->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, look::kBlack);
