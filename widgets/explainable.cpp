@@ -83,8 +83,16 @@ private:
         // The Menu key may come as a key and as a context-menu event both.
         if (menu_ && menu_->isVisible())
             return;
-        QMenu *menu = field_->createStandardContextMenu();
+        // The field's own items in the program's language: a result field is
+        // read-only, so copying and selecting are all it offers.
+        auto *menu = new QMenu(field_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *copy = menu->addAction(QStringLiteral("Копировать"), field_, &QLineEdit::copy);
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setEnabled(field_->hasSelectedText() && field_->echoMode() == QLineEdit::Normal);
+        QAction *all = menu->addAction(QStringLiteral("Выделить всё"), field_, &QLineEdit::selectAll);
+        all->setShortcut(QKeySequence::SelectAll);
+        all->setEnabled(!field_->text().isEmpty());
         menu->addSeparator();
         QAction *how = menu->addAction(menuItemText());
         how->setObjectName(QStringLiteral("howObtained"));
@@ -95,7 +103,7 @@ private:
                 if (field && window)
                     window->showField(field);
             });
-        });
+        }, Qt::QueuedConnection);  // after the menu has given the activation back
         menu_ = menu;
         menu->popup(at);
     }

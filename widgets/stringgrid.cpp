@@ -657,7 +657,10 @@ void StringGrid::openCellMenu(const QPoint &at)
     const QModelIndex current = currentIndex();
     how->setEnabled(solution_ && current.isValid() &&
                     !model_->at(current.column() + 1, current.row() + 1).isEmpty());
-    connect(how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); });
+    // Queued: the menu hands the activation back to this window as it closes,
+    // and the "Решение" window is to be the active one after.
+    connect(how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
+            Qt::QueuedConnection);
     menu_ = menu;
     menu->popup(at);
 }
