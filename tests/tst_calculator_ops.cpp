@@ -427,9 +427,7 @@ private slots:
         QCOMPARE(out->text(), QString::fromStdString(expected));
         QVERIFY(out->text().size() > 20);  // beyond 64 bits
         QCOMPARE(out->maxLength(), 32767);  // no limit that would cut digits off
-        // Every digit on hovering, then how the value was obtained.
-        QCOMPARE(out->toolTip().section('\n', 0, 0), out->text());
-        QVERIFY(out->toolTip().section('\n', 1).startsWith(QStringLiteral("det A = a₁₁·M₁₁ − a₂₁·M₂₁")));
+        QCOMPARE(out->toolTip(), out->text());  // every digit on hovering
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

@@ -644,10 +644,10 @@ private slots:
             QVERIFY(explain::isMarkedWrong(answer));
             QCOMPARE(answer->accessibleDescription(), QStringLiteral("неверно"));
             auto *right = in<QLineEdit>(ex, "Edit1");
-            QCOMPARE(right->accessibleDescription(), first);
-            QCOMPARE(right->toolTip(), first);
             QTest::mouseClick(right, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
+            QCOMPARE(right->accessibleDescription(), first);  // read as it takes the focus
+            QCOMPARE(right->toolTip(), first);
             QVERIFY(chooseHow());
             QTRY_VERIFY(solution->isVisible());
             QVERIFY2(shown().contains(second), qPrintable(shown()));

@@ -122,6 +122,18 @@ void rightClick(QWidget *w, QPoint at)
     QApplication::sendEvent(w, &menu);
 }
 
+// The tooltip a widget shows when the pointer rests on it.
+QString tooltipOf(QWidget *w)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("(an old tooltip stays)");
+    const QPoint at = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 // The window's text with its subscripts as plain digits, lines by '\n'.
 QString shown(const SolutionWindow *w) { return w->plainText().replace(QChar(0x2028), '\n'); }
 
@@ -274,11 +286,10 @@ private slots:
             f.field, [](Form form) { return explain::task::determinant({{1, 2}, {3, 4}}, 2, form); },
             f.solution);
         const QString brief = u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2");
-        QCOMPARE(f.field->toolTip(), brief);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description), brief);
-
+        QCOMPARE(tooltipOf(f.field), brief);
         QTest::mouseClick(f.field, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.field));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description), brief);
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu *menu = openMenu();
         QVERIFY(menu);
@@ -313,10 +324,10 @@ private slots:
         QCOMPARE(out->text(), QStringLiteral("-782"));
         // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
         const QString brief = u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
-        QCOMPARE(out->accessibleDescription(), brief);
-        QCOMPARE(out->toolTip(), brief);
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
+        QCOMPARE(out->accessibleDescription(), brief);
+        QCOMPARE(tooltipOf(out), brief);
         key(Qt::Key_Menu);
         QVERIFY(chooseHowByMouse());
         SolutionWindow *solution = windowSet->solutionWindow();

@@ -44,12 +44,28 @@ public:
 
     Text explanation(Form form) const { return explainer_ ? explainer_(form) : Text{}; }
 
+    // The short form as tooltip and description, made when first wanted: a
+    // large determinant's takes as long again as the value itself.
+    void describe()
+    {
+        if (described_ || !explainer_)
+            return;
+        described_ = true;
+        const Text brief = explanation(Form::Short);
+        const bool whole = field_->fontMetrics().horizontalAdvance(field_->text()) <
+                           field_->contentsRect().width() - 4;
+        field_->setToolTip(tooltip(field_->text(), whole, brief));
+        field_->setAccessibleDescription(brief.plain);
+    }
+
     // `closeWindow`: the "Решение" window, when it shows this field, goes.
     void drop(bool closeWindow)
     {
         field_->removeEventFilter(this);
-        field_->setToolTip(QString());
-        field_->setAccessibleDescription(QString());
+        if (described_) {
+            field_->setToolTip(QString());
+            field_->setAccessibleDescription(QString());
+        }
         if (window_ && closeWindow)
             window_->forget(field_);
         deleteLater();
@@ -62,6 +78,12 @@ protected:
     {
         if (watched != field_ || !explainer_)
             return false;
+        // Hovering shows the tooltip, the focus makes a screen reader read
+        // the description: both are made just before.
+        if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn) {
+            ui::guarded([this] { describe(); });
+            return false;
+        }
         if (event->type() == QEvent::ContextMenu) {
             auto *e = static_cast<QContextMenuEvent *>(event);
             openMenu(e->globalPos());
@@ -112,6 +134,7 @@ private:
     FieldExplainer explainer_;
     QPointer<SolutionWindow> window_;
     QPointer<QMenu> menu_;
+    bool described_ = false;
 };
 
 FieldHook *hookOf(const QLineEdit *field)
@@ -129,13 +152,8 @@ void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *wi
     if (!explainer)
         return;
     auto *hook = new FieldHook(field, std::move(explainer), window);
-    // One value, so its short form is made now: a screen reader reads the
-    // description as the field takes the focus.
-    const Text brief = hook->explanation(Form::Short);
-    const bool whole = field->fontMetrics().horizontalAdvance(field->text()) <
-                       field->contentsRect().width() - 4;
-    field->setToolTip(tooltip(field->text(), whole, brief));
-    field->setAccessibleDescription(brief.plain);
+    if (field->hasFocus())
+        hook->describe();
     if (window && window->source() == field)
         window->refresh();
 }

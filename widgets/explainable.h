@@ -32,7 +32,8 @@ bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
 QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 
 // Gives a result field its explanation: its tooltip and accessible description
-// become the short form, and its context menu (the right button, the Menu key
+// become the short form (made when the field is first hovered or focused; the
+// tooltip then leads with the value when it is shown cut), and its context menu (the right button, the Menu key
 // or Shift+F10) keeps the field's own items (copy, select all) and adds
 // "Как получено?", which shows the long form in `window`. Call it after the
 // field has its value: any later change of the text takes the explanation
