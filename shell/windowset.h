@@ -27,7 +27,7 @@ void prepareApplication();
 
 }  // namespace app
 
-// The program's ten windows. They are created together, none shown yet, and
+// The program's eleven windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
 // program's one random generator starts again from its fixed seed.
 class WindowSet {
