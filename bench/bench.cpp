@@ -392,6 +392,32 @@ void explanations()
                                                      : "explanation of a 99-term product cell, long",
                         fmt("%.3f ms", median(ms)), "", "", "< 1 ms"});
     }
+    {
+        // The same cells asked through a grid, as a screen reader reads a
+        // cell's description: the explainer hook and the model around it.
+        StringGrid grid;
+        grid.numberHeaders(n, n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                grid.setCell(j, i, QStringLiteral("1"));
+        grid.setExplainer([&a, &b](explain::Cell at, explain::Form form) {
+            return explain::product(a, b, at.row, at.col, form);
+        }, nullptr);
+        constexpr int kCells = 500;
+        std::vector<double> ms;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            for (int c = 0; c < kCells; ++c) {
+                const QModelIndex i = grid.model()->index(c % n, (c * 7) % n);
+                volatile qsizetype length = i.data(Qt::AccessibleDescriptionRole).toString().size();
+                (void)length;
+            }
+            ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
+        }
+        rows.push_back({"a grid cell's description, 99-term product", fmt("%.3f ms", median(ms)), "", "",
+                        "< 1 ms"});
+    }
     const IntMatrix d = randomMatrix(99, rng);
     QElapsedTimer t;
     t.start();

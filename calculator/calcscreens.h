@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ResultWindow;
+class SolutionWindow;
 class StringGrid;
 
 // The eight calculator screens: their controls, built from the layout tables,
@@ -25,6 +26,8 @@ public:
         ResultWindow *sum = nullptr;
         ResultWindow *product = nullptr;
         ResultWindow *difference = nullptr;
+        // Where "Как получено?" shows how a result was obtained.
+        SolutionWindow *solution = nullptr;
     };
 
     explicit CalcScreens(QObject *parent = nullptr);

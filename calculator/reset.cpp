@@ -8,6 +8,7 @@
 
 #include "calculator/calcscreens.h"
 #include "calculator/screens.h"
+#include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 #include "core/workspace.h"
 
@@ -48,6 +49,7 @@ void CalcScreens::resetScreens()
                 auto *g = static_cast<StringGrid *>(w);
                 // An open editor would write its text back when the grid hides.
                 g->discardOpenEditor();
+                g->setExplainer({}, nullptr);  // its result is gone
                 const auto [rows, cols] = clearedExtent(ws_, c.name);
                 for (int i = 1; i <= rows; ++i)
                     for (int j = 1; j <= cols; ++j)

@@ -12,6 +12,7 @@
 #include "core/numconv.h"
 #include "core/workspace.h"
 #include "widgets/errorbox.h"
+#include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
 using namespace steps;
@@ -140,6 +141,9 @@ void CalcScreens::computeDeterminant()
     out->setText(det);
     out->setCursorPosition(0);  // a long value shows its sign and leading digits
     out->setToolTip(det);       // and all of them on hovering
+    explain::explainField(  // tooltip: the value with how it was obtained
+        out, [d = ws_.d, order = ws_.cols](explain::Form f) { return explain::determinant(d, order, f); },
+        windows_.solution);
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);
 }

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/explain.h"
 #include "core/numconv.h"
 #include "core/random.h"
+#include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
 namespace {
@@ -66,10 +68,15 @@ void DeterminantExercise::check()
     const int typed = num::StrToInt(answer->text());
     const int det = tasks::determinant(task_);
     label(det == typed ? "Label4" : "Label5")->show();
+    explain::markWrong(answer, det != typed);
     for (const char *name : {"Label6", "Label2"})
         label(name)->show();
     QLineEdit *shown = edit("Edit1");
     shown->setText(num::IntToStr(det));
+    explain::explainField(
+        shown,
+        [this](explain::Form form) { return explain::task::determinant(task_.a, task_.n, form); },
+        solution());
     shown->show();
     button("BitBtn1")->setEnabled(false);
     answer->setEnabled(false);
@@ -77,7 +84,8 @@ void DeterminantExercise::check()
 
 void DeterminantExercise::resetForNextOpening()
 {
-    edit("Edit1")->clear();
+    edit("Edit1")->clear();  // takes its explanation away too
+    explain::markWrong(edit("Edit18"), false);
     edit("Edit18")->clear();
     for (const char *name : {"Label2", "Label6", "Label4", "Label5"})
         label(name)->hide();

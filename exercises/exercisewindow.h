@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SolutionWindow;
 class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
@@ -26,6 +27,9 @@ public:
     void goBack();
     // "Проверить": checks the pupil's answer against the task.
     virtual void check() = 0;
+
+    // Where "Как получено?" shows how the correct answer was obtained.
+    void setSolutionWindow(SolutionWindow *window) { solution_ = window; }
 
 protected:
     // Makes the controls of `table` (its buttons wired to this window) and
@@ -46,10 +50,12 @@ protected:
     // The error box for an empty answer; the focus then goes to `input`.
     void reportEmpty(QWidget *input);
 
+    SolutionWindow *solution() const { return solution_; }
     rnd::Generator &random_;
 
 private:
     QWidget *mainWindow_;
+    SolutionWindow *solution_ = nullptr;
 };
 
 // Sizes and numbers a grid for x (StringGrid::numberHeaders), then writes the

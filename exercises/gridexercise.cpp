@@ -17,7 +17,8 @@ void GridExercise::sizeAnswer(int rows, int cols)
     grid(controls_.correct)->numberHeaders(rows, cols);
 }
 
-void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct)
+void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
+                               explain::CellExplainer how)
 {
     StringGrid *answer = grid(controls_.answer);
     const int rows = answer->rowCount() - 1;
@@ -33,7 +34,15 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
     label(controls_.correctLabel)->show();
     StringGrid *shown = grid(controls_.correct);
     showMatrix(shown, right);
+    shown->setExplainer(std::move(how), solution());
+    // Enabled (it stays read-only) so that its cells can be hovered and
+    // their "Как получено?" reached by the mouse and the keyboard.
+    shown->setEnabled(true);
     shown->show();
+    answer->setMarks([typed, right](explain::Cell at) {
+        return typed[std::size_t(at.row)][std::size_t(at.col)] !=
+               right[std::size_t(at.row)][std::size_t(at.col)];
+    });
     // The typed text is the cell's content: keep it, with no editor left open.
     answer->commitOpenEditor();
     answer->discardOpenEditor();
@@ -48,6 +57,9 @@ void GridExercise::resetForNextOpening()
     for (int row = 1; row < answer->rowCount(); ++row)
         for (int col = 1; col < answer->colCount(); ++col)
             answer->setCell(col, row, QString());
+    answer->setMarks({});
+    grid(controls_.correct)->setExplainer({}, nullptr);
+    grid(controls_.correct)->setEnabled(false);
     grid(controls_.correct)->hide();
     for (const char *name : {controls_.correctLabel, controls_.rightVerdict, controls_.wrongVerdict})
         label(name)->hide();

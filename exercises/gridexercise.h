@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exercises/exercisewindow.h"
+#include "widgets/explainable.h"
 
 // An exercise whose answer is a matrix typed into a grid and whose correct
 // answer is shown in a second grid. The windows name these controls
@@ -24,8 +25,11 @@ public:
 protected:
     // Reads the answer grid into typed; once every cell is read, compares it
     // with correct() (computed only then), shows the verdict and the correct
-    // answer, and locks the answer grid and "Проверить".
-    void checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct);
+    // answer, and locks the answer grid and "Проверить". The cells that differ
+    // from the correct answer are marked; each cell of the correct answer
+    // tells, through `how`, how it was obtained.
+    void checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
+                     explain::CellExplainer how);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
     void resetForNextOpening() override;

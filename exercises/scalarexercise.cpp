@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/explain.h"
 #include "core/numconv.h"
 #include "core/random.h"
 #include "widgets/stringgrid.h"
@@ -60,7 +61,10 @@ void ScalarExercise::prepareShow()
 
 void ScalarExercise::check()
 {
-    checkAnswer(answer_, [this] { return tasks::scaled(task_); });
+    checkAnswer(answer_, [this] { return tasks::scaled(task_); },
+                [this](explain::Cell at, explain::Form form) {
+                    return explain::task::scaled(task_.k, task_.a, at.row, at.col, form);
+                });
 }
 
 void ScalarExercise::resetForNextOpening()

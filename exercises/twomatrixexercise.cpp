@@ -1,5 +1,6 @@
 #include "exercises/twomatrixexercise.h"
 
+#include "core/explain.h"
 
 namespace {
 
@@ -31,17 +32,17 @@ TwoMatrixTask drawDifference(rnd::Generator &random)
 }  // namespace
 
 const TwoMatrixKind kSumExercise{"Form2",  601, "Сложение двух матриц", 296, keys::KeyFilter::Digit,
-                                 560,      kSumTabs, true, drawSum};
+                                 560,      kSumTabs, true, drawSum, explain::task::sum};
 const TwoMatrixKind kProductExercise{
     "Form3", 596, "Умножение двух матриц", 293, keys::KeyFilter::Digit, 552, kProductTabs, true,
-    drawProduct};
+    drawProduct, explain::task::product};
 // The difference alone never reseeds: its draws go on from wherever the one
 // sequence stands, so from start-up its tasks come in a fixed order, which a
 // teacher can rely on to give a class the same first tasks. Answers may be
 // negative, hence the signed filter.
 const TwoMatrixKind kDifferenceExercise{
     "Form4", 596, "Вычитание двух матриц", 296, keys::KeyFilter::SignedWhole, 552, kDifferenceTabs,
-    false, drawDifference};
+    false, drawDifference, explain::task::difference};
 
 TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow,
                                      rnd::Generator &random)
@@ -71,5 +72,8 @@ void TwoMatrixExercise::prepareShow()
 
 void TwoMatrixExercise::check()
 {
-    checkAnswer(answer_, [this] { return task_.correct; });
+    checkAnswer(answer_, [this] { return task_.correct; },
+                [this](explain::Cell at, explain::Form form) {
+                    return kind_.explain(task_.a, task_.b, at.row, at.col, form);
+                });
 }

@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
 #include "widgets/look.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/toolwindow.h"
 
 namespace app {
@@ -47,16 +48,21 @@ WindowSet::WindowSet()
     difference_ = std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
                                                  QStringLiteral("Разность матриц A и B:"), true,
                                                  main);
+    solution_ = std::make_unique<SolutionWindow>(main);
     about_ = std::make_unique<AboutWindow>(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
     differenceExercise_ = std::make_unique<TwoMatrixExercise>(kDifferenceExercise, main, random_);
     determinantExercise_ = std::make_unique<DeterminantExercise>(main, random_);
+    for (ExerciseWindow *e : std::initializer_list<ExerciseWindow *>{
+             scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
+             differenceExercise_.get(), determinantExercise_.get()})
+        e->setSolutionWindow(solution_.get());
     main_->setSecondaryWindows({about_.get(),
                                 {scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
                                  differenceExercise_.get(), determinantExercise_.get()},
-                                {sum_.get(), product_.get(), difference_.get()}});
+                                {sum_.get(), product_.get(), difference_.get(), solution_.get()}});
 }
 
 WindowSet::~WindowSet() = default;

@@ -9,6 +9,7 @@ class DeterminantExercise;
 class MainWindow;
 class ResultWindow;
 class ScalarExercise;
+class SolutionWindow;
 class TwoMatrixExercise;
 
 namespace app {
@@ -28,7 +29,7 @@ void prepareApplication();
 
 }  // namespace app
 
-// The program's ten windows. They are created together, none shown yet, and
+// The program's eleven windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
 // program's one random generator, which the set owns, starts from its fixed
 // seed.
@@ -54,12 +55,14 @@ public:
     DeterminantExercise *determinantExercise() const { return determinantExercise_.get(); }
     // The exercises' one generator (tests set its clock and restart it).
     rnd::Generator &generator() { return random_; }
+    SolutionWindow *solutionWindow() const { return solution_.get(); }
 
 private:
     rnd::Generator random_;
     // Destroyed in reverse order: the main window goes last.
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<ResultWindow> sum_, product_, difference_;
+    std::unique_ptr<SolutionWindow> solution_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;

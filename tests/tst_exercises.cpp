@@ -17,8 +17,11 @@
 #include "exercises/twomatrixexercise.h"
 #include "exercises/determinantexercise.h"
 #include "shell/mainwindow.h"
+#include "widgets/explainable.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 #include "uitest.h"
+#include <QMenu>
 
 
 namespace {
@@ -400,7 +403,10 @@ private slots:
             auto *g = in<StringGrid>(ex, w.answer);
             QCOMPARE(g->cell(1, 1), cells[0][0]);
             QCOMPARE(g->cell(int(lastCol) + 1, int(lastRow) + 1), cells[lastRow][lastCol]);
-            QVERIFY(!in<StringGrid>(ex, w.correct)->isEnabled());
+            // Enabled so that its cells can tell how they were obtained, but
+            // never typed into.
+            QVERIFY(in<StringGrid>(ex, w.correct)->isEnabled());
+            QVERIFY(in<StringGrid>(ex, w.correct)->isReadOnly());
         }
         VERIFY_NO_STRAY_BOX();
     }
@@ -568,6 +574,117 @@ private slots:
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
             QCOMPARE(g->rowCount(), answerShape(ex).height() + 1);
             QCOMPARE(g->colCount(), answerShape(ex).width() + 1);
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A wrong answer: the wrong cell is marked, every other is not; each cell
+    // of the correct answer tells how it was obtained (tooltip, description,
+    // "Как получено?" by Shift+F10, the "Решение" window following the
+    // current cell); the next opening starts clean.
+    void explainedCorrectAnswer_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("first");   // the short form of c11 (det A)
+        QTest::addColumn<QString>("second");  // c12 in the window
+        auto u = [](const char *s) { return QString::fromUtf8(s); };
+        QTest::addRow("Prov1") << 0 << u("c₁₁ = k·a₁₁ = 6·5 = 30") << u("c12 = k·a12 = 6·10 = 60");
+        QTest::addRow("Form2") << 1 << u("c₁₁ = a₁₁ + b₁₁ = 30 + 5 = 35")
+                               << u("c12 = a12 + b12 = 10 + 29 = 39");
+        QTest::addRow("Form3") << 2
+                               << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ = 5·48 + 10·1 + 29·10 = "
+                                    "240 + 10 + 290 = 540")
+                               << u("c12 = a11·b12 + a12·b22 + a13·b32 = 5·29 + 10·27 + 29·6 = "
+                                    "145 + 270 + 174 = 589");
+        QTest::addRow("Form4") << 3 << u("c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4")
+                               << u("c12 = a12 − b12 = 19 − 0 = 19");
+        // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
+        QTest::addRow("Form5") << 4
+                               << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + "
+                                    "1·582 = −782")
+                               << u("M11 = a22·a33 − a32·a23 = 17·4 − 23·26 = 68 − 598 = −530\n"
+                                    "M21 = a12·a33 − a32·a13 = 42·4 − 23·30 = 168 − 690 = −522\n"
+                                    "M31 = a12·a23 − a22·a13 = 42·26 − 17·30 = 1092 − 510 = 582\n");
+    }
+    void explainedCorrectAnswer()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const Ex ex = Ex(which);
+        const Window &w = windowOf(ex);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        const size_t lastRow = typed.size() - 1, lastCol = typed[0].size() - 1;
+        typed[lastRow][lastCol] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        QVERIFY(in<QLabel>(ex, w.wrong)->isVisible());
+        SolutionWindow *solution = windowSet->solutionWindow();
+        auto shown = [solution] { return solution->plainText().replace(QChar(0x2028), '\n'); };
+        auto chooseHow = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return false;
+            // Keys go to the open menu: its last item is "Как получено?".
+            QTest::keyClick(menu, Qt::Key_Up);
+            if (!menu->activeAction() || menu->activeAction()->text() != QStringLiteral("Как получено?"))
+                return false;
+            QTest::keyClick(menu, Qt::Key_Return);
+            return true;
+        };
+
+        if (ex == Ex::Determinant) {
+            auto *answer = in<QLineEdit>(ex, "Edit18");
+            QVERIFY(explain::isMarkedWrong(answer));
+            QCOMPARE(answer->accessibleDescription(), QStringLiteral("неверно"));
+            auto *right = in<QLineEdit>(ex, "Edit1");
+            QTest::mouseClick(right, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
+            QCOMPARE(right->accessibleDescription(), first);  // read as it takes the focus
+            QCOMPARE(right->toolTip(), first);
+            QVERIFY(chooseHow());
+            QTRY_VERIFY(solution->isVisible());
+            QVERIFY2(shown().contains(second), qPrintable(shown()));
+            QVERIFY(shown().endsWith(QStringLiteral("= −782")));
+        } else {
+            auto *answer = in<StringGrid>(ex, w.answer);
+            auto *table = QAccessible::queryAccessibleInterface(answer)->tableInterface();
+            for (int i = 0; i <= int(lastRow); ++i)
+                for (int j = 0; j <= int(lastCol); ++j) {
+                    const bool wrong = i == int(lastRow) && j == int(lastCol);
+                    const QString value = QString::number(typed[size_t(i)][size_t(j)]);
+                    QCOMPARE(answer->isMarked(j + 1, i + 1), wrong);
+                    QCOMPARE(table->cellAt(i, j)->text(QAccessible::Name),
+                             wrong ? value + QStringLiteral(", неверно") : value);
+                }
+            auto *right = in<StringGrid>(ex, w.correct);
+            QCOMPARE(QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
+                         QAccessible::Description),
+                     first);
+            clickCell(right, 1, 1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
+            QVERIFY(chooseHow());
+            QTRY_VERIFY(solution->isVisible());
+            QString longFirst = first;
+            for (char16_t sub = u'₀'; sub <= u'₉'; ++sub)
+                longFirst.replace(QChar(sub), QChar(u'0' + (sub - u'₀')));
+            QCOMPARE(shown(), longFirst);
+            clickCell(right, 2, 1);
+            QCOMPARE(shown(), second);
+        }
+
+        QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        QVERIFY(!solution->isVisible());
+        open(ex);  // the difference draws a new task; the others may too
+        if (ex == Ex::Determinant) {
+            QVERIFY(!explain::isMarkedWrong(in<QLineEdit>(ex, "Edit18")));
+            QVERIFY(!explain::hasFieldExplanation(in<QLineEdit>(ex, "Edit1")));
+            QCOMPARE(in<QLineEdit>(ex, "Edit1")->accessibleDescription(), QString());
+        } else {
+            QVERIFY(!in<StringGrid>(ex, w.answer)->isMarked(int(lastCol) + 1, int(lastRow) + 1));
+            QVERIFY(!in<StringGrid>(ex, w.correct)->hasExplainer());
         }
         VERIFY_NO_STRAY_BOX();
     }

@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -19,8 +21,17 @@
 #include <limits>
 #include <vector>
 
+#include "widgets/errorbox.h"
 #include "widgets/keyfilter.h"
 #include "widgets/look.h"
+#include "widgets/solutionwindow.h"
+
+namespace {
+
+// The background of a cell marked wrong.
+const QColor kWrongColour(255, 192, 192);
+
+}  // namespace
 
 // Cells of the whole grid, headers included, stored column-major as the grid
 // addresses them. The view shows row 0 and column 0 in its header sections so
@@ -81,9 +92,41 @@ public:
         // Screen readers read a cell by this text; an empty one would be silence.
         if (role == Qt::AccessibleTextRole) {
             const QString &text = at(i.column() + 1, i.row() + 1);
-            return text.isEmpty() ? QStringLiteral("пусто") : text;
+            const QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
+            return marked(i) ? said + QStringLiteral(", неверно") : said;
         }
+        // Read after the cell's text: how it was obtained, made only now.
+        if (role == Qt::AccessibleDescriptionRole) {
+            // Asked by Qt while it draws or answers a screen reader, where no
+            // exception may pass and no box may open.
+            try {
+                return explanation(i, explain::Form::Short).plain;
+            } catch (const std::exception &) {
+                return QString();
+            }
+        }
+        if (role == Qt::BackgroundRole && marked(i))
+            return kWrongColour;
         return {};
+    }
+
+    bool marked(const QModelIndex &i) const
+    {
+        return marks && i.isValid() && marks(explain::Cell{i.row(), i.column()});
+    }
+
+    explain::Text explanation(const QModelIndex &i, explain::Form form) const
+    {
+        if (!explainer || !i.isValid() || at(i.column() + 1, i.row() + 1).isEmpty())
+            return {};
+        return explainer(explain::Cell{i.row(), i.column()}, form);
+    }
+
+    // Everything drawn or read from the cells changes with these.
+    void refreshAll()
+    {
+        if (rows_ > 1 && cols_ > 1)
+            emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2));
     }
 
     bool setData(const QModelIndex &i, const QVariant &value, int role) override
@@ -110,6 +153,8 @@ public:
     }
 
     bool editable = true;
+    explain::CellExplainer explainer;
+    std::function<bool(explain::Cell)> marks;
 
 private:
     static size_t slot(int col, int row, int rows)
@@ -158,15 +203,23 @@ public:
     QLineEdit *openEditor() const { return editor_ ? editor_.data() : nullptr; }
     QModelIndex editedIndex() const { return editing_; }
 
-    // A cell cut to the column's width shows its whole value as a tooltip.
+    // A cell cut to the column's width shows its whole value as a tooltip; a
+    // cell with an explanation shows how it was obtained.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override
     {
-        if (event->type() == QEvent::ToolTip && index.isValid() &&
-            !grid_->cellTextFits(index.column() + 1, index.row() + 1)) {
-            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(),
-                               view->viewport(), option.rect);
-            return true;
+        if (event->type() == QEvent::ToolTip && index.isValid()) {
+            const int col = index.column() + 1, row = index.row() + 1;
+            QString tip;
+            ui::guarded([&] {
+                tip = explain::tooltip(index.data(Qt::DisplayRole).toString(),
+                                       grid_->cellTextFits(col, row),
+                                       grid_->explanation(col, row, explain::Form::Short));
+            });
+            if (!tip.isEmpty()) {
+                QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+                return true;
+            }
         }
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
@@ -550,9 +603,96 @@ void StringGrid::pasteBlock(const QString &text)
                              QItemSelectionModel::ClearAndSelect);
 }
 
+void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionWindow *window)
+{
+    const bool had = bool(model_->explainer);
+    model_->explainer = std::move(explainer);
+    if (window)
+        solution_ = window;
+    if (solution_ && solution_->source() == this)
+        solution_->refresh();  // closes it when the explanations are gone
+    if (had || model_->explainer)
+        model_->refreshAll();
+}
+
+bool StringGrid::hasExplainer() const { return bool(model_->explainer); }
+
+explain::Text StringGrid::explanation(int col, int row, explain::Form form) const
+{
+    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+        return {};
+    return model_->explanation(model_->index(row - 1, col - 1), form);
+}
+
+void StringGrid::showSolution()
+{
+    if (solution_ && hasExplainer() && currentIndex().isValid())
+        solution_->showCell(this);
+}
+
+void StringGrid::setMarks(std::function<bool(explain::Cell)> isWrong)
+{
+    const bool had = bool(model_->marks);
+    model_->marks = std::move(isWrong);
+    if (had || model_->marks)
+        model_->refreshAll();
+}
+
+bool StringGrid::isMarked(int col, int row) const
+{
+    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+        return false;
+    return model_->marked(model_->index(row - 1, col - 1));
+}
+
+void StringGrid::openCellMenu(const QPoint &at)
+{
+    // The Menu key may come as a key and as a context-menu event both.
+    if (menu_ && menu_->isVisible())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *how = menu->addAction(explain::menuItemText());
+    how->setObjectName(QStringLiteral("howObtained"));
+    const QModelIndex current = currentIndex();
+    how->setEnabled(solution_ && current.isValid() &&
+                    !model_->at(current.column() + 1, current.row() + 1).isEmpty());
+    // Queued: the menu hands the activation back to this window as it closes,
+    // and the "Решение" window is to be the active one after.
+    connect(how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
+            Qt::QueuedConnection);
+    menu_ = menu;
+    menu->popup(at);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!hasExplainer()) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        // The right button's press made the cell under it current.
+        const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+        if (at.isValid() && at != currentIndex())
+            setCurrentIndex(at);
+        openCellMenu(event->globalPos());
+    } else {
+        const QRect cell = visualRect(currentIndex());
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+    }
+    event->accept();
+}
+
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
+    if (hasExplainer() && explain::isMenuKey(event->key(), event->modifiers())) {
+        const QRect cell = visualRect(currentIndex());
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+        event->accept();
+        return;
+    }
     // Ctrl+Tab leaves the grid at once, from any cell.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
         (event->modifiers() & Qt::ControlModifier)) {

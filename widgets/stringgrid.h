@@ -1,11 +1,15 @@
 #pragma once
 #include <QBasicTimer>
+#include <QPointer>
 #include <QTableView>
 
 #include "core/keysets.h"
+#include "widgets/explainable.h"
 
 class StringGridModel;
 class CellDelegate;
+class QMenu;
+class SolutionWindow;
 
 // A grid of text cells in the manner of a classic string grid: one fixed header
 // row (row 0) and one fixed header column (column 0) that stay in view while the
@@ -76,6 +80,29 @@ public:
     // dCol columns and dRow rows away current, when there is one.
     void moveFromEditor(int dCol, int dRow);
 
+    // "Как получено?" for the body cells. The explainer is asked about one
+    // cell at a time, never the whole grid: for the tooltip of the hovered
+    // cell, the accessible description of the cell a screen reader reads
+    // (its short form) and the "Решение" window (the long form), which the
+    // cell's context menu opens in `window` (the right button, the Menu key
+    // or Shift+F10 on the current cell). Cells without text have none. An
+    // empty explainer takes the explanations away and closes the window if it
+    // shows this grid; a new one refreshes the window.
+    void setExplainer(explain::CellExplainer explainer, SolutionWindow *window);
+    bool hasExplainer() const;
+    // The explanation of the body cell at (col, row), addressed as cell()
+    // does; an empty Text when it has none.
+    explain::Text explanation(int col, int row, explain::Form form) const;
+    // Opens the "Решение" window on the current cell.
+    void showSolution();
+
+    // Marks body cells as wrong (a pupil's answer after checking): a marked
+    // cell is drawn on pink and its accessible text ends in ", неверно". The
+    // function is asked per cell as it is drawn or read, with places counted
+    // from 0; an empty one takes the marks away.
+    void setMarks(std::function<bool(explain::Cell at)> isWrong);
+    bool isMarked(int col, int row) const;
+
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
 
@@ -89,11 +116,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     CellDelegate *delegate() const;
     // The width a column needs to show text whole in the grid's font.
     int widthFor(const QString &text) const;
+    // The context menu of the current cell, at `at` (global).
+    void openCellMenu(const QPoint &at);
 
     StringGridModel *model_;
     keys::KeyFilter filter_ = keys::KeyFilter::None;
@@ -102,4 +132,6 @@ private:
     // double-click interval has passed (unless a key or a double click came).
     QBasicTimer clickEdit_;
     bool pressOnCurrent_ = false;
+    QPointer<SolutionWindow> solution_;
+    QPointer<QMenu> menu_;
 };

@@ -1,0 +1,351 @@
+// "Как получено?" as the mouse, the keyboard and a screen reader meet it: a
+// grid whose cells explain themselves on demand, a result field, the
+// "Решение" window that follows the current cell, and the calculator's
+// determinant field.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include "calctest.h"
+#include "core/explain.h"
+#include "uitest.h"
+#include "widgets/explainable.h"
+#include "widgets/look.h"
+#include "widgets/solutionwindow.h"
+#include "widgets/stringgrid.h"
+
+namespace {
+
+using explain::Form;
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// A = (2 −3 7 / 1 4 0), B = (6 5 −1 / 0 −2 3); the grid shows A + B.
+const IntMatrix kA{{2, -3, 7}, {1, 4, 0}};
+const IntMatrix kB{{6, 5, -1}, {0, -2, 3}};
+
+// A window with a field, a grid of A + B whose cells explain themselves, and
+// a result field; the "Решение" window belongs to it as to the main window.
+struct Fixture {
+    Fixture()
+    {
+        window.resize(420, 200);
+        before = new QLineEdit(&window);
+        before->setGeometry(0, 0, 100, 24);
+        grid = new StringGrid(&window);
+        grid->setGeometry(0, 30, 420, 100);
+        grid->setReadOnly(true);
+        grid->numberHeaders(2, 3);
+        fill(grid, {"8 2 6", "1 2 3"});
+        field = new QLineEdit(&window);
+        field->setGeometry(0, 140, 200, 28);
+        field->setReadOnly(true);
+        QWidget::setTabOrder(before, grid);
+        QWidget::setTabOrder(grid, field);
+        solution = new SolutionWindow(&window);
+        grid->setExplainer(
+            [this](explain::Cell at, Form form) {
+                asked << QStringLiteral("%1,%2").arg(at.col + 1).arg(at.row + 1);
+                return explain::task::sum(kA, kB, at.row, at.col, form);
+            },
+            solution);
+        window.show();
+        QTEST_ASSERT(QTest::qWaitForWindowActive(&window));
+    }
+    QRect cellRect(int col, int row) const
+    {
+        return grid->visualRect(grid->model()->index(row - 1, col - 1));
+    }
+    QAccessibleInterface *cellInterface(int col, int row) const
+    {
+        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row - 1, col - 1);
+    }
+    // The tooltip the cell shows when the pointer rests on it.
+    QString tooltip(int col, int row)
+    {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return QStringLiteral("(an old tooltip stays)");
+        const QPoint at = cellRect(col, row).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    QWidget window;
+    QLineEdit *before;
+    StringGrid *grid;
+    QLineEdit *field;
+    SolutionWindow *solution;
+    QStringList asked;  // the cells explained, "col,row"
+};
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+}
+
+// The open context menu; keys go to it while it is open.
+QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+QAction *howItem(QMenu *menu)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Как получено?"))
+            return a;
+    return nullptr;
+}
+
+// Chooses "Как получено?" with the mouse.
+bool chooseHowByMouse()
+{
+    QMenu *menu = openMenu();
+    if (!menu || !howItem(menu))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(howItem(menu)).center());
+    return !openMenu();  // the window opens once the menu has closed
+}
+
+// The right button on a cell, as the platform delivers it: the press, then
+// the context-menu event at the same place.
+void rightClick(QWidget *w, QPoint at)
+{
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menu);
+}
+
+// The tooltip a widget shows when the pointer rests on it.
+QString tooltipOf(QWidget *w)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("(an old tooltip stays)");
+    const QPoint at = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The window's text with its subscripts as plain digits, lines by '\n'.
+QString shown(const SolutionWindow *w) { return w->plainText().replace(QChar(0x2028), '\n'); }
+
+}  // namespace
+
+class TestExplainUi : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { look::loadFonts(); }
+
+    // Each cell tells its own working, to the pointer and to a screen
+    // reader, and only the cells asked about are worked out.
+    void cellTooltipAndDescription_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << 1 << 1 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8");
+        QTest::newRow("negative head") << 2 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2");
+        QTest::newRow("negative term") << 2 << 2 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2");
+        QTest::newRow("last") << 3 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3");
+    }
+    void cellTooltipAndDescription()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        Fixture f;
+        QTest::qWait(20);  // drawn: nothing is explained for that
+        QCOMPARE(f.asked, QStringList());
+        QAccessibleInterface *cell = f.cellInterface(col, row);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), f.grid->cell(col, row));
+        QCOMPARE(cell->text(QAccessible::Description), expected);
+        QCOMPARE(f.tooltip(col, row), expected);  // the value fits: its explanation says it
+        QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(col).arg(row)} << QStringLiteral("%1,%2").arg(col).arg(row)));
+    }
+
+    // A value cut at the column's width leads the tooltip whole; an empty
+    // cell has no explanation; a grid without an explainer keeps its old tip.
+    void tooltipOfCutAndEmptyCells()
+    {
+        Fixture f;
+        f.grid->setCell(1, 1, QStringLiteral("123456789012345678"));
+        QVERIFY(!f.grid->cellTextFits(1, 1));
+        QCOMPARE(f.tooltip(1, 1), u("123456789012345678\nc₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8"));
+        f.grid->setCell(2, 2, QString());
+        QCOMPARE(f.cellInterface(2, 2)->text(QAccessible::Description), QString());
+        QCOMPARE(f.tooltip(2, 2), QString());
+        QCOMPARE(f.asked, QStringList{QStringLiteral("1,1")});
+        f.grid->setExplainer({}, nullptr);
+        QCOMPARE(f.tooltip(1, 1), QStringLiteral("123456789012345678"));
+        QCOMPARE(f.tooltip(2, 1), QString());
+        QCOMPARE(f.cellInterface(2, 1)->text(QAccessible::Description), QString());
+    }
+
+    // Wrong cells: a colour of their own and "неверно" after their text.
+    void marks()
+    {
+        Fixture f;
+        f.grid->setMarks([](explain::Cell at) { return at.row == 1 && at.col != 1; });
+        QCOMPARE(f.cellInterface(1, 2)->text(QAccessible::Name), u("1, неверно"));
+        QCOMPARE(f.cellInterface(3, 2)->text(QAccessible::Name), u("3, неверно"));
+        QCOMPARE(f.cellInterface(2, 2)->text(QAccessible::Name), u("2"));
+        QCOMPARE(f.cellInterface(1, 1)->text(QAccessible::Name), u("8"));
+        const QModelIndex wrong = f.grid->model()->index(1, 0), right = f.grid->model()->index(1, 1);
+        QVERIFY(wrong.data(Qt::BackgroundRole).value<QColor>().isValid());
+        QVERIFY(!right.data(Qt::BackgroundRole).isValid());
+        QVERIFY(f.grid->isMarked(1, 2) && !f.grid->isMarked(2, 2));
+        f.grid->setMarks({});
+        QCOMPARE(f.cellInterface(1, 2)->text(QAccessible::Name), u("1"));
+        QVERIFY(!wrong.data(Qt::BackgroundRole).isValid());
+    }
+
+    // Right button, "Как получено?": the whole working of that cell; the
+    // window then follows the current cell; Escape closes it and gives the
+    // keyboard back to the grid.
+    void solutionByMouse()
+    {
+        Fixture f;
+        rightClick(f.grid->viewport(), f.cellRect(2, 1).center());
+        QVERIFY(openMenu());
+        QVERIFY(howItem(openMenu())->isEnabled());
+        QVERIFY(chooseHowByMouse());
+        QTRY_VERIFY(f.solution->isVisible());
+        QCOMPARE(f.solution->windowTitle(), u("Решение"));
+        QCOMPARE(shown(f.solution), u("c12 = a12 + b12 = −3 + 5 = 2"));
+        QCOMPARE(f.solution->source(), static_cast<QObject *>(f.grid));
+
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect(1, 2).center());
+        QCOMPARE(shown(f.solution), u("c21 = a21 + b21 = 1 + 0 = 1"));
+        // As the window manager activates the window clicked into (the
+        // headless platform does not).
+        QApplication::setActiveWindow(&f.window);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
+        key(Qt::Key_Right);
+        QCOMPARE(shown(f.solution), u("c22 = a22 + b22 = 4 + (−2) = 2"));
+
+        QApplication::setActiveWindow(f.solution);  // back to it, as by Alt+Tab
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+        key(Qt::Key_Escape);
+        QVERIFY(!f.solution->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
+    }
+
+    // The Menu key and Shift+F10 open the menu of the current cell; the
+    // window's text can be selected and copied.
+    void solutionByKeyboard_data()
+    {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void solutionByKeyboard()
+    {
+        QFETCH(int, menuKey);
+        QFETCH(int, mods);
+        Fixture f;
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect(3, 2).center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
+        key(Qt::Key(menuKey), Qt::KeyboardModifiers(mods));
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), howItem(menu));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!openMenu());
+        QTRY_VERIFY(f.solution->isVisible());
+        QCOMPARE(shown(f.solution), u("c23 = a23 + b23 = 0 + 3 = 3"));
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+        QGuiApplication::clipboard()->clear();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u("c23 = a23 + b23 = 0 + 3 = 3"));
+        // The keys of an editable grid stay its own when nothing is explained.
+        f.grid->setExplainer({}, nullptr);
+        QVERIFY(!f.solution->isVisible());  // its explanation went with it
+    }
+
+    // A result field: tooltip and description, its own copy items beside
+    // "Как получено?", and a new value takes the explanation away.
+    void field()
+    {
+        Fixture f;
+        f.field->setText(QStringLiteral("-2"));
+        explain::explainField(
+            f.field, [](Form form) { return explain::task::determinant({{1, 2}, {3, 4}}, 2, form); },
+            f.solution);
+        const QString brief = u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2");
+        QCOMPARE(tooltipOf(f.field), brief);
+        QTest::mouseClick(f.field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.field));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description), brief);
+        key(Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        int copies = 0;
+        for (QAction *a : menu->actions())
+            copies += (a->text() == u("Копировать") && a->shortcut() == QKeySequence::Copy) ||
+                      (a->text() == u("Выделить всё") && a->shortcut() == QKeySequence::SelectAll);
+        QCOMPARE(copies, 2);
+        QVERIFY(chooseHowByMouse());
+        QTRY_VERIFY(f.solution->isVisible());
+        QCOMPARE(shown(f.solution), u("det A = a11·a22 − a21·a12 = 1·4 − 3·2 = 4 − 6 = −2"));
+
+        f.field->setText(QStringLiteral("5"));
+        QVERIFY(!f.solution->isVisible());
+        QCOMPARE(f.field->toolTip(), QString());
+        QCOMPARE(f.field->accessibleDescription(), QString());
+        QVERIFY(!explain::hasFieldExplanation(f.field));
+    }
+
+    // The calculator's determinant: the field explains itself, "Решение"
+    // shows each minor worked out, and the screen's reset takes it away.
+    void calculatorDeterminant()
+    {
+        openWindowSet();
+        using namespace calctest;
+        enterScreen("N11");
+        QVERIFY(type("Edit17", QStringLiteral("3")));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"40 42 30", "38 17 26", "1 23 4"});
+        click("BitBtn64");
+        QLineEdit *out = mainWindow()->edit("Edit18");
+        QCOMPARE(out->text(), QStringLiteral("-782"));
+        // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
+        const QString brief = u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
+        QTest::mouseClick(out, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
+        QCOMPARE(out->accessibleDescription(), brief);
+        QCOMPARE(tooltipOf(out), brief);
+        key(Qt::Key_Menu);
+        QVERIFY(chooseHowByMouse());
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        const QString text = shown(solution);
+        QVERIFY2(text.contains(u("M11 = a22·a33 − a32·a23 = 17·4 − 23·26 = 68 − 598 = −530\n"
+                                 "M21 = a12·a33 − a32·a13 = 42·4 − 23·30 = 168 − 690 = −522\n"
+                                 "M31 = a12·a23 − a22·a13 = 42·26 − 17·30 = 1092 − 510 = 582\n")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(u("= −782")), qPrintable(text));
+
+        enterScreen("N11");  // the reset
+        QVERIFY(out->text().isEmpty());
+        QCOMPARE(out->accessibleDescription(), QString());
+        QVERIFY(!solution->isVisible());
+        closeWindowSet();
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestExplainUi)
+#include "tst_explain_ui.moc"

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "core/explain.h"
+
+class QLineEdit;
+class QMenu;
+class QWidget;
+class SolutionWindow;
+
+// "Как получено?": the hooks by which a result cell or field tells how its
+// value was obtained. Explanations are asked for one cell at a time, when the
+// cell is hovered, read by a screen reader or opened in the "Решение" window.
+namespace explain {
+
+// How the body cell at `at` (counted from 0, as explain's own indices) was
+// obtained. Called only for a cell that holds text.
+using CellExplainer = std::function<Text(Cell at, Form form)>;
+// How a field's value was obtained.
+using FieldExplainer = std::function<Text(Form form)>;
+
+// The menu item's text.
+QString menuItemText();
+
+// Whether the key opens a context menu: the Menu key or Shift+F10.
+bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
+
+// The tooltip of a result that has an explanation: the explanation alone,
+// whose last term is the whole value; when the value is shown cut, its whole
+// text comes first on a line of its own, so that it is found without reading.
+QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
+
+// Gives a result field its explanation: its tooltip and accessible description
+// become the short form (made when the field is first hovered or focused; the
+// tooltip then leads with the value when it is shown cut), and its context menu (the right button, the Menu key
+// or Shift+F10) keeps the field's own items (copy, select all) and adds
+// "Как получено?", which shows the long form in `window`. Call it after the
+// field has its value: any later change of the text takes the explanation
+// away again (the tooltip and description with it), so a reset needs nothing
+// more than clearing the field.
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window);
+// The field's explanation in `form`; an empty Text when it has none.
+Text fieldExplanation(const QLineEdit *field, Form form);
+bool hasFieldExplanation(const QLineEdit *field);
+
+// Marks a pupil's answer field as wrong (after checking): drawn on pink, its
+// accessible description "неверно"; false takes the mark away.
+void markWrong(QLineEdit *field, bool wrong);
+bool isMarkedWrong(const QLineEdit *field);
+
+}  // namespace explain

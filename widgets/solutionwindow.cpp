@@ -1,0 +1,160 @@
+#include "widgets/solutionwindow.h"
+
+#include <QApplication>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "widgets/explainable.h"
+#include "widgets/look.h"
+#include "widgets/stringgrid.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 320;
+constexpr int kMargin = 8;
+
+}  // namespace
+
+SolutionWindow::SolutionWindow(QWidget *mainWindow)
+    : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight,
+                 Placement::CentreOnMainWindow, mainWindow, Owner::MainWindow)
+{
+}
+
+void SolutionWindow::createControls()
+{
+    text_ = new QTextEdit(this);
+    text_->setObjectName(QStringLiteral("Memo1"));
+    text_->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kHeight - 2 * kMargin);
+    text_->setReadOnly(true);
+    // Read-only, yet the keyboard can move through it and select for Ctrl+C.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFont(look::courierBold(16));
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_->setAccessibleName(QStringLiteral("Решение"));
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
+    text_->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения"));
+    text_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения вбок"));
+    QPalette pal = text_->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, look::kBlack);
+    text_->setPalette(pal);
+}
+
+QObject *SolutionWindow::source() const { return isVisible() ? source_.data() : nullptr; }
+
+void SolutionWindow::showCell(StringGrid *grid)
+{
+    follow(grid);
+    present(grid);
+}
+
+void SolutionWindow::showField(QLineEdit *field)
+{
+    follow(nullptr);
+    present(field);
+}
+
+void SolutionWindow::follow(StringGrid *grid)
+{
+    disconnect(follow_);
+    if (grid)
+        follow_ = connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                          [this] {
+                              if (isVisible())
+                                  refresh();
+                          });
+}
+
+void SolutionWindow::present(QObject *source)
+{
+    ensureBuilt();
+    source_ = source;
+    // Escape brings the focus back to the cell or field it was opened from.
+    if (QWidget *w = qobject_cast<QWidget *>(source))
+        returnTo_ = w;
+    refresh();
+    if (!source_)
+        return;
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+void SolutionWindow::refresh()
+{
+    ensureBuilt();
+    if (auto *grid = qobject_cast<StringGrid *>(source_.data())) {
+        if (!grid->hasExplainer()) {
+            forget(grid);
+            return;
+        }
+        const QModelIndex at = grid->currentIndex();
+        const explain::Text text =
+            at.isValid() ? grid->explanation(at.column() + 1, at.row() + 1, explain::Form::Long)
+                         : explain::Text{};
+        if (text.plain.isEmpty())
+            showText({QStringLiteral("В этой клетке нет результата."),
+                      QStringLiteral("В этой клетке нет результата.")});
+        else
+            showText(text);
+    } else if (auto *field = qobject_cast<QLineEdit *>(source_.data())) {
+        if (!explain::hasFieldExplanation(field)) {
+            forget(field);
+            return;
+        }
+        showText(explain::fieldExplanation(field, explain::Form::Long));
+    }
+}
+
+void SolutionWindow::forget(QObject *source)
+{
+    if (source && source_ == source) {
+        disconnect(follow_);
+        source_ = nullptr;
+        hide();
+    }
+}
+
+void SolutionWindow::showText(const explain::Text &text)
+{
+    text_->setHtml(text.html);
+    // The accessible description carries the whole working for a screen
+    // reader that reads the text area's name and description on focus.
+    text_->setAccessibleDescription(text.plain);
+}
+
+QString SolutionWindow::plainText() const
+{
+    return text_ ? text_->toPlainText() : QString();
+}
+
+void SolutionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
+}
+
+void SolutionWindow::hideEvent(QHideEvent *event)
+{
+    ToolWindow::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    QPointer<QWidget> back = returnTo_;
+    returnTo_ = nullptr;
+    if (back && back->isVisible() && back->isEnabled()) {
+        back->window()->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
+    }
+}
