@@ -430,7 +430,7 @@ QString Decimal::toDisplay() const
     const fmpz *m = A::m(*this);
     Shown s;
     s.negative = sign() < 0;
-    const std::int64_t count = digitCount(m);
+    const std::int64_t count = num::digitCount(m);
     s.lead = exponent_ + (count - 1);
     if (count <= kShownDigits) {
         s.digits = absDigits(m);
@@ -483,7 +483,7 @@ double Decimal::toDouble() const
     if (isZero())
         return 0;
     const fmpz *m = A::m(*this);
-    const std::int64_t lead = exponent_ + (digitCount(m) - 1);
+    const std::int64_t lead = exponent_ + (num::digitCount(m) - 1);
     const bool negative = sign() < 0;
     if (lead > 400)
         return negative ? -std::numeric_limits<double>::infinity()
@@ -498,6 +498,11 @@ double Decimal::toDouble() const
                                     : std::numeric_limits<double>::infinity())
                         : (negative ? -0.0 : 0.0);
     return value;
+}
+
+std::int64_t Decimal::digitCount() const noexcept
+{
+    return std::int64_t(fmpz_sizeinbase(A::m(*this), 10));
 }
 
 std::string Decimal::mantissaDigits() const

@@ -84,6 +84,9 @@ public:
     // negative value, and the power of ten it is multiplied by.
     std::string mantissaDigits() const;
     std::int64_t exponent() const noexcept { return exponent_; }
+    // The mantissa's number of decimal digits, or one more (cheap at any size;
+    // 1 for 0).
+    std::int64_t digitCount() const noexcept;
 
 private:
     friend class DecimalMatrix;

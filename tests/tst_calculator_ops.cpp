@@ -204,8 +204,8 @@ private slots:
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), numbering);
         QCOMPARE(body(in), input);
-        QCOMPARE(workspace().b.size(), size_t(cols.toInt()));  // b holds the transpose, a the input
-        QCOMPARE(workspace().a.size(), size_t(rows.toInt()));
+        QCOMPARE(workspace().b.rows(), cols.toInt());  // b holds the transpose, a the input
+        QCOMPARE(workspace().a.rows(), rows.toInt());
         QVERIFY(!mainWindow()->button("BitBtn32")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(focusName(), focus);
         // Nothing exchanged, nothing shown; the screen stays Created.
         QCOMPARE(workspace().swapFirst, -1);
-        QCOMPARE(workspace().a[0][0], 11.0);
+        QCOMPARE(workspace().a(0, 0), num::Decimal(11));
         QVERIFY(!mainWindow()->grid("StringGrid14")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn20")->isEnabled());
         QVERIFY(mainWindow()->edit("Edit21")->isEnabled());
@@ -532,7 +532,7 @@ private slots:
         if (whole)
             writableWorkspace().d[0][0] = 0;
         else
-            writableWorkspace().a[0][0] = 0;
+            writableWorkspace().a(0, 0) = 0;
         click(s.result);
 
         const auto boxes = boxWatch->take();
@@ -547,10 +547,10 @@ private slots:
                                           : "'-' is not a valid floating point value.");
         }
         // The cells before the bad one are stored, the first grid whole.
-        QCOMPARE(whole ? double(workspace().d[0][0]) : workspace().a[0][0], 1.0);
+        QCOMPARE(whole ? num::Decimal(workspace().d[0][0]) : workspace().a(0, 0), num::Decimal(1));
         if (grid == 1) {
-            QCOMPARE(workspace().a[0][1], 2.0);
-            QCOMPARE(workspace().b[0][0], 1.0);
+            QCOMPARE(workspace().a(0, 1), num::Decimal(2));
+            QCOMPARE(workspace().b(0, 0), num::Decimal(1));
         }
         QVERIFY(mainWindow()->button(s.result)->isEnabled());
         for (const char *g : s.grids)

@@ -218,8 +218,8 @@ private slots:
         QCOMPARE(focusName(), QString::fromLatin1(s.gridB));
         QVERIFY(!s.window->isVisible());
         QVERIFY(mainWindow()->button(s.result)->isEnabled());
-        QCOMPARE(workspace().a[1][1], 4.0);
-        QCOMPARE(workspace().b[0][1], 6.0);
+        QCOMPARE(workspace().a(1, 1), num::Decimal(4));
+        QCOMPARE(workspace().b(0, 1), num::Decimal(6));
     }
 
     // The product and difference windows' first five rows are 24, 22, 24, 24
