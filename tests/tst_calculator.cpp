@@ -365,6 +365,12 @@ private slots:
                               << QStringList{"1E16 2E15"};
         QTest::newRow("noise") << "1" << "1" << "3" << QStringList{"0,1"} << QStringList{"0,3"};
         QTest::newRow("negative k") << "1" << "1" << "-3" << QStringList{"2,5"} << QStringList{"-7,5"};
+        // Exact where doubles showed INF, -INF and 0,123456789012345 (the
+        // tie 0,1234567890123455 is rounded away from zero).
+        QTest::newRow("beyond the double range") << "2" << "1" << "3" << QStringList{"1E308 -1,7E308"}
+                                                 << QStringList{"3E308 -5,1E308"};
+        QTest::newRow("a tie") << "1" << "1" << "1" << QStringList{"0,1234567890123455"}
+                               << QStringList{"0,123456789012346"};
     }
     void scalarResults()
     {
@@ -389,7 +395,7 @@ private slots:
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
-        QCOMPARE(workspace().a(0, 0), num::Decimal::parse(expected[0].split(' ')[0]));
+        QCOMPARE(workspace().a(0, 0).toDisplay(), expected[0].split(' ')[0]);
     }
 
     void emptyCellStopsTheResultStep()

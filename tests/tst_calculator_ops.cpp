@@ -183,6 +183,14 @@ private slots:
                                 << QStringList{"1 4 7", "2 5 8", "3 6 9"} << "1 2 3 / 1 2 3";
         QTest::newRow("result format") << "2" << "1" << QStringList{"007 1,50"}
                                        << QStringList{"7", "1,5"} << "1 2 / 1";
+        // Moved unchanged, rounded once when shown: a tie away from zero (as
+        // doubles these showed 0,123456789012345 and -2), and the bounds of
+        // the scientific form.
+        QTest::newRow("ties") << "2" << "1" << QStringList{"0,1234567890123455 -2,000000000000005"}
+                              << QStringList{"0,123456789012346", "-2,00000000000001"} << "1 2 / 1";
+        QTest::newRow("scientific bounds") << "4" << "1" << QStringList{"1E15 999999999999999 0,0001 0,00009"}
+                                           << QStringList{"1E15", "999999999999999", "0,0001", "9E-5"}
+                                           << "1 2 3 4 / 1";
     }
     void transpose()
     {
