@@ -77,9 +77,10 @@ bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int
 
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols)
 {
+    num::DisplayPowers powers;
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
-            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay());
+            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay(powers));
     grid->fitColumnsToContents();
 }
 
