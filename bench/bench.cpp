@@ -225,7 +225,10 @@ std::vector<ScreenBench> screenBenches()
 // mouse press and release on the button (the focus leaves the grid), the
 // click's handler, then the repaint of the main window and of the result
 // window it opened.
-double timedClick(const char *button, QWidget *window, StringGrid *from = nullptr)
+// `handlerMs`, if given, receives the release alone: the step's own work,
+// without the repaints of the focus change and of the result.
+double timedClick(const char *button, QWidget *window, StringGrid *from = nullptr,
+                  double *handlerMs = nullptr)
 {
     QPushButton *b = mainWindow()->button(button);
     if (from)
@@ -234,7 +237,10 @@ double timedClick(const char *button, QWidget *window, StringGrid *from = nullpt
     QElapsedTimer t;
     t.start();
     QTest::mousePress(b, Qt::LeftButton);
+    const qint64 pressed = t.nsecsElapsed();
     QTest::mouseRelease(b, Qt::LeftButton);
+    if (handlerMs)
+        *handlerMs = double(t.nsecsElapsed() - pressed) / 1e6;
     mainWindow()->repaint();
     if (window && window->isVisible())
         window->repaint();
@@ -369,9 +375,10 @@ void calculatorSteps(Elements elements, const char *goal)
 
 // The determinant screen's result step from the click on "Результат" to the
 // text in Edit18 (the cells read, the exact value computed and written), set
-// against FLINT's determinant alone on the same matrix and against the 32-bit
+// against FLINT alone on the same matrix (its matrix built, fmpz_mat_det, the
+// digits written) and against the 32-bit
 // cofactor expansion.
-double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
+double screenDeterminant(int order, const IntMatrix &a, double *flintMs, double *handlerMs)
 {
     mainWindow()->showScreen(Screen::Determinant);
     mainWindow()->resetScreens();
@@ -381,13 +388,14 @@ double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
             g->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
-    QPushButton *result = mainWindow()->button("BitBtn64");
-    QElapsedTimer t;
-    t.start();
-    result->click();
-    const double screenMs = t.nsecsElapsed() / 1e6;
+    // As a user: the focus in the grid just typed into, a mouse press and
+    // release on "Результат", the main window repainted.
+    const double screenMs = timedClick("BitBtn64", nullptr, g, handlerMs);
     const QString shown = mainWindow()->edit("Edit18")->text();
 
+    // FLINT alone: its matrix built from the numbers, the determinant, its digits.
+    QElapsedTimer t;
+    t.start();
     fmpz_mat_t m;
     fmpz_mat_init(m, order, order);
     for (int i = 0; i < order; ++i)
@@ -395,10 +403,9 @@ double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
             fmpz_set_si(fmpz_mat_entry(m, i, j), a[size_t(i)][size_t(j)]);
     fmpz_t det;
     fmpz_init(det);
-    t.restart();
     fmpz_mat_det(det, m);
-    *flintMs = t.nsecsElapsed() / 1e6;
     char *digits = fmpz_get_str(nullptr, 10, det);
+    *flintMs = t.nsecsElapsed() / 1e6;
     if (shown != QString::fromLatin1(digits))
         std::printf("determinant: the screen shows another value than FLINT computes\n");
     flint_free(digits);
@@ -423,16 +430,17 @@ void determinant()
     mainWindow()->ensureScreens();
     QRandomGenerator rng(2024);
     constexpr int kRuns = 7;
-    std::vector<double> screen99, flint99, screen11, flint11;
+    std::vector<double> screen99, flint99, screen11, flint11, handler99;
     size_t digits = 0;
     for (int run = 0; run < kRuns; ++run) {
         const IntMatrix a = randomMatrix(99, rng);
-        double f = 0;
-        screen99.push_back(screenDeterminant(99, a, &f));
+        double f = 0, h = 0;
+        screen99.push_back(screenDeterminant(99, a, &f, &h));
         flint99.push_back(f);
+        handler99.push_back(h);
         digits = size_t(mainWindow()->edit("Edit18")->text().size());
         const IntMatrix b = randomMatrix(11, rng);
-        screen11.push_back(screenDeterminant(11, b, &f));
+        screen11.push_back(screenDeterminant(11, b, &f, &h));
         flint11.push_back(f);
     }
     const IntMatrix c = randomMatrix(11, rng);
@@ -449,9 +457,12 @@ void determinant()
     (void)sink;
     const double expansion11 = t.nsecsElapsed() / 1e6;
     const double s99 = median(screen99), f99 = median(flint99), s11 = median(screen11);
-    rows.push_back({"determinant 99, click to text in Edit18", fmt("%.2f ms", s99),
-                    fmt("fmpz_mat_det alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
-    rows.push_back({"determinant 11, click to text in Edit18", fmt("%.3f ms", s11),
+    rows.push_back({"determinant 99, mouse click to text in Edit18", fmt("%.2f ms", s99),
+                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
+    const double h99 = median(handler99);
+    rows.push_back({"determinant 99, the release's handler alone", fmt("%.2f ms", h99),
+                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", h99 / f99), "<= 1.3"});
+    rows.push_back({"determinant 11, mouse click to text in Edit18", fmt("%.3f ms", s11),
                     fmt("cofactor expansion %.1f ms", expansion11), fmt("1/%.0f", expansion11 / s11),
                     ">= 10000x faster"});
     rows.push_back({"determinant 11, exact value alone", fmt("%.4f ms", median(exact11)),
