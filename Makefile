@@ -38,7 +38,7 @@ storm: deps
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench
-	cd $(BENCH_BUILD) && QT_QPA_PLATFORM=offscreen ./bench/zelgarin_bench
+	cd $(BENCH_BUILD) && ./bench/zelgarin_decimal_bench && QT_QPA_PLATFORM=offscreen ./bench/zelgarin_bench
 
 # The Debian package, from the release build: $(BUILD)/zelgarin_<version>_<arch>.deb
 package: build

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <cstdio>
 #include <vector>
@@ -220,28 +221,123 @@ std::vector<ScreenBench> screenBenches()
     };
 }
 
-// The steps as the user sees them: the click's handler, then the repaint of
-// the main window and of the result window it opened.
-double timedClick(const char *button, QWidget *window)
+// The steps as the user sees them: the focus in the grid just typed into, a
+// mouse press and release on the button (the focus leaves the grid), the
+// click's handler, then the repaint of the main window and of the result
+// window it opened.
+// `handlerMs`, if given, receives the release alone: the step's own work,
+// without the repaints of the focus change and of the result.
+double timedClick(const char *button, QWidget *window, StringGrid *from = nullptr,
+                  double *handlerMs = nullptr)
 {
     QPushButton *b = mainWindow()->button(button);
+    if (from)
+        from->setFocus();
+    QApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    b->click();
+    QTest::mousePress(b, Qt::LeftButton);
+    const qint64 pressed = t.nsecsElapsed();
+    QTest::mouseRelease(b, Qt::LeftButton);
+    if (handlerMs)
+        *handlerMs = double(t.nsecsElapsed() - pressed) / 1e6;
     mainWindow()->repaint();
     if (window && window->isVisible())
         window->repaint();
     return t.nsecsElapsed() / 1e6;
 }
 
-void calculatorSteps()
+// What the cells of a 99 x 99 grid hold.
+enum class Elements {
+    Typical,     // up to 15 significant digits, exponents within +-20
+    LongRow,     // a 10 000-digit number in every cell of row 1, typical below
+    Magnitudes,  // 1E-300 beside 1E300
+};
+
+const char *elementsName(Elements e)
+{
+    switch (e) {
+    case Elements::Typical:
+        return "typical";
+    case Elements::LongRow:
+        return "10000-digit row";
+    case Elements::Magnitudes:
+        return "1E-300 beside 1E300";
+    }
+    return "";
+}
+
+QString typicalText(QRandomGenerator &rng)
+{
+    const int digits = 1 + int(rng.bounded(15));
+    QString s = rng.bounded(3) == 0 ? QStringLiteral("-") : QString();
+    s += QChar(u'1' + int(rng.bounded(9)));
+    for (int i = 1; i < digits; ++i)
+        s += QChar(u'0' + int(rng.bounded(10)));
+    // The exponent of the leading digit within +-20, in the typed form 1,234E5.
+    if (digits > 1)
+        s.insert(s.startsWith(u'-') ? 2 : 1, u',');
+    return s + u'E' + QString::number(int(rng.bounded(41)) - 20);
+}
+
+QString cellText(Elements e, int row, int col, QRandomGenerator &rng, const QString &longNumber)
+{
+    switch (e) {
+    case Elements::Typical:
+        return typicalText(rng);
+    case Elements::LongRow:
+        return row == 1 ? longNumber : typicalText(rng);
+    case Elements::Magnitudes:
+        return QStringLiteral("%1E%2").arg(1 + int(rng.bounded(9))).arg((row + col) % 2 ? 300 : -300);
+    }
+    return {};
+}
+
+// The same steps with double elements, before the calculator computed with
+// exact decimals: measured 2026-12-22 on this machine by this very bench
+// (Release, offscreen, mouse press and release) at commit 43f6810, where the
+// cells were read with StrToFloat and written with FloatToStr. Keyed by row.
+// This machine is shared: the same build's figures vary up to twice from run
+// to run, so a ratio is only as good as the quiet of the moment.
+const std::map<std::string, double> kDoubleMs = {
+    {"scalar, 99 x 99, typical, result step", 35.94},
+    {"minimum and maximum, 99 x 99, typical, result step", 6.79},
+    {"transposition, 99 x 99, typical, result step", 33.98},
+    {"sum (window), 99 x 99, typical, result step", 35.44},
+    {"product (window), 99 x 99, typical, result step", 39.64},
+    {"difference (window), 99 x 99, typical, result step", 35.76},
+    {"determinant, 99 x 99, typical, result step", 12.85},
+    {"swap (rows 1 and 99), 99 x 99, typical, result step", 33.08},
+    {"scalar, 99 x 99, 10000-digit row, result step", 57.11},
+    {"minimum and maximum, 99 x 99, 10000-digit row, result step", 44.79},
+    {"transposition, 99 x 99, 10000-digit row, result step", 57.39},
+    {"sum (window), 99 x 99, 10000-digit row, result step", 77.89},
+    {"product (window), 99 x 99, 10000-digit row, result step", 48.78},
+    {"difference (window), 99 x 99, 10000-digit row, result step", 46.61},
+    {"swap (rows 1 and 99), 99 x 99, 10000-digit row, result step", 36.95},
+    {"scalar, 99 x 99, 1E-300 beside 1E300, result step", 29.27},
+    {"minimum and maximum, 99 x 99, 1E-300 beside 1E300, result step", 6.17},
+    {"transposition, 99 x 99, 1E-300 beside 1E300, result step", 26.25},
+    {"sum (window), 99 x 99, 1E-300 beside 1E300, result step", 25.42},
+    {"product (window), 99 x 99, 1E-300 beside 1E300, result step", 21.70},
+    {"difference (window), 99 x 99, 1E-300 beside 1E300, result step", 24.86},
+    {"swap (rows 1 and 99), 99 x 99, 1E-300 beside 1E300, result step", 24.83},
+};
+
+void calculatorSteps(Elements elements, const char *goal)
 {
     windowSet = new WindowSet;
     windowSet->showMainWindow();
     mainWindow()->ensureScreens();
     QRandomGenerator rng(99);
+    QString longNumber = QStringLiteral("1,");
+    for (int d = 1; d < 10000; ++d)
+        longNumber += QChar(u'0' + int(rng.bounded(10)));
+    const bool typical = elements == Elements::Typical;
     for (const ScreenBench &s : screenBenches()) {
-        constexpr int kRuns = 5;
+        if (!typical && s.screen == Screen::Determinant)
+            continue;  // whole numbers only
+        const int kRuns = typical ? 5 : 3;
         std::vector<double> create, result;
         for (int run = 0; run < kRuns; ++run) {
             mainWindow()->showScreen(s.screen);
@@ -249,33 +345,42 @@ void calculatorSteps()
             for (const auto &[field, text] : s.fields)
                 mainWindow()->edit(field)->setText(QString::fromLatin1(text));
             create.push_back(timedClick(s.create, nullptr));
+            StringGrid *last = nullptr;
             for (const char *name : s.grids) {
                 StringGrid *g = mainWindow()->grid(name);
                 for (int i = 1; i < g->rowCount(); ++i)
                     for (int j = 1; j < g->colCount(); ++j)
                         g->setCell(j, i, s.screen == Screen::Determinant ? QString::number(int(rng.generate()))
-                                                       : QStringLiteral("-%1,25").arg(i * j));
+                                                       : cellText(elements, i, j, rng, longNumber));
+                last = g;
             }
             for (const auto &[field, text] : s.numbers)
                 mainWindow()->edit(field)->setText(QString::fromLatin1(text));
-            result.push_back(timedClick(s.result, s.window));
+            result.push_back(timedClick(s.result, s.window, s.numbers.empty() ? last : nullptr));
             QApplication::processEvents();
             if (s.window)
                 s.window->hide();
         }
-        rows.push_back({std::string(s.name) + ", 99 x 99, create step", fmt("%.2f ms", median(create)), "",
-                        "", "< 100 ms"});
-        rows.push_back({std::string(s.name) + ", 99 x 99, result step", fmt("%.2f ms", median(result)), "",
-                        "", "< 100 ms"});
+        if (typical)
+            rows.push_back({std::string(s.name) + ", 99 x 99, create step", fmt("%.2f ms", median(create)), "",
+                            "", "< 100 ms"});
+        const std::string what = std::string(s.name) + ", 99 x 99, " + elementsName(elements) + ", result step";
+        const double ms = median(result);
+        const auto before = kDoubleMs.find(what);
+        rows.push_back({what, fmt("%.2f ms", ms),
+                        before == kDoubleMs.end() ? "" : fmt("double build %.2f ms", before->second),
+                        before == kDoubleMs.end() ? "" : fmt("%.2f", ms / before->second),
+                        typical ? std::string(goal) + ", <= 1.5" : goal});
     }
     delete std::exchange(windowSet, nullptr);
 }
 
 // The determinant screen's result step from the click on "Результат" to the
 // text in Edit18 (the cells read, the exact value computed and written), set
-// against FLINT's determinant alone on the same matrix and against the 32-bit
+// against FLINT alone on the same matrix (its matrix built, fmpz_mat_det, the
+// digits written) and against the 32-bit
 // cofactor expansion.
-double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
+double screenDeterminant(int order, const IntMatrix &a, double *flintMs, double *handlerMs)
 {
     mainWindow()->showScreen(Screen::Determinant);
     mainWindow()->resetScreens();
@@ -285,13 +390,14 @@ double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
     for (int i = 1; i <= order; ++i)
         for (int j = 1; j <= order; ++j)
             g->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
-    QPushButton *result = mainWindow()->button("BitBtn64");
-    QElapsedTimer t;
-    t.start();
-    result->click();
-    const double screenMs = t.nsecsElapsed() / 1e6;
+    // As a user: the focus in the grid just typed into, a mouse press and
+    // release on "Результат", the main window repainted.
+    const double screenMs = timedClick("BitBtn64", nullptr, g, handlerMs);
     const QString shown = mainWindow()->edit("Edit18")->text();
 
+    // FLINT alone: its matrix built from the numbers, the determinant, its digits.
+    QElapsedTimer t;
+    t.start();
     fmpz_mat_t m;
     fmpz_mat_init(m, order, order);
     for (int i = 0; i < order; ++i)
@@ -299,10 +405,9 @@ double screenDeterminant(int order, const IntMatrix &a, double *flintMs)
             fmpz_set_si(fmpz_mat_entry(m, i, j), a[size_t(i)][size_t(j)]);
     fmpz_t det;
     fmpz_init(det);
-    t.restart();
     fmpz_mat_det(det, m);
-    *flintMs = t.nsecsElapsed() / 1e6;
     char *digits = fmpz_get_str(nullptr, 10, det);
+    *flintMs = t.nsecsElapsed() / 1e6;
     if (shown != QString::fromLatin1(digits))
         std::printf("determinant: the screen shows another value than FLINT computes\n");
     flint_free(digits);
@@ -327,16 +432,17 @@ void determinant()
     mainWindow()->ensureScreens();
     QRandomGenerator rng(2024);
     constexpr int kRuns = 7;
-    std::vector<double> screen99, flint99, screen11, flint11;
+    std::vector<double> screen99, flint99, screen11, flint11, handler99;
     size_t digits = 0;
     for (int run = 0; run < kRuns; ++run) {
         const IntMatrix a = randomMatrix(99, rng);
-        double f = 0;
-        screen99.push_back(screenDeterminant(99, a, &f));
+        double f = 0, h = 0;
+        screen99.push_back(screenDeterminant(99, a, &f, &h));
         flint99.push_back(f);
+        handler99.push_back(h);
         digits = size_t(mainWindow()->edit("Edit18")->text().size());
         const IntMatrix b = randomMatrix(11, rng);
-        screen11.push_back(screenDeterminant(11, b, &f));
+        screen11.push_back(screenDeterminant(11, b, &f, &h));
         flint11.push_back(f);
     }
     const IntMatrix c = randomMatrix(11, rng);
@@ -353,9 +459,12 @@ void determinant()
     (void)sink;
     const double expansion11 = t.nsecsElapsed() / 1e6;
     const double s99 = median(screen99), f99 = median(flint99), s11 = median(screen11);
-    rows.push_back({"determinant 99, click to text in Edit18", fmt("%.2f ms", s99),
-                    fmt("fmpz_mat_det alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
-    rows.push_back({"determinant 11, click to text in Edit18", fmt("%.3f ms", s11),
+    rows.push_back({"determinant 99, mouse click to text in Edit18", fmt("%.2f ms", s99),
+                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
+    const double h99 = median(handler99);
+    rows.push_back({"determinant 99, the release's handler alone", fmt("%.2f ms", h99),
+                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", h99 / f99), "<= 1.3"});
+    rows.push_back({"determinant 11, mouse click to text in Edit18", fmt("%.3f ms", s11),
                     fmt("cofactor expansion %.1f ms", expansion11), fmt("1/%.0f", expansion11 / s11),
                     ">= 10000x faster"});
     rows.push_back({"determinant 11, exact value alone", fmt("%.4f ms", median(exact11)),
@@ -445,10 +554,16 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "--program")
         return child(argc, argv, false);
     QApplication application(argc, argv);
-    startupAndMemory();
-    calculatorSteps();
+    // `--steps`: the calculator steps and the determinant only, for a quick look.
+    const bool stepsOnly = argc > 1 && QByteArray(argv[1]) == "--steps";
+    if (!stepsOnly)
+        startupAndMemory();
+    calculatorSteps(Elements::Typical, "< 16.7 ms");
+    calculatorSteps(Elements::LongRow, "< 1 s");
+    calculatorSteps(Elements::Magnitudes, "< 1 s");
     determinant();
-    explanations();
+    if (!stepsOnly)
+        explanations();
     std::printf("Release build, offscreen; medians of repeated runs.\n");
     printTable();
     return 0;

@@ -80,9 +80,10 @@ QStringList twoDecimalTexts()
 std::size_t displayAll(const DecimalMatrix &m)
 {
     std::size_t length = 0;
+    num::DisplayPowers powers;  // as the calculator writes a grid
     for (int i = 0; i < m.rows(); ++i)
         for (int j = 0; j < m.cols(); ++j)
-            length += std::size_t(m(i, j).toDisplay().size());
+            length += std::size_t(m(i, j).toDisplay(powers).size());
     return length;
 }
 
@@ -157,6 +158,14 @@ int main()
             a(0, j) = Decimal::parse(digits + u'7');
         }
         row("hostile: one row of 10000-digit numbers, product", timeMs(3, [&] { c = a * b; }));
+        row("hostile: display of that product", timeMs(3, [&] { sink = displayAll(c); }));
+        // The same row in b: one inner index touches every cell of the product.
+        b = a;
+        a = fromTexts(textsA);
+        row("hostile: 10000-digit row 1 of the right matrix, product", timeMs(3, [&] { c = a * b; }));
+        row("hostile: display of that product", timeMs(3, [&] { sink = displayAll(c); }));
+        a = b;
+        row("hostile: 10000-digit row 1 of both matrices, product", timeMs(3, [&] { c = a * b; }));
         row("hostile: display of that product", timeMs(3, [&] { sink = displayAll(c); }));
     }
     // 1E-300 beside 1E300: every row and column spans 600 orders of magnitude.

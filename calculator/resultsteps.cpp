@@ -25,6 +25,7 @@ void CalcScreens::computeScalar()
     StringGrid *result = grid("StringGrid2");
     result->show();
     numberGrid(result, ws_.rows, ws_.cols);
+    const BusyCursor busy{&ws_.a};
     ws_.a = calc::scaled(ws_.a, ws_.factor);
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn26")->setEnabled(false);
@@ -38,13 +39,14 @@ void CalcScreens::computeMinMax()
         return;
     for (const char *name : {"Label35", "Label36", "Label38"})
         label(name)->show();
+    const BusyCursor busy{&ws_.a};
     const auto [min, max] = calc::minMax(ws_.a, ws_.rows, ws_.cols);
     QLineEdit *lo = edit("Edit6");
     QLineEdit *hi = edit("Edit7");
     lo->show();
     hi->show();
-    lo->setText(num::FloatToStr(min));
-    hi->setText(num::FloatToStr(max));
+    lo->setText(min.toDisplay());
+    hi->setText(max.toDisplay());
     button("BitBtn29")->setEnabled(false);
     in->setReadOnly(false);  // deliberately, as the sum's (see computeSum)
 }
@@ -58,6 +60,7 @@ void CalcScreens::computeTranspose()
     result->show();
     numberGrid(result, ws_.cols, ws_.rows);  // the transpose: cols rows of rows columns
     label("Label45")->show();
+    const BusyCursor busy{&ws_.a};
     ws_.b = calc::transposed(ws_.a, ws_.rows, ws_.cols);
     writeGrid(result, ws_.b, ws_.cols, ws_.rows);
     button("BitBtn32")->setEnabled(false);
@@ -86,6 +89,7 @@ void runWindowStep(CalcScreens *form, calc::Workspace &ws, const WindowStep &s)
     if (!readGrid(form, ga, ws.a, ws.rows, ws.cols) || !readGrid(form, gb, ws.b, s.bRows, s.bCols))
         return;
     form->button(s.resultButton)->setEnabled(false);
+    const BusyCursor busy{&ws.a, &ws.b};
     ws.c = s.compute(ws);
     s.window->present(ws.c, s.cRows, s.cCols);
     ga->setReadOnly(!s.inputsStayEditable);
@@ -170,6 +174,7 @@ void CalcScreens::computeSwap()
         (v.focusFirst ? first : second)->setFocus();
         return;
     }
+    const BusyCursor busy{&ws_.a};
     ws_.swapFirst = x;
     ws_.swapSecond = y;
     if (rows)

@@ -1,8 +1,12 @@
 #include "calculator/stepkit.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "calculator/calcscreens.h"
+#include "core/decimal.h"
+#include "core/matrixops.h"
 #include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
@@ -37,8 +41,8 @@ void numberGrid(StringGrid *grid, int rows, int cols)
 
 namespace {
 
-template <class M, class Convert>
-bool readAny(CalcScreens *form, StringGrid *grid, M &mat, int rows, int cols, Convert convert)
+template <class Store, class Convert>
+bool readAny(CalcScreens *form, StringGrid *grid, int rows, int cols, Store store, Convert convert)
 {
     grid->commitOpenEditor();
     for (int i = 1; i <= rows; ++i)
@@ -49,7 +53,7 @@ bool readAny(CalcScreens *form, StringGrid *grid, M &mat, int rows, int cols, Co
                 grid->setFocus();
                 return false;
             }
-            mat[size_t(i - 1)][size_t(j - 1)] = convert(text);
+            store(i - 1, j - 1, convert(text));
         }
     return true;
 }
@@ -58,20 +62,44 @@ bool readAny(CalcScreens *form, StringGrid *grid, M &mat, int rows, int cols, Co
 
 bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols)
 {
-    return readAny(form, grid, mat, rows, cols, num::StrToFloat);
+    return readAny(
+        form, grid, rows, cols,
+        [&mat](int i, int j, num::Decimal &&value) { mat(i, j) = std::move(value); },
+        num::Decimal::parse);
 }
 
 bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols)
 {
-    return readAny(form, grid, mat, rows, cols, num::StrToInt);
+    return readAny(
+        form, grid, rows, cols, [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; },
+        num::StrToInt);
 }
 
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols)
 {
+    num::DisplayPowers powers;
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
-            grid->setCell(j, i, num::FloatToStr(mat[size_t(i - 1)][size_t(j - 1)]));
+            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay(powers));
     grid->fitColumnsToContents();
+}
+
+BusyCursor::BusyCursor(bool show) : shown_(show)
+{
+    if (shown_)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (shown_)
+        QApplication::restoreOverrideCursor();
+}
+
+BusyCursor::BusyCursor(std::initializer_list<const calc::Matrix *> inputs)
+    : BusyCursor(std::any_of(inputs.begin(), inputs.end(),
+                             [](const calc::Matrix *m) { return calc::mayTakeLong(*m); }))
+{
 }
 
 }  // namespace steps

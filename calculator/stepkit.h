@@ -22,14 +22,30 @@ bool reportEmpty(CalcScreens *form, std::initializer_list<const char *> fields);
 // the current cell.
 void numberGrid(StringGrid *grid, int rows, int cols);
 
-// Reads rows x cols body cells of `grid` into `mat`, row by row. An empty cell is
+// Reads rows x cols body cells of `grid` into `mat`, row by row, each as the
+// exact value of its text (num::Decimal::parse). An empty cell is
 // reported with the focus in the grid; false then, with the cells before it stored.
 bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, int cols);
 // The same with whole numbers.
 bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols);
 
 // Writes rows x cols elements of `mat` into the body of the result grid `grid`
-// in the result format, each column as wide as its longest value.
+// in the result format (num::Decimal::toDisplay, the one rounding), each column as wide as its longest value.
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols);
+
+// The busy cursor for the length of a scope, when the step's inputs are long
+// enough for the pupil to wait (calc::mayTakeLong); typical inputs take far
+// less than a frame and show no cursor change.
+class BusyCursor {
+public:
+    explicit BusyCursor(bool show);
+    BusyCursor(std::initializer_list<const calc::Matrix *> inputs);
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool shown_;
+};
 
 }  // namespace steps

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <compare>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,6 +12,22 @@
 // 0,100000000000023; a Decimal holds the true value of what was typed and of
 // every sum and product, and rounds only once, when it is shown.
 namespace num {
+
+// Powers of ten kept across the displays of one batch (the cells of one
+// grid), so that long numbers of one length are rounded with a power raised
+// once. Owned by the caller for the batch; not shared between threads.
+class DisplayPowers {
+public:
+    DisplayPowers();
+    ~DisplayPowers();
+    DisplayPowers(const DisplayPowers &) = delete;
+    DisplayPowers &operator=(const DisplayPowers &) = delete;
+
+private:
+    friend class Decimal;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // mantissa * 10^exponent, the mantissa an arbitrary-size integer (FLINT) with
 // no trailing decimal zero, so each value has one form and 0 is 0 * 10^0.
@@ -75,6 +92,7 @@ public:
     // after rounding is >= 15 or < -4, never -0) applied to the exact value,
     // a tie rounded away from zero. Any magnitude is shown: 2E308, 1E-600.
     QString toDisplay() const;
+    QString toDisplay(DisplayPowers &powers) const;  // the same, faster in a batch
     // Every digit, in the same layout without rounding: 0,10000000000000001.
     QString toExactString() const;
     // The nearest double (infinite or 0 beyond the double's range).
@@ -84,8 +102,12 @@ public:
     // negative value, and the power of ten it is multiplied by.
     std::string mantissaDigits() const;
     std::int64_t exponent() const noexcept { return exponent_; }
+    // The mantissa's number of decimal digits, or one more (cheap at any size;
+    // 1 for 0).
+    std::int64_t digitCount() const noexcept;
 
 private:
+    QString display(void *powers) const;
     friend class DecimalMatrix;
     friend struct DecimalAccess;
     // The storage of a FLINT fmpz, kept opaque so that users of this header

@@ -1,102 +1,50 @@
 #include "core/matrixops.h"
 
-#include <cstddef>
+#include <algorithm>
+#include <cstdint>
 
 namespace calc {
 
-namespace {
+// The shapes are the workspace's; the matrices are sized to them by the
+// create steps, so the sizes passed in only document the call.
 
-inline size_t at(int index) { return static_cast<size_t>(index); }
+Matrix sum(const Matrix &a, const Matrix &b, int, int) { return a + b; }
 
-Matrix sized(int rows, int cols)
+Matrix difference(const Matrix &a, const Matrix &b, int, int) { return a - b; }
+
+Matrix product(const Matrix &a, const Matrix &b, int, int, int) { return a * b; }
+
+Matrix transposed(const Matrix &a, int, int) { return a.transposed(); }
+
+Matrix scaled(const Matrix &a, int factor) { return a * factor; }
+
+std::pair<Real, Real> minMax(const Matrix &a, int, int) { return {a.min(), a.max()}; }
+
+void swapRows(Matrix &a, int x, int y, int) { a.swapRows(x - 1, y - 1); }
+
+void swapColumns(Matrix &a, int x, int y, int) { a.swapColumns(x - 1, y - 1); }
+
+bool mayTakeLong(const Matrix &m)
 {
-    Matrix c;
-    sizeMatrix(c, rows, cols);
-    return c;
-}
-
-template <class Op>
-Matrix elementwise(const Matrix &a, const Matrix &b, int rows, int cols, Op op)
-{
-    Matrix c = sized(rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            c[at(i)][at(j)] = op(a[at(i)][at(j)], b[at(i)][at(j)]);
-    return c;
-}
-
-}  // namespace
-
-Matrix sum(const Matrix &a, const Matrix &b, int rows, int cols)
-{
-    return elementwise(a, b, rows, cols, [](Real x, Real y) { return x + y; });
-}
-
-Matrix difference(const Matrix &a, const Matrix &b, int rows, int cols)
-{
-    return elementwise(a, b, rows, cols, [](Real x, Real y) { return x - y; });
-}
-
-Matrix product(const Matrix &a, const Matrix &b, int rows, int inner, int cols)
-{
-    Matrix c = sized(rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            Real s = 0;
-            for (int t = 0; t < inner; ++t) {
-                // Rounded product, then rounded sum: no fused multiply-add.
-                const Real product = a[at(i)][at(t)] * b[at(t)][at(j)];
-                s = product + s;
-            }
-            c[at(i)][at(j)] = s;
+    // Exact sums and products cost in proportion to the digits they align:
+    // the mantissas' lengths and the spread of the powers of ten.
+    if (m.rows() == 0 || m.cols() == 0)
+        return false;
+    std::int64_t lo = 0, hi = 0, longest = 0;
+    bool first = true;
+    for (int i = 0; i < m.rows(); ++i)
+        for (int j = 0; j < m.cols(); ++j) {
+            const Real &e = m(i, j);
+            if (e.isZero())
+                continue;
+            const std::int64_t digits = e.digitCount();
+            longest = std::max(longest, digits);
+            const std::int64_t top = e.exponent() + digits;
+            lo = first ? e.exponent() : std::min(lo, e.exponent());
+            hi = first ? top : std::max(hi, top);
+            first = false;
         }
-    return c;
-}
-
-Matrix transposed(const Matrix &a, int rows, int cols)
-{
-    Matrix b = sized(cols, rows);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            b[at(j)][at(i)] = a[at(i)][at(j)];
-    return b;
-}
-
-Matrix scaled(const Matrix &a, int factor)
-{
-    const Real f = factor;
-    Matrix c = a;
-    for (auto &row : c)
-        for (Real &e : row)
-            e = f * e;
-    return c;
-}
-
-std::pair<Real, Real> minMax(const Matrix &a, int rows, int cols)
-{
-    Real lo = a[0][0];
-    Real hi = a[0][0];
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j) {
-            const Real e = a[at(i)][at(j)];
-            if (lo > e)
-                lo = e;
-            if (hi < e)
-                hi = e;
-        }
-    return {lo, hi};
-}
-
-void swapRows(Matrix &a, int x, int y, int cols)
-{
-    for (int q = 0; q < cols; ++q)
-        std::swap(a[at(x - 1)][at(q)], a[at(y - 1)][at(q)]);
-}
-
-void swapColumns(Matrix &a, int x, int y, int rows)
-{
-    for (int q = 0; q < rows; ++q)
-        std::swap(a[at(q)][at(x - 1)], a[at(q)][at(y - 1)]);
+    return longest > kLongDigits || hi - lo > kLongDigits;
 }
 
 SwapVerdict checkSwap(bool rows, int x, int y, int limit)

@@ -11,8 +11,7 @@ namespace calc {
 Matrix sum(const Matrix &a, const Matrix &b, int rows, int cols);
 Matrix difference(const Matrix &a, const Matrix &b, int rows, int cols);
 
-// A * B for A of rows x inner and B of inner x cols: rows x cols. Each element
-// sums its products in ascending order, in double precision.
+// A * B for A of rows x inner and B of inner x cols: rows x cols, exact.
 Matrix product(const Matrix &a, const Matrix &b, int rows, int inner, int cols);
 
 // The transpose of A (rows x cols): cols x rows.
@@ -21,14 +20,20 @@ Matrix transposed(const Matrix &a, int rows, int cols);
 // factor * a[i][j] for every element.
 Matrix scaled(const Matrix &a, int factor);
 
-// The smallest and largest element of a (rows x cols, not empty), found with
-// strict comparisons from the first element on.
+// The smallest and largest element of a (rows x cols, not empty), compared
+// exactly.
 std::pair<Real, Real> minMax(const Matrix &a, int rows, int cols);
 
 // Exchange rows x and y (from 1) of a, cols elements each; or columns x and y
 // over rows elements. The numbers must lie within the matrix.
 void swapRows(Matrix &a, int x, int y, int cols);
 void swapColumns(Matrix &a, int x, int y, int rows);
+
+// Whether a step on m may keep the pupil waiting (a busy cursor is shown):
+// numbers of more than kLongDigits digits, or powers of ten further apart.
+// Typed numbers of 15 digits within E-20..E20 are far from it.
+constexpr int kLongDigits = 400;
+bool mayTakeLong(const Matrix &m);
 
 // What the swap screen does with the two numbers it was given, limit being the
 // number of rows (or of columns) of the matrix.

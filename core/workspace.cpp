@@ -4,8 +4,9 @@
 
 namespace calc {
 
-template <class M>
-static void sizeAny(M &mat, int rows, int cols)
+void sizeMatrix(Matrix &mat, int rows, int cols) { mat = Matrix(rows, cols); }
+
+void sizeMatrix(IntMatrix &mat, int rows, int cols)
 {
     if (rows < 0 || cols < 0)
         throw RangeError();
@@ -13,8 +14,5 @@ static void sizeAny(M &mat, int rows, int cols)
     for (auto &row : mat)
         row.resize(static_cast<size_t>(cols));
 }
-
-void sizeMatrix(Matrix &mat, int rows, int cols) { sizeAny(mat, rows, cols); }
-void sizeMatrix(IntMatrix &mat, int rows, int cols) { sizeAny(mat, rows, cols); }
 
 }  // namespace calc

@@ -1,12 +1,13 @@
 #pragma once
-#include <vector>
-
+#include "core/decimal.h"
 #include "core/intmatrix.h"
 
 namespace calc {
 
-using Real = double;
-using Matrix = std::vector<std::vector<Real>>;  // rows of elements
+// An element is the exact decimal value of what was typed, and every result
+// is exact too; it is rounded only when shown (num::Decimal::toDisplay).
+using Real = num::Decimal;
+using Matrix = num::DecimalMatrix;
 
 // The calculator's data: what its create steps size and its result steps read.
 // Owned by the calculator screens; the eight screens share it, and each keeps
@@ -25,8 +26,8 @@ struct Workspace {
     int swapSecond = 0;
 };
 
-// Sizes mat to rows x cols; a negative size throws RangeError, which the step
-// reports like any other failed step.
+// Sizes mat to rows x cols (of zeros); a negative size throws RangeError,
+// which the step reports like any other failed step.
 void sizeMatrix(Matrix &mat, int rows, int cols);
 void sizeMatrix(IntMatrix &mat, int rows, int cols);
 

@@ -1,12 +1,12 @@
 #pragma once
 // The storm's reference arithmetic: exact decimals and exact determinants,
-// computed apart from the program's doubles and conversions, and the one
-// rounding of a double's 15th digit that a shown result may differ by.
+// computed apart from the program's arithmetic and conversions. The storm's
+// numbers stay within 15 significant digits, so a shown result must equal
+// the exact one letter for letter.
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
-#include <cmath>
 
 namespace storm {
 
@@ -45,19 +45,6 @@ struct Decimal {
         return (units < 0 ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
     }
 };
-
-// The shown result against the exact one. Sums of doubles may differ from the
-// exact decimal in the 15th digit (952 + -999,57 shows -47,5700000000001);
-// a lost or changed entry differs by at least 0,01.
-inline bool sameNumber(const QString &shown, const QString &exact)
-{
-    if (shown == exact)
-        return true;
-    bool ok1 = false, ok2 = false;
-    const double s = QString(shown).replace(u',', u'.').toDouble(&ok1);
-    const double e = QString(exact).replace(u',', u'.').toDouble(&ok2);
-    return ok1 && ok2 && std::abs(s - e) <= 1e-9 * std::max(1.0, std::abs(e));
-}
 
 // Exact determinant of a small whole-number matrix, by expansion in 64 bits.
 inline qint64 exactDet(const QList<QList<qint64>> &a)

@@ -166,8 +166,8 @@ private slots:
                 for (int j = 1; j <= n; ++j)
                     QCOMPARE(g->cell(j, 0), QString::number(j));
             }
-            QCOMPARE(workspace().a.size(), size_t(m));
-            QCOMPARE(workspace().a[0].size(), size_t(n));
+            QCOMPARE(workspace().a.rows(), m);
+            QCOMPARE(workspace().a.cols(), n);
         }
     }
 
@@ -219,8 +219,8 @@ private slots:
         StringGrid *gb = mainWindow()->grid("StringGrid9");
         QCOMPARE(QSize(ga->colCount(), ga->rowCount()), QSize(3, 4));
         QCOMPARE(QSize(gb->colCount(), gb->rowCount()), QSize(5, 3));
-        QCOMPARE(workspace().c.size(), size_t(3));
-        QCOMPARE(workspace().c[0].size(), size_t(4));
+        QCOMPARE(workspace().c.rows(), 3);
+        QCOMPARE(workspace().c.cols(), 4);
         QVERIFY(!mainWindow()->button("BitBtn45")->isEnabled());
         QVERIFY(mainWindow()->button("BitBtn46")->isVisible());
     }
@@ -365,6 +365,12 @@ private slots:
                               << QStringList{"1E16 2E15"};
         QTest::newRow("noise") << "1" << "1" << "3" << QStringList{"0,1"} << QStringList{"0,3"};
         QTest::newRow("negative k") << "1" << "1" << "-3" << QStringList{"2,5"} << QStringList{"-7,5"};
+        // Exact where doubles showed INF, -INF and 0,123456789012345 (the
+        // tie 0,1234567890123455 is rounded away from zero).
+        QTest::newRow("beyond the double range") << "2" << "1" << "3" << QStringList{"1E308 -1,7E308"}
+                                                 << QStringList{"3E308 -5,1E308"};
+        QTest::newRow("a tie") << "1" << "1" << "1" << QStringList{"0,1234567890123455"}
+                               << QStringList{"0,123456789012346"};
     }
     void scalarResults()
     {
@@ -389,7 +395,7 @@ private slots:
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
-        QCOMPARE(workspace().a[0][0], QLocale::c().toDouble(expected[0].split(' ')[0].replace(',', '.')));
+        QCOMPARE(workspace().a(0, 0).toDisplay(), expected[0].split(' ')[0]);
     }
 
     void emptyCellStopsTheResultStep()
@@ -403,7 +409,7 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes[0].text, kEmpty);
         QCOMPARE(focused(), in);
-        QCOMPARE(workspace().a[0][0], 4.0);  // read before the empty cell
+        QCOMPARE(workspace().a(0, 0), num::Decimal(4));  // read before the empty cell
         QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
         QVERIFY(!in->isReadOnly());
@@ -431,7 +437,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
         QCOMPARE(boxes[0].text, "'" + cell + "' is not a valid floating point value.");
-        QCOMPARE(workspace().a[0][0], 8.0);
+        QCOMPARE(workspace().a(0, 0), num::Decimal(8));
         QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
         QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());
     }

@@ -183,6 +183,14 @@ private slots:
                                 << QStringList{"1 4 7", "2 5 8", "3 6 9"} << "1 2 3 / 1 2 3";
         QTest::newRow("result format") << "2" << "1" << QStringList{"007 1,50"}
                                        << QStringList{"7", "1,5"} << "1 2 / 1";
+        // Moved unchanged, rounded once when shown: a tie away from zero (as
+        // doubles these showed 0,123456789012345 and -2), and the bounds of
+        // the scientific form.
+        QTest::newRow("ties") << "2" << "1" << QStringList{"0,1234567890123455 -2,000000000000005"}
+                              << QStringList{"0,123456789012346", "-2,00000000000001"} << "1 2 / 1";
+        QTest::newRow("scientific bounds") << "4" << "1" << QStringList{"1E15 999999999999999 0,0001 0,00009"}
+                                           << QStringList{"1E15", "999999999999999", "0,0001", "9E-5"}
+                                           << "1 2 3 4 / 1";
     }
     void transpose()
     {
@@ -204,8 +212,8 @@ private slots:
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), numbering);
         QCOMPARE(body(in), input);
-        QCOMPARE(workspace().b.size(), size_t(cols.toInt()));  // b holds the transpose, a the input
-        QCOMPARE(workspace().a.size(), size_t(rows.toInt()));
+        QCOMPARE(workspace().b.rows(), cols.toInt());  // b holds the transpose, a the input
+        QCOMPARE(workspace().a.rows(), rows.toInt());
         QVERIFY(!mainWindow()->button("BitBtn32")->isEnabled());
         QVERIFY(in->isReadOnly());
         QVERIFY(out->isReadOnly());
@@ -326,7 +334,7 @@ private slots:
         QCOMPARE(focusName(), focus);
         // Nothing exchanged, nothing shown; the screen stays Created.
         QCOMPARE(workspace().swapFirst, -1);
-        QCOMPARE(workspace().a[0][0], 11.0);
+        QCOMPARE(workspace().a(0, 0), num::Decimal(11));
         QVERIFY(!mainWindow()->grid("StringGrid14")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn20")->isEnabled());
         QVERIFY(mainWindow()->edit("Edit21")->isEnabled());
@@ -532,7 +540,7 @@ private slots:
         if (whole)
             writableWorkspace().d[0][0] = 0;
         else
-            writableWorkspace().a[0][0] = 0;
+            writableWorkspace().a(0, 0) = 0;
         click(s.result);
 
         const auto boxes = boxWatch->take();
@@ -547,10 +555,10 @@ private slots:
                                           : "'-' is not a valid floating point value.");
         }
         // The cells before the bad one are stored, the first grid whole.
-        QCOMPARE(whole ? double(workspace().d[0][0]) : workspace().a[0][0], 1.0);
+        QCOMPARE(whole ? num::Decimal(workspace().d[0][0]) : workspace().a(0, 0), num::Decimal(1));
         if (grid == 1) {
-            QCOMPARE(workspace().a[0][1], 2.0);
-            QCOMPARE(workspace().b[0][0], 1.0);
+            QCOMPARE(workspace().a(0, 1), num::Decimal(2));
+            QCOMPARE(workspace().b(0, 0), num::Decimal(1));
         }
         QVERIFY(mainWindow()->button(s.result)->isEnabled());
         for (const char *g : s.grids)

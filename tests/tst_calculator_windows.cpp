@@ -1,6 +1,9 @@
 // The sum, product and difference screens and their result windows: worked
 // examples, the windows' look and placement, a window refilled while open,
 // and a large product that stays viewable.
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +122,36 @@ private slots:
                                               << QStringList{"0,2"} << "1 / 1";
         QTest::newRow("difference -2,5 - 2,5") << Op::Difference << QStringList{"-2,5"} << QStringList{"2,5"}
                                                << QStringList{"-5"} << "1 / 1";
+        // Exact: with doubles each of these showed binary noise
+        // (0,100000000000023, 0,299999999999997 and 0,199999999999999,
+        // -47,5700000000001, 0,100000000000023, INF and -INF, INF and 0).
+        QTest::newRow("difference 1000,1 - 1000") << Op::Difference << QStringList{"1000,1"} << QStringList{"1000"}
+                                                  << QStringList{"0,1"} << "1 / 1";
+        QTest::newRow("difference 100,3 - 100") << Op::Difference << QStringList{"100,3 10,2"}
+                                                << QStringList{"100 10"} << QStringList{"0,3 0,2"} << "1 / 1 2";
+        QTest::newRow("sum 952 + -999,57") << Op::Sum << QStringList{"952"} << QStringList{"-999,57"}
+                                           << QStringList{"-47,57"} << "1 / 1";
+        QTest::newRow("product 1000,1 - 1000") << Op::Product << QStringList{"1000,1 -1"} << QStringList{"1", "1000"}
+                                               << QStringList{"0,1"} << "1 / 1";
+        QTest::newRow("sum beyond the double range")
+            << Op::Sum << QStringList{"1E308 -1,79769313486232E308"} << QStringList{"1E308 -1,79769313486232E308"}
+            << QStringList{"2E308 -3,59538626972464E308"} << "1 / 1 2";
+        QTest::newRow("product beyond the double range") << Op::Product << QStringList{"1E200 1E-200"}
+                                                         << QStringList{"1E200 0", "0 1E-200"}
+                                                         << QStringList{"1E400 1E-400"} << "1 / 1 2";
+        // One rounding, a tie away from zero: 0,1234567890123455 and
+        // -2,000000000000005 exactly, 16 digits each (doubles showed -2 for
+        // the second).
+        QTest::newRow("sum ties") << Op::Sum << QStringList{"0,1234567890123 -2"}
+                                  << QStringList{"0,0000000000000455 -0,000000000000005"}
+                                  << QStringList{"0,123456789012346 -2,00000000000001"} << "1 / 1 2";
+        // Where the scientific form begins: 15 integer digits, and below 0,0001.
+        QTest::newRow("sum to 999999999999999 and 1E15")
+            << Op::Sum << QStringList{"999999999999999 999999999999999 999999999999999"}
+            << QStringList{"0,4 0,5 1"} << QStringList{"999999999999999 1E15 1E15"} << "1 / 1 2 3";
+        QTest::newRow("difference to 0,0001 and 9E-5") << Op::Difference << QStringList{"0,0002 0,0001"}
+                                                       << QStringList{"0,0001 0,00001"}
+                                                       << QStringList{"0,0001 9E-5"} << "1 / 1 2";
     }
     void results()
     {
@@ -154,6 +187,28 @@ private slots:
         // The main window stays usable beside the window.
         QVERIFY(!s.window->isModal());
         QVERIFY(mainWindow()->isEnabled());
+    }
+
+    // What is copied and what a screen reader reads is the shown text.
+    void copiedAndReadAsShown()
+    {
+        const OpScreen s = screenOf(Op::Difference);
+        QVERIFY(create(Op::Difference, 1, 2));
+        fill(mainWindow()->grid(s.gridA), QStringList{"1000,1 1E308"});
+        fill(mainWindow()->grid(s.gridB), QStringList{"1000 -1E308"});
+        click(s.result);
+        StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
+        QCOMPARE(body(out), QStringList{"0,1 2E308"});
+        QApplication::setActiveWindow(s.window);
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(out);
+        QVERIFY(a && a->tableInterface());
+        QCOMPARE(a->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("0,1"));
+        QCOMPARE(a->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("2E308"));
+        clickCell(out, 1, 1);
+        clickCell(out, 2, 1, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,1\t2E308"));
     }
 
     // Both of the sum's matrices take a minus and a comma as typed: a filter
@@ -218,8 +273,8 @@ private slots:
         QCOMPARE(focusName(), QString::fromLatin1(s.gridB));
         QVERIFY(!s.window->isVisible());
         QVERIFY(mainWindow()->button(s.result)->isEnabled());
-        QCOMPARE(workspace().a[1][1], 4.0);
-        QCOMPARE(workspace().b[0][1], 6.0);
+        QCOMPARE(workspace().a(1, 1), num::Decimal(4));
+        QCOMPARE(workspace().b(0, 1), num::Decimal(6));
     }
 
     // The product and difference windows' first five rows are 24, 22, 24, 24

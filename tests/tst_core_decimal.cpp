@@ -244,6 +244,10 @@ void TestDecimal::display_data()
     QTest::newRow("lower-case e") << "25e-1" << "2,5" << "2,5";
     QTest::newRow("no integer part") << ",5" << "0,5" << "0,5";
     QTest::newRow("17 digits") << "0,10000000000000001" << "0,1" << "0,10000000000000001";
+    QTest::newRow("40 digits, down") << "1,234567890123454999999999999999999999999" << "1,23456789012345"
+                                     << "1,234567890123454999999999999999999999999";
+    QTest::newRow("40 digits, up to 10") << "9,999999999999995000000000000000000000001" << "10"
+                                         << "9,999999999999995000000000000000000000001";
     QTest::newRow("tie away from zero") << "1,000000000000005" << "1,00000000000001"
                                         << "1,000000000000005";
     QTest::newRow("negative tie") << "-1,000000000000005" << "-1,00000000000001"
@@ -293,6 +297,11 @@ void TestDecimal::display()
     const Decimal d = Decimal::parse(text);
     QCOMPARE(d.toDisplay(), shown);
     QCOMPARE(d.toExactString(), exact);
+    // The batch form, its powers kept from the first use.
+    num::DisplayPowers powers;
+    QCOMPARE(d.toDisplay(powers), shown);
+    QCOMPARE((d * d).toDisplay(powers), (d * d).toDisplay());
+    QCOMPARE(d.toDisplay(powers), shown);
 }
 
 void TestDecimal::scalar_data()
@@ -598,6 +607,27 @@ void TestDecimal::randomMatricesAgainstReference()
                 const Operand ob = longOperand();
                 b(t, col) = Decimal::parse(ob.text());
                 qb[t][col] = makeQ(ob.digits, ob.exponent);
+            }
+        }
+        // Or a column of a and the matching row of b (one inner index, which
+        // touches every cell of the product), added apart from the others.
+        if (n % 4 == 3) {
+            const auto longOperand = [&] {
+                Operand o{"7", -900 + int(rng() % 50)};
+                for (int d = 0; d < 800; ++d)
+                    o.digits += char('0' + rng() % 10);
+                return o;
+            };
+            const int t = int(rng() % unsigned(inner));
+            for (int i = 0; i < rows; ++i) {
+                const Operand oa = longOperand();
+                a(i, t) = Decimal::parse(oa.text());
+                qa[i][t] = makeQ(oa.digits, oa.exponent);
+            }
+            for (int j = 0; j < cols; ++j) {
+                const Operand ob = longOperand();
+                b(t, j) = Decimal::parse(ob.text());
+                qb[t][j] = makeQ(ob.digits, ob.exponent);
             }
         }
         const int k = int(std::uint32_t(rng()));

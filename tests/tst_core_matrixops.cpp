@@ -9,8 +9,21 @@ Q_DECLARE_METATYPE(Matrix)
 
 namespace {
 
-int rowsOf(const Matrix &a) { return int(a.size()); }
-int colsOf(const Matrix &a) { return a.empty() ? 0 : int(a[0].size()); }
+// "1 2; 3 4": rows split by ';', elements by spaces, typed as in a grid.
+Matrix M(const char *text)
+{
+    const QStringList lines = QString::fromLatin1(text).split(u';');
+    const int rows = int(lines.size());
+    const int cols = int(lines[0].split(u' ', Qt::SkipEmptyParts).size());
+    Matrix m(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
+        for (int j = 0; j < cols; ++j)
+            m(i, j) = num::Decimal::parse(cells[j]);
+    }
+    return m;
+}
+
 
 }  // namespace
 
@@ -19,13 +32,14 @@ class TestMatrixOps : public QObject {
 private slots:
     void sumAndDifference()
     {
-        const Matrix a{{1, 2}, {3, 4}};
-        const Matrix b{{0.5, -2}, {10, 0}};
-        QCOMPARE(calc::sum(a, b, 2, 2), (Matrix{{1.5, 0}, {13, 4}}));
-        QCOMPARE(calc::difference(Matrix{{5, 7, 9}, {1, 2, 3}}, Matrix{{1, 2, 3}, {4, 5, 6}}, 2, 3),
-                 (Matrix{{4, 5, 6}, {-3, -3, -3}}));
-        // Only the rows x cols block is used, whatever the arrays hold beyond.
-        QCOMPARE(calc::sum(Matrix{{1, 2}, {3, 4}}, Matrix{{1, 1}, {1, 1}}, 1, 1), (Matrix{{2}}));
+        QCOMPARE(calc::sum(M("1 2; 3 4"), M("0,5 -2; 10 0"), 2, 2), M("1,5 0; 13 4"));
+        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6"), 2, 3), M("4 5 6; -3 -3 -3"));
+        // The cancellations doubles get wrong (0,100000000000023 and the like).
+        QCOMPARE(calc::difference(M("1000,1 100,3"), M("1000 100"), 1, 2), M("0,1 0,3"));
+        const Matrix s = calc::sum(M("952 1E308"), M("-999,57 1E308"), 1, 2);
+        QCOMPARE(s(0, 0), num::Decimal::parse(QStringLiteral("-47,57")));
+        // Beyond what can be typed, so compared as shown.
+        QCOMPARE(s(0, 1).toDisplay(), QStringLiteral("2E308"));
     }
 
     void product_data()
@@ -33,83 +47,105 @@ private slots:
         QTest::addColumn<Matrix>("a");
         QTest::addColumn<Matrix>("b");
         QTest::addColumn<Matrix>("c");
-        QTest::newRow("2x3 by 3x2") << Matrix{{1, 2, 3}, {4, 5, 6}} << Matrix{{7, 8}, {9, 10}, {11, 12}}
-                                    << Matrix{{58, 64}, {139, 154}};
-        QTest::newRow("row by column") << Matrix{{1, 2, 3}} << Matrix{{4}, {5}, {6}} << Matrix{{32}};
-        QTest::newRow("column by row") << Matrix{{1}, {2}} << Matrix{{3, 4, 5}}
-                                       << Matrix{{3, 4, 5}, {6, 8, 10}};
-        QTest::newRow("halves") << Matrix{{0.5, 0}, {0, 0.5}} << Matrix{{0.5, 0}, {0, 0.5}}
-                                << Matrix{{0.25, 0}, {0, 0.25}};
-        // Summed in ascending order: (1e16 + 1) + (-1e16) loses the 1 ...
-        QTest::newRow("ascending order") << Matrix{{1, 1e16, -1e16}} << Matrix{{1}, {1}, {1}}
-                                         << Matrix{{0}};
-        // ... while here the 1 comes last and survives.
-        QTest::newRow("ascending order 2") << Matrix{{1e16, -1e16, 1}} << Matrix{{1}, {1}, {1}}
-                                           << Matrix{{1}};
+        QTest::newRow("2x3 by 3x2") << M("1 2 3; 4 5 6") << M("7 8; 9 10; 11 12") << M("58 64; 139 154");
+        QTest::newRow("row by column") << M("1 2 3") << M("4; 5; 6") << M("32");
+        QTest::newRow("column by row") << M("1; 2") << M("3 4 5") << M("3 4 5; 6 8 10");
+        QTest::newRow("halves") << M("0,5 0; 0 0,5") << M("0,5 0; 0 0,5") << M("0,25 0; 0 0,25");
+        // Exact whatever the order: with doubles, (1E16 + 1) - 1E16 lost the 1.
+        QTest::newRow("no absorption") << M("1 1E16 -1E16") << M("1; 1; 1") << M("1");
+        QTest::newRow("no absorption 2") << M("1E16 -1E16 1") << M("1; 1; 1") << M("1");
+        QTest::newRow("tenths") << M("0,1 0,2") << M("0,1; 0,2") << M("0,05");
     }
     void product()
     {
         QFETCH(Matrix, a);
         QFETCH(Matrix, b);
         QFETCH(Matrix, c);
-        QCOMPARE(calc::product(a, b, rowsOf(a), colsOf(a), colsOf(b)), c);
+        QCOMPARE(calc::product(a, b, a.rows(), a.cols(), b.cols()), c);
+    }
+
+    // 1E200 · 1E200 + 1E200 · (-1E-200) = 1E400 - 1: too large to type, shown
+    // rounded, held to the unit.
+    void productBeyondTheDoubleRange()
+    {
+        const Matrix c = calc::product(M("1E200 1E200"), M("1E200; -1E-200"), 1, 2, 1);
+        QCOMPARE(c(0, 0).toDisplay(), QStringLiteral("1E400"));
+        const num::Decimal e200 = num::Decimal::parse(QStringLiteral("1E200"));
+        QCOMPARE(c(0, 0) + 1, e200 * e200);
     }
 
     void transposeShapes()
     {
-        QCOMPARE(calc::transposed(Matrix{{1, 2}, {3, 4}, {5, 6}}, 3, 2), (Matrix{{1, 3, 5}, {2, 4, 6}}));
-        QCOMPARE(calc::transposed(Matrix{{1, 2, 3, 4}}, 1, 4), (Matrix{{1}, {2}, {3}, {4}}));
-        QCOMPARE(calc::transposed(Matrix{{1, 2}, {3, 4}}, 2, 2), (Matrix{{1, 3}, {2, 4}}));
+        QCOMPARE(calc::transposed(M("1 2; 3 4; 5 6"), 3, 2), M("1 3 5; 2 4 6"));
+        QCOMPARE(calc::transposed(M("1 2 3 4"), 1, 4), M("1; 2; 3; 4"));
+        QCOMPARE(calc::transposed(M("1 2; 3 4"), 2, 2), M("1 3; 2 4"));
+    }
+
+    void scaled()
+    {
+        const Matrix c = calc::scaled(M("0,1 -1,5; 1E308 0"), 3);
+        QCOMPARE(c(0, 0), num::Decimal::parse(QStringLiteral("0,3")));
+        QCOMPARE(c(0, 1), num::Decimal::parse(QStringLiteral("-4,5")));
+        QCOMPARE(c(1, 0).toDisplay(), QStringLiteral("3E308"));
+        QVERIFY(c(1, 1).isZero());
+        QCOMPARE(calc::scaled(M("2,5"), -2147483647 - 1), M("-5368709120"));
     }
 
     void minMax_data()
     {
         QTest::addColumn<Matrix>("a");
-        QTest::addColumn<double>("min");
-        QTest::addColumn<double>("max");
-        QTest::newRow("single") << Matrix{{-7}} << -7.0 << -7.0;
-        QTest::newRow("equal") << Matrix{{2.5, 2.5}, {2.5, 2.5}} << 2.5 << 2.5;
-        QTest::newRow("one row") << Matrix{{3, -1.5, 0}} << -1.5 << 3.0;
-        QTest::newRow("extremes last") << Matrix{{0, 1}, {2, -3}} << -3.0 << 2.0;
-        QTest::newRow("extremes first") << Matrix{{9, 1}, {2, -3}, {-9, 8}} << -9.0 << 9.0;
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::newRow("single") << M("-7") << "-7" << "-7";
+        QTest::newRow("equal") << M("2,5 2,5; 2,5 2,5") << "2,5" << "2,5";
+        QTest::newRow("one row") << M("3 -1,5 0") << "-1,5" << "3";
+        QTest::newRow("extremes last") << M("0 1; 2 -3") << "-3" << "2";
+        QTest::newRow("extremes first") << M("9 1; 2 -3; -9 8") << "-9" << "9";
+        // Equal as doubles, not as typed.
+        QTest::newRow("17th digit") << M("0,1 0,10000000000000001 0,09999999999999999")
+                                    << "0,09999999999999999" << "0,10000000000000001";
+        QTest::newRow("beyond doubles") << M("1E-400 1,7976931348623E308 -1,79769313486232E308")
+                                        << "-1,79769313486232E308" << "1,7976931348623E308";
     }
     void minMax()
     {
         QFETCH(Matrix, a);
-        QFETCH(double, min);
-        QFETCH(double, max);
-        const auto [lo, hi] = calc::minMax(a, rowsOf(a), colsOf(a));
-        QCOMPARE(lo, min);
-        QCOMPARE(hi, max);
-    }
-
-    // Strict comparisons keep the first of equal values: of 0 and -0 the
-    // minimum is whichever came first.
-    void minMaxKeepsTheFirstOfEqualValues()
-    {
-        const auto [lo, hi] = calc::minMax(Matrix{{0.0, -0.0}}, 1, 2);
-        QVERIFY(!std::signbit(lo));
-        QVERIFY(!std::signbit(hi));
-        const auto [lo2, hi2] = calc::minMax(Matrix{{-0.0, 0.0}}, 1, 2);
-        QVERIFY(std::signbit(lo2));
-        QVERIFY(std::signbit(hi2));
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        const auto [lo, hi] = calc::minMax(a, a.rows(), a.cols());
+        QCOMPARE(lo.toExactString(), min);
+        QCOMPARE(hi.toExactString(), max);
     }
 
     void swaps()
     {
-        const Matrix start{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+        const Matrix start = M("1 2 3; 4 5 6; 7 8 9,000000000000000001");
         Matrix a = start;
         calc::swapRows(a, 1, 3, 3);
-        QCOMPARE(a, (Matrix{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}}));
+        QCOMPARE(a, M("7 8 9,000000000000000001; 4 5 6; 1 2 3"));
         a = start;
         calc::swapColumns(a, 1, 2, 3);
-        QCOMPARE(a, (Matrix{{2, 1, 3}, {5, 4, 6}, {8, 7, 9}}));
+        QCOMPARE(a, M("2 1 3; 5 4 6; 8 7 9,000000000000000001"));
         a = start;
         calc::swapRows(a, 2, 2, 3);
         QCOMPARE(a, start);
-        Matrix wide{{1, 2, 3}, {4, 5, 6}};
+        Matrix wide = M("1 2 3; 4 5 6");
         calc::swapColumns(wide, 3, 1, 2);
-        QCOMPARE(wide, (Matrix{{3, 2, 1}, {6, 5, 4}}));
+        QCOMPARE(wide, M("3 2 1; 6 5 4"));
+    }
+
+    // Long inputs (many digits, or powers of ten far apart) get the busy
+    // cursor; typed numbers of 15 digits do not.
+    void mayTakeLong()
+    {
+        QVERIFY(!calc::mayTakeLong(M("1,23456789012345E20 -9,87654321098765E-20; 0 1")));
+        QVERIFY(calc::mayTakeLong(M("1E-300 1E300")));
+        QString digits = QStringLiteral("1,");
+        digits += QString(500, u'7');
+        Matrix m(2, 2);
+        m(1, 0) = num::Decimal::parse(digits);
+        QVERIFY(calc::mayTakeLong(m));
+        QVERIFY(!calc::mayTakeLong(Matrix(3, 3)));
     }
 
     void swapVerdict_data()

@@ -215,19 +215,15 @@ Task scalarTask(Rng &rng)
     const int k = rng.chance(10) ? 0 : rng.below(rng.chance(50) ? 10 : 1000);
     TypedGrid input{"StringGrid1", {}};
     ExpectedCells result{"Form1", "StringGrid2", {}};
-    QList<QList<double>> typedValues;
     for (int i = 0; i < rows; ++i) {
         QStringList typed, expected;
-        QList<double> values;
         for (int j = 0; j < cols; ++j) {
             const auto [text, value] = rng.element();
             typed << text;
             expected << (value * Decimal{k, 0}).text();
-            values << std::strtod(QString(text).replace(u',', u'.').toLatin1().constData(), nullptr);
         }
         input.cells << typed;
         result.cells << expected;
-        typedValues << values;
     }
     const QString kText = (rng.chance(15) ? "0" : "") + QString::number(k);
     return {{{"Edit1", QString::number(cols)}, {"Edit2", QString::number(rows)}, {"Edit3", kText}},
@@ -240,8 +236,8 @@ Task scalarTask(Rng &rng)
                     return QStringLiteral("workspace holds m %1, n %2, k %3").arg(workspace().rows).arg(workspace().cols).arg(workspace().factor);
                 for (int i = 0; i < rows; ++i)
                     for (int j = 0; j < cols; ++j)
-                        if (workspace().a[size_t(i)][size_t(j)] != double(k) * typedValues[i][j])
-                            return QStringLiteral("a[%1][%2] is %3").arg(i).arg(j).arg(workspace().a[size_t(i)][size_t(j)], 0, 'g', 17);
+                        if (const QString held = workspace().a(i, j).toExactString(); held != result.cells[i][j])
+                            return QStringLiteral("a[%1][%2] is %3, expected %4").arg(i).arg(j).arg(held, result.cells[i][j]);
                 return {};
             }};
 }
@@ -855,7 +851,7 @@ class TestStorm : public QObject {
                 return QStringLiteral("the result window %1 is not shown").arg(expected.window);
             QWidget *control = child<QWidget>(window, expected.control);
             if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-                if (!sameNumber(edit->text(), expected.cells[0][0]))
+                if (edit->text() != expected.cells[0][0])
                     return QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(expected.control, edit->text(), expected.cells[0][0]);
                 continue;
             }
@@ -864,7 +860,7 @@ class TestStorm : public QObject {
                 return QStringLiteral("%1 has %2 x %3 cells").arg(expected.control).arg(grid->colCount()).arg(grid->rowCount());
             for (int i = 0; i < expected.cells.size(); ++i)
                 for (int j = 0; j < expected.cells[i].size(); ++j)
-                    if (!sameNumber(grid->cell(j + 1, i + 1), expected.cells[i][j]))
+                    if (grid->cell(j + 1, i + 1) != expected.cells[i][j])
                         return QStringLiteral("%1 cell %2,%3 shows \"%4\", expected \"%5\"")
                             .arg(expected.control).arg(j + 1).arg(i + 1).arg(grid->cell(j + 1, i + 1), expected.cells[i][j]);
         }

@@ -52,28 +52,6 @@ private slots:
         QCOMPARE((-Decimal({4757, 2})).text(), QStringLiteral("-47,57"));
     }
 
-    // A shown double may differ from the exact decimal in its 15th digit, no more.
-    void sameNumber_data()
-    {
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("exact");
-        QTest::addColumn<bool>("same");
-        QTest::newRow("equal texts") << "12,5" << "12,5" << true;
-        QTest::newRow("15th digit") << "-47,5700000000001" << "-47,57" << true;
-        QTest::newRow("1000,1 - 1000") << "0,100000000000023" << "0,1" << true;
-        QTest::newRow("a hundredth off") << "-47,56" << "-47,57" << false;
-        QTest::newRow("a unit off") << "998002" << "998001" << false;
-        QTest::newRow("lost sign") << "47,57" << "-47,57" << false;
-        QTest::newRow("no number") << "x" << "1" << false;
-    }
-    void sameNumber()
-    {
-        QFETCH(QString, shown);
-        QFETCH(QString, exact);
-        QFETCH(bool, same);
-        QCOMPARE(storm::sameNumber(shown, exact), same);
-    }
-
     void determinant_data()
     {
         QTest::addColumn<Rows>("a");
