@@ -11,6 +11,7 @@
 #include "core/matrixops.h"
 #include "core/numconv.h"
 #include "core/workspace.h"
+#include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
 
@@ -28,6 +29,7 @@ void CalcScreens::computeScalar()
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn26")->setEnabled(false);
     grid("StringGrid1")->setReadOnly(true);
+    a11y::presentResult(result);
 }
 
 void CalcScreens::computeMinMax()
@@ -46,6 +48,7 @@ void CalcScreens::computeMinMax()
     hi->setText(num::FloatToStr(max));
     button("BitBtn29")->setEnabled(false);
     in->setReadOnly(false);  // deliberately, as the sum's (see computeSum)
+    a11y::presentResult(lo, hi);
 }
 
 void CalcScreens::computeTranspose()
@@ -61,6 +64,7 @@ void CalcScreens::computeTranspose()
     writeGrid(result, ws_.b, ws_.cols, ws_.rows);
     button("BitBtn32")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(result);
 }
 
 namespace {
@@ -142,6 +146,7 @@ void CalcScreens::computeDeterminant()
     out->setToolTip(det);       // and all of them on hovering
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(out);
 }
 
 void CalcScreens::computeSwap()
@@ -182,4 +187,5 @@ void CalcScreens::computeSwap()
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn20")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(result);
 }

@@ -6,6 +6,7 @@
 
 #include "core/numconv.h"
 #include "core/random.h"
+#include "widgets/a11yevents.h"
 #include "widgets/stringgrid.h"
 
 namespace {
@@ -45,7 +46,14 @@ DeterminantExercise::DeterminantExercise(QWidget *mainWindow) : ExerciseWindow("
 void DeterminantExercise::createControls()
 {
     buildControls(kControls, kTabOrder);
+    // Both boxes follow "det A = "; a voice tells them apart by whose answer
+    // each holds.
+    edit("Edit18")->setAccessibleName(QStringLiteral("ваш ответ"));
+    edit("Edit1")->setAccessibleName(QStringLiteral("правильный ответ"));
+    a11y::readWhole(edit("Edit1"));
 }
+
+QWidget *DeterminantExercise::answerInput() const { return edit("Edit18"); }
 
 void DeterminantExercise::prepareShow()
 {
@@ -72,6 +80,7 @@ void DeterminantExercise::check()
     shown->show();
     button("BitBtn1")->setEnabled(false);
     answer->setEnabled(false);
+    presentVerdict();
 }
 
 void DeterminantExercise::resetForNextOpening()

@@ -175,30 +175,49 @@ private slots:
         QVERIFY(pictures >= int(theory::pictures().size()));
     }
 
+    // A picture is named by what it shows, then its formula in words: a
+    // screen reader's review of a page reads a picture by its name alone. The
+    // description holds the words too. The transposition page's copy of the
+    // general matrix is named as the matrix A it goes on to transpose.
     void pictureWords_data()
     {
         QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("what");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("general matrix")
-            << "Image2" << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
-                                       "последняя строка a m 1", "a m n, конец матрицы"};
+            << "Image2" << "Формула прямоугольной матрицы размера m на n"
+            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
+                           "последняя строка a m 1", "a m n, конец матрицы"};
+        QTest::newRow("general matrix, transposition page")
+            << "Image3" << "Формула матрицы A размера m на n"
+            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3"};
         QTest::newRow("transposed")
-            << "Image4" << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
+            << "Image4" << "Формула транспонированной матрицы"
+            << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
         QTest::newRow("product element")
-            << "Image13" << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
-                                        "i равно 1, 2, 3, и так далее, m"};
-        QTest::newRow("identity") << "Image12" << QStringList{"E равно матрица: первая строка 1, 0"};
-        QTest::newRow("determinant") << "Image6" << QStringList{"определитель A равно определитель матрицы"};
+            << "Image13" << "Формула элемента произведения матриц"
+            << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
+                           "i равно 1, 2, 3, и так далее, m"};
+        QTest::newRow("identity") << "Image12" << "Формула единичной матрицы"
+                                  << QStringList{"E равно матрица: первая строка 1, 0"};
+        QTest::newRow("sum") << "Image5" << "Формула суммы матриц"
+                             << QStringList{"a 1 1 плюс b 1 1"};
+        QTest::newRow("determinant") << "Image6" << "Формула определителя второго порядка"
+                                     << QStringList{"определитель A равно определитель матрицы"};
     }
     void pictureWords()
     {
         QFETCH(QString, picture);
+        QFETCH(QString, what);
         QFETCH(QStringList, said);
-        auto *label = child<QLabel>(mainWindow(), picture);
-        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("Формула"));
-        const QString words = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
-        for (const QString &part : said)
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QLabel>(mainWindow(), picture));
+        const QString name = a->text(QAccessible::Name);
+        const QString words = a->text(QAccessible::Description);
+        QVERIFY2(name.startsWith(what + QStringLiteral(": ")), qPrintable(name));
+        for (const QString &part : said) {
             QVERIFY2(words.contains(part), qPrintable(words));
+            QVERIFY2(name.contains(part), qPrintable(name));
+        }
     }
 
     // A message box is an alert that a screen reader reads with its text:

@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -95,6 +96,21 @@ void sendVisibilityChanges(QApplication *application)
 {
     qDBusRegisterMetaType<ObjectRef>();
     application->installEventFilter(new VisibilityEvents(application));
+}
+
+void readWhole(QLineEdit *field)
+{
+    field->setAccessibleDescription(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, field, &QWidget::setAccessibleDescription,
+                     Qt::UniqueConnection);
+}
+
+void presentResult(QWidget *result, QWidget *second)
+{
+    for (QWidget *w : {result, second})
+        if (auto *field = qobject_cast<QLineEdit *>(w); field && field->isReadOnly())
+            readWhole(field);
+    result->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace a11y

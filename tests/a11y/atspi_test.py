@@ -241,7 +241,9 @@ class Session:
         box = self.need(self.answer_box(window), 'the exercise has no answer box')
         m = self.c.mark()
         self.click(box)
-        self.need(self.wait_focus(m, role=R.TEXT), 'a click on the answer box did not focus it')
+        # The window may have opened with the focus there already.
+        self.need(self.wait_focus(m, role=R.TEXT, timeout=2) or has(box, S.FOCUSED),
+                  'a click on the answer box did not focus it')
         self.type(answer)
         self.c.settle()
         check = self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить" button')
