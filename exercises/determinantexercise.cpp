@@ -47,9 +47,12 @@ void DeterminantExercise::createControls()
 {
     buildControls(kControls, kTabOrder);
     // Both boxes follow "det A = "; a voice tells them apart by whose answer
-    // each holds.
+    // each holds. A screen reader says a box's labels before its name, so the
+    // caption above each box labels it too: "Ваш ответ: det A =".
     edit("Edit18")->setAccessibleName(QStringLiteral("ваш ответ"));
     edit("Edit1")->setAccessibleName(QStringLiteral("правильный ответ"));
+    label("Label3")->setBuddy(edit("Edit18"));
+    label("Label6")->setBuddy(edit("Edit1"));
     a11y::readWhole(edit("Edit1"));
 }
 

@@ -16,6 +16,7 @@
 #include "shell/navigation.h"
 #include "shell/windowset.h"
 #include "theory/theory.h"
+#include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
@@ -194,13 +195,12 @@ void MainWindow::buildChooser()
     look::setTextColor(heading, look::kRed);
     heading->adjustSize();
     heading->move((chooser->width() - heading->width()) / 2, 10);
-    // The radio buttons stand in a group of their own named by the heading: a
-    // screen reader names a radio button's group by its nearest named parent.
-    // The group is invisible and adds nothing to the look.
+    // The radio buttons stand in a group of their own named by the heading,
+    // which a screen reader says as the focus comes into it. The group is
+    // invisible and adds nothing to the look.
     constexpr int kFirstTop = 65;
-    auto *group = new QWidget(chooser);
+    auto *group = new AccessibleGroup(heading->text(), chooser);
     group->setObjectName(QStringLiteral("ChooserGroup"));
-    group->setAccessibleName(heading->text());
     int top = 0;
     for (const nav::Choice &c : nav::chooserChoices()) {
         auto *r = new QRadioButton(QString::fromUtf8(c.caption), group);

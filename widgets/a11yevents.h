@@ -1,8 +1,8 @@
 #pragma once
+#include <QWidget>
 
 class QApplication;
 class QLineEdit;
-class QWidget;
 
 namespace a11y {
 
@@ -30,3 +30,13 @@ void readWhole(QLineEdit *field);
 void presentResult(QWidget *result, QWidget *second = nullptr);
 
 }  // namespace a11y
+
+// A container that a screen reader sees as a group named `name` (a panel),
+// such as radio buttons under their heading: it names the group as focus
+// comes into it. A plain widget would be a nameless filler, which screen
+// readers pass over however it is named.
+class AccessibleGroup : public QWidget {
+    Q_OBJECT
+public:
+    AccessibleGroup(const QString &name, QWidget *parent);
+};
