@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -218,6 +219,77 @@ private slots:
             QVERIFY2(words.contains(part), qPrintable(words));
             QVERIFY2(name.contains(part), qPrintable(name));
         }
+    }
+
+    // A result shown on the screen the pupil is on takes the focus, so that a
+    // screen reader says it; a read-only result field carries its whole text
+    // as its description, and is selected with the caret at its start (what
+    // a screen reader reads of it as it comes into focus).
+    void sameScreenResultTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("fields");  // typed in this order
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("compute");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("described");  // fields and the whole text each carries
+        // 3 · (2) = (6)
+        QTest::newRow("k·A") << "N5" << QStringList{"Edit1=1", "Edit2=1", "Edit3=3"} << "BitBtn25"
+                             << "StringGrid1" << QStringList{"2"} << "BitBtn26" << "StringGrid2"
+                             << QStringList{};
+        // 1·4 − 2·3 = −2
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17=2"} << "BitBtn63" << "StringGrid12"
+                                     << QStringList{"1 2", "3 4"} << "BitBtn64" << "Edit18"
+                                     << QStringList{"Edit18=-2"};
+        // the least and the greatest of 5 and −3
+        QTest::newRow("min and max") << "N6" << QStringList{"Edit4=2", "Edit5=1"} << "BitBtn30"
+                                     << "StringGrid3" << QStringList{"5 -3"} << "BitBtn29" << "Edit6"
+                                     << QStringList{"Edit6=-3", "Edit7=5"};
+    }
+    void sameScreenResultTakesTheFocus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, compute);
+        QFETCH(QString, result);
+        QFETCH(QStringList, described);
+        mainWindow()->findChild<QAction *>(screen)->trigger();
+        for (const QString &f : fields) {
+            QTest::mouseClick(mainWindow()->edit(f.section('=', 0, 0).toLatin1()), Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), f.section('=', 1));
+        }
+        QTest::mouseClick(mainWindow()->button(create.toLatin1()), Qt::LeftButton);
+        fill(mainWindow()->grid(grid.toLatin1()), cells);
+        QTest::mouseClick(mainWindow()->button(compute.toLatin1()), Qt::LeftButton);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && focus->objectName() == result,
+                 qPrintable(focus ? widgetPath(focus) : QStringLiteral("nowhere")));
+        for (const QString &d : described) {
+            QLineEdit *field = mainWindow()->edit(d.section('=', 0, 0).toLatin1());
+            QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                     d.section('=', 1));
+            if (field == focus) {
+                QCOMPARE(field->selectedText(), d.section('=', 1));
+                QCOMPARE(field->cursorPosition(), 0);
+            }
+        }
+    }
+
+    // The chooser's radio buttons are a group named by the heading above them.
+    void chooserIsANamedGroup()
+    {
+        auto *first = child<QRadioButton>(mainWindow(), "RadioButton1");
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(first)->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Выберите действие:"));
+        for (QRadioButton *r : group->object()->findChildren<QRadioButton *>())
+            QVERIFY(r->parentWidget() == first->parentWidget());
+        QCOMPARE(group->object()->findChildren<QRadioButton *>().size(), 8);
     }
 
     // A message box is an alert that a screen reader reads with its text:
