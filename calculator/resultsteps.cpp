@@ -11,6 +11,7 @@
 #include "core/matrixops.h"
 #include "core/numconv.h"
 #include "core/workspace.h"
+#include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
@@ -30,6 +31,7 @@ void CalcScreens::computeScalar()
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn26")->setEnabled(false);
     grid("StringGrid1")->setReadOnly(true);
+    a11y::presentResult(result);
 }
 
 void CalcScreens::computeMinMax()
@@ -49,6 +51,7 @@ void CalcScreens::computeMinMax()
     hi->setText(max.toDisplay());
     button("BitBtn29")->setEnabled(false);
     in->setReadOnly(false);  // deliberately, as the sum's (see computeSum)
+    a11y::presentResult(lo, hi);
 }
 
 void CalcScreens::computeTranspose()
@@ -65,6 +68,7 @@ void CalcScreens::computeTranspose()
     writeGrid(result, ws_.b, ws_.cols, ws_.rows);
     button("BitBtn32")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(result);
 }
 
 namespace {
@@ -150,6 +154,7 @@ void CalcScreens::computeDeterminant()
         windows_.solution);
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(out);
 }
 
 void CalcScreens::computeSwap()
@@ -191,4 +196,5 @@ void CalcScreens::computeSwap()
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     button("BitBtn20")->setEnabled(false);
     in->setReadOnly(true);
+    a11y::presentResult(result);
 }

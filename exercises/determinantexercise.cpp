@@ -8,6 +8,7 @@
 #include "core/numconv.h"
 #include "core/random.h"
 #include "widgets/explainable.h"
+#include "widgets/a11yevents.h"
 #include "widgets/stringgrid.h"
 
 namespace {
@@ -48,7 +49,17 @@ DeterminantExercise::DeterminantExercise(QWidget *mainWindow, rnd::Generator &ra
 void DeterminantExercise::createControls()
 {
     buildControls(kControls, kTabOrder);
+    // Both boxes follow "det A = "; a voice tells them apart by whose answer
+    // each holds. A screen reader says a box's labels before its name, so the
+    // caption above each box labels it too: "Ваш ответ: det A =".
+    edit("Edit18")->setAccessibleName(QStringLiteral("ваш ответ"));
+    edit("Edit1")->setAccessibleName(QStringLiteral("правильный ответ"));
+    label("Label3")->setBuddy(edit("Edit18"));
+    label("Label6")->setBuddy(edit("Edit1"));
+    a11y::readWhole(edit("Edit1"));
 }
+
+QWidget *DeterminantExercise::answerInput() const { return edit("Edit18"); }
 
 void DeterminantExercise::prepareShow()
 {
@@ -80,6 +91,7 @@ void DeterminantExercise::check()
     shown->show();
     button("BitBtn1")->setEnabled(false);
     answer->setEnabled(false);
+    presentVerdict();
 }
 
 void DeterminantExercise::resetForNextOpening()

@@ -13,6 +13,7 @@ protected:
     void createControls() override;
     void prepareShow() override;
     void resetForNextOpening() override;
+    QWidget *answerInput() const override;
 
 private:
     tasks::SquareTask task_;

@@ -7,6 +7,7 @@
 
 #include "core/messages.h"
 #include "core/numconv.h"
+#include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
 
@@ -35,6 +36,19 @@ void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
 {
     layout::build(this, table, this);
     for (const layout::Ctl &c : table) {
+        if (c.kind == layout::Kind::WindowTitle) {
+            // The caption is the same in all five; the title tells them apart.
+            QString topic = QString::fromUtf8(c.text);
+            topic[0] = topic[0].toLower();
+            setAccessibleName(windowTitle() + QStringLiteral(": ") + topic);
+        }
+        if (c.kind == layout::Kind::RightVerdict || c.kind == layout::Kind::WrongVerdict) {
+            // Focusable, so that a screen reader takes it for the focus it gets,
+            // and Tab can come back to it.
+            QLabel *verdict = label(c.name);
+            verdict->setFocusPolicy(Qt::TabFocus);
+            verdicts_.push_back(verdict);
+        }
         if (c.kind != layout::Kind::Grid && c.kind != layout::Kind::ResultGrid)
             continue;
         auto *g = grid(c.name);
@@ -59,6 +73,16 @@ void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
 void ExerciseWindow::prepareShow()
 {
     mainWindow_->hide();
+    // Every opening alike, the first as the later ones (which would otherwise
+    // start on "Назад", pressed to leave the last time).
+    answerInput()->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::presentVerdict()
+{
+    for (QLabel *verdict : verdicts_)
+        if (verdict->isVisible())
+            a11y::presentResult(verdict);
 }
 
 void ExerciseWindow::goBack()

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 #include "core/random.h"
 #include "core/tasks.h"
@@ -13,8 +14,11 @@ class SolutionWindow;
 class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
-// window is hidden; leaving it ("Назад" or its close box) shows the main window
-// again with the screen it had. "Проверить" is BitBtn1, "Назад" BitBtn2, in every one.
+// window is hidden; leaving it ("Назад", its close box or Escape) shows the
+// main window again with the screen it had. "Проверить" is BitBtn1, "Назад"
+// BitBtn2, in every one. Each opening puts the focus in the answer; a screen
+// reader hears the window as "Проверь себя: <its topic>", and a verdict takes
+// the focus when a check shows it.
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -36,8 +40,14 @@ protected:
     // chains their tab order; the task and correct-answer grids are disabled.
     void buildControls(std::span<const layout::Ctl> table, std::span<const char *const> tabOrder);
 
-    // Hides the main window; the exercises then make their task.
+    // Hides the main window and puts the focus in the answer; the exercises
+    // then make their task.
     void prepareShow() override;
+    // Where the pupil types the answer.
+    virtual QWidget *answerInput() const = 0;
+    // Gives the focus to the verdict a check has just shown, so that a screen
+    // reader says it at once (the end of every check()).
+    void presentVerdict();
     // Resets the window for its next opening; the exercises add their own steps.
     virtual void resetForNextOpening() {}
     void closeEvent(QCloseEvent *event) override;
@@ -56,6 +66,7 @@ protected:
 private:
     QWidget *mainWindow_;
     SolutionWindow *solution_ = nullptr;
+    std::vector<QLabel *> verdicts_;  // "Все правильно!" and "У вас ошибка!"
 };
 
 // Sizes and numbers a grid for x (StringGrid::numberHeaders), then writes the

@@ -48,7 +48,10 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
     answer->discardOpenEditor();
     button("BitBtn1")->setEnabled(false);
     answer->setEnabled(false);
+    presentVerdict();
 }
+
+QWidget *GridExercise::answerInput() const { return grid(controls_.answer); }
 
 void GridExercise::resetForNextOpening()
 {

@@ -33,6 +33,7 @@ protected:
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
     void resetForNextOpening() override;
+    QWidget *answerInput() const override;
 
     const Controls controls_;
 };

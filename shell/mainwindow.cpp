@@ -16,6 +16,7 @@
 #include "shell/navigation.h"
 #include "shell/windowset.h"
 #include "theory/theory.h"
+#include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/layout.h"
 #include "widgets/look.h"
@@ -194,15 +195,22 @@ void MainWindow::buildChooser()
     look::setTextColor(heading, look::kRed);
     heading->adjustSize();
     heading->move((chooser->width() - heading->width()) / 2, 10);
-    int top = 65;
+    // The radio buttons stand in a group of their own named by the heading,
+    // which a screen reader says as the focus comes into it. The group is
+    // invisible and adds nothing to the look.
+    constexpr int kFirstTop = 65;
+    auto *group = new AccessibleGroup(heading->text(), chooser);
+    group->setObjectName(QStringLiteral("ChooserGroup"));
+    int top = 0;
     for (const nav::Choice &c : nav::chooserChoices()) {
-        auto *r = new QRadioButton(QString::fromUtf8(c.caption), chooser);
+        auto *r = new QRadioButton(QString::fromUtf8(c.caption), group);
         r->setObjectName(QString::fromLatin1(c.radio));
         r->setFont(look::courierBold(24));
         r->adjustSize();
         r->move(24, top);
         top += 50;
     }
+    group->setGeometry(0, kFirstTop, chooser->width(), top);
     layout::control<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -175,30 +176,121 @@ private slots:
         QVERIFY(pictures >= int(theory::pictures().size()));
     }
 
+    // A picture is named by what it shows, then its formula in words: a
+    // screen reader's review of a page reads a picture by its name alone. The
+    // description holds the words too. The transposition page's copy of the
+    // general matrix is named as the matrix A it goes on to transpose.
     void pictureWords_data()
     {
         QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("what");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("general matrix")
-            << "Image2" << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
-                                       "последняя строка a m 1", "a m n, конец матрицы"};
+            << "Image2" << "Формула прямоугольной матрицы размера m на n"
+            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
+                           "последняя строка a m 1", "a m n, конец матрицы"};
+        QTest::newRow("general matrix, transposition page")
+            << "Image3" << "Формула матрицы A размера m на n"
+            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3"};
         QTest::newRow("transposed")
-            << "Image4" << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
+            << "Image4" << "Формула транспонированной матрицы"
+            << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
         QTest::newRow("product element")
-            << "Image13" << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
-                                        "i равно 1, 2, 3, и так далее, m"};
-        QTest::newRow("identity") << "Image12" << QStringList{"E равно матрица: первая строка 1, 0"};
-        QTest::newRow("determinant") << "Image6" << QStringList{"определитель A равно определитель матрицы"};
+            << "Image13" << "Формула элемента произведения матриц"
+            << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
+                           "i равно 1, 2, 3, и так далее, m"};
+        QTest::newRow("identity") << "Image12" << "Формула единичной матрицы"
+                                  << QStringList{"E равно матрица: первая строка 1, 0"};
+        QTest::newRow("sum") << "Image5" << "Формула суммы матриц"
+                             << QStringList{"a 1 1 плюс b 1 1"};
+        QTest::newRow("determinant") << "Image6" << "Формула определителя второго порядка"
+                                     << QStringList{"определитель A равно определитель матрицы"};
     }
     void pictureWords()
     {
         QFETCH(QString, picture);
+        QFETCH(QString, what);
         QFETCH(QStringList, said);
-        auto *label = child<QLabel>(mainWindow(), picture);
-        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QStringLiteral("Формула"));
-        const QString words = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
-        for (const QString &part : said)
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QLabel>(mainWindow(), picture));
+        const QString name = a->text(QAccessible::Name);
+        const QString words = a->text(QAccessible::Description);
+        QVERIFY2(name.startsWith(what + QStringLiteral(": ")), qPrintable(name));
+        for (const QString &part : said) {
             QVERIFY2(words.contains(part), qPrintable(words));
+            QVERIFY2(name.contains(part), qPrintable(name));
+        }
+    }
+
+    // A result shown on the screen the pupil is on takes the focus, so that a
+    // screen reader says it; a read-only result field carries its whole text
+    // as its description, and is selected with the caret at its start (what
+    // a screen reader reads of it as it comes into focus).
+    void sameScreenResultTakesTheFocus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("fields");  // typed in this order
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("compute");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("described");  // fields and the whole text each carries
+        // 3 · (2) = (6)
+        QTest::newRow("k·A") << "N5" << QStringList{"Edit1=1", "Edit2=1", "Edit3=3"} << "BitBtn25"
+                             << "StringGrid1" << QStringList{"2"} << "BitBtn26" << "StringGrid2"
+                             << QStringList{};
+        // 1·4 − 2·3 = −2
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17=2"} << "BitBtn63" << "StringGrid12"
+                                     << QStringList{"1 2", "3 4"} << "BitBtn64" << "Edit18"
+                                     << QStringList{"Edit18=-2"};
+        // the least and the greatest of 5 and −3
+        QTest::newRow("min and max") << "N6" << QStringList{"Edit4=2", "Edit5=1"} << "BitBtn30"
+                                     << "StringGrid3" << QStringList{"5 -3"} << "BitBtn29" << "Edit6"
+                                     << QStringList{"Edit6=-3", "Edit7=5"};
+    }
+    void sameScreenResultTakesTheFocus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, compute);
+        QFETCH(QString, result);
+        QFETCH(QStringList, described);
+        mainWindow()->findChild<QAction *>(screen)->trigger();
+        for (const QString &f : fields) {
+            QTest::mouseClick(mainWindow()->edit(f.section('=', 0, 0).toLatin1()), Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), f.section('=', 1));
+        }
+        QTest::mouseClick(mainWindow()->button(create.toLatin1()), Qt::LeftButton);
+        fill(mainWindow()->grid(grid.toLatin1()), cells);
+        QTest::mouseClick(mainWindow()->button(compute.toLatin1()), Qt::LeftButton);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus && focus->objectName() == result,
+                 qPrintable(focus ? widgetPath(focus) : QStringLiteral("nowhere")));
+        for (const QString &d : described) {
+            QLineEdit *field = mainWindow()->edit(d.section('=', 0, 0).toLatin1());
+            const QString description =
+                QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+            QVERIFY2(describesValue(description, d.section('=', 1)), qPrintable(description));
+            if (field == focus) {
+                QCOMPARE(field->selectedText(), d.section('=', 1));
+                QCOMPARE(field->cursorPosition(), 0);
+            }
+        }
+    }
+
+    // The chooser's radio buttons are a group named by the heading above them.
+    void chooserIsANamedGroup()
+    {
+        auto *first = child<QRadioButton>(mainWindow(), "RadioButton1");
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(first)->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Выберите действие:"));
+        for (QRadioButton *r : group->object()->findChildren<QRadioButton *>())
+            QVERIFY(r->parentWidget() == first->parentWidget());
+        QCOMPARE(group->object()->findChildren<QRadioButton *>().size(), 8);
     }
 
     // A message box is an alert that a screen reader reads with its text:

@@ -435,7 +435,8 @@ private slots:
         QCOMPARE(out->text(), QString::fromStdString(expected));
         QVERIFY(out->text().size() > 20);  // beyond 64 bits
         QCOMPARE(out->maxLength(), 32767);  // no limit that would cut digits off
-        QCOMPARE(out->toolTip(), out->text());  // every digit on hovering
+        // Every digit on hovering, the first line of the tooltip.
+        QCOMPARE(out->toolTip().section('\n', 0, 0), out->text());
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

@@ -1,6 +1,7 @@
 // The five "Проверь себя" windows driven through their controls: a task from
 // the seeded generator, the check with its verdict and correct answer, the
 // errors, and the way back to the main window.
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -246,6 +247,13 @@ IntMatrix shownCorrect(Ex ex)
 }
 
 QWidget *answerInput(Ex ex) { return in<QWidget>(ex, windowOf(ex).answer); }
+
+// Where the focus is, for a failure message.
+QString focusPath()
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? widgetPath(f) : QStringLiteral("nowhere");
+}
 
 bool focusOnAnswer(Ex ex)
 {
@@ -843,6 +851,135 @@ private slots:
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             QCOMPARE(g->cell(1, 1), kept);
         }
+    }
+
+    // Every opening puts the focus in the answer, the first as a later one
+    // (which would otherwise start on "Назад", pressed to leave). The
+    // headless platform does not activate a window shown a second time, so
+    // what is read is the window's own focus, which its activation gives to
+    // the keyboard (the atspi test sees that on a real desktop).
+    void openingFocusesTheAnswer_data() { addEachWindow(); }
+    void openingFocusesTheAnswer()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        open(ex);
+        QVERIFY2(focusOnAnswer(ex), qPrintable(focusPath()));
+        QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        QVERIFY(!widgetOf(ex)->isVisible());
+        mainWindow()->findChild<QAction *>(windowOf(ex).menu)->trigger();
+        QVERIFY(widgetOf(ex)->isVisible());
+        QCOMPARE(widgetOf(ex)->focusWidget(), answerInput(ex));
+    }
+
+    // Escape is "Назад": from the answer before a check, and from the verdict
+    // after one; the next opening is a new, clean task.
+    void escapeGoesBack_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<bool>("answered");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s unchecked", kNames[i]) << i << false;
+            QTest::addRow("%s after check", kNames[i]) << i << true;
+        }
+    }
+    void escapeGoesBack()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, answered);
+        const Ex ex = Ex(which);
+        mainWindow()->findChild<QAction *>("N11")->trigger();  // the determinant calculator screen
+        const int visible = visibleScreenNumber();
+        OPEN_FIXED(ex);
+        if (answered) {
+            typeAnswer(ex, asTexts(fixedTask(ex).answer));
+            check(ex);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!widgetOf(ex)->isVisible());
+        QVERIFY(mainWindow()->isVisible());
+        QCOMPARE(visibleScreenNumber(), visible);
+        open(ex);
+        QVERIFY(inTaskShown(ex));
+        QVERIFY(answerEmpty(ex));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // The verdict a check shows takes the focus, so that a screen reader says
+    // it at once; Tab goes on from it to a live control.
+    void verdictTakesTheFocus_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<bool>("right");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%s right", kNames[i]) << i << true;
+            QTest::addRow("%s one off", kNames[i]) << i << false;
+        }
+    }
+    void verdictTakesTheFocus()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, right);
+        const Ex ex = Ex(which);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        if (!right)
+            typed[0][0] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        auto *verdict = in<QLabel>(ex, right ? windowOf(ex).right : windowOf(ex).wrong);
+        QVERIFY2(QApplication::focusWidget() == verdict, qPrintable(focusPath()));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(verdict);
+        QCOMPARE(a->text(QAccessible::Name),
+                 right ? QStringLiteral("Все правильно!") : QStringLiteral("У вас ошибка!"));
+        QVERIFY(a->state().focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next != verdict);
+        QVERIFY2(next && next->isVisible() && next->isEnabled() && next->window() == widgetOf(ex),
+                 qPrintable(focusPath()));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A screen reader hears each window as a dialog named by its caption and
+    // its topic; the caption on the screen stays "Проверь себя".
+    void windowNamedByTopic_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Prov1") << 0 << "Проверь себя: умножение матрицы на число";
+        QTest::newRow("Form2") << 1 << "Проверь себя: сложение двух матриц";
+        QTest::newRow("Form3") << 2 << "Проверь себя: умножение двух матриц";
+        QTest::newRow("Form4") << 3 << "Проверь себя: вычитание двух матриц";
+        QTest::newRow("Form5") << 4 << "Проверь себя: определитель матрицы";
+    }
+    void windowNamedByTopic()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, name);
+        QWidget *w = widgetOf(Ex(which));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(a->role(), QAccessible::Dialog);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Проверь себя"));
+    }
+
+    // The determinant's two boxes are told apart by whose answer each holds,
+    // and the correct one is read whole (a screen reader reads a read-only box
+    // by the character at its caret, "-" of "-782").
+    void determinantBoxes()
+    {
+        const Ex ex = Ex::Determinant;
+        OPEN_FIXED(ex);
+        auto *yours = QAccessible::queryAccessibleInterface(in<QLineEdit>(ex, "Edit18"));
+        auto *correct = QAccessible::queryAccessibleInterface(in<QLineEdit>(ex, "Edit1"));
+        QCOMPARE(yours->text(QAccessible::Name), QStringLiteral("ваш ответ"));
+        QCOMPARE(correct->text(QAccessible::Name), QStringLiteral("правильный ответ"));
+        typeAnswer(ex, {{"5"}});
+        check(ex);
+        QVERIFY2(describesValue(correct->text(QAccessible::Description), QStringLiteral("-782")),
+                 qPrintable(correct->text(QAccessible::Description)));
+        VERIFY_NO_STRAY_BOX();
     }
 
     // Tab goes through the live controls in the window's order; a grid is

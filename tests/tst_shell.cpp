@@ -1,4 +1,5 @@
 // Start-up, window set, screens, menu, navigation and the calculator reset.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -669,6 +670,47 @@ private slots:
         g1->setCell(1, 1, "x");
         mainWindow()->resetScreens();
         QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
+    }
+
+    // The about window and a result window: a screen reader sees each as a
+    // dialog, and Escape closes it as its close box does.
+    void secondaryWindowsTakeTheKeyboardAndCloseOnEscape_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about") << "Formavtor";
+        QTest::newRow("sum") << "Formsum";
+    }
+    void secondaryWindowsTakeTheKeyboardAndCloseOnEscape()
+    {
+        QFETCH(QString, window);
+        QWidget *w = nullptr;
+        if (window == "Formavtor") {
+            QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N25")));
+            w = windowSet->aboutWindow();
+        } else {
+            mainWindow()->findChild<QAction *>("N8")->trigger();
+            for (const char *f : {"Edit10", "Edit11"}) {
+                QTest::mouseClick(mainWindow()->edit(f), Qt::LeftButton);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+            }
+            QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
+            mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
+            mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+            QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
+            w = windowSet->sumWindow();
+        }
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w)->role(), QAccessible::Dialog);
+        // The headless platform can leave QApplication's own idea of the
+        // active window behind (the atspi test sees the activation on a real
+        // desktop); a window manager would have made it so.
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        // Keys go to the window's focus, or to the window when nothing in it has it.
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(mainWindow()->isVisible());
     }
 };
 

@@ -226,6 +226,14 @@ inline QStringList body(const StringGrid *g)
     return rows;
 }
 
+// Whether an accessible description reads `value`: the value itself, or an
+// explanation of how it was obtained that ends in it ("… = −2").
+inline bool describesValue(const QString &description, const QString &value)
+{
+    return description == value ||
+           description.endsWith(QStringLiteral(" = ") + QString(value).replace('-', QChar(0x2212)));
+}
+
 // Where a widget sits, by the names of it and its named parents: "Form1/Panel9/Edit1".
 inline QString widgetPath(const QWidget *w)
 {

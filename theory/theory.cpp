@@ -119,19 +119,20 @@ constexpr TextBlock kTextBlocks[] = {
 };
 
 constexpr Picture kPictures[] = {
-    {2, "Image2", {290, 333, 437, 215}, "Image2"},
-    {8, "Image11", {738, 0, 97, 129}, "Image11"},
-    {8, "Image10", {688, 133, 217, 129}, "Image10"},
-    {8, "Image9", {686, 266, 209, 129}, "Image9"},
-    {8, "Image12", {689, 412, 209, 129}, "Image12"},
-    {3, "Image7", {105, 280, 777, 177}, "Image7"},
-    {4, "Image3", {29, 327, 417, 185}, "Image2"},  // the page on what a matrix is shows it too
-    {4, "Image4", {494, 322, 445, 185}, "Image4"},
-    {5, "Image5", {24, 298, 929, 174}, "Image5"},
-    {6, "Image13", {304, 448, 393, 57}, "Image13"},
-    {18, "Image1", {89, 311, 825, 161}, "Image1"},
-    {7, "Image6", {343, 182, 273, 57}, "Image6"},
-    {7, "Image8", {245, 366, 531, 125}, "Image8"},
+    {2, "Image2", {290, 333, 437, 215}, "Image2", "Формула прямоугольной матрицы размера m на n"},
+    {8, "Image11", {738, 0, 97, 129}, "Image11", "Формула матрицы-столбца"},
+    {8, "Image10", {688, 133, 217, 129}, "Image10", "Формула квадратной матрицы n-го порядка"},
+    {8, "Image9", {686, 266, 209, 129}, "Image9", "Формула диагональной матрицы"},
+    {8, "Image12", {689, 412, 209, 129}, "Image12", "Формула единичной матрицы"},
+    {3, "Image7", {105, 280, 777, 177}, "Image7", "Формула умножения матрицы на число"},
+    // The page on what a matrix is shows it too.
+    {4, "Image3", {29, 327, 417, 185}, "Image2", "Формула матрицы A размера m на n"},
+    {4, "Image4", {494, 322, 445, 185}, "Image4", "Формула транспонированной матрицы"},
+    {5, "Image5", {24, 298, 929, 174}, "Image5", "Формула суммы матриц"},
+    {6, "Image13", {304, 448, 393, 57}, "Image13", "Формула элемента произведения матриц"},
+    {18, "Image1", {89, 311, 825, 161}, "Image1", "Формула разности матриц"},
+    {7, "Image6", {343, 182, 273, 57}, "Image6", "Формула определителя второго порядка"},
+    {7, "Image8", {245, 366, 531, 125}, "Image8", "Формула определителя n-го порядка"},
 };
 
 // A null pixmap, with a warning saying why, when the picture cannot be had.
@@ -213,8 +214,10 @@ void buildPage(Screen screen, QWidget *panel)
         } else {
             label->setPixmap(picture);
         }
-        label->setAccessibleName(QStringLiteral("Формула"));
-        label->setAccessibleDescription(pictureWords(p.file));
+        const QString what = QString::fromUtf8(p.what);
+        const QString words = pictureWords(p.file);
+        label->setAccessibleName(words.isEmpty() ? what : what + QStringLiteral(": ") + words);
+        label->setAccessibleDescription(words);
     }
 }
 

@@ -42,6 +42,7 @@ struct Picture {
     const char *name;
     QRect box;
     const char *file;  // the resource's base name; pictures may share one
+    const char *what;  // what it shows, for a screen reader: "Формула суммы матриц"
 };
 
 std::span<const Title> titles();
@@ -62,8 +63,9 @@ QString pictureWords(const char *file);
 // bottom buttons are the main window's). Pictures come out of the program's
 // resources through decodeJpeg, at 2x on screens with a device pixel ratio
 // above 1; a picture that does not decode shows a framed notice in its box and
-// a warning on stderr. Each picture is named a formula and described by
-// pictureWords().
+// a warning on stderr. Each picture is named by what it shows followed by its
+// formula in words, "Формула суммы матриц: ..." (a screen reader's review of
+// the page reads a picture by its name alone), and described by pictureWords().
 void buildPage(Screen screen, QWidget *panel);
 
 }  // namespace theory

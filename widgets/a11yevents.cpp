@@ -1,6 +1,7 @@
 #include "widgets/a11yevents.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -9,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -97,4 +99,46 @@ void sendVisibilityChanges(QApplication *application)
     application->installEventFilter(new VisibilityEvents(application));
 }
 
+void readWhole(QLineEdit *field)
+{
+    field->setAccessibleDescription(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, field, &QWidget::setAccessibleDescription,
+                     Qt::UniqueConnection);
+}
+
+void presentResult(QWidget *result, QWidget *second)
+{
+    for (QWidget *w : {result, second})
+        if (auto *field = qobject_cast<QLineEdit *>(w); field && field->isReadOnly())
+            readWhole(field);
+    result->setFocus(Qt::OtherFocusReason);
+    // The field's text was just set, and a screen reader that follows its
+    // caret takes the field for the focus before the focus comes: it says
+    // only the character at the caret ("-" of "-2"), and nothing of the focus
+    // after. What it does say is a selection: all of the text is selected, as
+    // Tab into a field selects it, with the caret left at its start so that
+    // a long value still shows its sign and leading digits.
+    if (auto *field = qobject_cast<QLineEdit *>(result); field && field->isReadOnly())
+        field->setSelection(int(field->text().size()), -int(field->text().size()));
+}
+
 }  // namespace a11y
+
+namespace {
+
+QAccessibleInterface *groupAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("AccessibleGroup") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
+
+AccessibleGroup::AccessibleGroup(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    // Installed once however many groups there are.
+    QAccessible::removeFactory(groupAccessible);
+    QAccessible::installFactory(groupAccessible);
+    setAccessibleName(name);
+}

@@ -1,10 +1,23 @@
 #include "widgets/toolwindow.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "widgets/errorbox.h"
+
+namespace {
+
+QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ToolWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
+}  // namespace
 
 ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,
                        int clientHeight, Placement placement, QWidget *mainWindow, Owner owner)
@@ -20,6 +33,13 @@ ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clien
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    // Installed once however many windows there are.
+    QAccessible::removeFactory(toolWindowAccessible);
+    QAccessible::installFactory(toolWindowAccessible);
+    // A field that swallows Escape as a typed character still lets it through
+    // here: shortcuts come before the key reaches the field.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { close(); });
 }
 
 void ToolWindow::ensureBuilt()
@@ -48,6 +68,9 @@ void ToolWindow::showEvent(QShowEvent *event)
         centreWindow(this, placement_ == Placement::CentreOnMainWindow ? mainWindow_ : nullptr);
     }
     ui::guarded([this] { prepareShow(); });
+    // A window opened from the main window's menu would otherwise stay behind
+    // its keyboard focus: keys and the screen reader would stay there too.
+    activateWindow();
 }
 
 void centreWindow(QWidget *window, const QWidget *over)

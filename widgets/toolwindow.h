@@ -4,6 +4,9 @@
 // A secondary window: small tool-window caption with a close box only, fixed
 // client size, white background. It is placed when first shown (centred on the
 // desktop or on the main window) and afterwards reappears where it was left.
+// It becomes the active window each time it shows, Escape closes it as its
+// close box does, and a screen reader sees it as a dialog window (a plain
+// widget would read as a nameless "filler").
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:

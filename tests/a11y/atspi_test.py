@@ -241,7 +241,9 @@ class Session:
         box = self.need(self.answer_box(window), 'the exercise has no answer box')
         m = self.c.mark()
         self.click(box)
-        self.need(self.wait_focus(m, role=R.TEXT), 'a click on the answer box did not focus it')
+        # The window may have opened with the focus there already.
+        self.need(self.wait_focus(m, role=R.TEXT, timeout=2) or has(box, S.FOCUSED),
+                  'a click on the answer box did not focus it')
         self.type(answer)
         self.c.settle()
         check = self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить" button')
@@ -385,16 +387,20 @@ class Session:
         """Whether a screen reader speaks words unasked after mark: the focus moves
         to an object that carries them, an alert or notification showing them
         appears, or the focused object's name or description changes to them."""
+        def spoken(text):
+            # A minus sign reads as a hyphen-minus does.
+            return text.replace('\u2212', '-')
+
         def said():
             for e in self.c.since(mark):
-                if is_focus(e) and words in e.name + '\n' + e.description:
+                if is_focus(e) and words in spoken(e.name + '\n' + e.description):
                     return e
                 if (e.type in ('object:state-changed:showing', 'window:create') and (e.detail1 or e.type == 'window:create')
                         and e.role in (R.ALERT, R.NOTIFICATION)
-                        and any(words in carried(o) + text_of(o) for o in Client.walk(e.source))):
+                        and any(words in spoken(carried(o) + text_of(o)) for o in Client.walk(e.source))):
                     return e
                 if e.type.startswith('object:property-change:accessible-') and has(e.source, S.FOCUSED) \
-                        and words in carried(e.source):
+                        and words in spoken(carried(e.source)):
                     return e
             return None
         return self.c.wait(said, timeout)
