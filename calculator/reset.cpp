@@ -50,6 +50,7 @@ void CalcScreens::resetScreens()
                 // An open editor would write its text back when the grid hides.
                 g->discardOpenEditor();
                 g->setExplainer({}, nullptr);  // its result is gone
+                g->setHighlights({});
                 const auto [rows, cols] = clearedExtent(ws_, c.name);
                 for (int i = 1; i <= rows; ++i)
                     for (int j = 1; j <= cols; ++j)

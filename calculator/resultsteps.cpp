@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "calculator/calcscreens.h"
 #include "calculator/resultwindow.h"
@@ -27,8 +28,15 @@ void CalcScreens::computeScalar()
     result->show();
     numberGrid(result, ws_.rows, ws_.cols);
     const BusyCursor busy{&ws_.a};
+    // The elements as typed, for "Как получено?": the workspace keeps k·A.
+    const auto typed = std::make_shared<const calc::Matrix>(ws_.a);
     ws_.a = calc::scaled(ws_.a, ws_.factor);
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
+    result->setExplainer(
+        [typed, k = num::Decimal(ws_.factor)](explain::Cell at, explain::Form f) {
+            return explain::scaled(k, *typed, at.row, at.col, f);
+        },
+        windows_.solution);
     button("BitBtn26")->setEnabled(false);
     grid("StringGrid1")->setReadOnly(true);
     a11y::presentResult(result);
@@ -49,6 +57,23 @@ void CalcScreens::computeMinMax()
     hi->show();
     lo->setText(min.toDisplay());
     hi->setText(max.toDisplay());
+    const auto typed = std::make_shared<const calc::Matrix>(ws_.a);
+    for (auto [field, which] : {std::pair{lo, explain::Extreme::Min}, std::pair{hi, explain::Extreme::Max}})
+        explain::explainField(
+            field, [typed, which](explain::Form f) { return explain::extreme(*typed, which, f); },
+            windows_.solution);
+    // The input cells that hold the minimum and the maximum are marked while
+    // the result shows.
+    const explain::Cell at[] = {explain::extremeCell(*typed, explain::Extreme::Min),
+                                explain::extremeCell(*typed, explain::Extreme::Max)};
+    in->setHighlights([at](explain::Cell c) {
+        const bool isMin = c.row == at[0].row && c.col == at[0].col;
+        const bool isMax = c.row == at[1].row && c.col == at[1].col;
+        return isMin && isMax ? QStringLiteral("наименьший и наибольший")
+               : isMin        ? QStringLiteral("наименьший")
+               : isMax        ? QStringLiteral("наибольший")
+                              : QString();
+    });
     button("BitBtn29")->setEnabled(false);
     in->setReadOnly(false);  // deliberately, as the sum's (see computeSum)
     a11y::presentResult(lo, hi);
@@ -66,6 +91,11 @@ void CalcScreens::computeTranspose()
     const BusyCursor busy{&ws_.a};
     ws_.b = calc::transposed(ws_.a, ws_.rows, ws_.cols);
     writeGrid(result, ws_.b, ws_.cols, ws_.rows);
+    result->setExplainer(
+        [typed = std::make_shared<const calc::Matrix>(ws_.a)](explain::Cell at, explain::Form f) {
+            return explain::transposed(*typed, at.row, at.col, f);
+        },
+        windows_.solution);
     button("BitBtn32")->setEnabled(false);
     in->setReadOnly(true);
     a11y::presentResult(result);
@@ -82,11 +112,15 @@ struct WindowStep {
     int bRows, bCols;
     ResultWindow *window;
     calc::Matrix (*compute)(const calc::Workspace &);
+    // How a cell of the result is obtained from A and B.
+    explain::Text (*explain)(const calc::Matrix &a, const calc::Matrix &b, int row, int col,
+                             explain::Form form);
     int cRows, cCols;
     bool inputsStayEditable;
 };
 
-void runWindowStep(CalcScreens *form, calc::Workspace &ws, const WindowStep &s)
+void runWindowStep(CalcScreens *form, calc::Workspace &ws, SolutionWindow *solution,
+                   const WindowStep &s)
 {
     StringGrid *ga = form->grid(s.gridA);
     StringGrid *gb = form->grid(s.gridB);
@@ -95,7 +129,11 @@ void runWindowStep(CalcScreens *form, calc::Workspace &ws, const WindowStep &s)
     form->button(s.resultButton)->setEnabled(false);
     const BusyCursor busy{&ws.a, &ws.b};
     ws.c = s.compute(ws);
-    s.window->present(ws.c, s.cRows, s.cCols);
+    s.window->present(
+        ws.c, s.cRows, s.cCols,
+        [a = std::make_shared<const calc::Matrix>(ws.a), b = std::make_shared<const calc::Matrix>(ws.b),
+         how = s.explain](explain::Cell at, explain::Form f) { return how(*a, *b, at.row, at.col, f); },
+        solution);
     ga->setReadOnly(!s.inputsStayEditable);
     gb->setReadOnly(!s.inputsStayEditable);
 }
@@ -107,31 +145,31 @@ void runWindowStep(CalcScreens *form, calc::Workspace &ws, const WindowStep &s)
 // these screens have always behaved for pupils, and the tests pin it.
 void CalcScreens::computeSum()
 {
-    runWindowStep(this, ws_,
+    runWindowStep(this, ws_, windows_.solution,
                   {"StringGrid6", "StringGrid7", "BitBtn39", ws_.rows, ws_.cols, windows_.sum,
                    [](const calc::Workspace &w) { return calc::sum(w.a, w.b, w.rows, w.cols); },
-                   ws_.rows, ws_.cols, true});
+                   explain::sum, ws_.rows, ws_.cols, true});
 }
 
 void CalcScreens::computeProduct()
 {
-    runWindowStep(this, ws_,
+    runWindowStep(this, ws_, windows_.solution,
                   {"StringGrid8", "StringGrid9", "BitBtn46", ws_.cols, ws_.colsB, windows_.product,
                    [](const calc::Workspace &w) {
                        return calc::product(w.a, w.b, w.rows, w.cols, w.colsB);
                    },
-                   ws_.rows, ws_.colsB, false});
+                   explain::product, ws_.rows, ws_.colsB, false});
 }
 
 void CalcScreens::computeDifference()
 {
-    runWindowStep(this, ws_,
+    runWindowStep(this, ws_, windows_.solution,
                   {"StringGrid10", "StringGrid11", "BitBtn55", ws_.rows, ws_.cols,
                    windows_.difference,
                    [](const calc::Workspace &w) {
                        return calc::difference(w.a, w.b, w.rows, w.cols);
                    },
-                   ws_.rows, ws_.cols, false});
+                   explain::difference, ws_.rows, ws_.cols, false});
 }
 
 void CalcScreens::computeDeterminant()
@@ -194,6 +232,13 @@ void CalcScreens::computeSwap()
     StringGrid *result = grid("StringGrid14");
     result->show();
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
+    result->setExplainer(
+        [swapped = std::make_shared<const calc::Matrix>(ws_.a),
+         how = rows ? explain::Swap::Rows : explain::Swap::Columns, x, y](explain::Cell at,
+                                                                         explain::Form f) {
+            return explain::swapped(*swapped, how, x - 1, y - 1, at.row, at.col, f);
+        },
+        windows_.solution);
     button("BitBtn20")->setEnabled(false);
     in->setReadOnly(true);
     a11y::presentResult(result);

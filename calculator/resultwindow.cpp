@@ -34,7 +34,8 @@ void ResultWindow::createControls()
     resultGrid_->setAccessibleName(title_);
 }
 
-void ResultWindow::present(const calc::Matrix &result, int rows, int cols)
+void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
+                           explain::CellExplainer explainer, SolutionWindow *solution)
 {
     ensureBuilt();
     steps::numberGrid(resultGrid_, rows, cols);
@@ -46,6 +47,7 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols)
             v->resizeSection(r, heights[r]);
     }
     steps::writeGrid(resultGrid_, result, rows, cols);
+    resultGrid_->setExplainer(std::move(explainer), solution);
     show();
     raise();
     activateWindow();

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/workspace.h"
+#include "widgets/explainable.h"
 #include "widgets/toolwindow.h"
 
 class QLabel;
+class SolutionWindow;
 class StringGrid;
 
 // A window that shows one result matrix (the sum, the product or the
@@ -17,7 +19,10 @@ public:
     // Shows the rows x cols result. A window still open from an earlier
     // calculation is refilled and brought to the front, since an old result
     // beside new matrices would be read as theirs.
-    void present(const calc::Matrix &result, int rows, int cols);
+    // Each cell tells how it was obtained through `explainer`, its "Решение"
+    // opening in `solution`.
+    void present(const calc::Matrix &result, int rows, int cols,
+                 explain::CellExplainer explainer, SolutionWindow *solution);
 
 protected:
     void createControls() override;

@@ -345,6 +345,112 @@ private slots:
         QVERIFY(!solution->isVisible());
         closeWindowSet();
     }
+
+    // Every calculator result cell tells its calculation with the pupil's
+    // numbers, as its accessible description and its "Решение".
+    void calculatorCells_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("fields");   // "Edit=text", in the order typed
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QStringList>("inputs");   // "grid=row;row", cells blank-separated
+        QTest::addColumn<QStringList>("numbers");  // fields typed before the result
+        QTest::addColumn<QString>("compute");
+        QTest::addColumn<QString>("window");       // the result window, "" for the screen
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("explained");
+        QTest::newRow("k·A") << "N5" << QStringList{"Edit1=2", "Edit2=1", "Edit3=5"} << "BitBtn25"
+                             << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26" << ""
+                             << "StringGrid2" << 2 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
+        QTest::newRow("sum") << "N8" << QStringList{"Edit10=2", "Edit11=1"} << "BitBtn40"
+                             << QStringList{"StringGrid6=1 2", "StringGrid7=3 6"} << QStringList{}
+                             << "BitBtn39" << "Formsum" << "StringGrid7" << 2 << 1
+                             << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
+        QTest::newRow("difference") << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
+                                    << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"}
+                                    << QStringList{} << "BitBtn55" << "Formrazn" << "StringGrid7"
+                                    << 2 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
+        QTest::newRow("product") << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"}
+                                 << "BitBtn45" << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
+                                 << QStringList{} << "BitBtn46" << "Formpro" << "StringGrid7" << 1 << 2
+                                 << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
+        QTest::newRow("transposition") << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
+                                       << QStringList{"StringGrid4=1 7"} << QStringList{}
+                                       << "BitBtn32" << "" << "StringGrid5" << 1 << 2
+                                       << u("aᵀ₂₁ = a₁₂ = 7");
+        // Rows 1 and 2 of (1 2 / 3 4) exchanged: the 3 at row 1 came from row 2.
+        QTest::newRow("swap") << "N19" << QStringList{"Edit19=2", "Edit20=2"} << "BitBtn19"
+                              << QStringList{"StringGrid13=1 2;3 4"} << QStringList{"Edit21=1", "Edit22=2"}
+                              << "BitBtn20" << "" << "StringGrid14" << 1 << 1
+                              << u("из строки 2, столбца 1: a₂₁ = 3");
+    }
+    void calculatorCells()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, compute);
+        QFETCH(QString, window);
+        QFETCH(QString, result);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, explained);
+        openWindowSet();
+        using namespace calctest;
+        enterScreen(menu.toLatin1());
+        for (const QString &f : fields)
+            QVERIFY(type(f.section('=', 0, 0).toLatin1(), f.section('=', 1)));
+        click(create.toLatin1());
+        for (const QString &in : inputs)
+            fill(mainWindow()->grid(in.section('=', 0, 0).toLatin1()), in.section('=', 1).split(';'));
+        for (const QString &f : numbers)
+            QVERIFY(type(f.section('=', 0, 0).toLatin1(), f.section('=', 1)));
+        click(compute.toLatin1());
+        StringGrid *out = window.isEmpty()
+                              ? mainWindow()->grid(result.toLatin1())
+                              : child<StringGrid>(child<QWidget>(mainWindow(), window), result);
+        const QModelIndex cell = out->model()->index(row - 1, col - 1);
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), explained);
+        // The window's working ends in the same number.
+        const QString last = explained.section(' ', -1);
+        QVERIFY2(out->explanation(col, row, explain::Form::Long).plain.endsWith(last),
+                 qPrintable(out->explanation(col, row, explain::Form::Long).plain));
+        closeWindowSet();
+    }
+
+    // Minimum and maximum: the fields name the element, and the input cells
+    // that hold them are marked while the result shows.
+    void calculatorMinMax()
+    {
+        openWindowSet();
+        using namespace calctest;
+        enterScreen("N6");
+        QVERIFY(type("Edit4", "2"));
+        QVERIFY(type("Edit5", "2"));
+        click("BitBtn30");
+        StringGrid *in = mainWindow()->grid("StringGrid3");
+        fill(in, {"5 -3", "7 7"});
+        click("BitBtn29");
+        QLineEdit *lo = mainWindow()->edit("Edit6");
+        QLineEdit *hi = mainWindow()->edit("Edit7");
+        QCOMPARE(lo->text(), QStringLiteral("-3"));
+        QCOMPARE(hi->text(), QStringLiteral("7"));
+        QCOMPARE(tooltipOf(lo), u("min = a₁₂ = −3"));
+        QCOMPARE(tooltipOf(hi), u("max = a₂₁ = 7"));  // the first 7 read row by row
+        QCOMPARE(in->highlightOf(2, 1), QStringLiteral("наименьший"));
+        QCOMPARE(in->highlightOf(1, 2), QStringLiteral("наибольший"));
+        QVERIFY(in->highlightOf(1, 1).isEmpty());
+        QVERIFY(in->highlightOf(2, 2).isEmpty());
+        QCOMPARE(in->model()->index(0, 1).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("-3, наименьший"));
+        enterScreen("N6");  // the reset takes the marks away
+        QVERIFY(in->highlightOf(2, 1).isEmpty());
+        closeWindowSet();
+    }
 };
 
 ZELGARIN_UITEST_MAIN(TestExplainUi)

@@ -30,6 +30,7 @@ namespace {
 
 // The background of a cell marked wrong.
 const QColor kWrongColour(255, 192, 192);
+const QColor kHighlightColour(200, 225, 255);
 
 }  // namespace
 
@@ -92,8 +93,12 @@ public:
         // Screen readers read a cell by this text; an empty one would be silence.
         if (role == Qt::AccessibleTextRole) {
             const QString &text = at(i.column() + 1, i.row() + 1);
-            const QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
-            return marked(i) ? said + QStringLiteral(", неверно") : said;
+            QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
+            if (marked(i))
+                said += QStringLiteral(", неверно");
+            if (const QString word = highlightOf(i); !word.isEmpty())
+                said += QStringLiteral(", ") + word;
+            return said;
         }
         // Read after the cell's text: how it was obtained, made only now.
         if (role == Qt::AccessibleDescriptionRole) {
@@ -107,7 +112,14 @@ public:
         }
         if (role == Qt::BackgroundRole && marked(i))
             return kWrongColour;
+        if (role == Qt::BackgroundRole && !highlightOf(i).isEmpty())
+            return kHighlightColour;
         return {};
+    }
+
+    QString highlightOf(const QModelIndex &i) const
+    {
+        return highlights && i.isValid() ? highlights(explain::Cell{i.row(), i.column()}) : QString();
     }
 
     bool marked(const QModelIndex &i) const
@@ -155,6 +167,7 @@ public:
     bool editable = true;
     explain::CellExplainer explainer;
     std::function<bool(explain::Cell)> marks;
+    std::function<QString(explain::Cell)> highlights;
 
 private:
     static size_t slot(int col, int row, int rows)
@@ -636,6 +649,21 @@ void StringGrid::setMarks(std::function<bool(explain::Cell)> isWrong)
     model_->marks = std::move(isWrong);
     if (had || model_->marks)
         model_->refreshAll();
+}
+
+void StringGrid::setHighlights(std::function<QString(explain::Cell)> wordOf)
+{
+    const bool had = bool(model_->highlights);
+    model_->highlights = std::move(wordOf);
+    if (had || model_->highlights)
+        model_->refreshAll();
+}
+
+QString StringGrid::highlightOf(int col, int row) const
+{
+    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+        return {};
+    return model_->highlightOf(model_->index(row - 1, col - 1));
 }
 
 bool StringGrid::isMarked(int col, int row) const

@@ -102,6 +102,12 @@ public:
     // from 0; an empty one takes the marks away.
     void setMarks(std::function<bool(explain::Cell at)> isWrong);
     bool isMarked(int col, int row) const;
+    // Highlights body cells that a result points at (the minimum and the
+    // maximum): drawn on light blue, their accessible text ending in ", " and
+    // the word given for the cell ("" leaves a cell plain). An empty function
+    // takes the highlights away.
+    void setHighlights(std::function<QString(explain::Cell at)> wordOf);
+    QString highlightOf(int col, int row) const;
 
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
