@@ -188,7 +188,10 @@ void CalcScreens::computeDeterminant()
     out->setCursorPosition(0);  // a long value shows its sign and leading digits
     out->setToolTip(det);       // and all of them on hovering
     explain::explainField(  // tooltip: the value with how it was obtained
-        out, [d = ws_.d, order = ws_.cols](explain::Form f) { return explain::determinant(d, order, f); },
+        out,
+        [d = ws_.d, order = ws_.cols, value = det.toStdString()](explain::Form f) {
+            return explain::determinant(d, order, f, value);
+        },
         windows_.solution);
     button("BitBtn64")->setEnabled(false);
     in->setReadOnly(true);

@@ -254,7 +254,11 @@ class ExactOps {
 public:
     using N = Big;
 
-    ExactOps(const IntRows &a, int order) : a_(a), order_(order) {}
+    // known: the determinant's digits when the caller has them already.
+    ExactOps(const IntRows &a, int order, const std::string &known = {})
+        : a_(a), order_(order), known_(known)
+    {
+    }
 
     N entry(int r, int c) const { return Big(a_[std::size_t(r)][std::size_t(c)]); }
     static N mul(const N &x, const N &y)
@@ -273,11 +277,13 @@ public:
 
     N whole() const
     {
+        N det;
+        if (!known_.empty() && fmpz_set_str(&det.v, known_.c_str(), 10) == 0)
+            return det;
         FlintMatrix m(order_, order_);
         for (int i = 0; i < order_; ++i)
             for (int j = 0; j < order_; ++j)
                 fmpz_set_si(fmpz_mat_entry(m.m, i, j), a_[std::size_t(i)][std::size_t(j)]);
-        N det;
         fmpz_mat_det(&det.v, m.m);
         return det;
     }
@@ -354,6 +360,7 @@ public:
 private:
     const IntRows &a_;
     int order_;
+    std::string known_;
 };
 
 // The exercises' 32-bit arithmetic, wrapping as the answers' does.
@@ -470,13 +477,18 @@ Text determinantText(const Ops &ops, int order, Form form)
             minors[std::size_t(i)] = Ops::sub(Ops::mul(ops.entry(r1, 1), ops.entry(r2, 2)),
                                               Ops::mul(ops.entry(r2, 1), ops.entry(r1, 2)));
         }
-    } else {
+    } else if (order <= kShortMinorsOrder) {
         minors = ops.minors(shownRows, det);
     }
-    b << kEquals;
-    writeSum(b, order, form, alternatingOp, [&](int i, bool) {
-        b << factor(i, 0) << kTimes << bracketed(shown(minors[std::size_t(i)]));
-    });
+    // A tooltip of a large order gives the expansion in letters and the value:
+    // its minors would take longer than the determinant itself and run to
+    // hundreds of digits each; "Решение" shows them.
+    if (form == Form::Long || order <= kShortMinorsOrder) {
+        b << kEquals;
+        writeSum(b, order, form, alternatingOp, [&](int i, bool) {
+            b << factor(i, 0) << kTimes << bracketed(shown(minors[std::size_t(i)]));
+        });
+    }
     if (form == Form::Long) {
         b << kEquals;
         writeSum(b, order, form, alternatingOp, [&](int i, bool head) {
@@ -620,10 +632,10 @@ Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int 
     return b.take();
 }
 
-Text determinant(const IntRows &a, int order, Form form)
+Text determinant(const IntRows &a, int order, Form form, const std::string &value)
 {
     checkBlock(a, order);
-    return determinantText(ExactOps(a, order), order, form);
+    return determinantText(ExactOps(a, order, value), order, form);
 }
 
 // ---- The exercises ----

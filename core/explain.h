@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "core/decimal.h"
@@ -37,6 +38,10 @@ enum class Form {
 // A sum of more terms than this is shortened in the short form to its first
 // two terms, "…" and its last term; the long form writes every term.
 inline constexpr int kShortTerms = 4;
+
+// Above this order the short form of a determinant gives its expansion in
+// letters and its value, without the minors' values.
+inline constexpr int kShortMinorsOrder = 10;
 
 // One explanation in two renderings of the same words and numbers:
 // plain - indices as Unicode subscripts, lines parted by '\n';
@@ -104,8 +109,10 @@ Text swapped(const num::DecimalMatrix &result, Swap kind, int x, int y, int row,
 //          line per minor; the short form shortens a sum of more than kShortTerms
 //          terms and computes only the minors it shows.
 // Whole numbers are written with every digit, as the determinant field shows
-// them. An order below 1 gives an empty Text.
-Text determinant(const IntRows &a, int order, Form form);
+// them. An order below 1 gives an empty Text. `value`, when given, is the
+// determinant's decimal digits as calc::exactDeterminant wrote them, so that
+// the explanation does not compute it a second time.
+Text determinant(const IntRows &a, int order, Form form, const std::string &value = {});
 
 // The exercises' tasks: whole numbers in 32-bit arithmetic, as the answers are
 // computed (tasks::scaled, sum, difference, product, determinant), in the same

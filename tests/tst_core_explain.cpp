@@ -400,6 +400,16 @@ private slots:
                  qPrintable(shortText));
         const QString longText = explain::determinant(a, 10, Form::Long).plain;
         QVERIFY2(longText.contains(u("\nM₉₁ = 0\nM₁₀,₁ = 0\n")), qPrintable(longText));
+
+        // Above order 10 the short form leaves the minors' values to the long
+        // one: 2 on the diagonal's head, 1 below it, det = 2.
+        IntRows big(11, std::vector<int>(11, 0));
+        for (int i = 0; i < 11; ++i)
+            big[std::size_t(i)][std::size_t(i)] = 1;
+        big[0][0] = 2;
+        QCOMPARE(explain::determinant(big, 11, Form::Short).plain,
+                 u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₁₁,₁·M₁₁,₁ = 2"));
+        QVERIFY(explain::determinant(big, 11, Form::Long).plain.contains(u("\nM₁₁ = 1\n")));
     }
 
     // A sum of more than kShortTerms terms keeps its first two and its last in the short form.
@@ -557,8 +567,13 @@ private slots:
                 for (auto &r : a)
                     r[std::size_t(order - 1)] = r[1];
             const QString det = written(calc::exactDeterminant(a, order));
-            for (Form form : {Form::Short, Form::Long})
+            const std::string digits = calc::exactDeterminant(a, order);
+            for (Form form : {Form::Short, Form::Long}) {
                 QCOMPARE(lastNumber(explain::determinant(a, order, form).plain), det);
+                // Given the field's digits, it writes the same without computing them again.
+                QCOMPARE(explain::determinant(a, order, form, digits).plain,
+                         explain::determinant(a, order, form).plain);
+            }
             const QString longText = explain::determinant(a, order, Form::Long).plain;
             if (order >= 4)
                 for (int i = 0; i < order; ++i) {
