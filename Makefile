@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two entry points for a fresh Debian 12 machine: `make run` and `make test`.
 BUILD      ?= build
 TEST_BUILD ?= build-test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every benchmark of the program, printed as one table: start-up time and
 // resident memory against a bare main window of the same size, each calculator
 // screen's create and result step on a 99 x 99 matrix, and the determinant

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimal numbers on 99 x 99 matrices: product, sum, difference and
 // multiple, reading the cells' texts and writing them for display, for typical
 // elements and for hostile ones. Medians of repeated runs; release build.

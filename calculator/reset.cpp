@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of the calculator screens, run whenever a screen is entered from
 // the menu or a calculator screen is left. What a control returns to is read
 // from the screens' layout tables, so the reset cannot drift from the layout.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the standard places and the Debian package (`make package`).
 include(GNUInstallDirs)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Character sets of the keystroke filters. Widget-free so that the tables can be
 // tested directly; the widgets only translate key events into a typed character.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the source folders include one another top-down only:
 #   shell  >  calculator, theory, exercises  >  widgets  >  core
 # A folder may include its own headers and those of lower layers; folders on

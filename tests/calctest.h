@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the calculator window tests: enter a screen from the menu, type
 // into its fields and cells as a user does, read a grid back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the desktop integration:
 # launcher, AppStream metadata and the icon at each size, as validators and a
 # desktop see them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Matrices whose determinant is known without computing one, for checking the
 // determinant at orders the cofactor expansion cannot reach.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check must pass a clean tree and fail each kind of violation.
 set -uo pipefail
 check=${1:?check-layers.sh}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and starts the
 # program from there, headless. Its Depends must name the package of every
 # library the program links.

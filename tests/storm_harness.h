@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The storm's harness: a crash report that names the event under way, the
 // walk over the widgets a user can reach, and input as a keyboard and a mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The storm's reference arithmetic: exact decimals and exact determinants,
 // computed apart from the program's arithmetic and conversions. The storm's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings of the long-running tests (seeds, counts, bounds) from the environment.
 #include <QByteArray>

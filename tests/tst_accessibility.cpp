@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the program, read through the accessibility
 // interfaces alone: names of every control of every window, grids as tables,
 // formula pictures in words, and message boxes announced with their text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's create and result steps, their messages, and the scalar screen.
 #include <QAction>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator screens that show their result on the screen itself:
 // minimum and maximum, transposition, determinant and swap; the result step's
 // early stops on every screen, and the reset of every control they add.

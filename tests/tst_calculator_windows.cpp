@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sum, product and difference screens and their result windows: worked
 // examples, the windows' look and placement, a window refilled while open,
 // and a large product that stays viewable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32-bit determinant: worked examples, wrap-around, the minor's indexing.
 #include <QTest>
 #include <climits>

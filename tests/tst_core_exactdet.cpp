@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact determinant: the worked examples, the 32-bit expansion as a second
 // opinion (they agree modulo 2^32 whatever the size of the value), and large
 // orders against values built independently from triangular matrices.

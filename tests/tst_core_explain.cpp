@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Как получено?": the working of one result cell. Worked examples written out
 // by hand, index and shortening rules, and, for random matrices, the last
 // number of every explanation against the value the operation itself computes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formula sources read out as words for screen readers.
 #include <QTest>
 

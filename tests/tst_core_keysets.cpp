@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three character sets of the keystroke filters, checked character by
 // character against what each kind of field must accept.
 #include <QTest>

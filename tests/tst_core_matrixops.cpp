@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's matrix arithmetic on its own: worked examples, shapes,
 // the order of the product's sums, and the swap screen's verdict on its numbers.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions against references they share no code with: FloatToStr
 // against the C library's correctly rounded printf, StrToFloat and StrToInt
 // against strtod and strtoll, and the rejected forms against a grammar written

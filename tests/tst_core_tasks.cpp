@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises' random generator, their task making, correct answers and the
 // reading of the pupil's answer.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error handler's box: what an uncaught error shows.
 #include <QAction>
 #include <QClipboard>

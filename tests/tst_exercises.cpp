@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five "Проверь себя" windows driven through their controls: a task from
 // the seeded generator, the check with its verdict and correct answer, the
 // errors, and the way back to the main window.

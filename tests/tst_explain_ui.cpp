@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Как получено?" as the mouse, the keyboard and a screen reader meet it: a
 // grid whose cells explain themselves on demand, a result field, the
 // "Решение" window that follows the current cell, and the calculator's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrices copied and pasted as blocks of cells, and the spreadsheet keys of an
 // open cell editor: driven with the mouse and the keyboard, as a user does.
 #include <QAction>

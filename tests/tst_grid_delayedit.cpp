@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the grid's selected cell opens its editor once the double-click
 // interval has passed: not in a grid hidden or left meanwhile, not over keys
 // typed meanwhile, and with the cell's text. Driven with the mouse and the

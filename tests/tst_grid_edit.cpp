@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid on its own, as the keyboard, the mouse and a screen reader meet it:
 // Tab through the cells and out, long values, scrolling, accessible texts;
 // and the message boxes, which must show their titles whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a scale factor of 2 (a high-DPI screen) every window uses its double-size
 // pictures and icons, and its controls neither overlap nor cut their text.
 // Geometry is checked, not pixels: the layouts are in logical pixels, and what

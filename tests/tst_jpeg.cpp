@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own JPEG decoding: the embedded formula pictures, pictures
 // of known content, and damaged data that must give an error, not a crash.
 // Runs at a device pixel ratio of 2 so that the theory pages take their 2x

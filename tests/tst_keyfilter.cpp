@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystroke filters of the main window's fields and grids, typed key by key
 // the way a user types: into a line edit, or into a grid cell whose first key
 // opens the cell editor and whose further keys go to that editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, window set, screens, menu, navigation and the calculator reset.
 #include <QAccessible>
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded storm of random user events over every window and screen: clicks on
 // buttons, radio buttons, menu items, fields and cells, typed keys, pasted
 // hostile texts and closed secondary windows. After each event the program must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The storm's reference arithmetic, on cases worked by hand: if it were wrong,
 // the storm's data checks would compare the program with a wrong answer.
 #include <QTest>

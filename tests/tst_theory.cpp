@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theory screens and the about window: their texts and formulas, the
 // pictures in their boxes, and text blocks that take neither focus nor
 // selection.

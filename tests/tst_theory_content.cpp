@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the theory pages say about the product and the kinds of matrices, and
 // how their main formulas are shown and read out: each page built on its own.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared fixture of the window tests: headless platform, the program's window
 // set, and a watch that closes every modal box so no test can hang on one.

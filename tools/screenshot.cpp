@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes content/screenshots/calculator.png: the scalar calculator screen with a
 // worked example, drawn headless with the program's own fonts.
 // Usage: zelgarin_screenshot <output.png>

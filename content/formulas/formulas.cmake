@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The theory pages' formula pictures, rendered by render.sh and committed, so
 # the build needs no TeX. They become :/formulas/NAME.jpg and NAME@2x.jpg; their
 # sources come along as :/formulas/NAME.tex, read out to screen readers.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the theory pages' formula pictures from their LaTeX sources into
 # NAME.jpg (shown at 1x) and NAME@2x.jpg (for screens with a device pixel
 # ratio of 2), next to this script. The JPEGs are committed, so the build

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Window icon, button and menu pictures: hand-drawn SVG sources rendered to
 # PNG at build time, so editing a source re-renders it. Included from
 # content/CMakeLists.txt, where the zelgarin_content target is defined.

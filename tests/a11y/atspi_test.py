@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader gets from the running program, over AT-SPI.
 
 Runs the real program on a private desktop (desktop.py) and drives it with

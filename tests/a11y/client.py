@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An AT-SPI client that sees the program as a screen reader does.
 
 It runs inside libatspi's own event loop (Atspi.event_main), as Orca does:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for looking at the program as a screen reader does.
 
 Starts a virtual X server, a window manager (without one no window becomes
