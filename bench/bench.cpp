@@ -180,12 +180,13 @@ void startupAndMemory()
     const double bk = median(bareKiB), ak = median(appKiB);
     rows.push_back({"start-up to main window shown (median of 11)", fmt("%.1f ms", am),
                     fmt("bare window %.1f ms", bm), fmt("%.2f", am / bm), "<= 1.5"});
-    rows.push_back({"resident memory after start", fmt("%.0f KiB", ak), fmt("bare window %.0f KiB", bk),
-                    fmt("%.2f", ak / bk), "<= 1.5"});
+    rows.push_back({"resident memory after start", fmt("%.0f KiB", ak),
+                    fmt("bare window %.0f KiB", bk), fmt("%.2f", ak / bk), "<= 1.5"});
     const double fk = median(builtKiB);
-    rows.push_back({"building the other screens on first use", fmt("%.1f ms", median(buildMs)), "", "", ""});
-    rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk), fmt("bare window %.0f KiB", bk),
-                    fmt("%.2f", fk / bk), ""});
+    rows.push_back(
+        {"building the other screens on first use", fmt("%.1f ms", median(buildMs)), "", "", ""});
+    rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk),
+                    fmt("bare window %.0f KiB", bk), fmt("%.2f", fk / bk), ""});
 }
 
 // One calculator screen's two steps on a 99 x 99 matrix (99 x 99 by 99 x 99
@@ -198,27 +199,76 @@ struct ScreenBench {
     const char *result;
     std::vector<const char *> grids;
     std::vector<std::pair<const char *, const char *>> numbers;  // before "result"
-    QWidget *window;  // the result window, if any
+    QWidget *window;                                             // the result window, if any
 };
 
 std::vector<ScreenBench> screenBenches()
 {
     return {
-        {"scalar", Screen::Scalar, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
-         {"StringGrid1"}, {}, nullptr},
-        {"minimum and maximum", Screen::MinMax, {{"Edit4", "99"}, {"Edit5", "99"}}, "BitBtn30", "BitBtn29",
-         {"StringGrid3"}, {}, nullptr},
-        {"transposition", Screen::Transpose, {{"Edit8", "99"}, {"Edit9", "99"}}, "BitBtn35", "BitBtn32",
-         {"StringGrid4"}, {}, nullptr},
-        {"sum (window)", Screen::Sum, {{"Edit10", "99"}, {"Edit11", "99"}}, "BitBtn40", "BitBtn39",
-         {"StringGrid6", "StringGrid7"}, {}, windowSet->sumWindow()},
-        {"product (window)", Screen::Product, {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}}, "BitBtn45",
-         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, windowSet->productWindow()},
-        {"difference (window)", Screen::Difference, {{"Edit15", "99"}, {"Edit16", "99"}}, "BitBtn53", "BitBtn55",
-         {"StringGrid10", "StringGrid11"}, {}, windowSet->differenceWindow()},
-        {"determinant", Screen::Determinant, {{"Edit17", "99"}}, "BitBtn63", "BitBtn64", {"StringGrid12"}, {}, nullptr},
-        {"swap (rows 1 and 99)", Screen::Swap, {{"Edit19", "99"}, {"Edit20", "99"}}, "BitBtn19", "BitBtn20",
-         {"StringGrid13"}, {{"Edit21", "1"}, {"Edit22", "99"}}, nullptr},
+        {"scalar",
+         Screen::Scalar,
+         {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}},
+         "BitBtn25",
+         "BitBtn26",
+         {"StringGrid1"},
+         {},
+         nullptr},
+        {"minimum and maximum",
+         Screen::MinMax,
+         {{"Edit4", "99"}, {"Edit5", "99"}},
+         "BitBtn30",
+         "BitBtn29",
+         {"StringGrid3"},
+         {},
+         nullptr},
+        {"transposition",
+         Screen::Transpose,
+         {{"Edit8", "99"}, {"Edit9", "99"}},
+         "BitBtn35",
+         "BitBtn32",
+         {"StringGrid4"},
+         {},
+         nullptr},
+        {"sum (window)",
+         Screen::Sum,
+         {{"Edit10", "99"}, {"Edit11", "99"}},
+         "BitBtn40",
+         "BitBtn39",
+         {"StringGrid6", "StringGrid7"},
+         {},
+         windowSet->sumWindow()},
+        {"product (window)",
+         Screen::Product,
+         {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}},
+         "BitBtn45",
+         "BitBtn46",
+         {"StringGrid8", "StringGrid9"},
+         {},
+         windowSet->productWindow()},
+        {"difference (window)",
+         Screen::Difference,
+         {{"Edit15", "99"}, {"Edit16", "99"}},
+         "BitBtn53",
+         "BitBtn55",
+         {"StringGrid10", "StringGrid11"},
+         {},
+         windowSet->differenceWindow()},
+        {"determinant",
+         Screen::Determinant,
+         {{"Edit17", "99"}},
+         "BitBtn63",
+         "BitBtn64",
+         {"StringGrid12"},
+         {},
+         nullptr},
+        {"swap (rows 1 and 99)",
+         Screen::Swap,
+         {{"Edit19", "99"}, {"Edit20", "99"}},
+         "BitBtn19",
+         "BitBtn20",
+         {"StringGrid13"},
+         {{"Edit21", "1"}, {"Edit22", "99"}},
+         nullptr},
     };
 }
 
@@ -258,12 +308,9 @@ enum class Elements {
 const char *elementsName(Elements e)
 {
     switch (e) {
-    case Elements::Typical:
-        return "typical";
-    case Elements::LongRow:
-        return "10000-digit row";
-    case Elements::Magnitudes:
-        return "1E-300 beside 1E300";
+    case Elements::Typical: return "typical";
+    case Elements::LongRow: return "10000-digit row";
+    case Elements::Magnitudes: return "1E-300 beside 1E300";
     }
     return "";
 }
@@ -284,12 +331,12 @@ QString typicalText(QRandomGenerator &rng)
 QString cellText(Elements e, int row, int col, QRandomGenerator &rng, const QString &longNumber)
 {
     switch (e) {
-    case Elements::Typical:
-        return typicalText(rng);
-    case Elements::LongRow:
-        return row == 1 ? longNumber : typicalText(rng);
+    case Elements::Typical: return typicalText(rng);
+    case Elements::LongRow: return row == 1 ? longNumber : typicalText(rng);
     case Elements::Magnitudes:
-        return QStringLiteral("%1E%2").arg(1 + int(rng.bounded(9))).arg((row + col) % 2 ? 300 : -300);
+        return QStringLiteral("%1E%2")
+            .arg(1 + int(rng.bounded(9)))
+            .arg((row + col) % 2 ? 300 : -300);
     }
     return {};
 }
@@ -351,8 +398,10 @@ void calculatorSteps(Elements elements, const char *goal)
                 StringGrid *g = mainWindow()->grid(name);
                 for (int i = 1; i < g->rowCount(); ++i)
                     for (int j = 1; j < g->colCount(); ++j)
-                        g->setCell(j, i, s.screen == Screen::Determinant ? QString::number(int(rng.generate()))
-                                                       : cellText(elements, i, j, rng, longNumber));
+                        g->setCell(j, i,
+                                   s.screen == Screen::Determinant
+                                       ? QString::number(int(rng.generate()))
+                                       : cellText(elements, i, j, rng, longNumber));
                 last = g;
             }
             for (const auto &[field, text] : s.numbers)
@@ -363,15 +412,17 @@ void calculatorSteps(Elements elements, const char *goal)
                 s.window->hide();
         }
         if (typical)
-            rows.push_back({std::string(s.name) + ", 99 x 99, create step", fmt("%.2f ms", median(create)), "",
-                            "", "< 100 ms"});
-        const std::string what = std::string(s.name) + ", 99 x 99, " + elementsName(elements) + ", result step";
+            rows.push_back({std::string(s.name) + ", 99 x 99, create step",
+                            fmt("%.2f ms", median(create)), "", "", "< 100 ms"});
+        const std::string what =
+            std::string(s.name) + ", 99 x 99, " + elementsName(elements) + ", result step";
         const double ms = median(result);
         const auto before = kDoubleMs.find(what);
-        rows.push_back({what, fmt("%.2f ms", ms),
-                        before == kDoubleMs.end() ? "" : fmt("double build %.2f ms", before->second),
-                        before == kDoubleMs.end() ? "" : fmt("%.2f", ms / before->second),
-                        typical ? std::string(goal) + ", <= 1.5" : goal});
+        rows.push_back(
+            {what, fmt("%.2f ms", ms),
+             before == kDoubleMs.end() ? "" : fmt("double build %.2f ms", before->second),
+             before == kDoubleMs.end() ? "" : fmt("%.2f", ms / before->second),
+             typical ? std::string(goal) + ", <= 1.5" : goal});
     }
     delete std::exchange(windowSet, nullptr);
 }
@@ -466,8 +517,8 @@ void determinant()
     rows.push_back({"determinant 99, the release's handler alone", fmt("%.2f ms", h99),
                     fmt("FLINT alone %.2f ms", f99), fmt("%.2f", h99 / f99), "<= 1.3"});
     rows.push_back({"determinant 11, mouse click to text in Edit18", fmt("%.3f ms", s11),
-                    fmt("cofactor expansion %.1f ms", expansion11), fmt("1/%.0f", expansion11 / s11),
-                    ">= 10000x faster"});
+                    fmt("cofactor expansion %.1f ms", expansion11),
+                    fmt("1/%.0f", expansion11 / s11), ">= 10000x faster"});
     rows.push_back({"determinant 11, exact value alone", fmt("%.4f ms", median(exact11)),
                     fmt("cofactor expansion %.1f ms", expansion11),
                     fmt("1/%.0f", expansion11 / median(exact11)), ">= 10000x faster"});
@@ -493,13 +544,15 @@ void explanations()
             QElapsedTimer t;
             t.start();
             for (int c = 0; c < kCells; ++c) {
-                volatile qsizetype length = explain::product(a, b, c % n, (c * 7) % n, form).plain.size();
+                volatile qsizetype length =
+                    explain::product(a, b, c % n, (c * 7) % n, form).plain.size();
                 (void)length;
             }
             ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
         }
-        rows.push_back({form == explain::Form::Short ? "explanation of a 99-term product cell, short"
-                                                     : "explanation of a 99-term product cell, long",
+        rows.push_back({form == explain::Form::Short
+                            ? "explanation of a 99-term product cell, short"
+                            : "explanation of a 99-term product cell, long",
                         fmt("%.3f ms", median(ms)), "", "", "< 1 ms"});
     }
     {
@@ -510,9 +563,11 @@ void explanations()
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j)
                 grid.setCell(j, i, QStringLiteral("1"));
-        grid.setExplainer([&a, &b](explain::Cell at, explain::Form form) {
-            return explain::product(a, b, at.row, at.col, form);
-        }, nullptr);
+        grid.setExplainer(
+            [&a, &b](explain::Cell at, explain::Form form) {
+                return explain::product(a, b, at.row, at.col, form);
+            },
+            nullptr);
         constexpr int kCells = 500;
         std::vector<double> ms;
         for (int run = 0; run < 5; ++run) {
@@ -525,8 +580,8 @@ void explanations()
             }
             ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
         }
-        rows.push_back({"a grid cell's description, 99-term product", fmt("%.3f ms", median(ms)), "", "",
-                        "< 1 ms"});
+        rows.push_back({"a grid cell's description, 99-term product", fmt("%.3f ms", median(ms)),
+                        "", "", "< 1 ms"});
     }
     const IntMatrix d = randomMatrix(99, rng);
     QElapsedTimer t;
@@ -539,8 +594,9 @@ void explanations()
         volatile qsizetype chars = explain::determinant(d, 99, form).plain.size();
         (void)chars;
         const double ms = t.nsecsElapsed() / 1e6;
-        rows.push_back({form == explain::Form::Short ? "explanation of a determinant 99, short"
-                                                     : "explanation of a determinant 99, every minor",
+        rows.push_back({form == explain::Form::Short
+                            ? "explanation of a determinant 99, short"
+                            : "explanation of a determinant 99, every minor",
                         fmt("%.1f ms", ms), fmt("the determinant alone %.1f ms", whole),
                         fmt("%.1f", ms / whole), ""});
     }

@@ -163,7 +163,8 @@ int main()
         // The same row in b: one inner index touches every cell of the product.
         b = a;
         a = fromTexts(textsA);
-        row("hostile: 10000-digit row 1 of the right matrix, product", timeMs(3, [&] { c = a * b; }));
+        row("hostile: 10000-digit row 1 of the right matrix, product",
+            timeMs(3, [&] { c = a * b; }));
         row("hostile: display of that product", timeMs(3, [&] { sink = displayAll(c); }));
         a = b;
         row("hostile: 10000-digit row 1 of both matrices, product", timeMs(3, [&] { c = a * b; }));

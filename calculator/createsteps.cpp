@@ -78,41 +78,87 @@ void runCreateStep(CalcScreens *form, calc::Workspace &ws, const CreateStep &s)
 
 void CalcScreens::createScalar()
 {
-    runCreateStep(this, ws_, {"Edit1", "Edit2", "Edit3", "BitBtn25", "BitBtn26", {"StringGrid1"}, {},
-                         {"Label24"}, false});
+    runCreateStep(this, ws_,
+                  {"Edit1",
+                   "Edit2",
+                   "Edit3",
+                   "BitBtn25",
+                   "BitBtn26",
+                   {"StringGrid1"},
+                   {},
+                   {"Label24"},
+                   false});
 }
 
 void CalcScreens::createMinMax()
 {
-    runCreateStep(this, ws_, {"Edit4", "Edit5", nullptr, "BitBtn30", "BitBtn29", {"StringGrid3"}, {},
-                         {"Label30"}, false});
+    runCreateStep(this, ws_,
+                  {"Edit4",
+                   "Edit5",
+                   nullptr,
+                   "BitBtn30",
+                   "BitBtn29",
+                   {"StringGrid3"},
+                   {},
+                   {"Label30"},
+                   false});
 }
 
 void CalcScreens::createTranspose()
 {
-    runCreateStep(this, ws_, {"Edit8", "Edit9", nullptr, "BitBtn35", "BitBtn32", {"StringGrid4"}, {},
-                         {"Label39"}, false});
+    runCreateStep(this, ws_,
+                  {"Edit8",
+                   "Edit9",
+                   nullptr,
+                   "BitBtn35",
+                   "BitBtn32",
+                   {"StringGrid4"},
+                   {},
+                   {"Label39"},
+                   false});
 }
 
 void CalcScreens::createSum()
 {
-    runCreateStep(this, ws_, {"Edit10", "Edit11", nullptr, "BitBtn40", "BitBtn39",
-                         {"StringGrid6", "StringGrid7"}, {}, {"Label49", "Label57"}, true});
+    runCreateStep(this, ws_,
+                  {"Edit10",
+                   "Edit11",
+                   nullptr,
+                   "BitBtn40",
+                   "BitBtn39",
+                   {"StringGrid6", "StringGrid7"},
+                   {},
+                   {"Label49", "Label57"},
+                   true});
 }
 
 void CalcScreens::createDifference()
 {
-    runCreateStep(this, ws_, {"Edit15", "Edit16", nullptr, "BitBtn53", "BitBtn55",
-                         {"StringGrid10", "StringGrid11"}, {}, {"Label71", "Label72"}, true});
+    runCreateStep(this, ws_,
+                  {"Edit15",
+                   "Edit16",
+                   nullptr,
+                   "BitBtn53",
+                   "BitBtn55",
+                   {"StringGrid10", "StringGrid11"},
+                   {},
+                   {"Label71", "Label72"},
+                   true});
 }
 
 void CalcScreens::createSwap()
 {
-    runCreateStep(this, ws_, {"Edit19", "Edit20", nullptr, "BitBtn19", "BitBtn20", {"StringGrid13"},
-                         {"StringGrid14"},
-                         {"Label85", "Label86", "Label19", "Edit21", "Edit22", "RadioButton9",
-                          "RadioButton10"},
-                         false});
+    runCreateStep(
+        this, ws_,
+        {"Edit19",
+         "Edit20",
+         nullptr,
+         "BitBtn19",
+         "BitBtn20",
+         {"StringGrid13"},
+         {"StringGrid14"},
+         {"Label85", "Label86", "Label19", "Edit21", "Edit22", "RadioButton9", "RadioButton10"},
+         false});
 }
 
 void CalcScreens::createProduct()

@@ -61,11 +61,8 @@ void CalcScreens::resetScreens()
                 break;
             }
             case K::Button:  // the create button, and "Результат" (hidden below)
-            case K::Radio:
-                w->setEnabled(true);
-                break;
-            default:
-                break;
+            case K::Radio: w->setEnabled(true); break;
+            default: break;
             }
             // Whatever the layout starts hidden (step captions, computed values,
             // grids, "Результат", the swap screen's choice) is hidden again.

@@ -59,7 +59,8 @@ void CalcScreens::computeMinMax()
     lo->setText(min.toDisplay());
     hi->setText(max.toDisplay());
     const auto typed = std::make_shared<const calc::Matrix>(ws_.a);
-    for (auto [field, which] : {std::pair{lo, explain::Extreme::Min}, std::pair{hi, explain::Extreme::Max}})
+    for (auto [field, which] :
+         {std::pair{lo, explain::Extreme::Min}, std::pair{hi, explain::Extreme::Max}})
         explain::explainField(
             field, [typed, which](explain::Form f) { return explain::extreme(*typed, which, f); },
             windows_.solution);
@@ -132,8 +133,9 @@ void runWindowStep(CalcScreens *form, calc::Workspace &ws, SolutionWindow *solut
     ws.c = s.compute(ws);
     s.window->present(
         ws.c, s.cRows, s.cCols,
-        [a = std::make_shared<const calc::Matrix>(ws.a), b = std::make_shared<const calc::Matrix>(ws.b),
-         how = s.explain](explain::Cell at, explain::Form f) { return how(*a, *b, at.row, at.col, f); },
+        [a = std::make_shared<const calc::Matrix>(ws.a),
+         b = std::make_shared<const calc::Matrix>(ws.b), how = s.explain](
+            explain::Cell at, explain::Form f) { return how(*a, *b, at.row, at.col, f); },
         solution);
     ga->setReadOnly(!s.inputsStayEditable);
     gb->setReadOnly(!s.inputsStayEditable);
@@ -154,23 +156,20 @@ void CalcScreens::computeSum()
 
 void CalcScreens::computeProduct()
 {
-    runWindowStep(this, ws_, windows_.solution,
-                  {"StringGrid8", "StringGrid9", "BitBtn46", ws_.cols, ws_.colsB, windows_.product,
-                   [](const calc::Workspace &w) {
-                       return calc::product(w.a, w.b, w.rows, w.cols, w.colsB);
-                   },
-                   explain::product, ws_.rows, ws_.colsB, false});
+    runWindowStep(
+        this, ws_, windows_.solution,
+        {"StringGrid8", "StringGrid9", "BitBtn46", ws_.cols, ws_.colsB, windows_.product,
+         [](const calc::Workspace &w) { return calc::product(w.a, w.b, w.rows, w.cols, w.colsB); },
+         explain::product, ws_.rows, ws_.colsB, false});
 }
 
 void CalcScreens::computeDifference()
 {
-    runWindowStep(this, ws_, windows_.solution,
-                  {"StringGrid10", "StringGrid11", "BitBtn55", ws_.rows, ws_.cols,
-                   windows_.difference,
-                   [](const calc::Workspace &w) {
-                       return calc::difference(w.a, w.b, w.rows, w.cols);
-                   },
-                   explain::difference, ws_.rows, ws_.cols, false});
+    runWindowStep(
+        this, ws_, windows_.solution,
+        {"StringGrid10", "StringGrid11", "BitBtn55", ws_.rows, ws_.cols, windows_.difference,
+         [](const calc::Workspace &w) { return calc::difference(w.a, w.b, w.rows, w.cols); },
+         explain::difference, ws_.rows, ws_.cols, false});
 }
 
 void CalcScreens::computeDeterminant()
@@ -188,7 +187,7 @@ void CalcScreens::computeDeterminant()
     out->setText(det);
     out->setCursorPosition(0);  // a long value shows its sign and leading digits
     out->setToolTip(det);       // and all of them on hovering
-    explain::explainField(  // tooltip: the value with how it was obtained
+    explain::explainField(      // tooltip: the value with how it was obtained
         out,
         [d = ws_.d, order = ws_.cols, value = det.toStdString()](explain::Form f) {
             return explain::determinant(d, order, f, value);
@@ -229,8 +228,8 @@ void CalcScreens::computeSwap()
     else
         calc::swapColumns(ws_.a, x, y, ws_.rows);
 
-    for (QWidget *w : {widget("Edit21"), widget("Edit22"), widget("RadioButton9"),
-                       widget("RadioButton10")})
+    for (QWidget *w :
+         {widget("Edit21"), widget("Edit22"), widget("RadioButton9"), widget("RadioButton10")})
         w->setEnabled(false);
     label("Label87")->show();
     StringGrid *result = grid("StringGrid14");
@@ -238,8 +237,8 @@ void CalcScreens::computeSwap()
     writeGrid(result, ws_.a, ws_.rows, ws_.cols);
     result->setExplainer(
         [swapped = std::make_shared<const calc::Matrix>(ws_.a),
-         how = rows ? explain::Swap::Rows : explain::Swap::Columns, x, y](explain::Cell at,
-                                                                         explain::Form f) {
+         how = rows ? explain::Swap::Rows : explain::Swap::Columns, x,
+         y](explain::Cell at, explain::Form f) {
             return explain::swapped(*swapped, how, x - 1, y - 1, at.row, at.col, f);
         },
         windows_.solution);

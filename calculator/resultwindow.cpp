@@ -12,8 +12,7 @@ ResultWindow::ResultWindow(const char *objectName, const QString &caption, const
                            bool unevenRows, QWidget *mainWindow)
     : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow,
                  Owner::MainWindow),
-      title_(title),
-      unevenRows_(unevenRows)
+      title_(title), unevenRows_(unevenRows)
 {
 }
 

@@ -22,8 +22,8 @@ public:
     // beside new matrices would be read as theirs.
     // Each cell tells how it was obtained through `explainer`, its "Решение"
     // opening in `solution`.
-    void present(const calc::Matrix &result, int rows, int cols,
-                 explain::CellExplainer explainer, SolutionWindow *solution);
+    void present(const calc::Matrix &result, int rows, int cols, explain::CellExplainer explainer,
+                 SolutionWindow *solution);
 
 protected:
     void createControls() override;

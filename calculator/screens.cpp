@@ -23,6 +23,7 @@ constexpr const char *kRowsAB = "Введите количество строк 
 constexpr const char *kSourceA = "Исходная матрица А:";
 constexpr const char *kSourceB = "Исходная матрица В:";
 
+// clang-format off
 const Ctl kScalar[] = {
     {.kind = K::Title, .name = "Label21", .x = 200, .y = -3, .w = 572, .h = 41, .text = "Умножение матрицы на число"},
     {.kind = K::Prompt, .name = "Label20", .x = 8, .y = 65, .text = kCols},
@@ -38,7 +39,9 @@ const Ctl kScalar[] = {
     {.kind = K::Caption, .name = "Label25", .x = 546, .y = 222, .text = "Полученный результат:", .hidden = true},
     {.kind = K::ResultGrid, .name = "StringGrid2", .x = 545, .y = 254, .w = 417, .h = 295, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kMinMax[] = {
     {.kind = K::Title, .name = "Label27", .x = 57, .y = -5, .w = 858, .h = 41, .text = "Нахождение минимального и максимального"},
     {.kind = K::Title, .name = "Label26", .x = 304, .y = 37, .w = 374, .h = 41, .text = "элементов матрицы"},
@@ -56,7 +59,9 @@ const Ctl kMinMax[] = {
     {.kind = K::NavyCaption, .name = "Label38", .x = 517, .y = 329, .text = "Максимальное значение:", .hidden = true},
     {.kind = K::OutputEdit, .name = "Edit7", .x = 824, .y = 329, .w = 137, .h = 28, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kTranspose[] = {
     {.kind = K::Title, .name = "Label40", .x = 231, .y = 1, .w = 528, .h = 41, .text = "Транспонирование матрицы"},
     {.kind = K::Prompt, .name = "Label47", .x = 8, .y = 84, .text = kCols},
@@ -70,7 +75,9 @@ const Ctl kTranspose[] = {
     {.kind = K::Caption, .name = "Label45", .x = 555, .y = 198, .text = "Транспонированная матрица:", .hidden = true},
     {.kind = K::ResultGrid, .name = "StringGrid5", .x = 554, .y = 238, .w = 415, .h = 282, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kSum[] = {
     {.kind = K::Title, .name = "Label56", .x = 280, .y = 0, .w = 440, .h = 41, .text = "Сложение двух матриц"},
     {.kind = K::Prompt, .name = "Label50", .x = 8, .y = 84, .text = kColsAB},
@@ -84,7 +91,9 @@ const Ctl kSum[] = {
     {.kind = K::Caption, .name = "Label57", .x = 555, .y = 198, .text = kSourceB, .hidden = true},
     {.kind = K::Grid, .name = "StringGrid7", .x = 538, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kProduct[] = {
     {.kind = K::Title, .name = "Label62", .x = 253, .y = 0, .w = 462, .h = 41, .text = "Умножение двух матриц"},
     {.kind = K::Prompt, .name = "Label60", .x = 8, .y = 56, .text = "Введите количество строк первой матрицы"},
@@ -102,7 +111,9 @@ const Ctl kProduct[] = {
     {.kind = K::Caption, .name = "Label61", .x = 538, .y = 240, .text = kSourceB, .hidden = true},
     {.kind = K::Grid, .name = "StringGrid9", .x = 538, .y = 272, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kDifference[] = {
     {.kind = K::Title, .name = "Label66", .x = 280, .y = 0, .w = 440, .h = 41, .text = "Разность двух матриц"},
     {.kind = K::Prompt, .name = "Label70", .x = 8, .y = 84, .text = kColsAB},
@@ -116,7 +127,9 @@ const Ctl kDifference[] = {
     {.kind = K::Caption, .name = "Label72", .x = 538, .y = 198, .text = kSourceB, .hidden = true},
     {.kind = K::Grid, .name = "StringGrid11", .x = 538, .y = 238, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kDeterminant[] = {
     {.kind = K::Title, .name = "Label67", .x = 264, .y = 0, .w = 440, .h = 41, .text = "Определитель матрицы"},
     {.kind = K::Prompt, .name = "Label79", .x = 268, .y = 44, .text = "(только для квадратных матриц)"},
@@ -130,7 +143,9 @@ const Ctl kDeterminant[] = {
     {.kind = K::Caption, .name = "Label82", .x = 517, .y = 284, .text = "det A = ", .hidden = true},
     {.kind = K::OutputEdit, .name = "Edit18", .x = 637, .y = 284, .w = 250, .h = 28, .hidden = true},
 };
+// clang-format on
 
+// clang-format off
 const Ctl kSwap[] = {
     {.kind = K::Title, .name = "Label68", .x = 74, .y = 0, .w = 821, .h = 41, .text = "Перестановка строк (столбцов) местами"},
     {.kind = K::Prompt, .name = "Label84", .x = 8, .y = 60, .text = kCols},
@@ -150,15 +165,17 @@ const Ctl kSwap[] = {
     {.kind = K::Caption, .name = "Label87", .x = 538, .y = 214, .text = "Преобразованная матрица:", .hidden = true},
     {.kind = K::ResultGrid, .name = "StringGrid14", .x = 538, .y = 248, .w = 425, .h = 282, .hidden = true},
 };
+// clang-format on
 
-const char *const kScalarTabs[] = {"BitBtn22", "Edit1", "Edit2", "Edit3", "StringGrid1",
+const char *const kScalarTabs[] = {"BitBtn22",    "Edit1",    "Edit2",    "Edit3",    "StringGrid1",
                                    "StringGrid2", "BitBtn24", "BitBtn23", "BitBtn25", "BitBtn26"};
-const char *const kMinMaxTabs[] = {"StringGrid3", "Edit4", "Edit5", "BitBtn30", "Edit6",
-                                   "Edit7", "BitBtn27", "BitBtn28", "BitBtn29"};
-const char *const kTransposeTabs[] = {"StringGrid4", "Edit8", "Edit9", "StringGrid5", "BitBtn33",
-                                      "BitBtn34", "BitBtn32", "BitBtn35", "BitBtn41"};
-const char *const kSumTabs[] = {"StringGrid6", "Edit10", "Edit11", "StringGrid7", "BitBtn36",
-                                "BitBtn37", "BitBtn38", "BitBtn39", "BitBtn40"};
+const char *const kMinMaxTabs[] = {"StringGrid3", "Edit4",    "Edit5",    "BitBtn30", "Edit6",
+                                   "Edit7",       "BitBtn27", "BitBtn28", "BitBtn29"};
+const char *const kTransposeTabs[] = {"StringGrid4", "Edit8",    "Edit9",
+                                      "StringGrid5", "BitBtn33", "BitBtn34",
+                                      "BitBtn32",    "BitBtn35", "BitBtn41"};
+const char *const kSumTabs[] = {"StringGrid6", "Edit10",   "Edit11",   "StringGrid7", "BitBtn36",
+                                "BitBtn37",    "BitBtn38", "BitBtn39", "BitBtn40"};
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 namespace calc {
 
 // The main window's calculator screens.
-inline constexpr Screen kScreens[] = {Screen::Scalar,     Screen::MinMax,      Screen::Transpose,
-                                      Screen::Sum,        Screen::Product,     Screen::Difference,
+inline constexpr Screen kScreens[] = {Screen::Scalar,      Screen::MinMax,  Screen::Transpose,
+                                      Screen::Sum,         Screen::Product, Screen::Difference,
                                       Screen::Determinant, Screen::Swap};
 
 // The controls of a calculator screen, bottom buttons excepted.

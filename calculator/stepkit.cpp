@@ -72,8 +72,8 @@ bool readGrid(CalcScreens *form, StringGrid *grid, calc::Matrix &mat, int rows, 
 bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int cols)
 {
     return readAny(
-        form, grid, rows, cols, [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; },
-        num::StrToInt);
+        form, grid, rows, cols,
+        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::StrToInt);
 }
 
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols)

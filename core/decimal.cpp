@@ -772,21 +772,22 @@ DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
 
     // Integer sizes of the scaled lines, before the matrices are built.
     const auto bitsOf = [](const Decimal &d, std::int64_t base) {
-        return d.isZero() || base == kNone ? slong(0)
-                          : slong(fmpz_bits(A::m(d))) +
-                                slong(double(d.exponent() - base) * 3.3219280948873623) + 1;
+        return d.isZero() || base == kNone
+                   ? slong(0)
+                   : slong(fmpz_bits(A::m(d))) +
+                         slong(double(d.exponent() - base) * 3.3219280948873623) + 1;
     };
     std::vector<slong> rowBits(std::size_t(rows), 0), colBits(std::size_t(cols), 0);
     for (int i = 0; i < rows; ++i)
         for (int k = 0; k < inner; ++k)
             if (inProduct(k))
                 rowBits[std::size_t(i)] =
-                std::max(rowBits[std::size_t(i)], bitsOf(a(i, k), rowExp[std::size_t(i)]));
+                    std::max(rowBits[std::size_t(i)], bitsOf(a(i, k), rowExp[std::size_t(i)]));
     for (int k = 0; k < inner; ++k)
         for (int j = 0; j < cols; ++j)
             if (inProduct(k))
                 colBits[std::size_t(j)] =
-                std::max(colBits[std::size_t(j)], bitsOf(b(k, j), colExp[std::size_t(j)]));
+                    std::max(colBits[std::size_t(j)], bitsOf(b(k, j), colExp[std::size_t(j)]));
 
     // A few huge lines (a row of 10 000-digit numbers) would make FLINT work
     // at their size on every cell; they are multiplied on their own instead,

@@ -20,7 +20,8 @@ void Minor(const IntMatrix &a, IntMatrix &minor, int order, int row, int column)
         const int src = i < row ? i : i + 1;
         for (int j = 1; j <= size; ++j) {
             const int srcCol = j < column ? j : j + 1;
-            minor[std::size_t(i - 1)][std::size_t(j - 1)] = a[std::size_t(src - 1)][std::size_t(srcCol - 1)];
+            minor[std::size_t(i - 1)][std::size_t(j - 1)] =
+                a[std::size_t(src - 1)][std::size_t(srcCol - 1)];
         }
     }
 }

@@ -8,7 +8,6 @@
 // whenever it and every intermediate value fit.
 namespace det32 {
 
-
 // Determinant of the top-left order x order block of a; 0 for order <= 0.
 // The expansion takes about order!/6 steps: meant for small orders.
 int Determinant(const IntMatrix &a, int order);

@@ -7,7 +7,9 @@
 // handler's guard, which reports them like an application's default error handler.
 class AppError : public std::runtime_error {
 public:
-    explicit AppError(const std::string &message) : std::runtime_error(message), message_(message) {}
+    explicit AppError(const std::string &message) : std::runtime_error(message), message_(message)
+    {
+    }
     // The whole message, UTF-8. what() stops at the first NUL, and a pasted
     // text quoted in the message may hold one.
     const std::string &message() const { return message_; }

@@ -101,7 +101,8 @@ public:
     {
         const QString index = indexText(row, col);
         plain_ += QLatin1Char(letter) + QStringLiteral("\u1D40") + subscripted(index);
-        html_ += QLatin1Char(letter) + QStringLiteral("<sup>T</sup><sub>") + index + QStringLiteral("</sub>");
+        html_ += QLatin1Char(letter) + QStringLiteral("<sup>T</sup><sub>") + index +
+                 QStringLiteral("</sub>");
         return *this;
     }
     // M with the subscript "i1": the minors' name in general.
@@ -170,7 +171,8 @@ Text scaledText(const Num &k, const Num &x, const Num &c, int row, int col)
 {
     Builder b;
     b.element('c', row, col) << " = k" << kTimes;
-    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x) << kEquals << bare(c);
+    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x) << kEquals
+                             << bare(c);
     return b.take();
 }
 
@@ -185,7 +187,8 @@ Text pairText(const QString &op, const Num &x, const Num &y, const Num &c, int r
 
 // factorA(s), factorB(s) and term(s) are the numbers of the s-th product.
 template <class FA, class FB, class T>
-Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB, T term, const Num &c)
+Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB, T term,
+                 const Num &c)
 {
     Builder b;
     b.element('c', row, col) << kEquals;
@@ -195,8 +198,9 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
             b.element('b', s, col);
         });
         b << kEquals;
-        writeSum(b, inner, form, plusOp,
-                 [&](int s, bool) { b << bracketed(factorA(s)) << kTimes << bracketed(factorB(s)); });
+        writeSum(b, inner, form, plusOp, [&](int s, bool) {
+            b << bracketed(factorA(s)) << kTimes << bracketed(factorB(s));
+        });
         if (inner > 1) {
             b << kEquals;
             writeSum(b, inner, form, plusOp,
@@ -422,8 +426,8 @@ Text determinantText(const Ops &ops, int order, Form form)
         el(r2, c1);
         b << kTimes;
         el(r1, c2);
-        b << kEquals << factor(r1, c1) << kTimes << factor(r2, c2) << kMinusOp << factor(r2, c1) << kTimes
-          << factor(r1, c2);
+        b << kEquals << factor(r1, c1) << kTimes << factor(r2, c2) << kMinusOp << factor(r2, c1)
+          << kTimes << factor(r1, c2);
         const N p = Ops::mul(ops.entry(r1, c1), ops.entry(r2, c2));
         const N q = Ops::mul(ops.entry(r2, c1), ops.entry(r1, c2));
         if (form == Form::Long)
@@ -436,7 +440,10 @@ Text determinantText(const Ops &ops, int order, Form form)
         return b.take();
     }
 
-    const auto minorName = [&b](int i) { b << "M"; b.index(i, 0); };
+    const auto minorName = [&b](int i) {
+        b << "M";
+        b.index(i, 0);
+    };
     writeSum(b, order, form, alternatingOp, [&](int i, bool) {
         el(i, 0);
         b << kTimes;
@@ -542,7 +549,8 @@ Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, F
         c += terms[std::size_t(s)];
     }
     return productText(
-        inner, row, col, form, [&](int s) { return shown(a(row, s)); }, [&](int s) { return shown(b(s, col)); },
+        inner, row, col, form, [&](int s) { return shown(a(row, s)); },
+        [&](int s) { return shown(b(s, col)); },
         [&](int s) { return shown(terms[std::size_t(s)]); }, shown(c));
 }
 
@@ -589,8 +597,8 @@ Text extreme(const DecimalMatrix &a, Extreme which, Form form)
                  "если читать матрицу по строкам, каждую слева направо.";
             b.newline();
         }
-        b << (isMin ? "Наименьший" : "Наибольший") << " элемент стоит в строке " << QString::number(at.row + 1)
-          << ", столбце " << QString::number(at.col + 1) << ": ";
+        b << (isMin ? "Наименьший" : "Наибольший") << " элемент стоит в строке "
+          << QString::number(at.row + 1) << ", столбце " << QString::number(at.col + 1) << ": ";
     }
     b << (isMin ? "min" : "max") << kEquals;
     b.element('a', at.row, at.col) << kEquals << bare(shown(x));
@@ -621,12 +629,15 @@ Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int 
         if (x == y)
             b << "Номера совпадают, матрица осталась прежней; ";
         else
-            b << (rows ? "Строки " : "Столбцы ") << QString::number(x + 1) << " и " << QString::number(y + 1)
-              << " переставлены местами; "
-              << (moved ? "этот элемент \u2014 " : (rows ? "эта строка не менялась, элемент " : "этот столбец не менялся, элемент "));
+            b << (rows ? "Строки " : "Столбцы ") << QString::number(x + 1) << " и "
+              << QString::number(y + 1) << " переставлены местами; "
+              << (moved ? "этот элемент \u2014 "
+                        : (rows ? "эта строка не менялась, элемент "
+                                : "этот столбец не менялся, элемент "));
     }
     if (moved)
-        b << "из строки " << QString::number(from.row + 1) << ", столбца " << QString::number(from.col + 1) << ": ";
+        b << "из строки " << QString::number(from.row + 1) << ", столбца "
+          << QString::number(from.col + 1) << ": ";
     else
         b << "на своём месте: ";
     b.element('a', from.row, from.col) << kEquals << bare(shown(value));
@@ -675,8 +686,8 @@ Text product(const IntRows &a, const IntRows &b, int row, int col, Form form)
     }
     return productText(
         inner, row, col, form, [&](int s) { return shown(entry(a, row, s)); },
-        [&](int s) { return shown(entry(b, s, col)); }, [&](int s) { return shown(terms[std::size_t(s)]); },
-        shown(c));
+        [&](int s) { return shown(entry(b, s, col)); },
+        [&](int s) { return shown(terms[std::size_t(s)]); }, shown(c));
 }
 
 Text determinant(const IntRows &a, int order, Form form)

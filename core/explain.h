@@ -73,7 +73,8 @@ struct Cell {
 Text scaled(const num::Decimal &k, const num::DecimalMatrix &a, int row, int col, Form form);
 // c = A + B and c = A − B:  "c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8", "c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4".
 Text sum(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col, Form form);
-Text difference(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col, Form form);
+Text difference(const num::DecimalMatrix &a, const num::DecimalMatrix &b, int row, int col,
+                Form form);
 // c = A·B:  "c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43"; in the short
 // form a sum of more than kShortTerms terms is shortened in each of its three
 // writings ("… + a₂,₉₉·b₉₉,₁ = … + 2·1 = … + 2 = 43").
@@ -98,7 +99,8 @@ Cell swapSource(Swap kind, int x, int y, int row, int col);
 // result is the matrix after the exchange (the screen exchanges in place).
 // Short: "из строки 3, столбца 2: a₃₂ = 7" or "на своём месте: a₂₂ = 7";
 // the long form says first which rows (columns) were exchanged.
-Text swapped(const num::DecimalMatrix &result, Swap kind, int x, int y, int row, int col, Form form);
+Text swapped(const num::DecimalMatrix &result, Swap kind, int x, int y, int row, int col,
+             Form form);
 
 // det of the top-left order x order block of a, exactly (FLINT), by the
 // expansion along the first column as the theory page writes it:

@@ -42,8 +42,8 @@ const QString kDots = QStringLiteral("и так далее");
 
 QString ordinalRow(int i)
 {
-    static const char *const names[] = {"первая", "вторая", "третья", "четвёртая", "пятая",
-                                        "шестая", "седьмая", "восьмая", "девятая", "десятая"};
+    static const char *const names[] = {"первая", "вторая",  "третья",  "четвёртая", "пятая",
+                                        "шестая", "седьмая", "восьмая", "девятая",   "десятая"};
     if (i < 10)
         return QString::fromUtf8(names[i]) + QStringLiteral(" строка");
     return QStringLiteral("строка ") + QString::number(i + 1);
@@ -261,7 +261,7 @@ private:
                 continue;
             }
             if (matrix)
-                said.word(!afterDots ? ordinalRow(static_cast<int>(i))
+                said.word(!afterDots             ? ordinalRow(static_cast<int>(i))
                           : i + 1 == rows.size() ? QStringLiteral("последняя строка")
                                                  : QStringLiteral("строка"));
             said.append(rows[i]);

@@ -10,12 +10,9 @@ bool passes(KeyFilter f, char16_t c)
     if ((c >= u'0' && c <= u'9') || c == kBackspace || c == kPaste)
         return true;
     switch (f) {
-    case KeyFilter::SignedDecimal:
-        return c == u',' || c == u'-';
-    case KeyFilter::SignedWhole:
-        return c == u'-';
-    default:
-        return false;
+    case KeyFilter::SignedDecimal: return c == u',' || c == u'-';
+    case KeyFilter::SignedWhole: return c == u'-';
+    default: return false;
     }
 }
 

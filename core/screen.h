@@ -30,9 +30,9 @@ inline constexpr int kScreenCount = 18;
 constexpr int screenNumber(Screen s) { return static_cast<int>(s); }
 
 inline constexpr Screen kAllScreens[kScreenCount] = {
-    Screen::Title,         Screen::MatrixTheory,      Screen::ScalarTheory, Screen::TransposeTheory,
-    Screen::SumTheory,     Screen::ProductTheory,     Screen::DeterminantTheory,
-    Screen::KindsTheory,   Screen::Scalar,            Screen::MinMax,       Screen::Transpose,
-    Screen::Sum,           Screen::Product,           Screen::Difference,   Screen::Determinant,
-    Screen::Swap,          Screen::Chooser,           Screen::DifferenceTheory,
+    Screen::Title,     Screen::MatrixTheory,     Screen::ScalarTheory,      Screen::TransposeTheory,
+    Screen::SumTheory, Screen::ProductTheory,    Screen::DeterminantTheory, Screen::KindsTheory,
+    Screen::Scalar,    Screen::MinMax,           Screen::Transpose,         Screen::Sum,
+    Screen::Product,   Screen::Difference,       Screen::Determinant,       Screen::Swap,
+    Screen::Chooser,   Screen::DifferenceTheory,
 };

@@ -36,15 +36,15 @@ struct SquareTask {
 // Each draws from the generator in its fixed order: the sizes, then k; then
 // the entries row by row, each row left to right.
 ScalarTask makeScalar(rnd::Generator &g);    // m, n, k, then A
-PairTask makePair(rnd::Generator &g);      // m, n, then a[i][j] and b[i][j] in turn at each place
+PairTask makePair(rnd::Generator &g);        // m, n, then a[i][j] and b[i][j] in turn at each place
 ProductTask makeProduct(rnd::Generator &g);  // m, n, p, then all of A, then all of B
 SquareTask makeSquare(rnd::Generator &g);    // n, then A
 
-IntMatrix scaled(const ScalarTask &t);      // k·a[i][j]
-IntMatrix sum(const PairTask &t);           // a[i][j] + b[i][j]
-IntMatrix difference(const PairTask &t);    // a[i][j] − b[i][j]
-IntMatrix product(const ProductTask &t);    // Σ a[i][s]·b[s][j]
-int determinant(const SquareTask &t);  // det32::Determinant on a copy of a
+IntMatrix scaled(const ScalarTask &t);    // k·a[i][j]
+IntMatrix sum(const PairTask &t);         // a[i][j] + b[i][j]
+IntMatrix difference(const PairTask &t);  // a[i][j] − b[i][j]
+IntMatrix product(const ProductTask &t);  // Σ a[i][s]·b[s][j]
+int determinant(const SquareTask &t);     // det32::Determinant on a copy of a
 
 // A cell of the answer, counted from 1 like the grid's rows and columns.
 struct Cell {
@@ -57,7 +57,8 @@ struct Cell {
 // the cells before it stay read. A cell that is not a whole number throws
 // ConvertError there.
 std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell, IntMatrix &otv);
+                               const std::function<QString(int row, int col)> &cell,
+                               IntMatrix &otv);
 
 // How many entries of otv differ from the correct answer (same shape).
 int countWrong(const IntMatrix &otv, const IntMatrix &correct);

@@ -21,6 +21,7 @@ using layout::on;
 
 constexpr const char *kDetA = "det A = ";  // Latin letters
 
+// clang-format off
 const Ctl kControls[] = {
     {.kind = K::WindowTitle, .name = "Label1", .x = 289, .y = 16, .text = "Определитель матрицы"},
     {.kind = K::Caption, .name = "Label85", .x = 19, .y = 74, .text = "Исходная матрица:"},
@@ -37,6 +38,7 @@ const Ctl kControls[] = {
     {.kind = K::OutputEdit, .name = "Edit1", .x = 460, .y = 465, .w = 90, .h = 28, .hidden = true},
     {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = 552, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
 };
+// clang-format on
 
 const char *const kTabOrder[] = {"StringGrid7", "BitBtn1", "Edit18", "Edit1", "BitBtn2"};
 

@@ -27,8 +27,7 @@ ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget
                                rnd::Generator &random)
     : ToolWindow(objectName, QStringLiteral("Проверь себя"), 904, clientHeight,
                  Placement::CentreOnDesktop, mainWindow, Owner::None),
-      random_(random),
-      mainWindow_(mainWindow)
+      random_(random), mainWindow_(mainWindow)
 {
 }
 
@@ -104,16 +103,13 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-StringGrid *ExerciseWindow::grid(const char *name) const
-{
-    return named<StringGrid>(this, name);
-}
+StringGrid *ExerciseWindow::grid(const char *name) const { return named<StringGrid>(this, name); }
 QLabel *ExerciseWindow::label(const char *name) const { return named<QLabel>(this, name); }
-QLineEdit *ExerciseWindow::edit(const char *name) const
+QLineEdit *ExerciseWindow::edit(const char *name) const { return named<QLineEdit>(this, name); }
+QPushButton *ExerciseWindow::button(const char *name) const
 {
-    return named<QLineEdit>(this, name);
+    return named<QPushButton>(this, name);
 }
-QPushButton *ExerciseWindow::button(const char *name) const { return named<QPushButton>(this, name); }
 
 void ExerciseWindow::reportEmpty(QWidget *input)
 {

@@ -31,7 +31,8 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
         return;
     }
     const IntMatrix right = correct();
-    label(tasks::countWrong(typed, right) == 0 ? controls_.rightVerdict : controls_.wrongVerdict)->show();
+    label(tasks::countWrong(typed, right) == 0 ? controls_.rightVerdict : controls_.wrongVerdict)
+        ->show();
     label(controls_.correctLabel)->show();
     StringGrid *shown = grid(controls_.correct);
     showMatrix(shown, right);
@@ -65,7 +66,8 @@ void GridExercise::resetForNextOpening()
     grid(controls_.correct)->setExplainer({}, nullptr);
     grid(controls_.correct)->setEnabled(false);
     grid(controls_.correct)->hide();
-    for (const char *name : {controls_.correctLabel, controls_.rightVerdict, controls_.wrongVerdict})
+    for (const char *name :
+         {controls_.correctLabel, controls_.rightVerdict, controls_.wrongVerdict})
         label(name)->hide();
     button("BitBtn1")->setEnabled(true);
     answer->setEnabled(true);
@@ -76,6 +78,7 @@ std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
 {
     using K = layout::Kind;
     using layout::on;
+    // clang-format off
     return {
         {.kind = K::WindowTitle, .name = "Label1", .x = titleLeft, .y = 16, .text = title},
         {.kind = K::Caption, .name = "Label85", .x = 19, .y = 70, .text = "Исходная матрица А:"},  // Cyrillic А
@@ -91,4 +94,5 @@ std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
         {.kind = K::ResultGrid, .name = "StringGrid3", .x = 483, .y = 394, .w = 392, .h = 151, .hidden = true},
         {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = backTop, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
     };
+    // clang-format on
 }

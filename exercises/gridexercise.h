@@ -46,4 +46,4 @@ std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
                                            keys::KeyFilter answerFilter, int backTop);
 // Their answer grid, correct answer and labels.
 inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
-                                                     "Label5", "Label4"};
+                                                        "Label5", "Label4"};

@@ -15,6 +15,7 @@ using K = layout::Kind;
 using F = keys::KeyFilter;
 using layout::on;
 
+// clang-format off
 const Ctl kControls[] = {
     {.kind = K::WindowTitle, .name = "Label1", .x = 248, .y = 16, .text = "Умножение матрицы на число"},
     {.kind = K::Caption, .name = "Label2", .x = 19, .y = 74, .text = "Число, на которое умножаем:"},
@@ -30,6 +31,7 @@ const Ctl kControls[] = {
     {.kind = K::ResultGrid, .name = "StringGrid3", .x = 259, .y = 426, .w = 392, .h = 151, .hidden = true},
     {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = 552, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
 };
+// clang-format on
 
 const char *const kTabOrder[] = {"StringGrid7", "Edit19",      "StringGrid1",
                                  "BitBtn1",     "StringGrid3", "BitBtn2"};
@@ -62,10 +64,11 @@ void ScalarExercise::prepareShow()
 
 void ScalarExercise::check()
 {
-    checkAnswer(answer_, [this] { return tasks::scaled(task_); },
-                [this](explain::Cell at, explain::Form form) {
-                    return explain::task::scaled(task_.k, task_.a, at.row, at.col, form);
-                });
+    checkAnswer(
+        answer_, [this] { return tasks::scaled(task_); },
+        [this](explain::Cell at, explain::Form form) {
+            return explain::task::scaled(task_.k, task_.a, at.row, at.col, form);
+        });
 }
 
 void ScalarExercise::resetForNextOpening()

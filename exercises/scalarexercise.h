@@ -19,4 +19,3 @@ private:
     tasks::ScalarTask task_;
     IntMatrix answer_;  // the pupil's, as last read
 };
-

@@ -32,18 +32,26 @@ TwoMatrixTask drawDifference(rnd::Generator &random)
 
 }  // namespace
 
-const TwoMatrixKind kSumExercise{"Form2",  601, "Сложение двух матриц", 296, keys::KeyFilter::Digit,
-                                 560,      kSumTabs, true, drawSum, explain::task::sum};
+const TwoMatrixKind kSumExercise{
+    "Form2", 601,     "Сложение двух матриц", 296, keys::KeyFilter::Digit, 560, kSumTabs,
+    true,    drawSum, explain::task::sum};
 const TwoMatrixKind kProductExercise{
-    "Form3", 596, "Умножение двух матриц", 293, keys::KeyFilter::Digit, 552, kProductTabs, true,
-    drawProduct, explain::task::product};
+    "Form3", 596,         "Умножение двух матриц", 293, keys::KeyFilter::Digit, 552, kProductTabs,
+    true,    drawProduct, explain::task::product};
 // The difference alone never reseeds: its draws go on from wherever the one
 // sequence stands, so from start-up its tasks come in a fixed order, which a
 // teacher can rely on to give a class the same first tasks. Answers may be
 // negative, hence the signed filter.
-const TwoMatrixKind kDifferenceExercise{
-    "Form4", 596, "Вычитание двух матриц", 296, keys::KeyFilter::SignedWhole, 552, kDifferenceTabs,
-    false, drawDifference, explain::task::difference};
+const TwoMatrixKind kDifferenceExercise{"Form4",
+                                        596,
+                                        "Вычитание двух матриц",
+                                        296,
+                                        keys::KeyFilter::SignedWhole,
+                                        552,
+                                        kDifferenceTabs,
+                                        false,
+                                        drawDifference,
+                                        explain::task::difference};
 
 TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow,
                                      rnd::Generator &random)
@@ -54,8 +62,9 @@ TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWin
 
 void TwoMatrixExercise::createControls()
 {
-    buildControls(twoMatrixControls(kind_.title, kind_.titleLeft, kind_.answerFilter, kind_.backTop),
-                  kind_.tabOrder);
+    buildControls(
+        twoMatrixControls(kind_.title, kind_.titleLeft, kind_.answerFilter, kind_.backTop),
+        kind_.tabOrder);
 }
 
 void TwoMatrixExercise::prepareShow()
@@ -73,8 +82,9 @@ void TwoMatrixExercise::prepareShow()
 
 void TwoMatrixExercise::check()
 {
-    checkAnswer(answer_, [this] { return task_.correct; },
-                [this](explain::Cell at, explain::Form form) {
-                    return kind_.explain(task_.a, task_.b, at.row, at.col, form);
-                });
+    checkAnswer(
+        answer_, [this] { return task_.correct; },
+        [this](explain::Cell at, explain::Form form) {
+            return kind_.explain(task_.a, task_.b, at.row, at.col, form);
+        });
 }

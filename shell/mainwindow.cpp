@@ -271,16 +271,15 @@ void MainWindow::addBottomButtons(bool titleScreen)
                 if (b.go != nav::Go::Exit)
                     ensureScreens();
                 switch (b.go) {
-                case nav::Go::Exit:
-                    close();
-                    return;
+                case nav::Go::Exit: close(); return;
                 case nav::Go::Screen:
                 case nav::Go::ScreenWithReset:
                     switchScreen(b.on, b.target, b.go == nav::Go::ScreenWithReset);
                     return;
                 case nav::Go::ChooserChoice:
                     for (const nav::Choice &c : nav::chooserChoices())
-                        if (layout::control<QRadioButton>(panel(Screen::Chooser), c.radio)->isChecked())
+                        if (layout::control<QRadioButton>(panel(Screen::Chooser), c.radio)
+                                ->isChecked())
                             switchScreen(Screen::Chooser, c.target, false);
                     return;
                 }

@@ -29,8 +29,7 @@ public:
             if (auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
                 if (!mi->icon.isNull()) {
                     const QSize icon = iconSizeOf(mi->icon);
-                    const QSize text =
-                        mi->fontMetrics.size(Qt::TextShowMnemonic, mi->text);
+                    const QSize text = mi->fontMetrics.size(Qt::TextShowMnemonic, mi->text);
                     const QSize both(icon.width() + kGap + text.width(),
                                      std::max(icon.height(), text.height()));
                     return QProxyStyle::sizeFromContents(type, option, both, widget);
@@ -63,8 +62,8 @@ public:
         int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
         if (!proxy()->styleHint(SH_UnderlineShortcut, mi, widget))
             flags |= Qt::TextHideMnemonic;
-        proxy()->drawItemText(painter, textRect, flags, mi->palette,
-                              mi->state & State_Enabled, mi->text, QPalette::ButtonText);
+        proxy()->drawItemText(painter, textRect, flags, mi->palette, mi->state & State_Enabled,
+                              mi->text, QPalette::ButtonText);
     }
 };
 

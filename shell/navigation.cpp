@@ -31,6 +31,7 @@ constexpr BottomButton theory(const char *name, Screen on, Screen target)
     return {name, on, kTheory, 456, 172, nullptr, Go::ScreenWithReset, target};
 }
 
+// clang-format off
 const BottomButton kButtons[] = {
     // Creation order is tab order: "Далее" comes first on the title screen.
     {"BitBtn31", S::Title, "Далее", 653, 137, kCircle, Go::Screen, S::Chooser},
@@ -57,7 +58,9 @@ const BottomButton kButtons[] = {
     theory("BitBtn50", S::Determinant, S::DeterminantTheory), menuOn("BitBtn52", S::Determinant), exitOn("BitBtn51", S::Determinant),
     menuOn("BitBtn58", S::Swap), exitOn("BitBtn54", S::Swap),
 };
+// clang-format on
 
+// clang-format off
 const Choice kChoices[] = {
     {"RadioButton1", "Умножение матрицы на число", S::ScalarTheory},
     {"RadioButton2", "Нахождение минимального (максимального) элемента матрицы", S::MinMax},
@@ -68,9 +71,11 @@ const Choice kChoices[] = {
     {"RadioButton7", "Определитель матрицы", S::DeterminantTheory},
     {"RadioButton8", "Перестановка строк/столбцов местами", S::Swap},
 };
+// clang-format on
 
 using A = Action;
 
+// clang-format off
 const MenuItem kTheoryItems[] = {
     {"N12", "Понятие матрицы", A::ShowScreen, S::MatrixTheory},
     {"N13", "Умножение матрицы на число", A::ShowScreen, S::ScalarTheory},
@@ -81,6 +86,8 @@ const MenuItem kTheoryItems[] = {
     {"N20", "Определитель матрицы", A::ShowScreen, S::DeterminantTheory},
     {"N201", "Виды матрицы", A::ShowScreen, S::KindsTheory},
 };
+// clang-format on
+// clang-format off
 const MenuItem kCalculatorItems[] = {
     {"N5", "Умножение матрицы на число", A::ShowScreen, S::Scalar},
     {"N6", "Нахождение миним. (максим.) элемента матрицы", A::ShowScreen, S::MinMax},
@@ -91,6 +98,8 @@ const MenuItem kCalculatorItems[] = {
     {"N11", "Определитель матрицы", A::ShowScreen, S::Determinant},
     {"N19", "Перестановка строк (столбцов) местами", A::ShowScreen, S::Swap},
 };
+// clang-format on
+// clang-format off
 const MenuItem kExerciseItems[] = {
     {.name = "N18", .caption = "Умножение матрицы на число", .action = A::OpenExercise, .exercise = Exercise::Scalar},
     {.name = "N23", .caption = "Сложение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Sum},
@@ -98,16 +107,19 @@ const MenuItem kExerciseItems[] = {
     {.name = "N21", .caption = "Вычитание двух матриц", .action = A::OpenExercise, .exercise = Exercise::Difference},
     {.name = "N22", .caption = "Определитель матрицы", .action = A::OpenExercise, .exercise = Exercise::Determinant},
 };
+// clang-format on
 const MenuItem kHelpItems[] = {
     {"N25", "О программе", A::OpenAbout},
 };
 
+// clang-format off
 const TopMenu kMenu[] = {
     {"N1", "Немного о матрицах", ":/icons/menu-theory.png", kTheoryItems},
     {"N2", "Работа с матрицами", ":/icons/menu-brush.png", kCalculatorItems},
     {"N4", "Проверь себя", ":/icons/menu-check.png", kExerciseItems},
     {"N24", "Справка", ":/icons/menu-info.png", kHelpItems},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,10 +8,10 @@
 namespace nav {
 
 enum class Go {
-    Exit,            // close the main window, ending the program
-    Screen,          // hide this screen, show the target
-    ScreenWithReset, // the same, then reset the calculator screens
-    ChooserChoice,   // the screen of the chooser's selected radio button
+    Exit,             // close the main window, ending the program
+    Screen,           // hide this screen, show the target
+    ScreenWithReset,  // the same, then reset the calculator screens
+    ChooserChoice,    // the screen of the chooser's selected radio button
 };
 
 struct BottomButton {
@@ -45,7 +45,7 @@ struct MenuItem {
     const char *name;
     const char *caption;
     Action action;
-    Screen screen = Screen::Title;  // ShowScreen
+    Screen screen = Screen::Title;         // ShowScreen
     Exercise exercise = Exercise::Scalar;  // OpenExercise
 };
 

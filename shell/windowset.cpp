@@ -43,12 +43,12 @@ WindowSet::WindowSet()
     // Latin A and B in the titles.
     sum_ = std::make_unique<ResultWindow>("Formsum", QStringLiteral("Сумма матриц"),
                                           QStringLiteral("Сумма матриц A и B:"), false, main);
-    product_ = std::make_unique<ResultWindow>("Formpro", QStringLiteral("Произведение матриц"),
-                                              QStringLiteral("Произведение матриц A и B:"), true,
-                                              main);
-    difference_ = std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
-                                                 QStringLiteral("Разность матриц A и B:"), true,
-                                                 main);
+    product_ =
+        std::make_unique<ResultWindow>("Formpro", QStringLiteral("Произведение матриц"),
+                                       QStringLiteral("Произведение матриц A и B:"), true, main);
+    difference_ =
+        std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
+                                       QStringLiteral("Разность матриц A и B:"), true, main);
     solution_ = std::make_unique<SolutionWindow>(main);
     about_ = std::make_unique<AboutWindow>(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);

@@ -21,7 +21,10 @@ inline void enterScreen(const char *menuItem)
     item->trigger();
 }
 
-inline void click(const char *name) { QTest::mouseClick(mainWindow()->button(name), Qt::LeftButton); }
+inline void click(const char *name)
+{
+    QTest::mouseClick(mainWindow()->button(name), Qt::LeftButton);
+}
 
 using ::body;
 using ::clickCell;

@@ -48,7 +48,7 @@ struct Big {
 // triangular matrix with the given diagonal and arbitrary entries above it,
 // its rows then put in a random order. Returns the matrix and its determinant.
 inline std::pair<IntMatrix, std::string> scrambledTriangular(const std::vector<int> &diagonal,
-                                                      QRandomGenerator &rng)
+                                                             QRandomGenerator &rng)
 {
     const size_t n = diagonal.size();
     IntMatrix u(n, std::vector<int>(n));

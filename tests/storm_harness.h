@@ -74,7 +74,8 @@ inline void nameEventOnCrash()
 // The headless platform says so each time a window is raised or grabs the
 // keyboard; thousands of these would bury the storm's own report.
 inline QtMessageHandler testHandler = nullptr;
-inline void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+inline void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
         return;
@@ -95,8 +96,10 @@ inline QString ancestry(const QWidget *w)
 {
     QStringList chain;
     for (; w; w = w->parentWidget())
-        chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
-                     (w->isVisibleTo(w->window()) || w->isWindow() ? QString() : QStringLiteral(" (hidden)"));
+        chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                            : w->objectName()) +
+                     (w->isVisibleTo(w->window()) || w->isWindow() ? QString()
+                                                                   : QStringLiteral(" (hidden)"));
     return chain.join(QStringLiteral(" < "));
 }
 

@@ -38,7 +38,8 @@ struct Decimal {
     {
         if (units == 0)
             return QStringLiteral("0");
-        QString digits = QString::number(units < 0 ? -units : units).rightJustified(scale + 1, u'0');
+        QString digits =
+            QString::number(units < 0 ? -units : units).rightJustified(scale + 1, u'0');
         QString whole = digits.left(digits.size() - scale);
         QString fraction = digits.right(scale);
         while (fraction.endsWith(u'0'))

@@ -26,10 +26,7 @@ bool hasCyrillic(const QString &s)
     return s.contains(cyrillic);
 }
 
-QString describe(QWidget *w)
-{
-    return widgetPath(w) + " (" + w->metaObject()->className() + ')';
-}
+QString describe(QWidget *w) { return widgetPath(w) + " (" + w->metaObject()->className() + ')'; }
 
 // The widgets a user meets in a window: everything but the inner parts of an
 // item view (viewport, headers, scroll bars), which its table interface covers.
@@ -66,8 +63,7 @@ private slots:
                 case QAccessible::Client:
                 case QAccessible::Pane:
                 case QAccessible::Grouping:
-                case QAccessible::Window:
-                    continue;  // screens and frames, which hold the controls
+                case QAccessible::Window: continue;  // screens and frames, which hold the controls
                 case QAccessible::MenuBar:
                 case QAccessible::PopupMenu:
                     for (int i = 0; i < a->childCount(); ++i) {
@@ -79,8 +75,7 @@ private slots:
                             unnamed << describe(w) + " item " + QString::number(i);
                     }
                     continue;
-                default:
-                    break;
+                default: break;
                 }
                 ++checked;
                 if (!hasCyrillic(a->text(QAccessible::Name)))
@@ -96,20 +91,29 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("field by its prompt") << "Edit1" << "Введите количество столбцов";
-        QTest::newRow("first of two fields") << "Edit21" << "Номера, первое поле";
-        QTest::newRow("second of two fields") << "Edit22" << "Номера, второе поле";
-        QTest::newRow("formula caption") << "Label82" << "определитель A равно";
-        QTest::newRow("field by a formula") << "Edit18" << "определитель A равно";
-        QTest::newRow("input grid") << "StringGrid1" << "Исходная матрица";
-        QTest::newRow("result grid") << "StringGrid2" << "Полученный результат";
-        QTest::newRow("first of two grids") << "StringGrid6" << "Исходная матрица А";
+        QTest::newRow("field by its prompt") << "Edit1"
+                                             << "Введите количество столбцов";
+        QTest::newRow("first of two fields") << "Edit21"
+                                             << "Номера, первое поле";
+        QTest::newRow("second of two fields") << "Edit22"
+                                              << "Номера, второе поле";
+        QTest::newRow("formula caption") << "Label82"
+                                         << "определитель A равно";
+        QTest::newRow("field by a formula") << "Edit18"
+                                            << "определитель A равно";
+        QTest::newRow("input grid") << "StringGrid1"
+                                    << "Исходная матрица";
+        QTest::newRow("result grid") << "StringGrid2"
+                                     << "Полученный результат";
+        QTest::newRow("first of two grids") << "StringGrid6"
+                                            << "Исходная матрица А";
     }
     void controlNames()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QWidget>(mainWindow(), control));
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(child<QWidget>(mainWindow(), control));
         QCOMPARE(a->text(QAccessible::Name), name);
     }
 
@@ -140,7 +144,8 @@ private slots:
                 for (int c = 0; c < 3; ++c) {
                     QAccessibleInterface *cell = table->cellAt(r, c);
                     QVERIFY2(cell, where);
-                    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
+                    QCOMPARE(cell->text(QAccessible::Name),
+                             QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
                     QAccessibleTableCellInterface *at = cell->tableCellInterface();
                     QVERIFY2(at, where);
                     QCOMPARE(at->rowIndex(), r);
@@ -187,24 +192,30 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("general matrix")
-            << "Image2" << "Формула прямоугольной матрицы размера m на n"
+            << "Image2"
+            << "Формула прямоугольной матрицы размера m на n"
             << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
                            "последняя строка a m 1", "a m n, конец матрицы"};
         QTest::newRow("general matrix, transposition page")
-            << "Image3" << "Формула матрицы A размера m на n"
+            << "Image3"
+            << "Формула матрицы A размера m на n"
             << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3"};
         QTest::newRow("transposed")
-            << "Image4" << "Формула транспонированной матрицы"
+            << "Image4"
+            << "Формула транспонированной матрицы"
             << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
         QTest::newRow("product element")
-            << "Image13" << "Формула элемента произведения матриц"
+            << "Image13"
+            << "Формула элемента произведения матриц"
             << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
                            "i равно 1, 2, 3, и так далее, m"};
-        QTest::newRow("identity") << "Image12" << "Формула единичной матрицы"
+        QTest::newRow("identity") << "Image12"
+                                  << "Формула единичной матрицы"
                                   << QStringList{"E равно матрица: первая строка 1, 0"};
-        QTest::newRow("sum") << "Image5" << "Формула суммы матриц"
-                             << QStringList{"a 1 1 плюс b 1 1"};
-        QTest::newRow("determinant") << "Image6" << "Формула определителя второго порядка"
+        QTest::newRow("sum") << "Image5"
+                             << "Формула суммы матриц" << QStringList{"a 1 1 плюс b 1 1"};
+        QTest::newRow("determinant") << "Image6"
+                                     << "Формула определителя второго порядка"
                                      << QStringList{"определитель A равно определитель матрицы"};
     }
     void pictureWords()
@@ -212,7 +223,8 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, what);
         QFETCH(QStringList, said);
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child<QLabel>(mainWindow(), picture));
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(child<QLabel>(mainWindow(), picture));
         const QString name = a->text(QAccessible::Name);
         const QString words = a->text(QAccessible::Description);
         QVERIFY2(name.startsWith(what + QStringLiteral(": ")), qPrintable(name));
@@ -238,16 +250,16 @@ private slots:
         QTest::addColumn<QStringList>("described");  // fields and the whole text each carries
         // 3 · (2) = (6)
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=1", "Edit2=1", "Edit3=3"} << "BitBtn25"
-                             << "StringGrid1" << QStringList{"2"} << "BitBtn26" << "StringGrid2"
-                             << QStringList{};
+                             << "StringGrid1" << QStringList{"2"} << "BitBtn26"
+                             << "StringGrid2" << QStringList{};
         // 1·4 − 2·3 = −2
-        QTest::newRow("determinant") << "N11" << QStringList{"Edit17=2"} << "BitBtn63" << "StringGrid12"
-                                     << QStringList{"1 2", "3 4"} << "BitBtn64" << "Edit18"
-                                     << QStringList{"Edit18=-2"};
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17=2"} << "BitBtn63"
+                                     << "StringGrid12" << QStringList{"1 2", "3 4"} << "BitBtn64"
+                                     << "Edit18" << QStringList{"Edit18=-2"};
         // the least and the greatest of 5 and −3
         QTest::newRow("min and max") << "N6" << QStringList{"Edit4=2", "Edit5=1"} << "BitBtn30"
-                                     << "StringGrid3" << QStringList{"5 -3"} << "BitBtn29" << "Edit6"
-                                     << QStringList{"Edit6=-3", "Edit7=5"};
+                                     << "StringGrid3" << QStringList{"5 -3"} << "BitBtn29"
+                                     << "Edit6" << QStringList{"Edit6=-3", "Edit7=5"};
     }
     void sameScreenResultTakesTheFocus()
     {

@@ -51,10 +51,15 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("create");
         QTest::addColumn<QString>("grid");
-        QTest::newRow("scalar") << "N5" << QStringList{"Edit1", "Edit2", "Edit3"} << "BitBtn25" << "StringGrid1";
-        QTest::newRow("sum A") << "N8" << QStringList{"Edit10", "Edit11"} << "BitBtn40" << "StringGrid6";
-        QTest::newRow("product B") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"} << "BitBtn45" << "StringGrid9";
-        QTest::newRow("determinant") << "N11" << QStringList{"Edit17"} << "BitBtn63" << "StringGrid12";
+        QTest::newRow("scalar") << "N5" << QStringList{"Edit1", "Edit2", "Edit3"} << "BitBtn25"
+                                << "StringGrid1";
+        QTest::newRow("sum A") << "N8" << QStringList{"Edit10", "Edit11"} << "BitBtn40"
+                               << "StringGrid6";
+        QTest::newRow("product B")
+            << "N9" << QStringList{"Edit12", "Edit13", "Edit14"} << "BitBtn45"
+            << "StringGrid9";
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17"} << "BitBtn63"
+                                     << "StringGrid12";
     }
     void createStartsAtTheFirstCell()
     {
@@ -91,15 +96,15 @@ private slots:
         QTest::addColumn<QString>("createButton");
         QTest::addColumn<QString>("cols");
         QTest::addColumn<QString>("rows");
-        QTest::addColumn<QString>("box");         // expected message, or empty
-        QTest::addColumn<QString>("colsAfter");   // field texts after the step
+        QTest::addColumn<QString>("box");        // expected message, or empty
+        QTest::addColumn<QString>("colsAfter");  // field texts after the step
         QTest::addColumn<QString>("rowsAfter");
-        QTest::addColumn<QString>("focus");       // field that has the focus, or empty
+        QTest::addColumn<QString>("focus");  // field that has the focus, or empty
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("m");
         const QList<std::tuple<const char *, const char *, const char *, const char *>> screens = {
-            {"N5", "Edit1", "Edit2", "BitBtn25"},   {"N6", "Edit4", "Edit5", "BitBtn30"},
-            {"N7", "Edit8", "Edit9", "BitBtn35"},   {"N8", "Edit10", "Edit11", "BitBtn40"},
+            {"N5", "Edit1", "Edit2", "BitBtn25"},    {"N6", "Edit4", "Edit5", "BitBtn30"},
+            {"N7", "Edit8", "Edit9", "BitBtn35"},    {"N8", "Edit10", "Edit11", "BitBtn40"},
             {"N10", "Edit15", "Edit16", "BitBtn53"}, {"N19", "Edit19", "Edit20", "BitBtn19"},
         };
         for (const auto &[menu, c, r, b] : screens) {
@@ -107,13 +112,33 @@ private slots:
                 return QTest::addRow("%s %s", menu, tag) << menu << c << r << b;
             };
             // The scalar screen also needs its number, so give it one everywhere.
-            row("all empty") << "" << "" << kEmpty << "" << "" << c << -1 << -1;
-            row("rows empty") << "3" << "" << kEmpty << "3" << "" << r << -1 << -1;
-            row("cols zero") << "0" << "4" << kBad << "" << "4" << c << 0 << 4;
-            row("rows zero") << "1" << "0" << kBad << "1" << "" << r << 1 << 0;
-            row("both zero") << "00" << "00" << kBad << "" << "" << c << 0 << 0;
-            row("leading zero") << "07" << "2" << "" << "07" << "2" << "" << 7 << 2;
-            row("2 by 3") << "2" << "3" << "" << "2" << "3" << "" << 2 << 3;
+            row("all empty") << ""
+                             << "" << kEmpty << ""
+                             << "" << c << -1 << -1;
+            row("rows empty") << "3"
+                              << "" << kEmpty << "3"
+                              << "" << r << -1 << -1;
+            row("cols zero") << "0"
+                             << "4" << kBad << ""
+                             << "4" << c << 0 << 4;
+            row("rows zero") << "1"
+                             << "0" << kBad << "1"
+                             << "" << r << 1 << 0;
+            row("both zero") << "00"
+                             << "00" << kBad << ""
+                             << "" << c << 0 << 0;
+            row("leading zero") << "07"
+                                << "2"
+                                << ""
+                                << "07"
+                                << "2"
+                                << "" << 7 << 2;
+            row("2 by 3") << "2"
+                          << "3"
+                          << ""
+                          << "2"
+                          << "3"
+                          << "" << 2 << 3;
         }
     }
     void createVerdicts()
@@ -130,7 +155,8 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, n);
         QFETCH(int, m);
-        writableWorkspace().rows = writableWorkspace().cols = -1;  // shows whether the step stored anything
+        writableWorkspace().rows = writableWorkspace().cols =
+            -1;  // shows whether the step stored anything
         enterScreen(menu.toLatin1());
         QLineEdit *c = mainWindow()->edit(colsField.toLatin1());
         QLineEdit *r = mainWindow()->edit(rowsField.toLatin1());
@@ -180,16 +206,38 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty") << "" << "" << "" << kEmpty << QStringList{} << "Edit12";
-        QTest::newRow("B empty") << "1" << "2" << "" << kEmpty << QStringList{} << "Edit14";
-        QTest::newRow("rows 0") << "1" << "0" << "1" << kBad << QStringList{"Edit13"} << "Edit13";
-        QTest::newRow("cols 0") << "0" << "1" << "1" << kBad << QStringList{"Edit12"} << "Edit12";
-        QTest::newRow("B 0") << "1" << "1" << "0" << kBad << QStringList{"Edit14"} << "Edit14";
-        QTest::newRow("cols rows 0") << "0" << "0" << "1" << kBad << QStringList{"Edit12", "Edit13"} << "Edit12";
-        QTest::newRow("rows B 0") << "1" << "0" << "0" << kBad << QStringList{"Edit13", "Edit14"} << "Edit13";
-        QTest::newRow("cols B 0") << "0" << "1" << "0" << kBad << QStringList{"Edit12", "Edit14"} << "Edit12";
-        QTest::newRow("all 0") << "0" << "0" << "0" << kBad << QStringList{"Edit12", "Edit13", "Edit14"} << "Edit13";
-        QTest::newRow("ok") << "2" << "3" << "4" << "" << QStringList{} << "";
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << kEmpty << QStringList{} << "Edit12";
+        QTest::newRow("B empty") << "1"
+                                 << "2"
+                                 << "" << kEmpty << QStringList{} << "Edit14";
+        QTest::newRow("rows 0") << "1"
+                                << "0"
+                                << "1" << kBad << QStringList{"Edit13"} << "Edit13";
+        QTest::newRow("cols 0") << "0"
+                                << "1"
+                                << "1" << kBad << QStringList{"Edit12"} << "Edit12";
+        QTest::newRow("B 0") << "1"
+                             << "1"
+                             << "0" << kBad << QStringList{"Edit14"} << "Edit14";
+        QTest::newRow("cols rows 0") << "0"
+                                     << "0"
+                                     << "1" << kBad << QStringList{"Edit12", "Edit13"} << "Edit12";
+        QTest::newRow("rows B 0") << "1"
+                                  << "0"
+                                  << "0" << kBad << QStringList{"Edit13", "Edit14"} << "Edit13";
+        QTest::newRow("cols B 0") << "0"
+                                  << "1"
+                                  << "0" << kBad << QStringList{"Edit12", "Edit14"} << "Edit12";
+        QTest::newRow("all 0") << "0"
+                               << "0"
+                               << "0" << kBad << QStringList{"Edit12", "Edit13", "Edit14"}
+                               << "Edit13";
+        QTest::newRow("ok") << "2"
+                            << "3"
+                            << "4"
+                            << "" << QStringList{} << "";
     }
     void productVerdicts()
     {
@@ -233,7 +281,9 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("empty") << "" << kEmpty << "";
         QTest::newRow("zero") << "00" << kBad << "";
-        QTest::newRow("three") << "3" << "" << "3";
+        QTest::newRow("three") << "3"
+                               << ""
+                               << "3";
     }
     void determinantCreate()
     {
@@ -287,12 +337,27 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("m");
         QTest::addColumn<int>("k");
-        QTest::newRow("cols text") << "ab" << "2" << "1" << "'ab' is not a valid integer value." << -1 << -1 << -1;
-        QTest::newRow("rows text") << "3" << "x" << "1" << "'x' is not a valid integer value." << 3 << -1 << -1;
-        QTest::newRow("number too big") << "2" << "2" << "2147483648"
-                                        << "'2147483648' is not a valid integer value." << 2 << 2 << -1;
-        QTest::newRow("negative rows") << "2" << "-5" << "1" << "Range check error." << 2 << -5 << 1;
-        QTest::newRow("negative cols") << "-1" << "2" << "1" << "Range check error." << -1 << 2 << 1;
+        QTest::newRow("cols text") << "ab"
+                                   << "2"
+                                   << "1"
+                                   << "'ab' is not a valid integer value." << -1 << -1 << -1;
+        QTest::newRow("rows text") << "3"
+                                   << "x"
+                                   << "1"
+                                   << "'x' is not a valid integer value." << 3 << -1 << -1;
+        QTest::newRow("number too big")
+            << "2"
+            << "2"
+            << "2147483648"
+            << "'2147483648' is not a valid integer value." << 2 << 2 << -1;
+        QTest::newRow("negative rows") << "2"
+                                       << "-5"
+                                       << "1"
+                                       << "Range check error." << 2 << -5 << 1;
+        QTest::newRow("negative cols") << "-1"
+                                       << "2"
+                                       << "1"
+                                       << "Range check error." << -1 << 2 << 1;
     }
     void conversionErrors()
     {
@@ -354,23 +419,40 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("times 2") << "3" << "2" << "2" << QStringList{"1 -2 0,5", "4 5 6"}
+        QTest::newRow("times 2") << "3"
+                                 << "2"
+                                 << "2" << QStringList{"1 -2 0,5", "4 5 6"}
                                  << QStringList{"2 -4 1", "8 10 12"};
-        QTest::newRow("times 0") << "2" << "3" << "0" << QStringList{"-1 2", "-0,5 -3", "7 -8"}
+        QTest::newRow("times 0") << "2"
+                                 << "3"
+                                 << "0" << QStringList{"-1 2", "-0,5 -3", "7 -8"}
                                  << QStringList{"0 0", "0 0", "0 0"};
-        QTest::newRow("times 1") << "2" << "1" << "1" << QStringList{"007 1,50"}
-                                 << QStringList{"7 1,5"};
-        QTest::newRow("tiny") << "3" << "1" << "1" << QStringList{"0,00001 0,0001 0,000015"}
+        QTest::newRow("times 1") << "2"
+                                 << "1"
+                                 << "1" << QStringList{"007 1,50"} << QStringList{"7 1,5"};
+        QTest::newRow("tiny") << "3"
+                              << "1"
+                              << "1" << QStringList{"0,00001 0,0001 0,000015"}
                               << QStringList{"1E-5 0,0001 1,5E-5"};
-        QTest::newRow("huge") << "2" << "1" << "10" << QStringList{"1000000000000000 200000000000000"}
+        QTest::newRow("huge") << "2"
+                              << "1"
+                              << "10" << QStringList{"1000000000000000 200000000000000"}
                               << QStringList{"1E16 2E15"};
-        QTest::newRow("noise") << "1" << "1" << "3" << QStringList{"0,1"} << QStringList{"0,3"};
-        QTest::newRow("negative k") << "1" << "1" << "-3" << QStringList{"2,5"} << QStringList{"-7,5"};
+        QTest::newRow("noise") << "1"
+                               << "1"
+                               << "3" << QStringList{"0,1"} << QStringList{"0,3"};
+        QTest::newRow("negative k") << "1"
+                                    << "1"
+                                    << "-3" << QStringList{"2,5"} << QStringList{"-7,5"};
         // Exact where doubles showed INF, -INF and 0,123456789012345 (the
         // tie 0,1234567890123455 is rounded away from zero).
-        QTest::newRow("beyond the double range") << "2" << "1" << "3" << QStringList{"1E308 -1,7E308"}
-                                                 << QStringList{"3E308 -5,1E308"};
-        QTest::newRow("a tie") << "1" << "1" << "1" << QStringList{"0,1234567890123455"}
+        QTest::newRow("beyond the double range")
+            << "2"
+            << "1"
+            << "3" << QStringList{"1E308 -1,7E308"} << QStringList{"3E308 -5,1E308"};
+        QTest::newRow("a tie") << "1"
+                               << "1"
+                               << "1" << QStringList{"0,1234567890123455"}
                                << QStringList{"0,123456789012346"};
     }
     void scalarResults()

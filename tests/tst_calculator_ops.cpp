@@ -38,21 +38,56 @@ struct CalcScreen {
 std::vector<CalcScreen> smallScreens()
 {
     return {
-        {"N5", {{"Edit1", "2"}, {"Edit2", "1"}, {"Edit3", "3"}}, "BitBtn25", "BitBtn26",
-         {"StringGrid1"}, {"StringGrid2", "Label25"}},
-        {"N6", {{"Edit4", "2"}, {"Edit5", "1"}}, "BitBtn30", "BitBtn29", {"StringGrid3"},
+        {"N5",
+         {{"Edit1", "2"}, {"Edit2", "1"}, {"Edit3", "3"}},
+         "BitBtn25",
+         "BitBtn26",
+         {"StringGrid1"},
+         {"StringGrid2", "Label25"}},
+        {"N6",
+         {{"Edit4", "2"}, {"Edit5", "1"}},
+         "BitBtn30",
+         "BitBtn29",
+         {"StringGrid3"},
          {"Edit6", "Edit7", "Label35", "Label36", "Label38"}},
-        {"N7", {{"Edit8", "2"}, {"Edit9", "1"}}, "BitBtn35", "BitBtn32", {"StringGrid4"},
+        {"N7",
+         {{"Edit8", "2"}, {"Edit9", "1"}},
+         "BitBtn35",
+         "BitBtn32",
+         {"StringGrid4"},
          {"StringGrid5", "Label45"}},
-        {"N8", {{"Edit10", "2"}, {"Edit11", "1"}}, "BitBtn40", "BitBtn39",
-         {"StringGrid6", "StringGrid7"}, {}, &WindowSet::sumWindow},
-        {"N9", {{"Edit13", "1"}, {"Edit12", "2"}, {"Edit14", "1"}}, "BitBtn45", "BitBtn46",
-         {"StringGrid8", "StringGrid9"}, {}, &WindowSet::productWindow},
-        {"N10", {{"Edit15", "2"}, {"Edit16", "1"}}, "BitBtn53", "BitBtn55",
-         {"StringGrid10", "StringGrid11"}, {}, &WindowSet::differenceWindow},
-        {"N11", {{"Edit17", "2"}}, "BitBtn63", "BitBtn64", {"StringGrid12"},
+        {"N8",
+         {{"Edit10", "2"}, {"Edit11", "1"}},
+         "BitBtn40",
+         "BitBtn39",
+         {"StringGrid6", "StringGrid7"},
+         {},
+         &WindowSet::sumWindow},
+        {"N9",
+         {{"Edit13", "1"}, {"Edit12", "2"}, {"Edit14", "1"}},
+         "BitBtn45",
+         "BitBtn46",
+         {"StringGrid8", "StringGrid9"},
+         {},
+         &WindowSet::productWindow},
+        {"N10",
+         {{"Edit15", "2"}, {"Edit16", "1"}},
+         "BitBtn53",
+         "BitBtn55",
+         {"StringGrid10", "StringGrid11"},
+         {},
+         &WindowSet::differenceWindow},
+        {"N11",
+         {{"Edit17", "2"}},
+         "BitBtn63",
+         "BitBtn64",
+         {"StringGrid12"},
          {"Edit18", "Label81", "Label82"}},
-        {"N19", {{"Edit19", "2"}, {"Edit20", "1"}}, "BitBtn19", "BitBtn20", {"StringGrid13"},
+        {"N19",
+         {{"Edit19", "2"}, {"Edit20", "1"}},
+         "BitBtn19",
+         "BitBtn20",
+         {"StringGrid13"},
          {"StringGrid14", "Label87"}},
     };
 }
@@ -124,15 +159,28 @@ private slots:
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("max");
-        QTest::newRow("single") << "1" << "1" << QStringList{"-7"} << "-7" << "-7";
-        QTest::newRow("all equal") << "2" << "2" << QStringList{"2,5 2,5", "2,5 2,5"} << "2,5" << "2,5";
-        QTest::newRow("one row") << "3" << "1" << QStringList{"3 -1,5 0"} << "-1,5" << "3";
-        QTest::newRow("leading zeros") << "2" << "1" << QStringList{"007 7,0"} << "7" << "7";
-        QTest::newRow("extremes in the last row") << "2" << "3" << QStringList{"1 2", "0 1", "-4 9"}
-                                                  << "-4" << "9";
-        QTest::newRow("negative zero") << "2" << "1" << QStringList{"-0 -0,0"} << "0" << "0";
-        QTest::newRow("tiny and huge") << "2" << "1" << QStringList{"0,00001 10000000000000000"}
-                                       << "1E-5" << "1E16";
+        QTest::newRow("single") << "1"
+                                << "1" << QStringList{"-7"} << "-7"
+                                << "-7";
+        QTest::newRow("all equal") << "2"
+                                   << "2" << QStringList{"2,5 2,5", "2,5 2,5"} << "2,5"
+                                   << "2,5";
+        QTest::newRow("one row") << "3"
+                                 << "1" << QStringList{"3 -1,5 0"} << "-1,5"
+                                 << "3";
+        QTest::newRow("leading zeros") << "2"
+                                       << "1" << QStringList{"007 7,0"} << "7"
+                                       << "7";
+        QTest::newRow("extremes in the last row")
+            << "2"
+            << "3" << QStringList{"1 2", "0 1", "-4 9"} << "-4"
+            << "9";
+        QTest::newRow("negative zero") << "2"
+                                       << "1" << QStringList{"-0 -0,0"} << "0"
+                                       << "0";
+        QTest::newRow("tiny and huge") << "2"
+                                       << "1" << QStringList{"0,00001 10000000000000000"} << "1E-5"
+                                       << "1E16";
     }
     void minMax()
     {
@@ -175,23 +223,30 @@ private slots:
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("numbering");
-        QTest::newRow("3 rows of 2") << "2" << "3" << QStringList{"1 2", "3 4", "5 6"}
+        QTest::newRow("3 rows of 2") << "2"
+                                     << "3" << QStringList{"1 2", "3 4", "5 6"}
                                      << QStringList{"1 3 5", "2 4 6"} << "1 2 / 1 2 3";
-        QTest::newRow("one row of 4") << "4" << "1" << QStringList{"1 2 3 4"}
-                                      << QStringList{"1", "2", "3", "4"} << "1 2 3 4 / 1";
-        QTest::newRow("single") << "1" << "1" << QStringList{"-0,25"} << QStringList{"-0,25"} << "1 / 1";
-        QTest::newRow("square") << "3" << "3" << QStringList{"1 2 3", "4 5 6", "7 8 9"}
+        QTest::newRow("one row of 4")
+            << "4"
+            << "1" << QStringList{"1 2 3 4"} << QStringList{"1", "2", "3", "4"} << "1 2 3 4 / 1";
+        QTest::newRow("single") << "1"
+                                << "1" << QStringList{"-0,25"} << QStringList{"-0,25"} << "1 / 1";
+        QTest::newRow("square") << "3"
+                                << "3" << QStringList{"1 2 3", "4 5 6", "7 8 9"}
                                 << QStringList{"1 4 7", "2 5 8", "3 6 9"} << "1 2 3 / 1 2 3";
-        QTest::newRow("result format") << "2" << "1" << QStringList{"007 1,50"}
-                                       << QStringList{"7", "1,5"} << "1 2 / 1";
+        QTest::newRow("result format")
+            << "2"
+            << "1" << QStringList{"007 1,50"} << QStringList{"7", "1,5"} << "1 2 / 1";
         // Moved unchanged, rounded once when shown: a tie away from zero (as
         // doubles these showed 0,123456789012345 and -2), and the bounds of
         // the scientific form.
-        QTest::newRow("ties") << "2" << "1" << QStringList{"0,1234567890123455 -2,000000000000005"}
+        QTest::newRow("ties") << "2"
+                              << "1" << QStringList{"0,1234567890123455 -2,000000000000005"}
                               << QStringList{"0,123456789012346", "-2,00000000000001"} << "1 2 / 1";
-        QTest::newRow("scientific bounds") << "4" << "1" << QStringList{"1E15 999999999999999 0,0001 0,00009"}
-                                           << QStringList{"1E15", "999999999999999", "0,0001", "9E-5"}
-                                           << "1 2 3 4 / 1";
+        QTest::newRow("scientific bounds")
+            << "4"
+            << "1" << QStringList{"1E15 999999999999999 0,0001 0,00009"}
+            << QStringList{"1E15", "999999999999999", "0,0001", "9E-5"} << "1 2 3 4 / 1";
     }
     void transpose()
     {
@@ -230,17 +285,26 @@ private slots:
         QTest::addColumn<QStringList>("input");
         QTest::addColumn<QStringList>("expected");
         const QStringList nine{"1 2 3", "4 5 6", "7 8 9"};
-        QTest::newRow("rows 1 and 3") << "3" << "3" << true << "1" << "3" << nine
-                                      << QStringList{"7 8 9", "4 5 6", "1 2 3"};
-        QTest::newRow("columns 1 and 2") << "3" << "3" << false << "1" << "2" << nine
-                                         << QStringList{"2 1 3", "5 4 6", "8 7 9"};
-        QTest::newRow("columns 1 and 3 of 2 x 3") << "3" << "2" << false << "1" << "3"
-                                                  << QStringList{"1 2 3", "4 5 6"}
-                                                  << QStringList{"3 2 1", "6 5 4"};
-        QTest::newRow("equal numbers") << "3" << "3" << true << "2" << "2" << nine << nine;
-        QTest::newRow("single") << "1" << "1" << true << "1" << "1" << QStringList{"5"} << QStringList{"5"};
-        QTest::newRow("written back") << "2" << "2" << false << "02" << "1"
-                                      << QStringList{"007 1", "2 3"} << QStringList{"1 7", "3 2"};
+        QTest::newRow("rows 1 and 3") << "3"
+                                      << "3" << true << "1"
+                                      << "3" << nine << QStringList{"7 8 9", "4 5 6", "1 2 3"};
+        QTest::newRow("columns 1 and 2") << "3"
+                                         << "3" << false << "1"
+                                         << "2" << nine << QStringList{"2 1 3", "5 4 6", "8 7 9"};
+        QTest::newRow("columns 1 and 3 of 2 x 3")
+            << "3"
+            << "2" << false << "1"
+            << "3" << QStringList{"1 2 3", "4 5 6"} << QStringList{"3 2 1", "6 5 4"};
+        QTest::newRow("equal numbers") << "3"
+                                       << "3" << true << "2"
+                                       << "2" << nine << nine;
+        QTest::newRow("single") << "1"
+                                << "1" << true << "1"
+                                << "1" << QStringList{"5"} << QStringList{"5"};
+        QTest::newRow("written back")
+            << "2"
+            << "2" << false << "02"
+            << "1" << QStringList{"007 1", "2 3"} << QStringList{"1 7", "3 2"};
     }
     void swap()
     {
@@ -257,7 +321,8 @@ private slots:
         click("BitBtn19");
         StringGrid *in = mainWindow()->grid("StringGrid13");
         fill(in, input);
-        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"),
+                          Qt::LeftButton);
         QVERIFY(mainWindow()->radio("RadioButton9")->isChecked() == byRows);
         QVERIFY(type("Edit21", x));
         QVERIFY(type("Edit22", y));
@@ -285,20 +350,90 @@ private slots:
         QTest::addColumn<QString>("xAfter");
         QTest::addColumn<QString>("yAfter");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("rows: second beyond") << "3" << "2" << true << "1" << "3" << "1" << "" << "Edit22";
-        QTest::newRow("rows: first beyond") << "3" << "2" << true << "5" << "1" << "" << "1" << "Edit21";
-        QTest::newRow("rows: both beyond") << "3" << "2" << true << "5" << "7" << "" << "7" << "Edit21";
-        QTest::newRow("rows: first zero") << "3" << "3" << true << "0" << "2" << "" << "2" << "Edit21";
-        QTest::newRow("rows: second zero") << "3" << "3" << true << "2" << "00" << "2" << "" << "Edit22";
-        QTest::newRow("rows: both zero") << "3" << "3" << true << "0" << "0" << "" << "" << "Edit21";
-        QTest::newRow("rows: zero and beyond") << "3" << "3" << true << "0" << "4" << "0" << "" << "Edit22";
-        QTest::newRow("columns: first beyond") << "3" << "3" << false << "5" << "1" << "5" << "1" << "Edit21";
-        QTest::newRow("columns: first zero") << "3" << "3" << false << "0" << "1" << "0" << "1" << "Edit21";
-        QTest::newRow("columns: second beyond") << "3" << "3" << false << "1" << "4" << "1" << "4" << "Edit22";
-        QTest::newRow("columns: both zero") << "3" << "3" << false << "0" << "0" << "0" << "0" << "Edit21";
-        QTest::newRow("columns: rows' limit") << "2" << "3" << false << "1" << "3" << "1" << "3" << "Edit22";
-        QTest::newRow("rows: first empty") << "3" << "3" << true << "" << "1" << "" << "1" << "Edit21";
-        QTest::newRow("rows: second empty") << "3" << "3" << true << "1" << "" << "1" << "" << "Edit22";
+        QTest::newRow("rows: second beyond") << "3"
+                                             << "2" << true << "1"
+                                             << "3"
+                                             << "1"
+                                             << ""
+                                             << "Edit22";
+        QTest::newRow("rows: first beyond") << "3"
+                                            << "2" << true << "5"
+                                            << "1"
+                                            << ""
+                                            << "1"
+                                            << "Edit21";
+        QTest::newRow("rows: both beyond") << "3"
+                                           << "2" << true << "5"
+                                           << "7"
+                                           << ""
+                                           << "7"
+                                           << "Edit21";
+        QTest::newRow("rows: first zero") << "3"
+                                          << "3" << true << "0"
+                                          << "2"
+                                          << ""
+                                          << "2"
+                                          << "Edit21";
+        QTest::newRow("rows: second zero") << "3"
+                                           << "3" << true << "2"
+                                           << "00"
+                                           << "2"
+                                           << ""
+                                           << "Edit22";
+        QTest::newRow("rows: both zero") << "3"
+                                         << "3" << true << "0"
+                                         << "0"
+                                         << ""
+                                         << ""
+                                         << "Edit21";
+        QTest::newRow("rows: zero and beyond") << "3"
+                                               << "3" << true << "0"
+                                               << "4"
+                                               << "0"
+                                               << ""
+                                               << "Edit22";
+        QTest::newRow("columns: first beyond") << "3"
+                                               << "3" << false << "5"
+                                               << "1"
+                                               << "5"
+                                               << "1"
+                                               << "Edit21";
+        QTest::newRow("columns: first zero") << "3"
+                                             << "3" << false << "0"
+                                             << "1"
+                                             << "0"
+                                             << "1"
+                                             << "Edit21";
+        QTest::newRow("columns: second beyond") << "3"
+                                                << "3" << false << "1"
+                                                << "4"
+                                                << "1"
+                                                << "4"
+                                                << "Edit22";
+        QTest::newRow("columns: both zero") << "3"
+                                            << "3" << false << "0"
+                                            << "0"
+                                            << "0"
+                                            << "0"
+                                            << "Edit21";
+        QTest::newRow("columns: rows' limit") << "2"
+                                              << "3" << false << "1"
+                                              << "3"
+                                              << "1"
+                                              << "3"
+                                              << "Edit22";
+        QTest::newRow("rows: first empty") << "3"
+                                           << "3" << true << ""
+                                           << "1"
+                                           << ""
+                                           << "1"
+                                           << "Edit21";
+        QTest::newRow("rows: second empty") << "3"
+                                            << "3" << true << "1"
+                                            << ""
+                                            << "1"
+                                            << ""
+                                            << "Edit22";
     }
     void swapErrors()
     {
@@ -318,7 +453,8 @@ private slots:
         for (int i = 1; i <= rows.toInt(); ++i)
             for (int j = 1; j <= cols.toInt(); ++j)
                 in->setCell(j, i, QString::number(i * 10 + j));
-        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"), Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"),
+                          Qt::LeftButton);
         if (!x.isEmpty())
             QVERIFY(type("Edit21", x));
         if (!y.isEmpty())
@@ -378,10 +514,13 @@ private slots:
         QTest::newRow("order 1") << QStringList{"-7"} << "-7";
         QTest::newRow("order 2") << QStringList{"1 2", "3 4"} << "-2";
         QTest::newRow("order 3") << QStringList{"2 -3 1", "2 0 -1", "1 4 5"} << "49";
-        QTest::newRow("order 4 a") << QStringList{"1 0 2 -1", "3 0 0 5", "2 1 4 -3", "1 0 5 0"} << "30";
-        QTest::newRow("order 4 b") << QStringList{"1 2 3 4", "5 6 7 8", "2 6 4 8", "3 1 1 2"} << "72";
+        QTest::newRow("order 4 a")
+            << QStringList{"1 0 2 -1", "3 0 0 5", "2 1 4 -3", "1 0 5 0"} << "30";
+        QTest::newRow("order 4 b")
+            << QStringList{"1 2 3 4", "5 6 7 8", "2 6 4 8", "3 1 1 2"} << "72";
         QTest::newRow("order 5 diagonal")
-            << QStringList{"2 0 0 0 0", "0 3 0 0 0", "0 0 4 0 0", "0 0 0 5 0", "0 0 0 0 6"} << "720";
+            << QStringList{"2 0 0 0 0", "0 3 0 0 0", "0 0 4 0 0", "0 0 0 5 0", "0 0 0 0 6"}
+            << "720";
         QTest::newRow("equal rows") << QStringList{"1 2 3", "4 5 6", "1 2 3"} << "0";
         QTest::newRow("zero column") << QStringList{"0 1", "0 7"} << "0";
         QTest::newRow("beyond 32 bits") << QStringList{"100000 0", "0 100000"} << "10000000000";
@@ -434,7 +573,7 @@ private slots:
         click("BitBtn64");
         QLineEdit *out = mainWindow()->edit("Edit18");
         QCOMPARE(out->text(), QString::fromStdString(expected));
-        QVERIFY(out->text().size() > 20);  // beyond 64 bits
+        QVERIFY(out->text().size() > 20);   // beyond 64 bits
         QCOMPARE(out->maxLength(), 32767);  // no limit that would cut digits off
         // Every digit on hovering, the first line of the tooltip.
         QCOMPARE(out->toolTip().section('\n', 0, 0), out->text());

@@ -19,7 +19,6 @@ using namespace calctest;
 
 namespace {
 
-
 enum class Op { Sum, Product, Difference };
 
 struct OpScreen {
@@ -38,16 +37,36 @@ OpScreen screenOf(Op op)
 {
     switch (op) {
     case Op::Sum:
-        return {"N8", "BitBtn40", "BitBtn39", "StringGrid6", "StringGrid7", true, windowSet->sumWindow(),
-                "Сумма матриц", "Сумма матриц A и B:"};
+        return {"N8",
+                "BitBtn40",
+                "BitBtn39",
+                "StringGrid6",
+                "StringGrid7",
+                true,
+                windowSet->sumWindow(),
+                "Сумма матриц",
+                "Сумма матриц A и B:"};
     case Op::Product:
-        return {"N9", "BitBtn45", "BitBtn46", "StringGrid8", "StringGrid9", false, windowSet->productWindow(),
-                "Произведение матриц", "Произведение матриц A и B:"};
-    case Op::Difference:
-        break;
+        return {"N9",
+                "BitBtn45",
+                "BitBtn46",
+                "StringGrid8",
+                "StringGrid9",
+                false,
+                windowSet->productWindow(),
+                "Произведение матриц",
+                "Произведение матриц A и B:"};
+    case Op::Difference: break;
     }
-    return {"N10", "BitBtn53", "BitBtn55", "StringGrid10", "StringGrid11", false, windowSet->differenceWindow(),
-            "Разность матриц", "Разность матриц A и B:"};
+    return {"N10",
+            "BitBtn53",
+            "BitBtn55",
+            "StringGrid10",
+            "StringGrid11",
+            false,
+            windowSet->differenceWindow(),
+            "Разность матриц",
+            "Разность матриц A и B:"};
 }
 
 // Types the dimensions of A (rows x cols) and, for the product, the columns
@@ -94,65 +113,76 @@ private slots:
         QTest::addColumn<QStringList>("b");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("numbering");
-        QTest::newRow("sum 2 x 2") << Op::Sum << QStringList{"1 2", "3 4"} << QStringList{"0,5 -2", "10 0"}
-                                   << QStringList{"1,5 0", "13 4"} << "1 2 / 1 2";
+        QTest::newRow("sum 2 x 2")
+            << Op::Sum << QStringList{"1 2", "3 4"} << QStringList{"0,5 -2", "10 0"}
+            << QStringList{"1,5 0", "13 4"} << "1 2 / 1 2";
         QTest::newRow("sum one row") << Op::Sum << QStringList{"1 2 3"} << QStringList{"1 1 -3"}
                                      << QStringList{"2 3 0"} << "1 / 1 2 3";
-        QTest::newRow("sum noise") << Op::Sum << QStringList{"0"} << QStringList{"0,1"} << QStringList{"0,1"}
-                                   << "1 / 1";
-        QTest::newRow("product 2x3 by 3x2") << Op::Product << QStringList{"1 2 3", "4 5 6"}
-                                            << QStringList{"7 8", "9 10", "11 12"}
-                                            << QStringList{"58 64", "139 154"} << "1 2 / 1 2";
-        QTest::newRow("product row by column") << Op::Product << QStringList{"1 2 3"} << QStringList{"4", "5", "6"}
-                                               << QStringList{"32"} << "1 / 1";
-        QTest::newRow("product column by row") << Op::Product << QStringList{"1", "2"} << QStringList{"3 4 5"}
-                                               << QStringList{"3 4 5", "6 8 10"} << "1 2 / 1 2 3";
-        QTest::newRow("product halves") << Op::Product << QStringList{"0,5 0", "0 0,5"}
-                                        << QStringList{"0,5 0", "0 0,5"} << QStringList{"0,25 0", "0 0,25"}
-                                        << "1 2 / 1 2";
-        QTest::newRow("product 3x2 by 2x4") << Op::Product << QStringList{"1 0", "0 1", "1 1"}
-                                            << QStringList{"1 2 3 4", "5 6 7 8"}
-                                            << QStringList{"1 2 3 4", "5 6 7 8", "6 8 10 12"}
-                                            << "1 2 3 / 1 2 3 4";
-        QTest::newRow("difference 2 x 3") << Op::Difference << QStringList{"5 7 9", "1 2 3"}
-                                          << QStringList{"1 2 3", "4 5 6"}
-                                          << QStringList{"4 5 6", "-3 -3 -3"} << "1 2 / 1 2 3";
-        QTest::newRow("difference of equals") << Op::Difference << QStringList{"-1,5 2"} << QStringList{"-1,5 2"}
-                                              << QStringList{"0 0"} << "1 / 1 2";
-        QTest::newRow("difference 0,3 - 0,1") << Op::Difference << QStringList{"0,3"} << QStringList{"0,1"}
-                                              << QStringList{"0,2"} << "1 / 1";
-        QTest::newRow("difference -2,5 - 2,5") << Op::Difference << QStringList{"-2,5"} << QStringList{"2,5"}
-                                               << QStringList{"-5"} << "1 / 1";
+        QTest::newRow("sum noise")
+            << Op::Sum << QStringList{"0"} << QStringList{"0,1"} << QStringList{"0,1"} << "1 / 1";
+        QTest::newRow("product 2x3 by 3x2")
+            << Op::Product << QStringList{"1 2 3", "4 5 6"} << QStringList{"7 8", "9 10", "11 12"}
+            << QStringList{"58 64", "139 154"} << "1 2 / 1 2";
+        QTest::newRow("product row by column")
+            << Op::Product << QStringList{"1 2 3"} << QStringList{"4", "5", "6"}
+            << QStringList{"32"} << "1 / 1";
+        QTest::newRow("product column by row")
+            << Op::Product << QStringList{"1", "2"} << QStringList{"3 4 5"}
+            << QStringList{"3 4 5", "6 8 10"} << "1 2 / 1 2 3";
+        QTest::newRow("product halves")
+            << Op::Product << QStringList{"0,5 0", "0 0,5"} << QStringList{"0,5 0", "0 0,5"}
+            << QStringList{"0,25 0", "0 0,25"} << "1 2 / 1 2";
+        QTest::newRow("product 3x2 by 2x4")
+            << Op::Product << QStringList{"1 0", "0 1", "1 1"} << QStringList{"1 2 3 4", "5 6 7 8"}
+            << QStringList{"1 2 3 4", "5 6 7 8", "6 8 10 12"} << "1 2 3 / 1 2 3 4";
+        QTest::newRow("difference 2 x 3")
+            << Op::Difference << QStringList{"5 7 9", "1 2 3"} << QStringList{"1 2 3", "4 5 6"}
+            << QStringList{"4 5 6", "-3 -3 -3"} << "1 2 / 1 2 3";
+        QTest::newRow("difference of equals")
+            << Op::Difference << QStringList{"-1,5 2"} << QStringList{"-1,5 2"}
+            << QStringList{"0 0"} << "1 / 1 2";
+        QTest::newRow("difference 0,3 - 0,1")
+            << Op::Difference << QStringList{"0,3"} << QStringList{"0,1"} << QStringList{"0,2"}
+            << "1 / 1";
+        QTest::newRow("difference -2,5 - 2,5")
+            << Op::Difference << QStringList{"-2,5"} << QStringList{"2,5"} << QStringList{"-5"}
+            << "1 / 1";
         // Exact: with doubles each of these showed binary noise
         // (0,100000000000023, 0,299999999999997 and 0,199999999999999,
         // -47,5700000000001, 0,100000000000023, INF and -INF, INF and 0).
-        QTest::newRow("difference 1000,1 - 1000") << Op::Difference << QStringList{"1000,1"} << QStringList{"1000"}
-                                                  << QStringList{"0,1"} << "1 / 1";
-        QTest::newRow("difference 100,3 - 100") << Op::Difference << QStringList{"100,3 10,2"}
-                                                << QStringList{"100 10"} << QStringList{"0,3 0,2"} << "1 / 1 2";
-        QTest::newRow("sum 952 + -999,57") << Op::Sum << QStringList{"952"} << QStringList{"-999,57"}
-                                           << QStringList{"-47,57"} << "1 / 1";
-        QTest::newRow("product 1000,1 - 1000") << Op::Product << QStringList{"1000,1 -1"} << QStringList{"1", "1000"}
-                                               << QStringList{"0,1"} << "1 / 1";
+        QTest::newRow("difference 1000,1 - 1000")
+            << Op::Difference << QStringList{"1000,1"} << QStringList{"1000"} << QStringList{"0,1"}
+            << "1 / 1";
+        QTest::newRow("difference 100,3 - 100")
+            << Op::Difference << QStringList{"100,3 10,2"} << QStringList{"100 10"}
+            << QStringList{"0,3 0,2"} << "1 / 1 2";
+        QTest::newRow("sum 952 + -999,57")
+            << Op::Sum << QStringList{"952"} << QStringList{"-999,57"} << QStringList{"-47,57"}
+            << "1 / 1";
+        QTest::newRow("product 1000,1 - 1000")
+            << Op::Product << QStringList{"1000,1 -1"} << QStringList{"1", "1000"}
+            << QStringList{"0,1"} << "1 / 1";
         QTest::newRow("sum beyond the double range")
-            << Op::Sum << QStringList{"1E308 -1,79769313486232E308"} << QStringList{"1E308 -1,79769313486232E308"}
+            << Op::Sum << QStringList{"1E308 -1,79769313486232E308"}
+            << QStringList{"1E308 -1,79769313486232E308"}
             << QStringList{"2E308 -3,59538626972464E308"} << "1 / 1 2";
-        QTest::newRow("product beyond the double range") << Op::Product << QStringList{"1E200 1E-200"}
-                                                         << QStringList{"1E200 0", "0 1E-200"}
-                                                         << QStringList{"1E400 1E-400"} << "1 / 1 2";
+        QTest::newRow("product beyond the double range")
+            << Op::Product << QStringList{"1E200 1E-200"} << QStringList{"1E200 0", "0 1E-200"}
+            << QStringList{"1E400 1E-400"} << "1 / 1 2";
         // One rounding, a tie away from zero: 0,1234567890123455 and
         // -2,000000000000005 exactly, 16 digits each (doubles showed -2 for
         // the second).
         QTest::newRow("sum ties") << Op::Sum << QStringList{"0,1234567890123 -2"}
                                   << QStringList{"0,0000000000000455 -0,000000000000005"}
-                                  << QStringList{"0,123456789012346 -2,00000000000001"} << "1 / 1 2";
+                                  << QStringList{"0,123456789012346 -2,00000000000001"}
+                                  << "1 / 1 2";
         // Where the scientific form begins: 15 integer digits, and below 0,0001.
         QTest::newRow("sum to 999999999999999 and 1E15")
             << Op::Sum << QStringList{"999999999999999 999999999999999 999999999999999"}
             << QStringList{"0,4 0,5 1"} << QStringList{"999999999999999 1E15 1E15"} << "1 / 1 2 3";
-        QTest::newRow("difference to 0,0001 and 9E-5") << Op::Difference << QStringList{"0,0002 0,0001"}
-                                                       << QStringList{"0,0001 0,00001"}
-                                                       << QStringList{"0,0001 9E-5"} << "1 / 1 2";
+        QTest::newRow("difference to 0,0001 and 9E-5")
+            << Op::Difference << QStringList{"0,0002 0,0001"} << QStringList{"0,0001 0,00001"}
+            << QStringList{"0,0001 9E-5"} << "1 / 1 2";
     }
     void results()
     {
@@ -205,7 +235,8 @@ private slots:
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(out);
         QVERIFY(a && a->tableInterface());
         QCOMPARE(a->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("0,1"));
-        QCOMPARE(a->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("2E308"));
+        QCOMPARE(a->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
+                 QStringLiteral("2E308"));
         clickCell(out, 1, 1);
         clickCell(out, 2, 1, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -226,7 +257,8 @@ private slots:
         gb->commitOpenEditor();
         QCOMPARE(gb->cell(1, 1), QStringLiteral("0,25"));
         click("BitBtn39");
-        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")), QStringList{"-1,25"});
+        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")),
+                 QStringList{"-1,25"});
     }
 
     // The result windows are owned by the main window: the window manager
@@ -245,7 +277,8 @@ private slots:
 
         enterScreen("N18");  // an exercise hides the main window
         QVERIFY(windowSet->scalarExercise()->isVisible());
-        QTest::mouseClick(child<QPushButton>(windowSet->scalarExercise(), "BitBtn2"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(windowSet->scalarExercise(), "BitBtn2"),
+                          Qt::LeftButton);
         QVERIFY(mainWindow()->isVisible());
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowHandle()->transientParent(), mainWindow()->windowHandle());
@@ -326,8 +359,10 @@ private slots:
         fill(mainWindow()->grid(s.gridB), {"3"});
         click(s.result);
         QVERIFY(QTest::qWaitForWindowExposed(s.window));
-        const QPoint offCentre = s.window->frameGeometry().center() - mainWindow()->frameGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        const QPoint offCentre =
+            s.window->frameGeometry().center() - mainWindow()->frameGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
         const QPoint moved = s.window->pos() + QPoint(-40, 25);
         s.window->move(moved);
         s.window->close();
@@ -336,12 +371,15 @@ private slots:
         QVERIFY(activateMainWindow());
         QVERIFY(create(op, 1, 2, 1));
         fill(mainWindow()->grid(s.gridA), {"5 1"});
-        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "1"} : QStringList{"1 1"});
+        fill(mainWindow()->grid(s.gridB),
+             op == Op::Product ? QStringList{"1", "1"} : QStringList{"1 1"});
         click(s.result);
         QVERIFY(s.window->isVisible());
         QCOMPARE(s.window->pos(), moved);
         QCOMPARE(body(child<StringGrid>(s.window, "StringGrid7")),
-                 QStringList{op == Op::Sum ? "6 2" : op == Op::Product ? "6" : "4 0"});
+                 QStringList{op == Op::Sum       ? "6 2"
+                             : op == Op::Product ? "6"
+                                                 : "4 0"});
     }
 
     // Left open, the window shows the next result in the next shape and comes
@@ -362,14 +400,15 @@ private slots:
         QVERIFY(activateMainWindow());
         QVERIFY(create(op, 1, 3, 1));
         fill(mainWindow()->grid(s.gridA), {"1 2 3"});
-        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "1", "1"} : QStringList{"3 2 1"});
+        fill(mainWindow()->grid(s.gridB),
+             op == Op::Product ? QStringList{"1", "1", "1"} : QStringList{"3 2 1"});
         click(s.result);
         QTRY_VERIFY(s.window->isActiveWindow());
         StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         const QStringList expected{op == Op::Sum ? "4 4 4" : op == Op::Product ? "6" : "-2 0 2"};
         QCOMPARE(body(out), expected);
-        QCOMPARE(calctest::numbering(out), op == Op::Product ? QStringLiteral("1 / 1")
-                                                             : QStringLiteral("1 / 1 2 3"));
+        QCOMPARE(calctest::numbering(out),
+                 op == Op::Product ? QStringLiteral("1 / 1") : QStringLiteral("1 / 1 2 3"));
         QCOMPARE(s.window->pos(), where);
     }
 
@@ -382,9 +421,11 @@ private slots:
         QFETCH(Op, op);
         QVERIFY(create(op, 1, 2, 1));
         const OpScreen s = screenOf(op);
-        fill(mainWindow()->grid(s.gridA), op == Op::Product ? QStringList{"300000000000000 1"}
-                                                           : QStringList{"300000000000000 99999,9999999999"});
-        fill(mainWindow()->grid(s.gridB), op == Op::Product ? QStringList{"1", "0"} : QStringList{"0 0"});
+        fill(mainWindow()->grid(s.gridA), op == Op::Product
+                                              ? QStringList{"300000000000000 1"}
+                                              : QStringList{"300000000000000 99999,9999999999"});
+        fill(mainWindow()->grid(s.gridB),
+             op == Op::Product ? QStringList{"1", "0"} : QStringList{"0 0"});
         click(s.result);
         StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         QCOMPARE(out->cell(1, 1), QStringLiteral("300000000000000"));

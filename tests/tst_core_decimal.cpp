@@ -94,7 +94,10 @@ Q mul(const Q &a, const Q &b)
 }
 
 // The Decimal's exact value as the reference reads it from its own text.
-bool sameValue(const Decimal &d, const Q &q) { return mpq_equal(qFromText(d.toExactString()).v, q.v); }
+bool sameValue(const Decimal &d, const Q &q)
+{
+    return mpq_equal(qFromText(d.toExactString()).v, q.v);
+}
 
 QByteArray describe(const Q &q)
 {
@@ -122,7 +125,10 @@ std::optional<std::string> convertErrorOf(F &&convert)
 struct Operand {
     std::string digits;
     long exponent;
-    QString text() const { return QString::fromStdString(digits) + 'E' + QString::number(exponent); }
+    QString text() const
+    {
+        return QString::fromStdString(digits) + 'E' + QString::number(exponent);
+    }
 };
 
 Operand randomOperand(std::mt19937_64 &rng, int maxDigits, int maxExponent)
@@ -178,33 +184,75 @@ void TestDecimal::arithmetic_data()
     QTest::addColumn<QString>("exact");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("1000,1-1000") << "1000,1" << '-' << "1000" << "0,1" << "0,1";
-    QTest::newRow("100,3-100") << "100,3" << '-' << "100" << "0,3" << "0,3";
-    QTest::newRow("952+(-999,57)") << "952" << '+' << "-999,57" << "-47,57" << "-47,57";
-    QTest::newRow("953+(-999,57)") << "953" << '+' << "-999,57" << "-46,57" << "-46,57";
-    QTest::newRow("951+(-999,57)") << "951" << '+' << "-999,57" << "-48,57" << "-48,57";
-    QTest::newRow("952+(-999,58)") << "952" << '+' << "-999,58" << "-47,58" << "-47,58";
-    QTest::newRow("952+(-999,56)") << "952" << '+' << "-999,56" << "-47,56" << "-47,56";
-    QTest::newRow("1000,01-1000") << "1000,01" << '-' << "1000" << "0,01" << "0,01";
-    QTest::newRow("0,1+0,2") << "0,1" << '+' << "0,2" << "0,3" << "0,3";
-    QTest::newRow("x-x is 0, not -0") << "-0,5" << '+' << "0,5" << "0" << "0";
-    QTest::newRow("negative times 0") << "-1E-10" << '*' << "0" << "0" << "0";
-    QTest::newRow("1,5*(-2)") << "1,5" << '*' << "-2" << "-3" << "-3";
-    QTest::newRow("0,5*0,2") << "0,5" << '*' << "0,2" << "0,1" << "0,1";
-    QTest::newRow("1,1*1,1") << "1,1" << '*' << "1,1" << "1,21" << "1,21";
-    QTest::newRow("1E308+1E308") << "1E308" << '+' << "1E308" << "2E308" << "2E308";
-    QTest::newRow("-1E308-1E308") << "-1E308" << '-' << "1E308" << "-2E308" << "-2E308";
-    QTest::newRow("1E308*1E308") << "1E308" << '*' << "1E308" << "1E616" << "1E616";
-    QTest::newRow("1E-300*1E-300") << "1E-300" << '*' << "1E-300" << "1E-600" << "1E-600";
+    QTest::newRow("1000,1-1000") << "1000,1" << '-' << "1000"
+                                 << "0,1"
+                                 << "0,1";
+    QTest::newRow("100,3-100") << "100,3" << '-' << "100"
+                               << "0,3"
+                               << "0,3";
+    QTest::newRow("952+(-999,57)") << "952" << '+' << "-999,57"
+                                   << "-47,57"
+                                   << "-47,57";
+    QTest::newRow("953+(-999,57)") << "953" << '+' << "-999,57"
+                                   << "-46,57"
+                                   << "-46,57";
+    QTest::newRow("951+(-999,57)") << "951" << '+' << "-999,57"
+                                   << "-48,57"
+                                   << "-48,57";
+    QTest::newRow("952+(-999,58)") << "952" << '+' << "-999,58"
+                                   << "-47,58"
+                                   << "-47,58";
+    QTest::newRow("952+(-999,56)") << "952" << '+' << "-999,56"
+                                   << "-47,56"
+                                   << "-47,56";
+    QTest::newRow("1000,01-1000") << "1000,01" << '-' << "1000"
+                                  << "0,01"
+                                  << "0,01";
+    QTest::newRow("0,1+0,2") << "0,1" << '+' << "0,2"
+                             << "0,3"
+                             << "0,3";
+    QTest::newRow("x-x is 0, not -0") << "-0,5" << '+' << "0,5"
+                                      << "0"
+                                      << "0";
+    QTest::newRow("negative times 0") << "-1E-10" << '*' << "0"
+                                      << "0"
+                                      << "0";
+    QTest::newRow("1,5*(-2)") << "1,5" << '*' << "-2"
+                              << "-3"
+                              << "-3";
+    QTest::newRow("0,5*0,2") << "0,5" << '*' << "0,2"
+                             << "0,1"
+                             << "0,1";
+    QTest::newRow("1,1*1,1") << "1,1" << '*' << "1,1"
+                             << "1,21"
+                             << "1,21";
+    QTest::newRow("1E308+1E308") << "1E308" << '+' << "1E308"
+                                 << "2E308"
+                                 << "2E308";
+    QTest::newRow("-1E308-1E308") << "-1E308" << '-' << "1E308"
+                                  << "-2E308"
+                                  << "-2E308";
+    QTest::newRow("1E308*1E308") << "1E308" << '*' << "1E308"
+                                 << "1E616"
+                                 << "1E616";
+    QTest::newRow("1E-300*1E-300") << "1E-300" << '*' << "1E-300"
+                                   << "1E-600"
+                                   << "1E-600";
     QTest::newRow("1E300+1E-300") << "1E300" << '+' << "1E-300"
-                                  << "1," + zeros(599) + "1E300" << "1E300";
-    QTest::newRow("1E15-1") << "1E15" << '-' << "1" << "999999999999999"
+                                  << "1," + zeros(599) + "1E300"
+                                  << "1E300";
+    QTest::newRow("1E15-1") << "1E15" << '-' << "1"
+                            << "999999999999999"
                             << "999999999999999";
-    QTest::newRow("0,0001-0,00001") << "0,0001" << '-' << "0,00001" << "9E-5" << "9E-5";
+    QTest::newRow("0,0001-0,00001") << "0,0001" << '-' << "0,00001"
+                                    << "9E-5"
+                                    << "9E-5";
     QTest::newRow("tie reached by a sum") << "1" << '+' << "0,000000000000005"
-                                          << "1,000000000000005" << "1,00000000000001";
+                                          << "1,000000000000005"
+                                          << "1,00000000000001";
     QTest::newRow("carry reached by a difference") << "10" << '-' << "0,000000000000005"
-                                                   << "9,999999999999995" << "10";
+                                                   << "9,999999999999995"
+                                                   << "10";
 }
 
 void TestDecimal::arithmetic()
@@ -236,57 +284,113 @@ void TestDecimal::display_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("exact");
 
-    QTest::newRow("zero") << "0" << "0" << "0";
-    QTest::newRow("-0") << "-0" << "0" << "0";
-    QTest::newRow("-0,000E5") << "-0,000E5" << "0" << "0";
-    QTest::newRow("integer") << "100" << "100" << "100";
-    QTest::newRow("trailing zeros") << "12,500" << "12,5" << "12,5";
-    QTest::newRow("plus sign") << "+1,5E3" << "1500" << "1500";
-    QTest::newRow("lower-case e") << "25e-1" << "2,5" << "2,5";
-    QTest::newRow("no integer part") << ",5" << "0,5" << "0,5";
-    QTest::newRow("17 digits") << "0,10000000000000001" << "0,1" << "0,10000000000000001";
-    QTest::newRow("40 digits, down") << "1,234567890123454999999999999999999999999" << "1,23456789012345"
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "0";
+    QTest::newRow("-0") << "-0"
+                        << "0"
+                        << "0";
+    QTest::newRow("-0,000E5") << "-0,000E5"
+                              << "0"
+                              << "0";
+    QTest::newRow("integer") << "100"
+                             << "100"
+                             << "100";
+    QTest::newRow("trailing zeros") << "12,500"
+                                    << "12,5"
+                                    << "12,5";
+    QTest::newRow("plus sign") << "+1,5E3"
+                               << "1500"
+                               << "1500";
+    QTest::newRow("lower-case e") << "25e-1"
+                                  << "2,5"
+                                  << "2,5";
+    QTest::newRow("no integer part") << ",5"
+                                     << "0,5"
+                                     << "0,5";
+    QTest::newRow("17 digits") << "0,10000000000000001"
+                               << "0,1"
+                               << "0,10000000000000001";
+    QTest::newRow("40 digits, down") << "1,234567890123454999999999999999999999999"
+                                     << "1,23456789012345"
                                      << "1,234567890123454999999999999999999999999";
-    QTest::newRow("40 digits, up to 10") << "9,999999999999995000000000000000000000001" << "10"
+    QTest::newRow("40 digits, up to 10") << "9,999999999999995000000000000000000000001"
+                                         << "10"
                                          << "9,999999999999995000000000000000000000001";
-    QTest::newRow("tie away from zero") << "1,000000000000005" << "1,00000000000001"
+    QTest::newRow("tie away from zero") << "1,000000000000005"
+                                        << "1,00000000000001"
                                         << "1,000000000000005";
-    QTest::newRow("negative tie") << "-1,000000000000005" << "-1,00000000000001"
+    QTest::newRow("negative tie") << "-1,000000000000005"
+                                  << "-1,00000000000001"
                                   << "-1,000000000000005";
-    QTest::newRow("just below the tie") << "1,0000000000000049999" << "1"
+    QTest::newRow("just below the tie") << "1,0000000000000049999"
+                                        << "1"
                                         << "1,0000000000000049999";
-    QTest::newRow("tie of 2,5") << "2,500000000000005" << "2,50000000000001"
+    QTest::newRow("tie of 2,5") << "2,500000000000005"
+                                << "2,50000000000001"
                                 << "2,500000000000005";
-    QTest::newRow("16-digit integer tie") << "1000000000000005" << "1,00000000000001E15"
+    QTest::newRow("16-digit integer tie") << "1000000000000005"
+                                          << "1,00000000000001E15"
                                           << "1,000000000000005E15";
-    QTest::newRow("above the tie") << "12,3456789012344999" << "12,3456789012345"
+    QTest::newRow("above the tie") << "12,3456789012344999"
+                                   << "12,3456789012345"
                                    << "12,3456789012344999";
-    QTest::newRow("carry into a new digit") << "9,999999999999995" << "10" << "9,999999999999995";
-    QTest::newRow("negative carry") << "-9,999999999999995" << "-10" << "-9,999999999999995";
-    QTest::newRow("15 nines") << "999999999999999" << "999999999999999" << "999999999999999";
-    QTest::newRow("15 nines and 0,4") << "999999999999999,4" << "999999999999999"
+    QTest::newRow("carry into a new digit") << "9,999999999999995"
+                                            << "10"
+                                            << "9,999999999999995";
+    QTest::newRow("negative carry") << "-9,999999999999995"
+                                    << "-10"
+                                    << "-9,999999999999995";
+    QTest::newRow("15 nines") << "999999999999999"
+                              << "999999999999999"
+                              << "999999999999999";
+    QTest::newRow("15 nines and 0,4") << "999999999999999,4"
+                                      << "999999999999999"
                                       << "999999999999999,4";
-    QTest::newRow("15 nines and 0,5 carry into E15") << "999999999999999,5" << "1E15"
+    QTest::newRow("15 nines and 0,5 carry into E15") << "999999999999999,5"
+                                                     << "1E15"
                                                      << "999999999999999,5";
-    QTest::newRow("1E15") << "1E15" << "1E15" << "1E15";
-    QTest::newRow("1E14") << "1E14" << "100000000000000" << "100000000000000";
-    QTest::newRow("0,0001") << "0,0001" << "0,0001" << "0,0001";
-    QTest::newRow("0,00009") << "0,00009" << "9E-5" << "9E-5";
-    QTest::newRow("0,00012345") << "0,00012345" << "0,00012345" << "0,00012345";
-    QTest::newRow("rounds up to 0,0001") << "0,000099999999999999995" << "0,0001"
+    QTest::newRow("1E15") << "1E15"
+                          << "1E15"
+                          << "1E15";
+    QTest::newRow("1E14") << "1E14"
+                          << "100000000000000"
+                          << "100000000000000";
+    QTest::newRow("0,0001") << "0,0001"
+                            << "0,0001"
+                            << "0,0001";
+    QTest::newRow("0,00009") << "0,00009"
+                             << "9E-5"
+                             << "9E-5";
+    QTest::newRow("0,00012345") << "0,00012345"
+                                << "0,00012345"
+                                << "0,00012345";
+    QTest::newRow("rounds up to 0,0001") << "0,000099999999999999995"
+                                         << "0,0001"
                                          << "9,9999999999999995E-5";
-    QTest::newRow("18 digits") << "123456789012345678" << "1,23456789012346E17"
+    QTest::newRow("18 digits") << "123456789012345678"
+                               << "1,23456789012346E17"
                                << "1,23456789012345678E17";
     QTest::newRow("40 digits") << "1234567890123456789012345678901234567890"
                                << "1,23456789012346E39"
                                << "1,23456789012345678901234567890123456789E39";
-    QTest::newRow("negative scientific") << "-0,00000123" << "-1,23E-6" << "-1,23E-6";
-    QTest::newRow("largest written double") << "1,79769313486232E308" << "1,79769313486232E308"
+    QTest::newRow("negative scientific") << "-0,00000123"
+                                         << "-1,23E-6"
+                                         << "-1,23E-6";
+    QTest::newRow("largest written double") << "1,79769313486232E308"
+                                            << "1,79769313486232E308"
                                             << "1,79769313486232E308";
-    QTest::newRow("denormal range") << "1E-320" << "1E-320" << "1E-320";
-    QTest::newRow("flushed like StrToFloat") << "1E-400" << "0" << "0";
-    QTest::newRow("exponent and comma") << "0,012E2" << "1,2" << "1,2";
-    QTest::newRow("long fraction, big exponent") << "0," + zeros(300) + "7E310" << "7000000000"
+    QTest::newRow("denormal range") << "1E-320"
+                                    << "1E-320"
+                                    << "1E-320";
+    QTest::newRow("flushed like StrToFloat") << "1E-400"
+                                             << "0"
+                                             << "0";
+    QTest::newRow("exponent and comma") << "0,012E2"
+                                        << "1,2"
+                                        << "1,2";
+    QTest::newRow("long fraction, big exponent") << "0," + zeros(300) + "7E310"
+                                                 << "7000000000"
                                                  << "7000000000";
 }
 
@@ -336,19 +440,30 @@ void TestDecimal::ordering_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("order");
 
-    QTest::newRow("0,1 < 0,10000000000000001") << "0,1" << "0,10000000000000001" << -1;
-    QTest::newRow("equal, written apart") << "1,5" << "15E-1" << 0;
-    QTest::newRow("0 and -0") << "0" << "-0" << 0;
-    QTest::newRow("1E300 > 1E-300") << "1E300" << "1E-300" << 1;
-    QTest::newRow("-1E300 < 1E-300") << "-1E300" << "1E-300" << -1;
-    QTest::newRow("-2 > -10") << "-2" << "-10" << 1;
-    QTest::newRow("99 < 100") << "99" << "100" << -1;
-    QTest::newRow("9,99 < 10") << "9,99" << "10" << -1;
-    QTest::newRow("0 < 1E-320") << "0" << "1E-320" << -1;
-    QTest::newRow("-1E-320 < 0") << "-1E-320" << "0" << -1;
-    QTest::newRow("30 digits, last differs")
-        << "123456789012345678901234567890" << "123456789012345678901234567891" << -1;
-    QTest::newRow("negatives, 21 digits") << "-1E-5" << "-1,00000000000000000001E-5" << 1;
+    QTest::newRow("0,1 < 0,10000000000000001") << "0,1"
+                                               << "0,10000000000000001" << -1;
+    QTest::newRow("equal, written apart") << "1,5"
+                                          << "15E-1" << 0;
+    QTest::newRow("0 and -0") << "0"
+                              << "-0" << 0;
+    QTest::newRow("1E300 > 1E-300") << "1E300"
+                                    << "1E-300" << 1;
+    QTest::newRow("-1E300 < 1E-300") << "-1E300"
+                                     << "1E-300" << -1;
+    QTest::newRow("-2 > -10") << "-2"
+                              << "-10" << 1;
+    QTest::newRow("99 < 100") << "99"
+                              << "100" << -1;
+    QTest::newRow("9,99 < 10") << "9,99"
+                               << "10" << -1;
+    QTest::newRow("0 < 1E-320") << "0"
+                                << "1E-320" << -1;
+    QTest::newRow("-1E-320 < 0") << "-1E-320"
+                                 << "0" << -1;
+    QTest::newRow("30 digits, last differs") << "123456789012345678901234567890"
+                                             << "123456789012345678901234567891" << -1;
+    QTest::newRow("negatives, 21 digits") << "-1E-5"
+                                          << "-1,00000000000000000001E-5" << 1;
     QTest::newRow("long against short") << "9," + QString(200, u'9') << "10" << -1;
 }
 
@@ -362,7 +477,7 @@ void TestDecimal::ordering()
     QCOMPARE(x < y, order < 0);
     QCOMPARE(x == y, order == 0);
     QCOMPARE(x > y, order > 0);
-    QCOMPARE(y < x, order > 0);
+    QCOMPARE(y<x, order> 0);
     QCOMPARE(y == x, order == 0);
 }
 
@@ -415,16 +530,69 @@ void TestDecimal::acceptsWhatStrToFloatAccepts_data()
 {
     QTest::addColumn<QString>("text");
     const char *const texts[] = {
-        "", " ", "-", "+", ",", "-,", "E", "E5", ",E5", "1E", "1E+", "1E-", "1,", ",5", "-,5",
-        "+,5E+2", "1,,2", "1,2,3", "--1", "+-1", "1-", "1E5,5", "1E5E5", " 1", "1 ", "1 000",
-        "1.5", "0x10", "inf", "INF", "nan", "1e5", "1E+05", "00012", "1,5e-3", "1E00000000000000000003",
-        "1,7976931348623157E308", "1,79769313486231E308", "1,79769313486232E308",
-        "-1,79769313486232E308", "1,797693134862320000000E308", "1,797693134862320001E308",
-        "1,79769313486233E308", "179769313486232E294", "17976931348623200000E289",
-        "0,179769313486232E309", "0,179769313486233E309", "1E309", "1E99999999999",
-        "0E99999999999", "0,0E-99999999999", "1E-99999999999", "-1E-400", "2,4703282292062328E-324",
-        "2,47E-324", "2,5E-324", "4,9406564584124654E-324", "1E-323", "2,2250738585072014E-308",
-        "\u0661", "\uff11", "1\u00a0", "1E\u0661",
+        "",
+        " ",
+        "-",
+        "+",
+        ",",
+        "-,",
+        "E",
+        "E5",
+        ",E5",
+        "1E",
+        "1E+",
+        "1E-",
+        "1,",
+        ",5",
+        "-,5",
+        "+,5E+2",
+        "1,,2",
+        "1,2,3",
+        "--1",
+        "+-1",
+        "1-",
+        "1E5,5",
+        "1E5E5",
+        " 1",
+        "1 ",
+        "1 000",
+        "1.5",
+        "0x10",
+        "inf",
+        "INF",
+        "nan",
+        "1e5",
+        "1E+05",
+        "00012",
+        "1,5e-3",
+        "1E00000000000000000003",
+        "1,7976931348623157E308",
+        "1,79769313486231E308",
+        "1,79769313486232E308",
+        "-1,79769313486232E308",
+        "1,797693134862320000000E308",
+        "1,797693134862320001E308",
+        "1,79769313486233E308",
+        "179769313486232E294",
+        "17976931348623200000E289",
+        "0,179769313486232E309",
+        "0,179769313486233E309",
+        "1E309",
+        "1E99999999999",
+        "0E99999999999",
+        "0,0E-99999999999",
+        "1E-99999999999",
+        "-1E-400",
+        "2,4703282292062328E-324",
+        "2,47E-324",
+        "2,5E-324",
+        "4,9406564584124654E-324",
+        "1E-323",
+        "2,2250738585072014E-308",
+        "\u0661",
+        "\uff11",
+        "1\u00a0",
+        "1E\u0661",
     };
     for (const char *t : texts)
         QTest::newRow(t[0] ? t : "(empty)") << QString::fromUtf8(t);
@@ -459,7 +627,9 @@ void TestDecimal::randomTextsAcceptedAlike()
         for (int i = 0; i < length; ++i) {
             // Digits more often, so that numbers are common.
             const auto r = rng() % 25;
-            text += QChar(r < 10 ? alphabet[r] : r < 20 ? alphabet[rng() % 10] : alphabet[10 + rng() % 5]);
+            text += QChar(r < 10   ? alphabet[r]
+                          : r < 20 ? alphabet[rng() % 10]
+                                   : alphabet[10 + rng() % 5]);
         }
         double expected = 0;
         const auto floatError = convertErrorOf([&] { expected = num::StrToFloat(text); });
@@ -497,8 +667,7 @@ void TestDecimal::displayMatchesFloatToStrOnDoubles()
         std::string text(buffer, end);
         const std::size_t e = text.find('e');
         const std::string digits = text.substr(text[0] == '-' ? 1 : 0, e).erase(1, 1);
-        if (digits.size() > 15 && digits[15] == '5' &&
-            digits.find_first_not_of('0', 16) > e)
+        if (digits.size() > 15 && digits[15] == '5' && digits.find_first_not_of('0', 16) > e)
             continue;  // a tie
         for (char &c : text)
             c = c == '.' ? ',' : c == 'e' ? 'E' : c;
@@ -576,8 +745,8 @@ void TestDecimal::randomMatricesAgainstReference()
         const int inner = 1 + int(rng() % 7);
         const int cols = 1 + int(rng() % 7);
         const bool wide = n % 3 == 0;
-        std::vector<std::vector<Q>> qa(rows, std::vector<Q>(inner)), qb(inner, std::vector<Q>(cols)),
-            qs(rows, std::vector<Q>(inner));
+        std::vector<std::vector<Q>> qa(rows, std::vector<Q>(inner)),
+            qb(inner, std::vector<Q>(cols)), qs(rows, std::vector<Q>(inner));
         DecimalMatrix a(rows, inner), b(inner, cols), s(rows, inner);
         const auto fill = [&](DecimalMatrix &m, std::vector<std::vector<Q>> &q) {
             for (int i = 0; i < m.rows(); ++i)
@@ -659,7 +828,9 @@ void TestDecimal::matrixMovesAndShapes()
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
             m(i, j) = Decimal::parse(QString::number(10 * (i + 1) + j + 1) + "," + zeros(40) + "1");
-    const auto cell = [](int value) { return Decimal::parse(QString::number(value) + "," + zeros(40) + "1"); };
+    const auto cell = [](int value) {
+        return Decimal::parse(QString::number(value) + "," + zeros(40) + "1");
+    };
     const DecimalMatrix t = m.transposed();
     QCOMPARE(t.rows(), 3);
     QCOMPARE(t.cols(), 2);

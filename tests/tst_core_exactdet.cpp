@@ -39,17 +39,21 @@ private slots:
         QTest::newRow("order 1") << IntMatrix{{-7}} << "-7";
         QTest::newRow("order 2") << IntMatrix{{1, 2}, {3, 4}} << "-2";
         QTest::newRow("order 3") << IntMatrix{{2, -3, 1}, {2, 0, -1}, {1, 4, 5}} << "49";
-        QTest::newRow("order 4 a") << IntMatrix{{1, 0, 2, -1}, {3, 0, 0, 5}, {2, 1, 4, -3}, {1, 0, 5, 0}} << "30";
-        QTest::newRow("order 4 b") << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 6, 4, 8}, {3, 1, 1, 2}} << "72";
+        QTest::newRow("order 4 a")
+            << IntMatrix{{1, 0, 2, -1}, {3, 0, 0, 5}, {2, 1, 4, -3}, {1, 0, 5, 0}} << "30";
+        QTest::newRow("order 4 b")
+            << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {2, 6, 4, 8}, {3, 1, 1, 2}} << "72";
         IntMatrix diag(5, std::vector<int>(5));
         for (int i = 0; i < 5; ++i)
             diag[size_t(i)][size_t(i)] = i + 2;
         QTest::newRow("order 5 diagonal") << diag << "720";
-        QTest::newRow("equal rows") << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 3, 4}, {9, 1, 2, 3}} << "0";
+        QTest::newRow("equal rows")
+            << IntMatrix{{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 3, 4}, {9, 1, 2, 3}} << "0";
         QTest::newRow("zero column") << IntMatrix{{0, 2, 3}, {0, 6, 7}, {0, 2, 9}} << "0";
         // Beyond the 32-bit range the value is exact, not wrapped.
         QTest::newRow("beyond 32 bits") << IntMatrix{{100000, 0}, {0, 100000}} << "10000000000";
-        QTest::newRow("int min squared") << IntMatrix{{INT_MIN, 0}, {0, INT_MIN}} << "4611686018427387904";
+        QTest::newRow("int min squared")
+            << IntMatrix{{INT_MIN, 0}, {0, INT_MIN}} << "4611686018427387904";
         QTest::newRow("int min times -1") << IntMatrix{{INT_MIN, 0}, {0, -1}} << "2147483648";
     }
     void examples()
@@ -123,7 +127,8 @@ private slots:
             std::iota(small.begin(), small.end(), 1);
             const auto [b, factorial] = knowndet::scrambledTriangular(small, rng);
             const std::string value = calc::exactDeterminant(b, 20);
-            QCOMPARE(value.front() == '-' ? value.substr(1) : value, std::string("2432902008176640000"));
+            QCOMPARE(value.front() == '-' ? value.substr(1) : value,
+                     std::string("2432902008176640000"));
             QCOMPARE(value, factorial);
         }
     }

@@ -74,8 +74,8 @@ QString written(QString shown)
 QString written(const Decimal &d) { return written(d.toDisplay()); }
 QString written(const std::string &digits) { return written(QString::fromStdString(digits)); }
 
-explain::Text calculatorText(const QString &op, const QString &k, const DecimalMatrix &a, const DecimalMatrix &b,
-                             int x, int y, int row, int col, Form form)
+explain::Text calculatorText(const QString &op, const QString &k, const DecimalMatrix &a,
+                             const DecimalMatrix &b, int x, int y, int row, int col, Form form)
 {
     if (op == "scaled")
         return explain::scaled(Decimal::parse(k), a, row, col, form);
@@ -99,8 +99,8 @@ explain::Text calculatorText(const QString &op, const QString &k, const DecimalM
 }
 
 // The exercises' version of the same case, when it has one (whole numbers only).
-bool taskText(const QString &op, const QString &k, const QString &a, const QString &b, int row, int col, Form form,
-              explain::Text &out)
+bool taskText(const QString &op, const QString &k, const QString &a, const QString &b, int row,
+              int col, Form form, explain::Text &out)
 {
     IntRows ia, ib;
     bool okK = true;
@@ -128,12 +128,13 @@ Decimal randomDecimal(std::mt19937 &g)
     std::uniform_int_distribution<int> small(-3, 3);
     const int m = mantissa(g);
     switch (kind(g)) {
-    case 0:
-        return Decimal(small(g));  // zeros, ties and signs
+    case 0: return Decimal(small(g));  // zeros, ties and signs
     case 1:
-        return Decimal::parse(QStringLiteral("%1E%2").arg(m).arg(std::uniform_int_distribution<int>(-30, 30)(g)));
+        return Decimal::parse(
+            QStringLiteral("%1E%2").arg(m).arg(std::uniform_int_distribution<int>(-30, 30)(g)));
     default:
-        return Decimal::parse(QStringLiteral("%1E%2").arg(m).arg(std::uniform_int_distribution<int>(-4, 2)(g)));
+        return Decimal::parse(
+            QStringLiteral("%1E%2").arg(m).arg(std::uniform_int_distribution<int>(-4, 2)(g)));
     }
 }
 
@@ -194,59 +195,134 @@ private slots:
         QTest::addColumn<bool>("longForm");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("k·A negative element") << "scaled" << "5" << "1 -2; 3 4" << "" << 0 << 0 << 0 << 1 << false
-                                              << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
-        QTest::newRow("k·A negative k, decimals") << "scaled" << "-3" << "1,5" << "" << 0 << 0 << 0 << 0 << true
-                                                  << u("c₁₁ = k·a₁₁ = (−3)·1,5 = −4,5");
-        QTest::newRow("sum") << "sum" << "" << "1 2; 3 4" << "5 6; 7 8" << 0 << 0 << 0 << 1 << false
+        QTest::newRow("k·A negative element")
+            << "scaled"
+            << "5"
+            << "1 -2; 3 4"
+            << "" << 0 << 0 << 0 << 1 << false << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
+        QTest::newRow("k·A negative k, decimals")
+            << "scaled"
+            << "-3"
+            << "1,5"
+            << "" << 0 << 0 << 0 << 0 << true << u("c₁₁ = k·a₁₁ = (−3)·1,5 = −4,5");
+        QTest::newRow("sum") << "sum"
+                             << ""
+                             << "1 2; 3 4"
+                             << "5 6; 7 8" << 0 << 0 << 0 << 1 << false
                              << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
-        QTest::newRow("sum of negatives") << "sum" << "" << "-2,5" << "-0,5" << 0 << 0 << 0 << 0 << false
-                                          << u("c₁₁ = a₁₁ + b₁₁ = −2,5 + (−0,5) = −3");
-        QTest::newRow("sum exact, no binary noise") << "sum" << "" << "1000,1" << "-1000" << 0 << 0 << 0 << 0 << true
-                                                    << u("c₁₁ = a₁₁ + b₁₁ = 1000,1 + (−1000) = 0,1");
-        QTest::newRow("difference") << "difference" << "" << "1 2" << "5 6" << 0 << 0 << 0 << 1 << false
-                                    << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
-        QTest::newRow("difference of a negative") << "difference" << "" << "2" << "-6" << 0 << 0 << 0 << 0 << true
-                                                  << u("c₁₁ = a₁₁ − b₁₁ = 2 − (−6) = 8");
-        QTest::newRow("product") << "product" << "" << "1 2; 3 4" << "5 6; 7 8" << 0 << 0 << 1 << 0 << false
+        QTest::newRow("sum of negatives")
+            << "sum"
+            << ""
+            << "-2,5"
+            << "-0,5" << 0 << 0 << 0 << 0 << false << u("c₁₁ = a₁₁ + b₁₁ = −2,5 + (−0,5) = −3");
+        QTest::newRow("sum exact, no binary noise")
+            << "sum"
+            << ""
+            << "1000,1"
+            << "-1000" << 0 << 0 << 0 << 0 << true << u("c₁₁ = a₁₁ + b₁₁ = 1000,1 + (−1000) = 0,1");
+        QTest::newRow("difference")
+            << "difference"
+            << ""
+            << "1 2"
+            << "5 6" << 0 << 0 << 0 << 1 << false << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
+        QTest::newRow("difference of a negative")
+            << "difference"
+            << ""
+            << "2"
+            << "-6" << 0 << 0 << 0 << 0 << true << u("c₁₁ = a₁₁ − b₁₁ = 2 − (−6) = 8");
+        QTest::newRow("product") << "product"
+                                 << ""
+                                 << "1 2; 3 4"
+                                 << "5 6; 7 8" << 0 << 0 << 1 << 0 << false
                                  << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
-        QTest::newRow("product, negative factors") << "product" << "" << "-3 4" << "5; -7" << 0 << 0 << 0 << 0 << true
-                                                   << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ = (−3)·5 + 4·(−7) = −15 + (−28) = −43");
-        QTest::newRow("product of one term") << "product" << "" << "3" << "5 1" << 0 << 0 << 0 << 0 << false
-                                             << u("c₁₁ = a₁₁·b₁₁ = 3·5 = 15");
-        QTest::newRow("product of decimals") << "product" << "" << "0,1 0,2" << "0,3; 0,4" << 0 << 0 << 0 << 0 << false
-                                             << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ = 0,1·0,3 + 0,2·0,4 = 0,03 + 0,08 = 0,11");
-        QTest::newRow("transposed") << "transposed" << "" << "1 7; 3 4" << "" << 0 << 0 << 1 << 0 << false
-                                    << u("aᵀ₂₁ = a₁₂ = 7");
-        QTest::newRow("transposed, long") << "transposed" << "" << "1 7 2; 3 4 5" << "" << 0 << 0 << 2 << 1 << true
-                                          << u("Строки Aᵀ — это столбцы A: aᵀ₃₂ = a₂₃ = 5");
-        QTest::newRow("min, first of two") << "min" << "" << "4 -5 2; 1 0 -5" << "" << 0 << 0 << 0 << 0 << false
-                                           << u("min = a₁₂ = −5");
+        QTest::newRow("product, negative factors")
+            << "product"
+            << ""
+            << "-3 4"
+            << "5; -7" << 0 << 0 << 0 << 0 << true
+            << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ = (−3)·5 + 4·(−7) = −15 + (−28) = −43");
+        QTest::newRow("product of one term")
+            << "product"
+            << ""
+            << "3"
+            << "5 1" << 0 << 0 << 0 << 0 << false << u("c₁₁ = a₁₁·b₁₁ = 3·5 = 15");
+        QTest::newRow("product of decimals")
+            << "product"
+            << ""
+            << "0,1 0,2"
+            << "0,3; 0,4" << 0 << 0 << 0 << 0 << false
+            << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ = 0,1·0,3 + 0,2·0,4 = 0,03 + 0,08 = 0,11");
+        QTest::newRow("transposed") << "transposed"
+                                    << ""
+                                    << "1 7; 3 4"
+                                    << "" << 0 << 0 << 1 << 0 << false << u("aᵀ₂₁ = a₁₂ = 7");
+        QTest::newRow("transposed, long")
+            << "transposed"
+            << ""
+            << "1 7 2; 3 4 5"
+            << "" << 0 << 0 << 2 << 1 << true << u("Строки Aᵀ — это столбцы A: aᵀ₃₂ = a₂₃ = 5");
+        QTest::newRow("min, first of two")
+            << "min"
+            << ""
+            << "4 -5 2; 1 0 -5"
+            << "" << 0 << 0 << 0 << 0 << false << u("min = a₁₂ = −5");
         QTest::newRow("min, first of two, long")
-            << "min" << "" << "4 -5 2; 1 0 -5" << "" << 0 << 0 << 0 << 0 << true
-            << u("Это значение встречается в матрице не один раз; назван первый такой элемент, если читать "
+            << "min"
+            << ""
+            << "4 -5 2; 1 0 -5"
+            << "" << 0 << 0 << 0 << 0 << true
+            << u("Это значение встречается в матрице не один раз; назван первый такой элемент, "
+                 "если читать "
                  "матрицу по строкам, каждую слева направо.\n"
                  "Наименьший элемент стоит в строке 1, столбце 2: min = a₁₂ = −5");
-        QTest::newRow("max, first of two") << "max" << "" << "4 -5 9; 9 0 1" << "" << 0 << 0 << 0 << 0 << false
-                                           << u("max = a₁₃ = 9");
-        QTest::newRow("max alone, long") << "max" << "" << "1 2; 3 0" << "" << 0 << 0 << 0 << 0 << true
-                                         << u("Наибольший элемент стоит в строке 2, столбце 1: max = a₂₁ = 3");
+        QTest::newRow("max, first of two") << "max"
+                                           << ""
+                                           << "4 -5 9; 9 0 1"
+                                           << "" << 0 << 0 << 0 << 0 << false << u("max = a₁₃ = 9");
+        QTest::newRow("max alone, long")
+            << "max"
+            << ""
+            << "1 2; 3 0"
+            << "" << 0 << 0 << 0 << 0 << true
+            << u("Наибольший элемент стоит в строке 2, столбце 1: max = a₂₁ = 3");
         // The swap's matrix is the one after the exchange: rows 1 and 3 of "1 7; 3 4; 5 6".
-        QTest::newRow("rows swapped, moved") << "swapRows" << "" << "5 6; 3 4; 1 7" << "" << 0 << 2 << 0 << 1 << false
-                                             << u("из строки 3, столбца 2: a₃₂ = 6");
+        QTest::newRow("rows swapped, moved")
+            << "swapRows"
+            << ""
+            << "5 6; 3 4; 1 7"
+            << "" << 0 << 2 << 0 << 1 << false << u("из строки 3, столбца 2: a₃₂ = 6");
         QTest::newRow("rows swapped, moved, long")
-            << "swapRows" << "" << "5 6; 3 4; 1 7" << "" << 0 << 2 << 2 << 0 << true
-            << u("Строки 1 и 3 переставлены местами; этот элемент — из строки 1, столбца 1: a₁₁ = 1");
+            << "swapRows"
+            << ""
+            << "5 6; 3 4; 1 7"
+            << "" << 0 << 2 << 2 << 0 << true
+            << u("Строки 1 и 3 переставлены местами; этот элемент — из строки 1, столбца 1: a₁₁ = "
+                 "1");
         QTest::newRow("rows swapped, in place, long")
-            << "swapRows" << "" << "5 6; 3 4; 1 7" << "" << 2 << 0 << 1 << 0 << true
-            << u("Строки 3 и 1 переставлены местами; эта строка не менялась, элемент на своём месте: a₂₁ = 3");
-        QTest::newRow("columns swapped, moved") << "swapColumns" << "" << "2 1; 4 3" << "" << 0 << 1 << 1 << 1 << false
-                                                << u("из строки 2, столбца 1: a₂₁ = 3");
+            << "swapRows"
+            << ""
+            << "5 6; 3 4; 1 7"
+            << "" << 2 << 0 << 1 << 0 << true
+            << u("Строки 3 и 1 переставлены местами; эта строка не менялась, элемент на своём "
+                 "месте: a₂₁ = 3");
+        QTest::newRow("columns swapped, moved")
+            << "swapColumns"
+            << ""
+            << "2 1; 4 3"
+            << "" << 0 << 1 << 1 << 1 << false << u("из строки 2, столбца 1: a₂₁ = 3");
         QTest::newRow("columns swapped, long")
-            << "swapColumns" << "" << "2 1 9; 4 3 8" << "" << 0 << 1 << 1 << 2 << true
-            << u("Столбцы 1 и 2 переставлены местами; этот столбец не менялся, элемент на своём месте: a₂₃ = 8");
-        QTest::newRow("same number twice, long") << "swapRows" << "" << "1 2; 3 4" << "" << 1 << 1 << 1 << 1 << true
-                                                 << u("Номера совпадают, матрица осталась прежней; на своём месте: a₂₂ = 4");
+            << "swapColumns"
+            << ""
+            << "2 1 9; 4 3 8"
+            << "" << 0 << 1 << 1 << 2 << true
+            << u("Столбцы 1 и 2 переставлены местами; этот столбец не менялся, элемент на своём "
+                 "месте: a₂₃ = 8");
+        QTest::newRow("same number twice, long")
+            << "swapRows"
+            << ""
+            << "1 2; 3 4"
+            << "" << 1 << 1 << 1 << 1 << true
+            << u("Номера совпадают, матрица осталась прежней; на своём месте: a₂₂ = 4");
     }
     void calculatorCells()
     {
@@ -280,21 +356,29 @@ private slots:
         QTest::newRow("k·A") << explain::scaled(5, a, 0, 1, Form::Short)
                              << u("c<sub>12</sub> = k·a<sub>12</sub> = 5·(−2) = −10");
         QTest::newRow("transposed") << explain::transposed(a, 1, 0, Form::Long)
-                                    << u("Строки A<sup>T</sup> — это столбцы A: a<sup>T</sup><sub>21</sub> = a<sub>12</sub> = −2");
+                                    << u("Строки A<sup>T</sup> — это столбцы A: "
+                                         "a<sup>T</sup><sub>21</sub> = a<sub>12</sub> = −2");
         QTest::newRow("det, lines") << explain::determinant({{1, 2}, {3, 4}}, 2, Form::Long)
-                                    << u("det A = a<sub>11</sub>·a<sub>22</sub> − a<sub>21</sub>·a<sub>12</sub> = 1·4 − 3·2 = 4 − 6 = −2");
+                                    << u("det A = a<sub>11</sub>·a<sub>22</sub> − "
+                                         "a<sub>21</sub>·a<sub>12</sub> = 1·4 − 3·2 = 4 − 6 = −2");
         QTest::newRow("det order 3, lines")
             << explain::determinant({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}, 3, Form::Long)
-            << u("det A = a<sub>11</sub>·M<sub>11</sub> − a<sub>21</sub>·M<sub>21</sub> + a<sub>31</sub>·M<sub>31</sub><br>"
-                 "где M<sub>i1</sub> — определитель порядка 2, полученный из A вычёркиванием i-й строки и первого столбца:<br>"
-                 "M<sub>11</sub> = a<sub>22</sub>·a<sub>33</sub> − a<sub>32</sub>·a<sub>23</sub> = 5·10 − 8·6 = 50 − 48 = 2<br>"
-                 "M<sub>21</sub> = a<sub>12</sub>·a<sub>33</sub> − a<sub>32</sub>·a<sub>13</sub> = 2·10 − 8·3 = 20 − 24 = −4<br>"
-                 "M<sub>31</sub> = a<sub>12</sub>·a<sub>23</sub> − a<sub>22</sub>·a<sub>13</sub> = 2·6 − 5·3 = 12 − 15 = −3<br>"
+            << u("det A = a<sub>11</sub>·M<sub>11</sub> − a<sub>21</sub>·M<sub>21</sub> + "
+                 "a<sub>31</sub>·M<sub>31</sub><br>"
+                 "где M<sub>i1</sub> — определитель порядка 2, полученный из A вычёркиванием i-й "
+                 "строки и первого столбца:<br>"
+                 "M<sub>11</sub> = a<sub>22</sub>·a<sub>33</sub> − a<sub>32</sub>·a<sub>23</sub> = "
+                 "5·10 − 8·6 = 50 − 48 = 2<br>"
+                 "M<sub>21</sub> = a<sub>12</sub>·a<sub>33</sub> − a<sub>32</sub>·a<sub>13</sub> = "
+                 "2·10 − 8·3 = 20 − 24 = −4<br>"
+                 "M<sub>31</sub> = a<sub>12</sub>·a<sub>23</sub> − a<sub>22</sub>·a<sub>13</sub> = "
+                 "2·6 − 5·3 = 12 − 15 = −3<br>"
                  "det A = 1·2 − 4·(−4) + 7·(−3) = 2 − (−16) + (−21) = −3");
         DecimalMatrix wide(1, 10);
         wide(0, 9) = 7;
-        QTest::newRow("two-digit index") << explain::transposed(wide, 9, 0, Form::Short)
-                                         << u("a<sup>T</sup><sub>10,1</sub> = a<sub>1,10</sub> = 7");
+        QTest::newRow("two-digit index")
+            << explain::transposed(wide, 9, 0, Form::Short)
+            << u("a<sup>T</sup><sub>10,1</sub> = a<sub>1,10</sub> = 7");
     }
     void richText()
     {
@@ -311,17 +395,21 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("order 1") << IntRows{{5}} << false << u("det A = a₁₁ = 5");
         QTest::newRow("order 1 negative, long") << IntRows{{-5}} << true << u("det A = a₁₁ = −5");
-        QTest::newRow("order 2") << IntRows{{1, 2}, {3, 4}} << false << u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2");
+        QTest::newRow("order 2") << IntRows{{1, 2}, {3, 4}} << false
+                                 << u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2");
         QTest::newRow("order 2, long") << IntRows{{1, 2}, {3, 4}} << true
                                        << u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = 4 − 6 = −2");
-        QTest::newRow("order 2 negatives, long") << IntRows{{-1, 2}, {3, -4}} << true
-                                                 << u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = (−1)·(−4) − 3·2 = 4 − 6 = −2");
-        QTest::newRow("order 3") << IntRows{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}} << false
-                                 << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 1·2 − 4·(−4) + 7·(−3) = −3");
+        QTest::newRow("order 2 negatives, long")
+            << IntRows{{-1, 2}, {3, -4}} << true
+            << u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = (−1)·(−4) − 3·2 = 4 − 6 = −2");
+        QTest::newRow("order 3")
+            << IntRows{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}} << false
+            << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 1·2 − 4·(−4) + 7·(−3) = −3");
         QTest::newRow("order 3, long")
             << IntRows{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}} << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁\n"
-                 "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки и первого столбца:\n"
+                 "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки и "
+                 "первого столбца:\n"
                  "M₁₁ = a₂₂·a₃₃ − a₃₂·a₂₃ = 5·10 − 8·6 = 50 − 48 = 2\n"
                  "M₂₁ = a₁₂·a₃₃ − a₃₂·a₁₃ = 2·10 − 8·3 = 20 − 24 = −4\n"
                  "M₃₁ = a₁₂·a₂₃ − a₂₂·a₁₃ = 2·6 − 5·3 = 12 − 15 = −3\n"
@@ -329,21 +417,26 @@ private slots:
         // M₁₁ = 1·(0 − 2) − 2·(0 − 4) + 1·(0 − 6) = 0, M₂₁ = −20, M₃₁ = −10, M₄₁ = 10.
         const IntRows four{{2, 1, 0, 3}, {0, 1, 2, 1}, {1, 0, 3, 2}, {3, 2, 1, 0}};
         QTest::newRow("order 4") << four << false
-                                 << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ = 2·0 − 0·(−20) + 1·(−10) − 3·10 = −40");
+                                 << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ = 2·0 − "
+                                      "0·(−20) + 1·(−10) − 3·10 = −40");
         QTest::newRow("order 4, long")
             << four << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁\n"
-                 "где Mᵢ₁ — определитель порядка 3, полученный из A вычёркиванием i-й строки и первого столбца:\n"
+                 "где Mᵢ₁ — определитель порядка 3, полученный из A вычёркиванием i-й строки и "
+                 "первого столбца:\n"
                  "M₁₁ = 0\nM₂₁ = −20\nM₃₁ = −10\nM₄₁ = 10\n"
                  "det A = 2·0 − 0·(−20) + 1·(−10) − 3·10 = 0 − 0 + (−10) − 30 = −40");
         // The first row is 1 0 0 0 0, so every minor but M₁₁ = 2·3·4·5 has a zero row.
-        const IntRows five{{1, 0, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 0, 3, 0, 0}, {1, 0, 0, 4, 0}, {1, 0, 0, 0, 5}};
-        QTest::newRow("order 5, shortened") << five << false
-                                            << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₅₁·M₅₁ = 1·120 − 1·0 + … + 1·0 = 120");
+        const IntRows five{
+            {1, 0, 0, 0, 0}, {1, 2, 0, 0, 0}, {1, 0, 3, 0, 0}, {1, 0, 0, 4, 0}, {1, 0, 0, 0, 5}};
+        QTest::newRow("order 5, shortened")
+            << five << false
+            << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₅₁·M₅₁ = 1·120 − 1·0 + … + 1·0 = 120");
         QTest::newRow("order 5, long")
             << five << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ + a₅₁·M₅₁\n"
-                 "где Mᵢ₁ — определитель порядка 4, полученный из A вычёркиванием i-й строки и первого столбца:\n"
+                 "где Mᵢ₁ — определитель порядка 4, полученный из A вычёркиванием i-й строки и "
+                 "первого столбца:\n"
                  "M₁₁ = 120\nM₂₁ = 0\nM₃₁ = 0\nM₄₁ = 0\nM₅₁ = 0\n"
                  "det A = 1·120 − 1·0 + 1·0 − 1·0 + 1·0 = 120 − 0 + 0 − 0 + 0 = 120");
     }
@@ -391,13 +484,13 @@ private slots:
     {
         // Identity of order 10 with a first column of ones: det 1, M₁₀,₁ struck out of the last row.
         IntRows a(10, std::vector<int>(10, 0));
-        for (int i = 0; i < 10; ++i)
-        {
+        for (int i = 0; i < 10; ++i) {
             a[std::size_t(i)][std::size_t(i)] = 1;
             a[std::size_t(i)][0] = 1;
         }
         const QString shortText = explain::determinant(a, 10, Form::Short).plain;
-        QVERIFY2(shortText.startsWith(u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … − a₁₀,₁·M₁₀,₁ = 1·1 − 1·0 + … − 1·0 = 1")),
+        QVERIFY2(shortText.startsWith(
+                     u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … − a₁₀,₁·M₁₀,₁ = 1·1 − 1·0 + … − 1·0 = 1")),
                  qPrintable(shortText));
         const QString longText = explain::determinant(a, 10, Form::Long).plain;
         QVERIFY2(longText.contains(u("\nM₉₁ = 0\nM₁₀,₁ = 0\n")), qPrintable(longText));
@@ -419,15 +512,18 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<bool>("longForm");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("4 terms stay") << "1 2 3 4" << false
-                                      << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ + a₁₄·b₄₁ = 1·2 + 2·2 + 3·2 + 4·2 = "
-                                           "2 + 4 + 6 + 8 = 20");
-        QTest::newRow("5 terms shortened") << "1 2 3 4 -5" << false
-                                           << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + … + a₁₅·b₅₁ = 1·2 + 2·2 + … + (−5)·2 = "
-                                                "2 + 4 + … + (−10) = 10");
-        QTest::newRow("5 terms in full") << "1 2 3 4 -5" << true
-                                         << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ + a₁₄·b₄₁ + a₁₅·b₅₁ = "
-                                              "1·2 + 2·2 + 3·2 + 4·2 + (−5)·2 = 2 + 4 + 6 + 8 + (−10) = 10");
+        QTest::newRow("4 terms stay")
+            << "1 2 3 4" << false
+            << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ + a₁₄·b₄₁ = 1·2 + 2·2 + 3·2 + 4·2 = "
+                 "2 + 4 + 6 + 8 = 20");
+        QTest::newRow("5 terms shortened")
+            << "1 2 3 4 -5" << false
+            << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + … + a₁₅·b₅₁ = 1·2 + 2·2 + … + (−5)·2 = "
+                 "2 + 4 + … + (−10) = 10");
+        QTest::newRow("5 terms in full")
+            << "1 2 3 4 -5" << true
+            << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ + a₁₄·b₄₁ + a₁₅·b₅₁ = "
+                 "1·2 + 2·2 + 3·2 + 4·2 + (−5)·2 = 2 + 4 + 6 + 8 + (−10) = 10");
     }
     void longSumShortened()
     {
@@ -453,8 +549,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::product(a, c, 0, 0, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::product(a, b, 0, 2, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::transposed(a, 0, 2, Form::Short));
-        QVERIFY_THROWS_EXCEPTION(RangeError, explain::extreme(DecimalMatrix(0, 0), explain::Extreme::Min, Form::Short));
-        QVERIFY_THROWS_EXCEPTION(RangeError, explain::swapped(a, explain::Swap::Rows, 0, 2, 0, 0, Form::Short));
+        QVERIFY_THROWS_EXCEPTION(
+            RangeError, explain::extreme(DecimalMatrix(0, 0), explain::Extreme::Min, Form::Short));
+        QVERIFY_THROWS_EXCEPTION(RangeError,
+                                 explain::swapped(a, explain::Swap::Rows, 0, 2, 0, 0, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::determinant({{1, 2}, {3}}, 2, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::task::sum({{1}}, {{1}}, 0, 1, Form::Short));
         QVERIFY(explain::determinant({}, 0, Form::Long).plain.isEmpty());
@@ -471,18 +569,24 @@ private slots:
             const DecimalMatrix a = randomMatrix(g, m, n), b = randomMatrix(g, m, n);
             const DecimalMatrix bp = randomMatrix(g, n, p);
             const int k = std::uniform_int_distribution<int>(-50, 50)(g);
-            const DecimalMatrix scaled = a * k, sum = a + b, diff = a - b, prod = a * bp, tr = a.transposed();
+            const DecimalMatrix scaled = a * k, sum = a + b, diff = a - b, prod = a * bp,
+                                tr = a.transposed();
             for (Form form : {Form::Short, Form::Long}) {
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < n; ++j) {
-                        QCOMPARE(lastNumber(explain::scaled(k, a, i, j, form).plain), written(scaled(i, j)));
-                        QCOMPARE(lastNumber(explain::sum(a, b, i, j, form).plain), written(sum(i, j)));
-                        QCOMPARE(lastNumber(explain::difference(a, b, i, j, form).plain), written(diff(i, j)));
-                        QCOMPARE(lastNumber(explain::transposed(a, j, i, form).plain), written(tr(j, i)));
+                        QCOMPARE(lastNumber(explain::scaled(k, a, i, j, form).plain),
+                                 written(scaled(i, j)));
+                        QCOMPARE(lastNumber(explain::sum(a, b, i, j, form).plain),
+                                 written(sum(i, j)));
+                        QCOMPARE(lastNumber(explain::difference(a, b, i, j, form).plain),
+                                 written(diff(i, j)));
+                        QCOMPARE(lastNumber(explain::transposed(a, j, i, form).plain),
+                                 written(tr(j, i)));
                     }
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < p; ++j)
-                        QCOMPARE(lastNumber(explain::product(a, bp, i, j, form).plain), written(prod(i, j)));
+                        QCOMPARE(lastNumber(explain::product(a, bp, i, j, form).plain),
+                                 written(prod(i, j)));
             }
         }
     }
@@ -530,8 +634,9 @@ private slots:
                         if (line != x && line != y)
                             QCOMPARE(from, (explain::Cell{i, j}));
                         for (Form form : {Form::Short, Form::Long})
-                            QCOMPARE(lastNumber(explain::swapped(after, kind, x, y, i, j, form).plain),
-                                     written(after(i, j)));
+                            QCOMPARE(
+                                lastNumber(explain::swapped(after, kind, x, y, i, j, form).plain),
+                                written(after(i, j)));
                     }
             }
         }
@@ -545,9 +650,11 @@ private slots:
     {
         QTest::addColumn<int>("lo");
         QTest::addColumn<int>("hi");
-        QTest::addColumn<int>("singular");  // 0 none, 1 a repeated row, 2 two repeated rows, 3 a repeated column
+        QTest::addColumn<int>(
+            "singular");  // 0 none, 1 a repeated row, 2 two repeated rows, 3 a repeated column
         QTest::newRow("small entries") << -9 << 9 << 0;
-        QTest::newRow("full 32-bit range") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << 0;
+        QTest::newRow("full 32-bit range")
+            << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << 0;
         QTest::newRow("rank one short: a repeated row") << -9 << 9 << 1;
         QTest::newRow("rank two short: minors all 0") << -9 << 9 << 2;
         QTest::newRow("repeated column: the first column's minors all 0") << -9 << 9 << 3;
@@ -578,10 +685,12 @@ private slots:
             const QString longText = explain::determinant(a, order, Form::Long).plain;
             if (order >= 4)
                 for (int i = 0; i < order; ++i) {
-                    const QString line = QLatin1Char('\n') + minorName(i) + QStringLiteral(" = ") +
-                                         written(calc::exactDeterminant(firstColumnMinor(a, order, i), order - 1)) +
-                                         QLatin1Char('\n');
-                    QVERIFY2(longText.contains(line), qPrintable(QStringLiteral("order %1: %2").arg(order).arg(line)));
+                    const QString line =
+                        QLatin1Char('\n') + minorName(i) + QStringLiteral(" = ") +
+                        written(calc::exactDeterminant(firstColumnMinor(a, order, i), order - 1)) +
+                        QLatin1Char('\n');
+                    QVERIFY2(longText.contains(line),
+                             qPrintable(QStringLiteral("order %1: %2").arg(order).arg(line)));
                 }
         }
     }
@@ -594,17 +703,25 @@ private slots:
             const int m = size(g), n = size(g), p = size(g);
             const tasks::ScalarTask st{m, n, k(g), randomInts(g, m, n, 0, 50)};
             const tasks::PairTask pt{m, n, randomInts(g, m, n, 0, 50), randomInts(g, m, n, 0, 50)};
-            const tasks::ProductTask prt{m, n, p, randomInts(g, m, n, 0, 50), randomInts(g, n, p, 0, 50)};
+            const tasks::ProductTask prt{m, n, p, randomInts(g, m, n, 0, 50),
+                                         randomInts(g, n, p, 0, 50)};
             const tasks::SquareTask sq{n, randomInts(g, n, n, 0, 50)};
-            const auto scaled = tasks::scaled(st), sum = tasks::sum(pt), diff = tasks::difference(pt);
+            const auto scaled = tasks::scaled(st), sum = tasks::sum(pt),
+                       diff = tasks::difference(pt);
             const auto prod = tasks::product(prt);
             for (Form form : {Form::Short, Form::Long}) {
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < n; ++j) {
-                        const auto at = [&](const IntMatrix &c) { return written(QString::number(c[i][j])); };
-                        QCOMPARE(lastNumber(explain::task::scaled(st.k, st.a, i, j, form).plain), at(scaled));
-                        QCOMPARE(lastNumber(explain::task::sum(pt.a, pt.b, i, j, form).plain), at(sum));
-                        QCOMPARE(lastNumber(explain::task::difference(pt.a, pt.b, i, j, form).plain), at(diff));
+                        const auto at = [&](const IntMatrix &c) {
+                            return written(QString::number(c[i][j]));
+                        };
+                        QCOMPARE(lastNumber(explain::task::scaled(st.k, st.a, i, j, form).plain),
+                                 at(scaled));
+                        QCOMPARE(lastNumber(explain::task::sum(pt.a, pt.b, i, j, form).plain),
+                                 at(sum));
+                        QCOMPARE(
+                            lastNumber(explain::task::difference(pt.a, pt.b, i, j, form).plain),
+                            at(diff));
                     }
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < p; ++j)

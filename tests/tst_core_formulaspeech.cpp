@@ -21,16 +21,19 @@ private slots:
             "x=1,\\qquad\\begin{array}{@{}l@{}}i=1,2,\\ldots,m,\\\\j=1.\\end{array}",
             "x равно 1; i равно 1, 2, и так далее, m; j равно 1");
         row("matrix rows, a row of dots, the last row",
-            "A=\\begin{pmatrix}a_{11} & \\cdots & a_{1n}\\\\\\hdotsfor{3}\\\\a_{m1} & \\cdots & a_{mn}\\end{pmatrix}",
+            "A=\\begin{pmatrix}a_{11} & \\cdots & a_{1n}\\\\\\hdotsfor{3}\\\\a_{m1} & \\cdots & "
+            "a_{mn}\\end{pmatrix}",
             "A равно матрица: первая строка a 1 1, и так далее, a 1 n; и так далее; "
             "последняя строка a m 1, и так далее, a m n, конец матрицы");
-        row("rows without dots are numbered", "\\begin{pmatrix}1 & 0\\\\0 & 1\\\\5 & 5\\end{pmatrix}",
+        row("rows without dots are numbered",
+            "\\begin{pmatrix}1 & 0\\\\0 & 1\\\\5 & 5\\end{pmatrix}",
             "матрица: первая строка 1, 0; вторая строка 0, 1; третья строка 5, 5, конец матрицы");
         row("determinant and its expansion",
             "\\det A=\\begin{vmatrix}a_{11}\\end{vmatrix}=(-1)^{n+1}M_{n1}",
             "определитель A равно определитель матрицы: первая строка a 1 1, конец матрицы, "
             "равно скобка открывается минус 1 скобка закрывается в степени n плюс 1 M n 1");
-        row("transposed and times", "A^{T}\\times k\\cdot a", "A транспонированная умножить на k умножить на a");
+        row("transposed and times", "A^{T}\\times k\\cdot a",
+            "A транспонированная умножить на k умножить на a");
         row("preamble and comments are silent",
             "% a note\n\\input{common}\n\\[\nE=1\n\\]\n\\end{document}\n", "E равно 1");
         row("unknown commands are left out", "\\alpha x \\mathrm{y}", "x y");
@@ -47,9 +50,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("words");
-        QTest::newRow("determinant caption") << "det A = " << "определитель A равно";
-        QTest::newRow("det inside a word stays") << "detail" << "detail";
-        QTest::newRow("element") << "b[i,j] = k * a[i,j]" << "b i, j равно k a i, j";
+        QTest::newRow("determinant caption") << "det A = "
+                                             << "определитель A равно";
+        QTest::newRow("det inside a word stays") << "detail"
+                                                 << "detail";
+        QTest::newRow("element") << "b[i,j] = k * a[i,j]"
+                                 << "b i, j равно k a i, j";
     }
     void speakPlain()
     {

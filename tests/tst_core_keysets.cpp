@@ -30,6 +30,7 @@ void TestKeySets::sets_data()
         char16_t ch;
         bool digit, signedDecimal, signedWhole;
     };
+    // clang-format off
     const Row rows[] = {
         {"0", u'0', true, true, true},
         {"5", u'5', true, true, true},
@@ -60,6 +61,7 @@ void TestKeySets::sets_data()
         {"null (0)", 0, false, false, false},
         {"DEL (127)", 127, false, false, false},
     };
+    // clang-format on
     for (const Row &r : rows)
         QTest::newRow(r.name) << int(r.ch) << r.digit << r.signedDecimal << r.signedWhole;
 }

@@ -25,7 +25,6 @@ Matrix M(const char *text)
     return m;
 }
 
-
 }  // namespace
 
 class TestMatrixOps : public QObject {
@@ -34,7 +33,8 @@ private slots:
     void sumAndDifference()
     {
         QCOMPARE(calc::sum(M("1 2; 3 4"), M("0,5 -2; 10 0"), 2, 2), M("1,5 0; 13 4"));
-        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6"), 2, 3), M("4 5 6; -3 -3 -3"));
+        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6"), 2, 3),
+                 M("4 5 6; -3 -3 -3"));
         // The cancellations doubles get wrong (0,100000000000023 and the like).
         QCOMPARE(calc::difference(M("1000,1 100,3"), M("1000 100"), 1, 2), M("0,1 0,3"));
         const Matrix s = calc::sum(M("952 1E308"), M("-999,57 1E308"), 1, 2);
@@ -48,7 +48,8 @@ private slots:
         QTest::addColumn<Matrix>("a");
         QTest::addColumn<Matrix>("b");
         QTest::addColumn<Matrix>("c");
-        QTest::newRow("2x3 by 3x2") << M("1 2 3; 4 5 6") << M("7 8; 9 10; 11 12") << M("58 64; 139 154");
+        QTest::newRow("2x3 by 3x2")
+            << M("1 2 3; 4 5 6") << M("7 8; 9 10; 11 12") << M("58 64; 139 154");
         QTest::newRow("row by column") << M("1 2 3") << M("4; 5; 6") << M("32");
         QTest::newRow("column by row") << M("1; 2") << M("3 4 5") << M("3 4 5; 6 8 10");
         QTest::newRow("halves") << M("0,5 0; 0 0,5") << M("0,5 0; 0 0,5") << M("0,25 0; 0 0,25");
@@ -97,16 +98,23 @@ private slots:
         QTest::addColumn<Matrix>("a");
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("max");
-        QTest::newRow("single") << M("-7") << "-7" << "-7";
-        QTest::newRow("equal") << M("2,5 2,5; 2,5 2,5") << "2,5" << "2,5";
-        QTest::newRow("one row") << M("3 -1,5 0") << "-1,5" << "3";
-        QTest::newRow("extremes last") << M("0 1; 2 -3") << "-3" << "2";
-        QTest::newRow("extremes first") << M("9 1; 2 -3; -9 8") << "-9" << "9";
+        QTest::newRow("single") << M("-7") << "-7"
+                                << "-7";
+        QTest::newRow("equal") << M("2,5 2,5; 2,5 2,5") << "2,5"
+                               << "2,5";
+        QTest::newRow("one row") << M("3 -1,5 0") << "-1,5"
+                                 << "3";
+        QTest::newRow("extremes last") << M("0 1; 2 -3") << "-3"
+                                       << "2";
+        QTest::newRow("extremes first") << M("9 1; 2 -3; -9 8") << "-9"
+                                        << "9";
         // Equal as doubles, not as typed.
-        QTest::newRow("17th digit") << M("0,1 0,10000000000000001 0,09999999999999999")
-                                    << "0,09999999999999999" << "0,10000000000000001";
-        QTest::newRow("beyond doubles") << M("1E-400 1,7976931348623E308 -1,79769313486232E308")
-                                        << "-1,79769313486232E308" << "1,7976931348623E308";
+        QTest::newRow("17th digit")
+            << M("0,1 0,10000000000000001 0,09999999999999999") << "0,09999999999999999"
+            << "0,10000000000000001";
+        QTest::newRow("beyond doubles")
+            << M("1E-400 1,7976931348623E308 -1,79769313486232E308") << "-1,79769313486232E308"
+            << "1,7976931348623E308";
     }
     void minMax()
     {

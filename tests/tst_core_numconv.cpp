@@ -107,7 +107,8 @@ void TestNumConv::floatToStr_data()
     QTest::newRow("0.0001") << 0.0001 << "0,0001";
     QTest::newRow("double just below 0.0001 rounds to it") << std::nextafter(1e-4, 0.0) << "0,0001";
     QTest::newRow("0.00015") << 1e-4 * 1.5 << "0,00015";
-    QTest::newRow("15 digits after leading zeros") << 0.00012345678901234567 << "0,000123456789012346";
+    QTest::newRow("15 digits after leading zeros")
+        << 0.00012345678901234567 << "0,000123456789012346";
     QTest::newRow("0.000099999") << 0.000099999 << "9,9999E-5";
     QTest::newRow("0.00001") << 0.00001 << "1E-5";
     QTest::newRow("1.5e-5") << 1.5e-5 << "1,5E-5";
@@ -117,10 +118,10 @@ void TestNumConv::floatToStr_data()
     QTest::newRow("largest double") << DBL_MAX << "1,79769313486232E308";
     QTest::newRow("most negative double") << -DBL_MAX << "-1,79769313486232E308";
     QTest::newRow("smallest normal") << DBL_MIN << "2,2250738585072E-308";
-    QTest::newRow("smallest denormal") << std::numeric_limits<double>::denorm_min()
-                                       << "4,94065645841247E-324";
-    QTest::newRow("negative denormal") << -3 * std::numeric_limits<double>::denorm_min()
-                                       << "-1,48219693752374E-323";
+    QTest::newRow("smallest denormal")
+        << std::numeric_limits<double>::denorm_min() << "4,94065645841247E-324";
+    QTest::newRow("negative denormal")
+        << -3 * std::numeric_limits<double>::denorm_min() << "-1,48219693752374E-323";
 
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "INF";
     QTest::newRow("negative infinity") << -std::numeric_limits<double>::infinity() << "-INF";
@@ -213,7 +214,8 @@ void TestNumConv::strToInt_rejects()
     QFETCH(QString, text);
     const auto message = convertErrorOf([&] { num::StrToInt(text); });
     QVERIFY2(message, "no ConvertError thrown");
-    QCOMPARE(QByteArray::fromStdString(*message), "'" + text.toUtf8() + "' is not a valid integer value");
+    QCOMPARE(QByteArray::fromStdString(*message),
+             "'" + text.toUtf8() + "' is not a valid integer value");
 }
 
 void TestNumConv::strToFloat_accepts_data()
@@ -241,7 +243,8 @@ void TestNumConv::strToFloat_accepts_data()
     QTest::newRow("zero with huge exponent") << "0E99999" << 0.0;
     // 2^53 + 1 lies halfway: ties go to even; one digit far right breaks the tie.
     QTest::newRow("tie to even") << "9007199254740993" << 9007199254740992.0;
-    QTest::newRow("tie broken by a far digit") << "9007199254740993,0000000001" << 9007199254740994.0;
+    QTest::newRow("tie broken by a far digit")
+        << "9007199254740993,0000000001" << 9007199254740994.0;
     QTest::newRow("rounds down to largest") << "1,7976931348623158E308" << DBL_MAX;
     QTest::newRow("negative largest") << "-1,7976931348623157E308" << -DBL_MAX;
     // Above the largest double, but not above it as written with 15 digits:
@@ -259,15 +262,16 @@ void TestNumConv::strToFloat_accepts_data()
     QTest::newRow("below half of smallest denormal") << "2,4703282292062327E-324" << 0.0;
     QTest::newRow("underflow is zero") << "1E-400" << 0.0;
     QTest::newRow("negative underflow is minus zero") << "-1E-400" << -0.0;
-    QTest::newRow("underflow by leading zeros") << "0,000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "0000000000000000000000000000000000000000000000000000"
-                                                   "00000000000000000000000000001"
-                                                << 0.0;
+    QTest::newRow("underflow by leading zeros")
+        << "0,000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "0000000000000000000000000000000000000000000000000000"
+           "00000000000000000000000000001"
+        << 0.0;
 }
 
 void TestNumConv::strToFloat_accepts()
@@ -275,7 +279,8 @@ void TestNumConv::strToFloat_accepts()
     QFETCH(QString, text);
     QFETCH(double, expected);
     const double actual = num::StrToFloat(text);
-    QVERIFY2(sameBits(actual, expected), ("got " + describe(actual) + ", expected " + describe(expected)).constData());
+    QVERIFY2(sameBits(actual, expected),
+             ("got " + describe(actual) + ", expected " + describe(expected)).constData());
 }
 
 void TestNumConv::strToFloat_rejects_data()
@@ -310,7 +315,8 @@ void TestNumConv::strToFloat_rejects_data()
     QTest::newRow("just above largest as written") << "1,797693134862320001E308";
     QTest::newRow("next 15-digit text above largest") << "1,79769313486233E308";
     QTest::newRow("negative, next text above largest") << "-1,79769313486233E308";
-    QTest::newRow("just above written largest as digits") << "179769313486232" + QString(293, u'0') + "1";
+    QTest::newRow("just above written largest as digits")
+        << "179769313486232" + QString(293, u'0') + "1";
     QTest::newRow("written largest digits, next exponent") << "1,79769313486232E309";
     QTest::newRow("overflow by digits") << "1" + QString(309, u'0');
     QTest::newRow("huge exponent") << "1E99999999999999999999";
@@ -323,7 +329,8 @@ void TestNumConv::strToFloat_rejects()
     QFETCH(QString, text);
     const auto message = convertErrorOf([&] { num::StrToFloat(text); });
     QVERIFY2(message, "no ConvertError thrown");
-    QCOMPARE(QByteArray::fromStdString(*message), "'" + text.toUtf8() + "' is not a valid floating point value");
+    QCOMPARE(QByteArray::fromStdString(*message),
+             "'" + text.toUtf8() + "' is not a valid floating point value");
 }
 
 // The texts reach the error box as they were pasted; here the expected bytes are
@@ -334,11 +341,13 @@ void TestNumConv::errorMessagesAreUtf8_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("cyrillic cell") << false << QStringLiteral("двенадцать")
-                                   << QByteArray("'\xd0\xb4\xd0\xb2\xd0\xb5\xd0\xbd\xd0\xb0\xd0\xb4\xd1\x86"
-                                                 "\xd0\xb0\xd1\x82\xd1\x8c' is not a valid floating point value");
-    QTest::newRow("cyrillic field") << true << QStringLiteral("семь")
-                                    << QByteArray("'\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c' is not a valid integer value");
+    QTest::newRow("cyrillic cell")
+        << false << QStringLiteral("двенадцать")
+        << QByteArray("'\xd0\xb4\xd0\xb2\xd0\xb5\xd0\xbd\xd0\xb0\xd0\xb4\xd1\x86"
+                      "\xd0\xb0\xd1\x82\xd1\x8c' is not a valid floating point value");
+    QTest::newRow("cyrillic field")
+        << true << QStringLiteral("семь")
+        << QByteArray("'\xd1\x81\xd0\xb5\xd0\xbc\xd1\x8c' is not a valid integer value");
     QTest::newRow("full-width digit") << true << QStringLiteral("１")
                                       << QByteArray("'\xef\xbc\x91' is not a valid integer value");
     QTest::newRow("apostrophe kept") << false << QStringLiteral("it's")
@@ -347,8 +356,9 @@ void TestNumConv::errorMessagesAreUtf8_data()
     // A pasted NUL stays in the message, and what follows it too.
     QTest::newRow("NUL in a field") << true << QStringLiteral("1") + QChar(0) + QStringLiteral("2")
                                     << QByteArray("'1") + '\0' + "2' is not a valid integer value";
-    QTest::newRow("NUL in a cell") << false << QString(QChar(0))
-                                   << QByteArray("'") + '\0' + "' is not a valid floating point value";
+    QTest::newRow("NUL in a cell")
+        << false << QString(QChar(0))
+        << QByteArray("'") + '\0' + "' is not a valid floating point value";
 }
 
 void TestNumConv::errorMessagesAreUtf8()
@@ -367,22 +377,38 @@ void TestNumConv::typedTextRoundTrips_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("trailing zero dropped") << "1,50" << "1,5";
-    QTest::newRow("leading zeros dropped") << "007" << "7";
-    QTest::newRow("minus zero") << "-0" << "0";
-    QTest::newRow("minus zero fraction") << "-0,000" << "0";
-    QTest::newRow("unchanged") << "12,5" << "12,5";
-    QTest::newRow("negative unchanged") << "-2,5" << "-2,5";
-    QTest::newRow("trailing comma") << "1," << "1";
-    QTest::newRow("leading comma") << ",5" << "0,5";
-    QTest::newRow("minus leading comma") << "-,25" << "-0,25";
-    QTest::newRow("whole with zero fraction") << "100,0" << "100";
-    QTest::newRow("smallest fixed") << "000,000100" << "0,0001";
-    QTest::newRow("becomes scientific") << "0,00001" << "1E-5";
-    QTest::newRow("15 digits kept") << "123456789012345" << "123456789012345";
-    QTest::newRow("15 digits with comma kept") << "-1234567,89012345" << "-1234567,89012345";
-    QTest::newRow("16 digits become scientific") << "1234567890123456" << "1,23456789012346E15";
-    QTest::newRow("long fraction rounded") << "0,1234567890123456789" << "0,123456789012346";
+    QTest::newRow("trailing zero dropped") << "1,50"
+                                           << "1,5";
+    QTest::newRow("leading zeros dropped") << "007"
+                                           << "7";
+    QTest::newRow("minus zero") << "-0"
+                                << "0";
+    QTest::newRow("minus zero fraction") << "-0,000"
+                                         << "0";
+    QTest::newRow("unchanged") << "12,5"
+                               << "12,5";
+    QTest::newRow("negative unchanged") << "-2,5"
+                                        << "-2,5";
+    QTest::newRow("trailing comma") << "1,"
+                                    << "1";
+    QTest::newRow("leading comma") << ",5"
+                                   << "0,5";
+    QTest::newRow("minus leading comma") << "-,25"
+                                         << "-0,25";
+    QTest::newRow("whole with zero fraction") << "100,0"
+                                              << "100";
+    QTest::newRow("smallest fixed") << "000,000100"
+                                    << "0,0001";
+    QTest::newRow("becomes scientific") << "0,00001"
+                                        << "1E-5";
+    QTest::newRow("15 digits kept") << "123456789012345"
+                                    << "123456789012345";
+    QTest::newRow("15 digits with comma kept") << "-1234567,89012345"
+                                               << "-1234567,89012345";
+    QTest::newRow("16 digits become scientific") << "1234567890123456"
+                                                 << "1,23456789012346E15";
+    QTest::newRow("long fraction rounded") << "0,1234567890123456789"
+                                           << "0,123456789012346";
 }
 
 void TestNumConv::typedTextRoundTrips()

@@ -44,13 +44,14 @@ QByteArray printable(const QString &text)
         else
             out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
     }
-    return out.size() > 200 ? out.left(200) + "...(" + QByteArray::number(text.size()) + " chars)" : out;
+    return out.size() > 200 ? out.left(200) + "...(" + QByteArray::number(text.size()) + " chars)"
+                            : out;
 }
 
-#define FUZZ_VERIFY(cond, what)                                                            \
-    do {                                                                                   \
-        if (!(cond))                                                                       \
-            QFAIL(QByteArray("seed " + QByteArray::number(kSeed) + ": " + (what)).constData()); \
+#define FUZZ_VERIFY(cond, what)                                                                    \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            QFAIL(QByteArray("seed " + QByteArray::number(kSeed) + ": " + (what)).constData());    \
     } while (0)
 
 // The 15-digit general format built from printf: "%.14E" gives the correctly
@@ -150,13 +151,17 @@ std::optional<QString> errorOf(F &&convert)
     return std::nullopt;
 }
 
-QString floatMessage(const QString &text) { return "'" + text + "' is not a valid floating point value"; }
+QString floatMessage(const QString &text)
+{
+    return "'" + text + "' is not a valid floating point value";
+}
 QString intMessage(const QString &text) { return "'" + text + "' is not a valid integer value"; }
 
 // What the conversions accept, as grammars (\z: "$" would let a final
 // newline through). Commas and minus signs are all the
 // filters let through besides digits; the rest comes only by pasting.
-const QRegularExpression kFloatGrammar(QStringLiteral("\\A[+-]?([0-9]+,?[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)?\\z"));
+const QRegularExpression
+    kFloatGrammar(QStringLiteral("\\A[+-]?([0-9]+,?[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)?\\z"));
 const QRegularExpression kIntGrammar(QStringLiteral("\\A[+-]?[0-9]+\\z"));
 
 class Fuzz {
@@ -192,20 +197,22 @@ class TestNumConvFuzz : public QObject {
         ++checked_;
         const QString written = num::FloatToStr(v);
         const QString expected = reference(v);
-        FUZZ_VERIFY(written == expected,
-                    "FloatToStr(" + bitsOf(v) + ") = " + written.toLatin1() + ", reference " + expected.toLatin1());
+        FUZZ_VERIFY(written == expected, "FloatToStr(" + bitsOf(v) + ") = " + written.toLatin1() +
+                                             ", reference " + expected.toLatin1());
         double back = 0;
         try {
             back = num::StrToFloat(written);
         } catch (const ConvertError &e) {
-            FUZZ_VERIFY(false, "written " + written.toLatin1() + " of " + bitsOf(v) + " does not read back: " + e.what());
+            FUZZ_VERIFY(false, "written " + written.toLatin1() + " of " + bitsOf(v) +
+                                   " does not read back: " + e.what());
         }
         const std::optional<double> c = cRead(written);
         const double cValue = c ? *c : std::copysign(DBL_MAX, v);
-        FUZZ_VERIFY(sameBits(back, cValue),
-                    "StrToFloat(" + written.toLatin1() + ") = " + bitsOf(back) + ", strtod " + bitsOf(cValue));
-        FUZZ_VERIFY(num::FloatToStr(back) == written,
-                    written.toLatin1() + " read back and written again is " + num::FloatToStr(back).toLatin1());
+        FUZZ_VERIFY(sameBits(back, cValue), "StrToFloat(" + written.toLatin1() + ") = " +
+                                                bitsOf(back) + ", strtod " + bitsOf(cValue));
+        FUZZ_VERIFY(num::FloatToStr(back) == written, written.toLatin1() +
+                                                          " read back and written again is " +
+                                                          num::FloatToStr(back).toLatin1());
     }
 
     // A text in the float grammar reads as strtod reads it, bit for bit; past
@@ -217,21 +224,27 @@ class TestNumConvFuzz : public QObject {
         const std::optional<QString> error = errorOf([&] { value = num::StrToFloat(text); });
         if (!grammatical) {
             FUZZ_VERIFY(error, "StrToFloat(" + printable(text) + ") accepted: " + bitsOf(*value));
-            FUZZ_VERIFY(*error == floatMessage(text), "StrToFloat(" + printable(text) + ") says " + printable(*error));
+            FUZZ_VERIFY(*error == floatMessage(text),
+                        "StrToFloat(" + printable(text) + ") says " + printable(*error));
             return;
         }
         const std::optional<double> c = cRead(text);
         if (c) {
-            FUZZ_VERIFY(!error, "StrToFloat(" + printable(text) + ") rejected; strtod reads " + bitsOf(*c));
-            FUZZ_VERIFY(sameBits(*value, *c),
-                        "StrToFloat(" + printable(text) + ") = " + bitsOf(*value) + ", strtod " + bitsOf(*c));
+            FUZZ_VERIFY(!error,
+                        "StrToFloat(" + printable(text) + ") rejected; strtod reads " + bitsOf(*c));
+            FUZZ_VERIFY(sameBits(*value, *c), "StrToFloat(" + printable(text) + ") = " +
+                                                  bitsOf(*value) + ", strtod " + bitsOf(*c));
         } else if (notAboveWrittenLargest(text)) {
-            FUZZ_VERIFY(!error, "StrToFloat(" + printable(text) + ") rejected the largest double's text");
-            FUZZ_VERIFY(std::fabs(*value) == DBL_MAX && std::signbit(*value) == text.startsWith('-'),
+            FUZZ_VERIFY(!error,
+                        "StrToFloat(" + printable(text) + ") rejected the largest double's text");
+            FUZZ_VERIFY(std::fabs(*value) == DBL_MAX &&
+                            std::signbit(*value) == text.startsWith('-'),
                         "StrToFloat(" + printable(text) + ") = " + bitsOf(*value));
         } else {
-            FUZZ_VERIFY(error, "StrToFloat(" + printable(text) + ") accepted an overflow: " + bitsOf(*value));
-            FUZZ_VERIFY(*error == floatMessage(text), "StrToFloat(" + printable(text) + ") says " + printable(*error));
+            FUZZ_VERIFY(error, "StrToFloat(" + printable(text) +
+                                   ") accepted an overflow: " + bitsOf(*value));
+            FUZZ_VERIFY(*error == floatMessage(text),
+                        "StrToFloat(" + printable(text) + ") says " + printable(*error));
         }
     }
 
@@ -248,11 +261,15 @@ class TestNumConvFuzz : public QObject {
             inRange = errno == 0 && c >= INT_MIN && c <= INT_MAX;
         }
         if (inRange) {
-            FUZZ_VERIFY(!error, "StrToInt(" + printable(text) + ") rejected; strtoll reads " + QByteArray::number(c));
-            FUZZ_VERIFY(*value == c, "StrToInt(" + printable(text) + ") = " + QByteArray::number(*value));
+            FUZZ_VERIFY(!error, "StrToInt(" + printable(text) + ") rejected; strtoll reads " +
+                                    QByteArray::number(c));
+            FUZZ_VERIFY(*value == c,
+                        "StrToInt(" + printable(text) + ") = " + QByteArray::number(*value));
         } else {
-            FUZZ_VERIFY(error, "StrToInt(" + printable(text) + ") accepted: " + QByteArray::number(*value));
-            FUZZ_VERIFY(*error == intMessage(text), "StrToInt(" + printable(text) + ") says " + printable(*error));
+            FUZZ_VERIFY(error, "StrToInt(" + printable(text) +
+                                   ") accepted: " + QByteArray::number(*value));
+            FUZZ_VERIFY(*error == intMessage(text),
+                        "StrToInt(" + printable(text) + ") says " + printable(*error));
         }
     }
 
@@ -298,7 +315,8 @@ private slots:
             const QString fraction = fuzz_.digits(fuzz_.below(7));
             if (whole.isEmpty() && fraction.isEmpty())
                 continue;
-            const QString typed = (negative ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
+            const QString typed =
+                (negative ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
             checkFloatText(typed);
             const double v = num::StrToFloat(typed);
             checkDouble(v);
@@ -314,9 +332,11 @@ private slots:
                 w = "0";
             const bool zero = w == "0" && f.isEmpty();
             if (std::fabs(v) >= 1e-4 || zero) {
-                const QString canonical = zero ? "0" : (negative ? "-" : "") + w + (f.isEmpty() ? "" : "," + f);
-                FUZZ_VERIFY(num::FloatToStr(v) == canonical,
-                            "typed " + typed.toLatin1() + " is written " + num::FloatToStr(v).toLatin1());
+                const QString canonical =
+                    zero ? "0" : (negative ? "-" : "") + w + (f.isEmpty() ? "" : "," + f);
+                FUZZ_VERIFY(num::FloatToStr(v) == canonical, "typed " + typed.toLatin1() +
+                                                                 " is written " +
+                                                                 num::FloatToStr(v).toLatin1());
             }
             if (QTest::currentTestFailed())
                 return;
@@ -334,7 +354,9 @@ private slots:
                 // 10^e or the 15-digit carry point just below it.
                 const int e = fuzz_.below(308 + 323) - 323;
                 anchor = std::strtod(((fuzz_.chance(50) ? "1e" : "9.999999999999995e") +
-                                      std::to_string(fuzz_.chance(50) ? e : e - 1)).c_str(), nullptr);
+                                      std::to_string(fuzz_.chance(50) ? e : e - 1))
+                                         .c_str(),
+                                     nullptr);
             } else {
                 anchor = anchors[fuzz_.below(int(std::size(anchors)))];
             }
@@ -370,7 +392,8 @@ private slots:
                 for (int k = 1; k < 15; ++k)
                     d = d * 10 + quint64(fuzz_.digit() - '0');
                 d = d * 10 + 5;
-                tie = d < 1800000000000000ull && fuzz_.chance(50) ? std::ldexp(double(d * 5), 1) : double(d);
+                tie = d < 1800000000000000ull && fuzz_.chance(50) ? std::ldexp(double(d * 5), 1)
+                                                                  : double(d);
             }
             if (fuzz_.chance(40))
                 tie = -tie;
@@ -422,8 +445,8 @@ private slots:
     // letters, control characters and NUL, mixed with what may be typed.
     void pastedTexts()
     {
-        const QString hostile = QStringLiteral("0123456789,,--+.  eE\t\n\r") + QChar(0) +
-                                QStringLiteral("٣１ОоxX'");
+        const QString hostile =
+            QStringLiteral("0123456789,,--+.  eE\t\n\r") + QChar(0) + QStringLiteral("٣１ОоxX'");
         for (quint64 i = 0; i < kCount / 4; ++i) {
             const QString text = randomText(hostile, 8);
             checkFloatText(text);
@@ -439,7 +462,8 @@ private slots:
     {
         for (quint64 i = 0; i < kCount / 40; ++i) {
             const int leadingZeros = fuzz_.chance(30) ? fuzz_.below(400) : 0;
-            QString text = QString(leadingZeros, u'0') + fuzz_.digits(1 + fuzz_.below(fuzz_.chance(50) ? 20 : 400));
+            QString text = QString(leadingZeros, u'0') +
+                           fuzz_.digits(1 + fuzz_.below(fuzz_.chance(50) ? 20 : 400));
             if (fuzz_.chance(60))
                 text.insert(fuzz_.below(int(text.size()) + 1), u',');
             if (fuzz_.chance(30))
@@ -449,15 +473,19 @@ private slots:
             checkFloatText(text);
             checkIntText(text);
 
-            const qint64 nearLimit = (fuzz_.chance(50) ? qint64(INT_MAX) : qint64(INT_MIN)) + fuzz_.below(21) - 10;
+            const qint64 nearLimit =
+                (fuzz_.chance(50) ? qint64(INT_MAX) : qint64(INT_MIN)) + fuzz_.below(21) - 10;
             checkIntText(QString(fuzz_.below(3), u'0') + QString::number(nearLimit));
             checkIntText((fuzz_.chance(50) ? "+" : "") + QString::number(qint32(fuzz_.bits())));
 
             // IntToStr writes what the reference writes, and it reads back.
-            const int v = fuzz_.chance(5) ? (fuzz_.chance(50) ? INT_MIN : INT_MAX) : int(qint32(fuzz_.bits()));
+            const int v = fuzz_.chance(5) ? (fuzz_.chance(50) ? INT_MIN : INT_MAX)
+                                          : int(qint32(fuzz_.bits()));
             const QString written = num::IntToStr(v);
-            FUZZ_VERIFY(written == QString::number(v), "IntToStr(" + QByteArray::number(v) + ") = " + written.toLatin1());
-            FUZZ_VERIFY(num::StrToInt(written) == v, "IntToStr(" + QByteArray::number(v) + ") does not read back");
+            FUZZ_VERIFY(written == QString::number(v),
+                        "IntToStr(" + QByteArray::number(v) + ") = " + written.toLatin1());
+            FUZZ_VERIFY(num::StrToInt(written) == v,
+                        "IntToStr(" + QByteArray::number(v) + ") does not read back");
             if (QTest::currentTestFailed())
                 return;
         }
@@ -482,12 +510,14 @@ private slots:
             const std::optional<QString> error = errorOf([&] { value = num::StrToFloat(text); });
             const std::optional<double> c = cRead(text);
             if (c) {
-                FUZZ_VERIFY(!error && sameBits(value, *c), "StrToFloat(" + text.toLatin1() + ") = " + bitsOf(value));
+                FUZZ_VERIFY(!error && sameBits(value, *c),
+                            "StrToFloat(" + text.toLatin1() + ") = " + bitsOf(value));
             } else if (s <= limit) {
                 FUZZ_VERIFY(!error && value == (negative ? -DBL_MAX : DBL_MAX),
                             "StrToFloat(" + text.toLatin1() + ") is not the largest double");
             } else {
-                FUZZ_VERIFY(error && *error == floatMessage(text), "StrToFloat(" + text.toLatin1() + ") accepted");
+                FUZZ_VERIFY(error && *error == floatMessage(text),
+                            "StrToFloat(" + text.toLatin1() + ") accepted");
             }
             // The same value as a plain 309-digit integer.
             checkFloatText((negative ? "-" : "") + s + QString(289, u'0'));

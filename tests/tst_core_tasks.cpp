@@ -186,7 +186,8 @@ private slots:
         gen.restart();
         const auto d = tasks::makeSquare(gen);
         QCOMPARE(d.n, 4);
-        QCOMPARE(d.a, (IntMatrix{{3, 29, 33, 19}, {0, 16, 10, 40}, {39, 50, 44, 30}, {9, 25, 41, 3}}));
+        QCOMPARE(d.a,
+                 (IntMatrix{{3, 29, 33, 19}, {0, 16, 10, 40}, {39, 50, 44, 30}, {9, 25, 41, 3}}));
     }
 
     void answers()
@@ -205,9 +206,8 @@ private slots:
         QCOMPARE(tasks::difference(extremes), (IntMatrix{{50, -50}}));
 
         // 2×4 times 4×3: each entry sums four products.
-        const tasks::ProductTask q{2, 4, 3,
-                                   {{1, 2, 3, 4}, {0, 1, 0, 2}},
-                                   {{1, 0, 2}, {0, 1, 3}, {5, 0, 1}, {2, 2, 0}}};
+        const tasks::ProductTask q{
+            2, 4, 3, {{1, 2, 3, 4}, {0, 1, 0, 2}}, {{1, 0, 2}, {0, 1, 3}, {5, 0, 1}, {2, 2, 0}}};
         QCOMPARE(tasks::product(q), (IntMatrix{{24, 10, 11}, {4, 5, 3}}));
         const tasks::ProductTask largest{1, 4, 1, {{50, 50, 50, 50}}, {{50}, {50}, {50}, {50}}};
         QCOMPARE(tasks::product(largest), (IntMatrix{{10000}}));
@@ -221,9 +221,12 @@ private slots:
         QTest::newRow("zero row") << IntMatrix{{1, 2, 3}, {0, 0, 0}, {4, 5, 6}} << 0;
         QTest::newRow("equal rows") << IntMatrix{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}} << 0;
         QTest::newRow("negative") << IntMatrix{{1, 2, 0}, {3, 4, 0}, {0, 0, 6}} << -12;
-        QTest::newRow("diagonal 2") << IntMatrix{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}} << 16;
-        QTest::newRow("order 4") << IntMatrix{{3, 0, 2, 1}, {1, 4, 0, 5}, {2, 1, 4, 3}, {1, 0, 5, 2}} << -4;
-        QTest::newRow("diagonal 50") << IntMatrix{{50, 0, 0, 0}, {0, 50, 0, 0}, {0, 0, 50, 0}, {0, 0, 0, 50}} << 6250000;
+        QTest::newRow("diagonal 2")
+            << IntMatrix{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 2}} << 16;
+        QTest::newRow("order 4")
+            << IntMatrix{{3, 0, 2, 1}, {1, 4, 0, 5}, {2, 1, 4, 3}, {1, 0, 5, 2}} << -4;
+        QTest::newRow("diagonal 50")
+            << IntMatrix{{50, 0, 0, 0}, {0, 50, 0, 0}, {0, 0, 50, 0}, {0, 0, 0, 50}} << 6250000;
     }
     void determinant()
     {
@@ -239,13 +242,13 @@ private slots:
         QTest::addColumn<QStringList>("cells");  // 2×2, row by row
         QTest::addColumn<int>("emptyRow");       // 0: none
         QTest::addColumn<int>("emptyCol");
-        QTest::addColumn<IntMatrix>("otv");           // what was read
+        QTest::addColumn<IntMatrix>("otv");  // what was read
         QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << 0 << 0
                               << IntMatrix{{1, 7}, {-7, 0}};
-        QTest::newRow("first cell empty") << QStringList{"", "2", "3", "4"} << 1 << 1
-                                          << IntMatrix{{0, 0}, {0, 0}};
-        QTest::newRow("row 2 empty") << QStringList{"5", "6", "7", ""} << 2 << 2
-                                     << IntMatrix{{5, 6}, {7, 0}};
+        QTest::newRow("first cell empty")
+            << QStringList{"", "2", "3", "4"} << 1 << 1 << IntMatrix{{0, 0}, {0, 0}};
+        QTest::newRow("row 2 empty")
+            << QStringList{"5", "6", "7", ""} << 2 << 2 << IntMatrix{{5, 6}, {7, 0}};
     }
     void readAnswer()
     {
@@ -285,7 +288,8 @@ private slots:
                 read);
             QFAIL("no conversion error");
         } catch (const ConvertError &e) {
-            QCOMPARE(QString::fromStdString(e.what()), "'" + text + "' is not a valid integer value");
+            QCOMPARE(QString::fromStdString(e.what()),
+                     "'" + text + "' is not a valid integer value");
         }
         QCOMPARE(asked, 2);  // the reading stopped at that cell
     }

@@ -27,12 +27,15 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         const QChar nul(0);
-        QTest::newRow("plain") << "x" << "'x' is not a valid integer value.";
-        QTest::newRow("cyrillic") << "пять" << "'пять' is not a valid integer value.";
+        QTest::newRow("plain") << "x"
+                               << "'x' is not a valid integer value.";
+        QTest::newRow("cyrillic") << "пять"
+                                  << "'пять' is not a valid integer value.";
         // The message goes on past a NUL in the quoted text.
         QTest::newRow("NUL inside") << "1" + QString(nul) + "2"
                                     << "'1" + QString(nul) + "2' is not a valid integer value.";
-        QTest::newRow("NUL alone") << QString(nul) << "'" + QString(nul) + "' is not a valid integer value.";
+        QTest::newRow("NUL alone")
+            << QString(nul) << "'" + QString(nul) + "' is not a valid integer value.";
     }
     void uncaughtErrorText()
     {

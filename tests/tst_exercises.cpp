@@ -25,9 +25,7 @@
 #include "uitest.h"
 #include <QMenu>
 
-
 namespace {
-
 
 // The reseeding clock, as the tests set it.
 std::uint64_t ticks = 1;
@@ -40,11 +38,12 @@ struct Window {
     const char *menu;
     const char *answer;  // grid or box the pupil types into
     const char *correct;
-    const char *right;   // verdict labels
+    const char *right;  // verdict labels
     const char *wrong;
     const char *correctLabel;
 };
 
+// clang-format off
 const Window kWindows[] = {
     {Ex::Scalar, "N18", "StringGrid1", "StringGrid3", "Label4", "Label5", "Label6"},
     {Ex::Sum, "N23", "StringGrid2", "StringGrid3", "Label6", "Label5", "Label4"},
@@ -52,6 +51,7 @@ const Window kWindows[] = {
     {Ex::Difference, "N21", "StringGrid2", "StringGrid3", "Label6", "Label5", "Label4"},
     {Ex::Determinant, "N22", "Edit18", "Edit1", "Label4", "Label5", "Label6"},
 };
+// clang-format on
 
 const Window &windowOf(Ex ex) { return kWindows[int(ex)]; }
 
@@ -73,10 +73,7 @@ T *in(Ex ex, const char *name)
     return child<T>(widgetOf(ex), QString::fromLatin1(name));
 }
 
-void addWindowColumn()
-{
-    QTest::addColumn<int>("which");
-}
+void addWindowColumn() { QTest::addColumn<int>("which"); }
 
 const char *const kNames[] = {"Prov1", "Form2", "Form3", "Form4", "Form5"};
 
@@ -157,6 +154,7 @@ struct FixedTask {
     IntMatrix answer;
 };
 
+// clang-format off
 const FixedTask kFixed[] = {
     // 6 · (5 10 29 / 29 24 30)
     {8, {{5, 10, 29}, {29, 24, 30}}, {}, 6, {{30, 60, 174}, {174, 144, 180}}},
@@ -174,18 +172,19 @@ const FixedTask kFixed[] = {
     //   = 40·(−530) − 42·126 + 30·857 = −21200 − 5292 + 25710
     {37, {{40, 42, 30}, {38, 17, 26}, {1, 23, 4}}, {}, 0, {{-782}}},
 };
+// clang-format on
 
 const FixedTask &fixedTask(Ex ex) { return kFixed[int(ex)]; }
 
 // Opens the window at its fixed clock value and checks it shows the fixed task.
-#define OPEN_FIXED(ex)                                        \
-    do {                                                      \
-        ticks = fixedTask(ex).clock;                          \
-        open(ex);                                             \
-        const Shown shown_ = shownTask(ex);                   \
-        QCOMPARE(shown_.a, fixedTask(ex).a);                  \
-        QCOMPARE(shown_.b, fixedTask(ex).b);                  \
-        QCOMPARE(shown_.k, fixedTask(ex).k);                  \
+#define OPEN_FIXED(ex)                                                                             \
+    do {                                                                                           \
+        ticks = fixedTask(ex).clock;                                                               \
+        open(ex);                                                                                  \
+        const Shown shown_ = shownTask(ex);                                                        \
+        QCOMPARE(shown_.a, fixedTask(ex).a);                                                       \
+        QCOMPARE(shown_.b, fixedTask(ex).b);                                                       \
+        QCOMPARE(shown_.k, fixedTask(ex).k);                                                       \
     } while (0)
 
 // The answer's rows and columns for the task shown.
@@ -273,8 +272,8 @@ bool inTaskShown(Ex ex)
     const Window &w = windowOf(ex);
     return !in<QLabel>(ex, w.right)->isVisible() && !in<QLabel>(ex, w.wrong)->isVisible() &&
            !in<QLabel>(ex, w.correctLabel)->isVisible() &&
-           !in<QWidget>(ex, w.correct)->isVisible() && in<QPushButton>(ex, "BitBtn1")->isEnabled() &&
-           answerInput(ex)->isEnabled();
+           !in<QWidget>(ex, w.correct)->isVisible() &&
+           in<QPushButton>(ex, "BitBtn1")->isEnabled() && answerInput(ex)->isEnabled();
 }
 
 bool answerEmpty(Ex ex)
@@ -393,7 +392,8 @@ private slots:
         if (!right)
             typed[lastRow][lastCol] += 1;
         QList<QStringList> cells = asTexts(typed);
-        cells[0][0].insert(cells[0][0].startsWith('-') ? 1 : 0, "00");  // leading zeros are harmless
+        cells[0][0].insert(cells[0][0].startsWith('-') ? 1 : 0,
+                           "00");  // leading zeros are harmless
         typeAnswer(ex, cells);
         check(ex);  // the last cell's editor is still open: its text counts
 
@@ -638,7 +638,8 @@ private slots:
                 return false;
             // Keys go to the open menu: its last item is "Как получено?".
             QTest::keyClick(menu, Qt::Key_Up);
-            if (!menu->activeAction() || menu->activeAction()->text() != QStringLiteral("Как получено?"))
+            if (!menu->activeAction() ||
+                menu->activeAction()->text() != QStringLiteral("Как получено?"))
                 return false;
             QTest::keyClick(menu, Qt::Key_Return);
             return true;
@@ -669,9 +670,10 @@ private slots:
                              wrong ? value + QStringLiteral(", неверно") : value);
                 }
             auto *right = in<StringGrid>(ex, w.correct);
-            QCOMPARE(QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
-                         QAccessible::Description),
-                     first);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
+                    QAccessible::Description),
+                first);
             clickCell(right, 1, 1);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
             QVERIFY(chooseHow());
@@ -1003,7 +1005,8 @@ private slots:
         open(ex);
         QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
         open(ex);
-        QTest::mouseClick(in<QWidget>(ex, order.first().toLatin1()), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(in<QWidget>(ex, order.first().toLatin1()), Qt::LeftButton, {},
+                          QPoint(3, 3));
         QWidget *window = in<QWidget>(ex, order.first().toLatin1())->window();
         for (int i = 1; i <= order.size(); ++i) {
             const bool onGrid = qobject_cast<StringGrid *>(window->focusWidget());

@@ -66,7 +66,8 @@ struct Fixture {
     }
     QAccessibleInterface *cellInterface(int col, int row) const
     {
-        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row - 1, col - 1);
+        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row - 1,
+                                                                                     col - 1);
     }
     // The tooltip the cell shows when the pointer rests on it.
     QString tooltip(int col, int row)
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), f.grid->cell(col, row));
         QCOMPARE(cell->text(QAccessible::Description), expected);
         QCOMPARE(f.tooltip(col, row), expected);  // the value fits: its explanation says it
-        QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(col).arg(row)} << QStringLiteral("%1,%2").arg(col).arg(row)));
+        QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(col).arg(row)}
+                           << QStringLiteral("%1,%2").arg(col).arg(row)));
     }
 
     // A value cut at the column's width leads the tooltip whole; an empty
@@ -200,7 +202,8 @@ private slots:
         QCOMPARE(f.cellInterface(3, 2)->text(QAccessible::Name), u("3, неверно"));
         QCOMPARE(f.cellInterface(2, 2)->text(QAccessible::Name), u("2"));
         QCOMPARE(f.cellInterface(1, 1)->text(QAccessible::Name), u("8"));
-        const QModelIndex wrong = f.grid->model()->index(1, 0), right = f.grid->model()->index(1, 1);
+        const QModelIndex wrong = f.grid->model()->index(1, 0),
+                          right = f.grid->model()->index(1, 1);
         QVERIFY(wrong.data(Qt::BackgroundRole).value<QColor>().isValid());
         QVERIFY(!right.data(Qt::BackgroundRole).isValid());
         QVERIFY(f.grid->isMarked(1, 2) && !f.grid->isMarked(2, 2));
@@ -284,13 +287,17 @@ private slots:
         Fixture f;
         f.field->setText(QStringLiteral("-2"));
         explain::explainField(
-            f.field, [](Form form) { return explain::task::determinant({{1, 2}, {3, 4}}, 2, form); },
+            f.field,
+            [](Form form) {
+                return explain::task::determinant({{1, 2}, {3, 4}}, 2, form);
+            },
             f.solution);
         const QString brief = u("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = 1·4 − 3·2 = −2");
         QCOMPARE(tooltipOf(f.field), brief);
         QTest::mouseClick(f.field, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.field));
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description), brief);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description),
+                 brief);
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu *menu = openMenu();
         QVERIFY(menu);
@@ -324,7 +331,8 @@ private slots:
         QLineEdit *out = mainWindow()->edit("Edit18");
         QCOMPARE(out->text(), QStringLiteral("-782"));
         // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
-        const QString brief = u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
+        const QString brief =
+            u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
         QCOMPARE(out->accessibleDescription(), brief);
@@ -352,40 +360,48 @@ private slots:
     void calculatorCells_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("fields");   // "Edit=text", in the order typed
+        QTest::addColumn<QStringList>("fields");  // "Edit=text", in the order typed
         QTest::addColumn<QString>("create");
         QTest::addColumn<QStringList>("inputs");   // "grid=row;row", cells blank-separated
         QTest::addColumn<QStringList>("numbers");  // fields typed before the result
         QTest::addColumn<QString>("compute");
-        QTest::addColumn<QString>("window");       // the result window, "" for the screen
+        QTest::addColumn<QString>("window");  // the result window, "" for the screen
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("explained");
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=2", "Edit2=1", "Edit3=5"} << "BitBtn25"
-                             << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26" << ""
+                             << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26"
+                             << ""
                              << "StringGrid2" << 2 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
         QTest::newRow("sum") << "N8" << QStringList{"Edit10=2", "Edit11=1"} << "BitBtn40"
                              << QStringList{"StringGrid6=1 2", "StringGrid7=3 6"} << QStringList{}
-                             << "BitBtn39" << "Formsum" << "StringGrid7" << 2 << 1
-                             << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
-        QTest::newRow("difference") << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
-                                    << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"}
-                                    << QStringList{} << "BitBtn55" << "Formrazn" << "StringGrid7"
-                                    << 2 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
+                             << "BitBtn39"
+                             << "Formsum"
+                             << "StringGrid7" << 2 << 1 << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
+        QTest::newRow("difference")
+            << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
+            << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"} << QStringList{} << "BitBtn55"
+            << "Formrazn"
+            << "StringGrid7" << 2 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
         QTest::newRow("product") << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"}
-                                 << "BitBtn45" << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
-                                 << QStringList{} << "BitBtn46" << "Formpro" << "StringGrid7" << 1 << 2
+                                 << "BitBtn45"
+                                 << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
+                                 << QStringList{} << "BitBtn46"
+                                 << "Formpro"
+                                 << "StringGrid7" << 1 << 2
                                  << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
-        QTest::newRow("transposition") << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
-                                       << QStringList{"StringGrid4=1 7"} << QStringList{}
-                                       << "BitBtn32" << "" << "StringGrid5" << 1 << 2
-                                       << u("aᵀ₂₁ = a₁₂ = 7");
+        QTest::newRow("transposition")
+            << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
+            << QStringList{"StringGrid4=1 7"} << QStringList{} << "BitBtn32"
+            << ""
+            << "StringGrid5" << 1 << 2 << u("aᵀ₂₁ = a₁₂ = 7");
         // Rows 1 and 2 of (1 2 / 3 4) exchanged: the 3 at row 1 came from row 2.
         QTest::newRow("swap") << "N19" << QStringList{"Edit19=2", "Edit20=2"} << "BitBtn19"
-                              << QStringList{"StringGrid13=1 2;3 4"} << QStringList{"Edit21=1", "Edit22=2"}
-                              << "BitBtn20" << "" << "StringGrid14" << 1 << 1
-                              << u("из строки 2, столбца 1: a₂₁ = 3");
+                              << QStringList{"StringGrid13=1 2;3 4"}
+                              << QStringList{"Edit21=1", "Edit22=2"} << "BitBtn20"
+                              << ""
+                              << "StringGrid14" << 1 << 1 << u("из строки 2, столбца 1: a₂₁ = 3");
     }
     void calculatorCells()
     {
@@ -407,7 +423,8 @@ private slots:
             QVERIFY(type(f.section('=', 0, 0).toLatin1(), f.section('=', 1)));
         click(create.toLatin1());
         for (const QString &in : inputs)
-            fill(mainWindow()->grid(in.section('=', 0, 0).toLatin1()), in.section('=', 1).split(';'));
+            fill(mainWindow()->grid(in.section('=', 0, 0).toLatin1()),
+                 in.section('=', 1).split(';'));
         for (const QString &f : numbers)
             QVERIFY(type(f.section('=', 0, 0).toLatin1(), f.section('=', 1)));
         click(compute.toLatin1());

@@ -30,7 +30,8 @@ void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(t
 
 // A grid of 3 x 3 body cells in a window of its own, shown.
 struct GridWindow {
-    explicit GridWindow(keys::KeyFilter filter = keys::KeyFilter::SignedDecimal, bool readOnly = false)
+    explicit GridWindow(keys::KeyFilter filter = keys::KeyFilter::SignedDecimal,
+                        bool readOnly = false)
     {
         window.resize(400, 200);
         grid = new StringGrid(&window);
@@ -124,7 +125,8 @@ private slots:
             << "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n13\t14\t15\t16" << 2 << 2
             << QStringList{"a b c", "d 1 2", "g 5 6"};
         QTest::newRow("spreadsheet lines: CR LF and a final break")
-            << "1\t2\r\n3\t4\r\n" << 1 << 2 << QStringList{"a b c", "1 2 f", "3 4 i"};
+            << "1\t2\r\n3\t4\r\n"
+            << 1 << 2 << QStringList{"a b c", "1 2 f", "3 4 i"};
         QTest::newRow("ragged lines fill what they have")
             << "1\n2\t3\t4" << 1 << 1 << QStringList{"1 b c", "2 3 4", "g h i"};
         QTest::newRow("a column") << "1\n2\n3" << 3 << 1 << QStringList{"a b 1", "d e 2", "g h 3"};
@@ -284,8 +286,8 @@ private slots:
         QVERIFY(mainWindow() && mainWindow()->isVisible());
         auto scalarScreen = [](const char *k) {
             mainWindow()->findChild<QAction *>("N5")->trigger();
-            for (const auto &[field, text] : {std::pair{"Edit1", "3"}, std::pair{"Edit2", "2"},
-                                              std::pair{"Edit3", k}}) {
+            for (const auto &[field, text] :
+                 {std::pair{"Edit1", "3"}, std::pair{"Edit2", "2"}, std::pair{"Edit3", k}}) {
                 QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
                 type(QString::fromLatin1(text));
             }

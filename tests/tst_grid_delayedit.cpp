@@ -19,7 +19,8 @@ constexpr int kInterval = 400;  // ms, a desktop's usual double-click interval
 // Sets the double-click interval for as long as it lives.
 class ClickInterval {
 public:
-    explicit ClickInterval(int ms) : saved_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    explicit ClickInterval(int ms)
+        : saved_(QGuiApplication::styleHints()->mouseDoubleClickInterval())
     {
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
     }
@@ -63,7 +64,10 @@ struct Window {
         second->show();
         other->setFocus();
     }
-    QLineEdit *editor() const { return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex())); }
+    QLineEdit *editor() const
+    {
+        return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    }
 
     QWidget window;
     QWidget *first, *second;
@@ -150,7 +154,8 @@ private slots:
         QVERIFY(intervalPassed());
         QVERIFY(!w_->editor());
         QWidget *f = QApplication::focusWidget();
-        QVERIFY2(f == w_->other, qPrintable("focus on " + (f ? widgetPath(f) : QStringLiteral("nothing"))));
+        QVERIFY2(f == w_->other,
+                 qPrintable("focus on " + (f ? widgetPath(f) : QStringLiteral("nothing"))));
         typeKeys(QStringLiteral("5"));
         QCOMPARE(w_->other->text(), QStringLiteral("5"));
     }

@@ -76,10 +76,15 @@ struct GridWindow {
             return QStringLiteral("grid %1,%2")
                 .arg(grid->currentIndex().column() + 1)
                 .arg(grid->currentIndex().row() + 1);
-        return f == before ? QStringLiteral("before") : f == after ? QStringLiteral("after") : QStringLiteral("?");
+        return f == before  ? QStringLiteral("before")
+               : f == after ? QStringLiteral("after")
+                            : QStringLiteral("?");
     }
     QLineEdit *editor() const { return grid->findChild<QLineEdit *>(); }
-    QImage shot(int col, int row) const { return grid->viewport()->grab(cellRect(col, row)).toImage(); }
+    QImage shot(int col, int row) const
+    {
+        return grid->viewport()->grab(cellRect(col, row)).toImage();
+    }
 
     QWidget window;
     QLineEdit *before;
@@ -140,13 +145,15 @@ private slots:
                 type(QString::number(i));
                 QVERIFY(w.editor());
             }
-            key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            key(forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                forward ? Qt::NoModifier : Qt::ShiftModifier);
             QCOMPARE(w.focus(), path[i]);
             QVERIFY(!w.editor() || !w.editor()->isVisible());
         }
         if (typing) {
             // Cells typed into, in the order of the path: 1, 2, 3, 4.
-            const QStringList cells = forward ? QStringList{"1", "2", "3", "4"} : QStringList{"4", "3", "2", "1"};
+            const QStringList cells =
+                forward ? QStringList{"1", "2", "3", "4"} : QStringList{"4", "3", "2", "1"};
             QCOMPARE((QStringList{w.grid->cell(1, 1), w.grid->cell(2, 1), w.grid->cell(1, 2),
                                   w.grid->cell(2, 2)}),
                      cells);
@@ -244,8 +251,8 @@ private slots:
                 QFontMetrics(w.grid->font()).horizontalAdvance(QStringLiteral("строка три")));
         for (const auto &[col, row] : {std::pair{2, 3}, std::pair{3, 2}}) {
             const QString text = w.grid->cell(col, row);
-            QVERIFY(QFontMetrics(w.grid->font()).elidedText(text, Qt::ElideRight, textWidth(*w.grid, col)) ==
-                    text);
+            QVERIFY(QFontMetrics(w.grid->font())
+                        .elidedText(text, Qt::ElideRight, textWidth(*w.grid, col)) == text);
             // The cell looks the same as in a column far too wide for it.
             const QImage fitted = w.shot(col, row);
             const int width = w.grid->columnWidth(col - 1);
@@ -298,9 +305,11 @@ private slots:
         w.clickCell(3, 2);
         type(QStringLiteral("8"));
         QVERIFY(w.editor());
-        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QAccessibleInterface *edit =
+            QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         QCOMPARE(edit->role(), QAccessible::EditableText);
-        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Исходная матрица, строка 2, столбец 3"));
+        QCOMPARE(edit->text(QAccessible::Name),
+                 QStringLiteral("Исходная матрица, строка 2, столбец 3"));
     }
 
     void numberHeaders()
@@ -355,10 +364,13 @@ private slots:
             ui::showErrorBox(nullptr, QStringLiteral("1"));
         QCOMPARE(seen, title);
         const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const int text =
-            QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont)).horizontalAdvance(title);
-        QVERIFY2(width >= text + 4 * bar, qPrintable(QStringLiteral("%1 px for a %2 px title and %3 px buttons")
-                                                         .arg(width).arg(text).arg(bar)));
+        const int text = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::TitleFont))
+                             .horizontalAdvance(title);
+        QVERIFY2(width >= text + 4 * bar,
+                 qPrintable(QStringLiteral("%1 px for a %2 px title and %3 px buttons")
+                                .arg(width)
+                                .arg(text)
+                                .arg(bar)));
     }
 };
 

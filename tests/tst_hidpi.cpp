@@ -68,7 +68,8 @@ QList<QRect> textInk(const QStringList &lines, const QFont &font, QSize size, Qt
             left = (size.width() - advance) / 2;
         else if (a & Qt::AlignRight)
             left = size.width() - pad - advance;
-        ink << fm.tightBoundingRect(lines[i]).translated(left, top + int(i) * fm.lineSpacing() + fm.ascent());
+        ink << fm.tightBoundingRect(lines[i]).translated(left, top + int(i) * fm.lineSpacing() +
+                                                                   fm.ascent());
     }
     return ink;
 }
@@ -87,11 +88,14 @@ QList<QRect> inkRects(const QWidget *w)
 {
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         if (!l->pixmap().isNull())
-            return {aligned(l->geometry(), l->pixmap().deviceIndependentSize().toSize(), l->alignment())};
-        return moved(textInk(l->text().split('\n'), l->font(), l->size(), l->alignment()), l->pos());
+            return {aligned(l->geometry(), l->pixmap().deviceIndependentSize().toSize(),
+                            l->alignment())};
+        return moved(textInk(l->text().split('\n'), l->font(), l->size(), l->alignment()),
+                     l->pos());
     }
     if (auto *m = qobject_cast<const Memo *>(w))
-        return moved(textInk(m->lines(), m->font(), m->size(), m->alignment() | Qt::AlignTop, Memo::kPadding),
+        return moved(textInk(m->lines(), m->font(), m->size(), m->alignment() | Qt::AlignTop,
+                             Memo::kPadding),
                      m->pos());
     return {w->geometry()};
 }
@@ -117,7 +121,8 @@ QString cut(const QWidget *w)
     if (!w->parentWidget()->rect().contains(ink))
         return QStringLiteral("shows %1 outside its parent").arg(showRect(ink));
     if (!w->geometry().contains(ink))
-        return QStringLiteral("shows %1 outside its box %2").arg(showRect(ink), showRect(w->geometry()));
+        return QStringLiteral("shows %1 outside its box %2")
+            .arg(showRect(ink), showRect(w->geometry()));
     if (auto *b = qobject_cast<const QPushButton *>(w)) {
         QStyleOptionButton opt;
         opt.initFrom(b);
@@ -135,12 +140,17 @@ QString cut(const QWidget *w)
     if (auto *r = qobject_cast<const QRadioButton *>(w)) {
         if (r->sizeHint().width() > r->width() || r->sizeHint().height() > r->height())
             return QStringLiteral("needs %1x%2, has %3x%4")
-                .arg(r->sizeHint().width()).arg(r->sizeHint().height()).arg(r->width()).arg(r->height());
+                .arg(r->sizeHint().width())
+                .arg(r->sizeHint().height())
+                .arg(r->width())
+                .arg(r->height());
         return {};
     }
     if (auto *e = qobject_cast<const QLineEdit *>(w)) {
         if (e->fontMetrics().height() > e->height())
-            return QStringLiteral("a line needs %1 of %2").arg(e->fontMetrics().height()).arg(e->height());
+            return QStringLiteral("a line needs %1 of %2")
+                .arg(e->fontMetrics().height())
+                .arg(e->height());
     }
     return {};
 }
@@ -247,8 +257,9 @@ private slots:
                         for (const QRect &a : inkRects(siblings[i]))
                             for (const QRect &b : inkRects(siblings[j]))
                                 if (a.intersects(b))
-                                    faults << widgetPath(siblings[i]) + " and " + siblings[j]->objectName() +
-                                                  " overlap at " + showRect(a & b);
+                                    faults << widgetPath(siblings[i]) + " and " +
+                                                  siblings[j]->objectName() + " overlap at " +
+                                                  showRect(a & b);
                     }
         }
         for (const QString &f : std::as_const(faults))

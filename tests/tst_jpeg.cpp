@@ -98,7 +98,10 @@ void TestJpeg::embeddedPicturesDecode()
 
     QVERIFY2(one.width() <= box.width() && one.height() <= box.height(),
              qPrintable(QStringLiteral("%1x%2 picture in a %3x%4 box")
-                            .arg(one.width()).arg(one.height()).arg(box.width()).arg(box.height())));
+                            .arg(one.width())
+                            .arg(one.height())
+                            .arg(box.width())
+                            .arg(box.height())));
     QVERIFY(qAbs(two.width() - 2 * one.width()) <= 1);
     QVERIFY(qAbs(two.height() - 2 * one.height()) <= 1);
 
@@ -126,8 +129,10 @@ void TestJpeg::knownContent_data()
     QTest::addColumn<int>("format");  // QImage::Format
 
     QTest::newRow("grey") << blocks(64, 48, false) << false << int(QImage::Format_Grayscale8);
-    QTest::newRow("colour, odd size") << blocks(61, 35, true) << false << int(QImage::Format_RGB888);
-    QTest::newRow("colour, progressive") << blocks(96, 64, true) << true << int(QImage::Format_RGB888);
+    QTest::newRow("colour, odd size")
+        << blocks(61, 35, true) << false << int(QImage::Format_RGB888);
+    QTest::newRow("colour, progressive")
+        << blocks(96, 64, true) << true << int(QImage::Format_RGB888);
 }
 
 void TestJpeg::knownContent()
@@ -145,7 +150,8 @@ void TestJpeg::knownContent()
     writer.setProgressiveScanWrite(progressive);
     // Qt's JPEG plugin comes with Qt itself here: a writer that fails means a
     // broken machine, which must not pass as a skipped test.
-    QVERIFY2(writer.write(source), qPrintable("Qt's JPEG writer made no test picture: " + writer.errorString()));
+    QVERIFY2(writer.write(source),
+             qPrintable("Qt's JPEG writer made no test picture: " + writer.errorString()));
 
     QString error;
     const QImage decoded = decodeJpeg(data, &error);
@@ -156,10 +162,13 @@ void TestJpeg::knownContent()
         for (int x = 8; x < source.width(); x += 16) {
             const QColor want = source.pixelColor(x, y);
             const QColor got = decoded.pixelColor(x, y);
-            const int diff = qMax(qMax(qAbs(want.red() - got.red()), qAbs(want.green() - got.green())),
-                                  qAbs(want.blue() - got.blue()));
+            const int diff =
+                qMax(qMax(qAbs(want.red() - got.red()), qAbs(want.green() - got.green())),
+                     qAbs(want.blue() - got.blue()));
             QVERIFY2(diff <= 12, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
-                                                .arg(x).arg(y).arg(got.name(), want.name())));
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(got.name(), want.name())));
         }
 }
 
@@ -177,7 +186,8 @@ void TestJpeg::damagedDataFails_data()
     huge[frame + 1] = huge[frame + 3] = char(0x60);
 
     QTest::newRow("empty") << QByteArray() << "empty";
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a, or rather no picture at all") << "Not a JPEG";
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, or rather no picture at all")
+                                << "Not a JPEG";
     QTest::newRow("start and end markers only") << QByteArray("\xFF\xD8\xFF\xD9", 4) << "no image";
     QTest::newRow("cut in the header") << good.left(frame + 4) << "Premature end";
     QTest::newRow("cut in the scan") << good.left(good.size() / 2) << "Premature end";

@@ -27,6 +27,7 @@ struct Field {
 };
 
 // Every filtered input of the main window.
+// clang-format off
 constexpr Field kFields[] = {
     {"Edit1", KeyFilter::Digit, 2},
     {"Edit2", KeyFilter::Digit, 2},
@@ -59,6 +60,7 @@ constexpr Field kFields[] = {
     {"Edit22", KeyFilter::Digit, 2},
     {"StringGrid13", KeyFilter::SignedDecimal, 0},
 };
+// clang-format on
 
 enum class Which { All, Grids };
 
@@ -75,10 +77,7 @@ void addFields(Which which)
 }
 
 // What a field keeps of `text` under its length limit.
-QString limited(const QString &text, int limit)
-{
-    return limit > 0 ? text.left(limit) : text;
-}
+QString limited(const QString &text, int limit) { return limit > 0 ? text.left(limit) : text; }
 
 // The expected text for a digit field or a signed-decimal one.
 QString pick(KeyFilter f, const char *digit, const char *signedDecimal)
@@ -96,12 +95,9 @@ constexpr CtrlForm kCtrlForms[] = {CtrlForm::QTest, CtrlForm::X11, CtrlForm::X11
 const char *formName(CtrlForm form)
 {
     switch (form) {
-    case CtrlForm::QTest:
-        return "QTest";
-    case CtrlForm::X11:
-        return "X11";
-    case CtrlForm::X11Russian:
-        return "X11 Russian layout";
+    case CtrlForm::QTest: return "QTest";
+    case CtrlForm::X11: return "X11";
+    case CtrlForm::X11Russian: return "X11 Russian layout";
     }
     return "";
 }
@@ -187,15 +183,9 @@ public:
         };
         const auto k = Qt::Key(Qt::Key_A + (letter - 'a'));
         switch (form) {
-        case CtrlForm::QTest:
-            key(k, Qt::ControlModifier);
-            break;
-        case CtrlForm::X11:
-            keyAs(k, Qt::ControlModifier, QString(QChar(letter - 'a' + 1)));
-            break;
-        case CtrlForm::X11Russian:
-            keyAs(k, Qt::ControlModifier, russian.value(letter));
-            break;
+        case CtrlForm::QTest: key(k, Qt::ControlModifier); break;
+        case CtrlForm::X11: keyAs(k, Qt::ControlModifier, QString(QChar(letter - 'a' + 1))); break;
+        case CtrlForm::X11Russian: keyAs(k, Qt::ControlModifier, russian.value(letter)); break;
         }
     }
 
@@ -269,15 +259,9 @@ void TestKeyFilter::init()
     QGuiApplication::clipboard()->clear();
 }
 
-void TestKeyFilter::cleanup()
-{
-    VERIFY_NO_STRAY_BOX();
-}
+void TestKeyFilter::cleanup() { VERIFY_NO_STRAY_BOX(); }
 
-void TestKeyFilter::cleanupTestCase()
-{
-    closeWindowSet();
-}
+void TestKeyFilter::cleanupTestCase() { closeWindowSet(); }
 
 void TestKeyFilter::typedCharFromQTest_data()
 {
@@ -355,18 +339,19 @@ void TestKeyFilter::typedCharFromX11_data()
     QTest::newRow("Home") << int(Qt::Key_Home) << none << s("") << 0;
     // On a Russian layout the key of the full stop and comma types them the
     // other way round from a Latin one; the character counts, not the key.
-    QTest::newRow("Russian layout: full stop") << int(Qt::Key_Period) << none << s(".") << int(u'.');
-    QTest::newRow("Russian layout: Shift gives comma") << int(Qt::Key_Comma) << shift << s(",")
-                                                       << int(u',');
-    QTest::newRow("key code says comma, text full stop") << int(Qt::Key_Comma) << none << s(".")
-                                                         << int(u'.');
-    QTest::newRow("key code says slash, text comma") << int(Qt::Key_Slash) << none << s(",")
-                                                     << int(u',');
+    QTest::newRow("Russian layout: full stop")
+        << int(Qt::Key_Period) << none << s(".") << int(u'.');
+    QTest::newRow("Russian layout: Shift gives comma")
+        << int(Qt::Key_Comma) << shift << s(",") << int(u',');
+    QTest::newRow("key code says comma, text full stop")
+        << int(Qt::Key_Comma) << none << s(".") << int(u'.');
+    QTest::newRow("key code says slash, text comma")
+        << int(Qt::Key_Slash) << none << s(",") << int(u',');
     QTest::newRow("Alt+a") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier) << s("a")
                            << int(u'a');
-    QTest::newRow("AltGr as Ctrl+Alt") << int(Qt::Key_Q)
-                                       << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-                                       << s("@") << int(u'@');
+    QTest::newRow("AltGr as Ctrl+Alt")
+        << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << s("@")
+        << int(u'@');
     QTest::newRow("Ctrl+5") << int(Qt::Key_5) << ctrl << s("5") << 0;
     QTest::newRow("Cyrillic be") << int(0x411) << none << s("б") << int(u'б');
 }
@@ -501,7 +486,8 @@ void TestKeyFilter::clipboardShortcuts()
         // Pasted text is not filtered, only cut to the length limit.
         clipboard->setText(QStringLiteral("-1,5x"));
         t.ctrl('v', form);
-        QVERIFY2(t.text() == limited(QStringLiteral("-1,5x"), limit), (where + ": " + t.text().toUtf8()).constData());
+        QVERIFY2(t.text() == limited(QStringLiteral("-1,5x"), limit),
+                 (where + ": " + t.text().toUtf8()).constData());
 
         // Copy and cut of a selection do nothing.
         t.key(Qt::Key_Home);

@@ -55,20 +55,27 @@ QStringList leaving(QWidget *container)
             for (const QString &line : memo->lines())
                 widest = std::max(widest, memo->lineWidth(line));
             box.setSize({widest, memo->textHeight()});
-        } else if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) {
+        } else if (const auto *label = qobject_cast<const QLabel *>(w);
+                   label && !label->text().isEmpty()) {
             // So may a label's box; the ink of the text it shows must not.
             const QFontMetrics fm(label->font());
-            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const int flags =
+                int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
             const QRect lines = fm.boundingRect(label->contentsRect(), flags, label->text());
             if (label->wordWrap() || label->text().contains(u'\n'))
                 box = lines.translated(box.topLeft());
             else
                 box = fm.tightBoundingRect(label->text())
-                          .translated(box.topLeft() + QPoint(lines.left(), lines.top() + fm.ascent()));
+                          .translated(box.topLeft() +
+                                      QPoint(lines.left(), lines.top() + fm.ascent()));
         }
         if (!container->rect().contains(box))
             out << QStringLiteral("%1 at %2,%3 %4x%5")
-                       .arg(widgetPath(w)).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+                       .arg(widgetPath(w))
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height());
     }
     return out;
 }
@@ -159,15 +166,24 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Formsum") << "Formsum" << "Сумма матриц";
-        QTest::newRow("Formpro") << "Formpro" << "Произведение матриц";
-        QTest::newRow("Formrazn") << "Formrazn" << "Разность матриц";
-        QTest::newRow("Formavtor") << "Formavtor" << "Авторы";
-        QTest::newRow("Prov1") << "Prov1" << "Проверь себя";
-        QTest::newRow("Form2") << "Form2" << "Проверь себя";
-        QTest::newRow("Form3") << "Form3" << "Проверь себя";
-        QTest::newRow("Form4") << "Form4" << "Проверь себя";
-        QTest::newRow("Form5") << "Form5" << "Проверь себя";
+        QTest::newRow("Formsum") << "Formsum"
+                                 << "Сумма матриц";
+        QTest::newRow("Formpro") << "Formpro"
+                                 << "Произведение матриц";
+        QTest::newRow("Formrazn") << "Formrazn"
+                                  << "Разность матриц";
+        QTest::newRow("Formavtor") << "Formavtor"
+                                   << "Авторы";
+        QTest::newRow("Prov1") << "Prov1"
+                               << "Проверь себя";
+        QTest::newRow("Form2") << "Form2"
+                               << "Проверь себя";
+        QTest::newRow("Form3") << "Form3"
+                               << "Проверь себя";
+        QTest::newRow("Form4") << "Form4"
+                               << "Проверь себя";
+        QTest::newRow("Form5") << "Form5"
+                               << "Проверь себя";
     }
     // Each secondary window: its caption, a fixed size that holds every one
     // of its controls, a tool window without minimise and maximise.
@@ -187,7 +203,8 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());  // not resizable
         QCOMPARE(w->size(), w->minimumSize());
         QCOMPARE(w->windowType(), Qt::Tool);
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     void mainWindowFrame()
@@ -246,29 +263,24 @@ private slots:
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("cleans");
         const QList<std::pair<const char *, int>> items = {
-            {"N12", 2}, {"N13", 3}, {"N14", 4}, {"N15", 5}, {"N16", 6}, {"N17", 18},
-            {"N20", 7}, {"N201", 8}, {"N5", 9}, {"N6", 10}, {"N7", 11}, {"N8", 12},
+            {"N12", 2}, {"N13", 3},  {"N14", 4},  {"N15", 5}, {"N16", 6}, {"N17", 18},
+            {"N20", 7}, {"N201", 8}, {"N5", 9},   {"N6", 10}, {"N7", 11}, {"N8", 12},
             {"N9", 13}, {"N10", 14}, {"N11", 15}, {"N19", 16}};
         for (const auto &[name, to] : items) {
             for (int from : {1, 17, 9, to})
                 QTest::addRow("%s from %d", name, from) << from << name << to << true;
         }
         const QList<std::tuple<int, const char *, int, bool>> buttons = {
-            {1, "BitBtn31", 17, false},  {17, "BitBtn57", 3, false},
-            {2, "BitBtn3", 17, true},    {8, "BitBtn59", 17, true},
-            {3, "BitBtn5", 17, true},    {3, "BitBtn6", 9, false},
-            {4, "BitBtn8", 17, true},    {4, "BitBtn9", 11, false},
-            {5, "BitBtn11", 17, true},   {5, "BitBtn12", 12, false},
-            {6, "BitBtn15", 17, true},   {6, "BitBtn13", 13, false},
-            {18, "BitBtn61", 17, true},  {18, "BitBtn62", 14, false},
-            {7, "BitBtn18", 17, true},   {7, "BitBtn16", 15, false},
-            {9, "BitBtn23", 17, true},   {9, "BitBtn22", 3, true},
-            {10, "BitBtn28", 17, true},  {11, "BitBtn34", 17, true},
-            {11, "BitBtn41", 4, true},   {12, "BitBtn37", 17, true},
-            {12, "BitBtn38", 5, true},   {13, "BitBtn43", 17, true},
-            {13, "BitBtn44", 6, true},   {14, "BitBtn49", 17, true},
-            {14, "BitBtn47", 18, true},  {15, "BitBtn52", 17, true},
-            {15, "BitBtn50", 7, true},   {16, "BitBtn58", 17, true},
+            {1, "BitBtn31", 17, false}, {17, "BitBtn57", 3, false},  {2, "BitBtn3", 17, true},
+            {8, "BitBtn59", 17, true},  {3, "BitBtn5", 17, true},    {3, "BitBtn6", 9, false},
+            {4, "BitBtn8", 17, true},   {4, "BitBtn9", 11, false},   {5, "BitBtn11", 17, true},
+            {5, "BitBtn12", 12, false}, {6, "BitBtn15", 17, true},   {6, "BitBtn13", 13, false},
+            {18, "BitBtn61", 17, true}, {18, "BitBtn62", 14, false}, {7, "BitBtn18", 17, true},
+            {7, "BitBtn16", 15, false}, {9, "BitBtn23", 17, true},   {9, "BitBtn22", 3, true},
+            {10, "BitBtn28", 17, true}, {11, "BitBtn34", 17, true},  {11, "BitBtn41", 4, true},
+            {12, "BitBtn37", 17, true}, {12, "BitBtn38", 5, true},   {13, "BitBtn43", 17, true},
+            {13, "BitBtn44", 6, true},  {14, "BitBtn49", 17, true},  {14, "BitBtn47", 18, true},
+            {15, "BitBtn52", 17, true}, {15, "BitBtn50", 7, true},   {16, "BitBtn58", 17, true},
         };
         for (const auto &[from, name, to, cleans] : buttons)
             QTest::addRow("%s on Panel%d", name, from) << from << name << to << cleans;
@@ -315,7 +327,8 @@ private slots:
         for (QPushButton *b : difference)
             hand.insert(b);
         for (QPushButton *b : screenPanel(16)->findChildren<QPushButton *>())
-            if (caption(b) == QStringLiteral("Создать матрицу") || caption(b) == QStringLiteral("Результат"))
+            if (caption(b) == QStringLiteral("Создать матрицу") ||
+                caption(b) == QStringLiteral("Результат"))
                 hand.insert(b);
         for (QPushButton *b : screenPanel(9)->findChildren<QPushButton *>())
             if (caption(b) == QStringLiteral("Выход"))
@@ -387,7 +400,8 @@ private slots:
         QCOMPARE(visibleScreens(), QList<int>{17});
         int checked = 0;
         for (int i = 1; i <= 8; ++i)
-            checked += mainWindow()->radio(QStringLiteral("RadioButton%1").arg(i).toLatin1())->isChecked();
+            checked +=
+                mainWindow()->radio(QStringLiteral("RadioButton%1").arg(i).toLatin1())->isChecked();
         QCOMPARE(checked, 1);
         QVERIFY(mainWindow()->radio(radio.toLatin1())->isChecked());
         activate("BitBtn57");
@@ -398,11 +412,16 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("N18") << "N18" << "Prov1";
-        QTest::newRow("N23") << "N23" << "Form2";
-        QTest::newRow("N3") << "N3" << "Form3";
-        QTest::newRow("N21") << "N21" << "Form4";
-        QTest::newRow("N22") << "N22" << "Form5";
+        QTest::newRow("N18") << "N18"
+                             << "Prov1";
+        QTest::newRow("N23") << "N23"
+                             << "Form2";
+        QTest::newRow("N3") << "N3"
+                            << "Form3";
+        QTest::newRow("N21") << "N21"
+                             << "Form4";
+        QTest::newRow("N22") << "N22"
+                             << "Form5";
     }
     void exerciseWindowHidesAndRestoresMainWindow()
     {
@@ -498,7 +517,8 @@ private slots:
             QCOMPARE(g->cell(0, 1), QStringLiteral("1"));  // headers stay
             QCOMPARE(g->cell(1, 0), QStringLiteral("1"));
             QCOMPARE(g->colCount(), 4);
-            const bool result = QStringList{"StringGrid2", "StringGrid5", "StringGrid14"}.contains(g->objectName());
+            const bool result =
+                QStringList{"StringGrid2", "StringGrid5", "StringGrid14"}.contains(g->objectName());
             QCOMPARE(g->isReadOnly(), result);
         }
         for (const char *create : {"BitBtn25", "BitBtn30", "BitBtn35", "BitBtn40", "BitBtn45",
@@ -526,12 +546,14 @@ private slots:
     void fieldsAreNamedByTheirPrompts()
     {
         const QList<std::pair<const char *, const char *>> pairs = {
-            {"Label20", "Edit1"}, {"Label23", "Edit3"}, {"Label36", "Edit6"},
+            {"Label20", "Edit1"},  {"Label23", "Edit3"},  {"Label36", "Edit6"},
             {"Label77", "Edit17"}, {"Label82", "Edit18"}, {"Label19", "Edit21"}};
         for (const auto &[label, field] : pairs)
             QCOMPARE(mainWindow()->label(label)->buddy(), mainWindow()->edit(field));
-        QCOMPARE(mainWindow()->grid("StringGrid2")->accessibleName(), QStringLiteral("Полученный результат"));
-        QCOMPARE(mainWindow()->grid("StringGrid7")->accessibleName(), QStringLiteral("Исходная матрица В"));
+        QCOMPARE(mainWindow()->grid("StringGrid2")->accessibleName(),
+                 QStringLiteral("Полученный результат"));
+        QCOMPARE(mainWindow()->grid("StringGrid7")->accessibleName(),
+                 QStringLiteral("Исходная матрица В"));
     }
 
     void titlesFitTheirBoxes()
@@ -547,19 +569,35 @@ private slots:
     // a key can never press a control of a hidden one.
     void keysAfterScreenSwitchStayOnTheShownScreen_data()
     {
-        QTest::addColumn<QString>("before");   // menu item to start from, or empty
-        QTest::addColumn<QString>("button");   // clicked with the mouse
-        QTest::addColumn<QString>("item");     // then chosen from the menu
+        QTest::addColumn<QString>("before");  // menu item to start from, or empty
+        QTest::addColumn<QString>("button");  // clicked with the mouse
+        QTest::addColumn<QString>("item");    // then chosen from the menu
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("key");
-        QTest::newRow("theory В меню, scalar, Space") << "N15" << "BitBtn11" << "N5" << 9 << int(Qt::Key_Space);
-        QTest::newRow("theory В меню, scalar, Enter") << "N15" << "BitBtn11" << "N5" << 9 << int(Qt::Key_Return);
-        QTest::newRow("title Далее, theory, Enter") << "" << "BitBtn31" << "N12" << 2 << int(Qt::Key_Return);
-        QTest::newRow("title Далее, swap, Space") << "" << "BitBtn31" << "N19" << 16 << int(Qt::Key_Space);
-        QTest::newRow("chooser Далее, sum, Space") << "N5" << "BitBtn23" << "N8" << 12 << int(Qt::Key_Space);
-        QTest::newRow("Теория, swap, Enter") << "N5" << "BitBtn22" << "N19" << 16 << int(Qt::Key_Return);
-        QTest::newRow("Упражнение, kinds, Space") << "N13" << "BitBtn6" << "N201" << 8 << int(Qt::Key_Space);
-        QTest::newRow("calculator В меню, minmax, Enter") << "N11" << "BitBtn52" << "N6" << 10 << int(Qt::Key_Return);
+        QTest::newRow("theory В меню, scalar, Space") << "N15"
+                                                      << "BitBtn11"
+                                                      << "N5" << 9 << int(Qt::Key_Space);
+        QTest::newRow("theory В меню, scalar, Enter") << "N15"
+                                                      << "BitBtn11"
+                                                      << "N5" << 9 << int(Qt::Key_Return);
+        QTest::newRow("title Далее, theory, Enter") << ""
+                                                    << "BitBtn31"
+                                                    << "N12" << 2 << int(Qt::Key_Return);
+        QTest::newRow("title Далее, swap, Space") << ""
+                                                  << "BitBtn31"
+                                                  << "N19" << 16 << int(Qt::Key_Space);
+        QTest::newRow("chooser Далее, sum, Space") << "N5"
+                                                   << "BitBtn23"
+                                                   << "N8" << 12 << int(Qt::Key_Space);
+        QTest::newRow("Теория, swap, Enter") << "N5"
+                                             << "BitBtn22"
+                                             << "N19" << 16 << int(Qt::Key_Return);
+        QTest::newRow("Упражнение, kinds, Space") << "N13"
+                                                  << "BitBtn6"
+                                                  << "N201" << 8 << int(Qt::Key_Space);
+        QTest::newRow("calculator В меню, minmax, Enter") << "N11"
+                                                          << "BitBtn52"
+                                                          << "N6" << 10 << int(Qt::Key_Return);
     }
     void keysAfterScreenSwitchStayOnTheShownScreen()
     {
@@ -664,10 +702,10 @@ private slots:
                         return false;
             return true;
         };
-        QVERIFY(cleared(g1, 2, 3));   // m rows, n columns
-        QVERIFY(cleared(g9, 3, 1));   // n rows, p columns
-        QVERIFY(cleared(g12, 3, 3));  // n by n
-        writableWorkspace().rows = -1;                 // a bound below 1 clears nothing
+        QVERIFY(cleared(g1, 2, 3));     // m rows, n columns
+        QVERIFY(cleared(g9, 3, 1));     // n rows, p columns
+        QVERIFY(cleared(g12, 3, 3));    // n by n
+        writableWorkspace().rows = -1;  // a bound below 1 clears nothing
         g1->setCell(1, 1, "x");
         mainWindow()->resetScreens();
         QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));

@@ -57,7 +57,8 @@ const bool kTrace = qEnvironmentVariableIsSet("ZELGARIN_STORM_TRACE");  // every
 // 25 minutes, for slow machines.
 [[maybe_unused]] const bool kTimeoutSet = [] {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(1500000, kEvents * 60)));
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::max<quint64>(1500000, kEvents * 60)));
     return true;
 }();
 
@@ -68,11 +69,11 @@ const QString kAppTitle = QString::fromUtf8(app::kTitleUtf8);
 // with the application title and ending in a full stop.
 bool isProgramBox(const SeenBox &box)
 {
-    static const QStringList userErrors = {kEmpty,
-                                           QStringLiteral("Введите корректные данные"),
+    static const QStringList userErrors = {kEmpty, QStringLiteral("Введите корректные данные"),
                                            QStringLiteral("Ошибка ввода данных")};
     static const QRegularExpression uncaught(
-        QStringLiteral("\\A('.*' is not a valid (integer|floating point) value|Range check error)\\.\\z"),
+        QStringLiteral(
+            "\\A('.*' is not a valid (integer|floating point) value|Range check error)\\.\\z"),
         QRegularExpression::DotMatchesEverythingOption);
     if (box.icon != QMessageBox::Critical)
         return false;
@@ -85,18 +86,42 @@ bool isProgramBox(const SeenBox &box)
 // range, other scripts' digits, blocks copied from a spreadsheet, NUL.
 QStringList hostileTexts()
 {
-    return {QString(), QStringLiteral("-"), QStringLiteral(","), QStringLiteral("1,2,3"),
-            QStringLiteral("1-2"), QStringLiteral(" 5"), QStringLiteral("+5"), QStringLiteral("1e5"),
-            QStringLiteral("-5"), QStringLiteral("-1"), QStringLiteral("99999999999"),
-            QStringLiteral("2147483648"), QStringLiteral("-2147483649"), QString(10000, u'7'),
-            QStringLiteral("٣"), QStringLiteral("１２"), QStringLiteral("߃"), QStringLiteral("೩٤"),
-            QStringLiteral("1\t2\t3\n4\t5\t6\n"), QStringLiteral("1,5\t-2\r\n3\t4"),
-            QStringLiteral("12") + QChar(0) + QStringLiteral("3"), QString(QChar(0)),
-            QStringLiteral("1,79769313486232E308"), QStringLiteral("-1,79769313486233E308"),
-            QStringLiteral("4,94065645841247E-324"), QStringLiteral("1E-5"), QStringLiteral("-0"),
-            QStringLiteral("007"), QStringLiteral("0,0001"), QStringLiteral("Зелгарин"),
-            QStringLiteral("'%s'"), QStringLiteral("NAN"), QStringLiteral("INF"), QStringLiteral("\r\n"),
-            QStringLiteral("1.5"), QStringLiteral("0x10")};
+    return {QString(),
+            QStringLiteral("-"),
+            QStringLiteral(","),
+            QStringLiteral("1,2,3"),
+            QStringLiteral("1-2"),
+            QStringLiteral(" 5"),
+            QStringLiteral("+5"),
+            QStringLiteral("1e5"),
+            QStringLiteral("-5"),
+            QStringLiteral("-1"),
+            QStringLiteral("99999999999"),
+            QStringLiteral("2147483648"),
+            QStringLiteral("-2147483649"),
+            QString(10000, u'7'),
+            QStringLiteral("٣"),
+            QStringLiteral("１２"),
+            QStringLiteral("߃"),
+            QStringLiteral("೩٤"),
+            QStringLiteral("1\t2\t3\n4\t5\t6\n"),
+            QStringLiteral("1,5\t-2\r\n3\t4"),
+            QStringLiteral("12") + QChar(0) + QStringLiteral("3"),
+            QString(QChar(0)),
+            QStringLiteral("1,79769313486232E308"),
+            QStringLiteral("-1,79769313486233E308"),
+            QStringLiteral("4,94065645841247E-324"),
+            QStringLiteral("1E-5"),
+            QStringLiteral("-0"),
+            QStringLiteral("007"),
+            QStringLiteral("0,0001"),
+            QStringLiteral("Зелгарин"),
+            QStringLiteral("'%s'"),
+            QStringLiteral("NAN"),
+            QStringLiteral("INF"),
+            QStringLiteral("\r\n"),
+            QStringLiteral("1.5"),
+            QStringLiteral("0x10")};
 }
 
 QList<Key> keyTable()
@@ -133,7 +158,10 @@ public:
     int below(int n) { return n <= 0 ? 0 : int(engine_() % quint64(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T>
-    const T &pick(const QList<T> &list) { return list[below(int(list.size()))]; }
+    const T &pick(const QList<T> &list)
+    {
+        return list[below(int(list.size()))];
+    }
 
     // A matrix element as a pupil may type it, with the value it stands for:
     // up to two decimals, sometimes with leading or trailing zeros, a leading
@@ -234,11 +262,18 @@ Task scalarTask(Rng &rng)
             {result},
             [=]() -> QString {
                 if (workspace().rows != rows || workspace().cols != cols || workspace().factor != k)
-                    return QStringLiteral("workspace holds m %1, n %2, k %3").arg(workspace().rows).arg(workspace().cols).arg(workspace().factor);
+                    return QStringLiteral("workspace holds m %1, n %2, k %3")
+                        .arg(workspace().rows)
+                        .arg(workspace().cols)
+                        .arg(workspace().factor);
                 for (int i = 0; i < rows; ++i)
                     for (int j = 0; j < cols; ++j)
-                        if (const QString held = workspace().a(i, j).toExactString(); held != result.cells[i][j])
-                            return QStringLiteral("a[%1][%2] is %3, expected %4").arg(i).arg(j).arg(held, result.cells[i][j]);
+                        if (const QString held = workspace().a(i, j).toExactString();
+                            held != result.cells[i][j])
+                            return QStringLiteral("a[%1][%2] is %3, expected %4")
+                                .arg(i)
+                                .arg(j)
+                                .arg(held, result.cells[i][j]);
                 return {};
             }};
 }
@@ -287,7 +322,9 @@ std::function<QString()> dimensions(int rows, int cols)
 {
     return [=]() -> QString {
         if (workspace().rows != rows || workspace().cols != cols)
-            return QStringLiteral("workspace holds m %1, n %2").arg(workspace().rows).arg(workspace().cols);
+            return QStringLiteral("workspace holds m %1, n %2")
+                .arg(workspace().rows)
+                .arg(workspace().cols);
         return {};
     };
 }
@@ -297,17 +334,21 @@ std::function<QString()> dimensions(int rows, int cols)
 Task elementwiseTask(Rng &rng, bool sum)
 {
     const int rows = dimension(rng), cols = dimension(rng);
-    const Cells a = drawCells(rows, cols, [&] { return sum ? rng.integer(1000, false) : rng.element(); });
+    const Cells a =
+        drawCells(rows, cols, [&] { return sum ? rng.integer(1000, false) : rng.element(); });
     const Cells b = drawCells(rows, cols, [&] { return rng.element(); });
     const char *cf = sum ? "Edit10" : "Edit15";
     const char *rf = sum ? "Edit11" : "Edit16";
     return {{{cf, QString::number(cols)}, {rf, QString::number(rows)}},
             sum ? "BitBtn40" : "BitBtn53",
-            {typed(sum ? "StringGrid6" : "StringGrid10", a), typed(sum ? "StringGrid7" : "StringGrid11", b)},
+            {typed(sum ? "StringGrid6" : "StringGrid10", a),
+             typed(sum ? "StringGrid7" : "StringGrid11", b)},
             sum ? "BitBtn39" : "BitBtn55",
             {expected(sum ? "Formsum" : "Formrazn", "StringGrid7", rows, cols,
-                      [&](int i, int j) { return sum ? a[i][j].second + b[i][j].second
-                                                     : a[i][j].second + -b[i][j].second; })},
+                      [&](int i, int j) {
+                          return sum ? a[i][j].second + b[i][j].second
+                                     : a[i][j].second + -b[i][j].second;
+                      })},
             dimensions(rows, cols)};
 }
 
@@ -320,7 +361,9 @@ Task productTask(Rng &rng)
     const int m = dimension(rng), n = dimension(rng), p = dimension(rng);
     const Cells a = drawCells(m, n, [&] { return rng.integer(1000, true); });
     const Cells b = drawCells(n, p, [&] { return rng.integer(1000, true); });
-    return {{{"Edit13", QString::number(m)}, {"Edit12", QString::number(n)}, {"Edit14", QString::number(p)}},
+    return {{{"Edit13", QString::number(m)},
+             {"Edit12", QString::number(n)},
+             {"Edit14", QString::number(p)}},
             "BitBtn45",
             {typed("StringGrid8", a), typed("StringGrid9", b)},
             "BitBtn46",
@@ -342,7 +385,8 @@ Task transposeTask(Rng &rng)
             "BitBtn35",
             {typed("StringGrid4", a)},
             "BitBtn32",
-            {expected("Form1", "StringGrid5", cols, rows, [&](int i, int j) { return a[j][i].second; })},
+            {expected("Form1", "StringGrid5", cols, rows,
+                      [&](int i, int j) { return a[j][i].second; })},
             dimensions(rows, cols)};
 }
 
@@ -437,15 +481,20 @@ class TestStorm : public QObject {
     {
         return QStringLiteral("storm seed %1, event %2 (%3): %4\n  replay: ZELGARIN_STORM_SEED=%1 "
                               "ZELGARIN_STORM_EVENTS=%5\n  last events:\n    %6")
-            .arg(kSeed).arg(event_).arg(doing_, problem).arg(event_ + 1).arg(recent_.join("\n    "))
+            .arg(kSeed)
+            .arg(event_)
+            .arg(doing_, problem)
+            .arg(event_ + 1)
+            .arg(recent_.join("\n    "))
             .toUtf8();
     }
 
     void setCrashContext()
     {
-        std::snprintf(crashContext, sizeof crashContext, "seed %llu, event %llu: %s (replay with "
-                      "ZELGARIN_STORM_SEED=%llu ZELGARIN_STORM_EVENTS=%llu)", kSeed, event_,
-                      doing_.left(300).toUtf8().constData(), kSeed, event_ + 1);
+        std::snprintf(crashContext, sizeof crashContext,
+                      "seed %llu, event %llu: %s (replay with "
+                      "ZELGARIN_STORM_SEED=%llu ZELGARIN_STORM_EVENTS=%llu)",
+                      kSeed, event_, doing_.left(300).toUtf8().constData(), kSeed, event_ + 1);
     }
 
     // What the event under way does, for the reports.
@@ -468,7 +517,9 @@ class TestStorm : public QObject {
         for (const SeenBox &box : boxWatch->take()) {
             static const QRegularExpression quoted(QStringLiteral("\\A'.*'"),
                                                    QRegularExpression::DotMatchesEverythingOption);
-            ++boxes_[QString(box.text).replace(quoted, QStringLiteral("'…'")).replace(QStringLiteral("\r\n"), QStringLiteral(" "))];
+            ++boxes_[QString(box.text)
+                         .replace(quoted, QStringLiteral("'…'"))
+                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "))];
             if (!isProgramBox(box))
                 return QStringLiteral("a box not of the program: title \"%1\", text \"%2\"")
                     .arg(box.title, box.text.left(300));
@@ -486,10 +537,13 @@ class TestStorm : public QObject {
                 if (s->isVisibleTo(mainWindow()))
                     visible << s->objectName();
             if (visible.size() != 1)
-                return QStringLiteral("%1 screens visible: %2").arg(visible.size()).arg(visible.join(' '));
+                return QStringLiteral("%1 screens visible: %2")
+                    .arg(visible.size())
+                    .arg(visible.join(' '));
         }
         // Keys must not reach a control nobody sees.
-        if (QWidget *f = QApplication::focusWidget(); f && f->window()->isVisible() && !f->isVisible())
+        if (QWidget *f = QApplication::focusWidget();
+            f && f->window()->isVisible() && !f->isVisible())
             return "the focus is on a hidden control: " + ancestry(f);
         return {};
     }
@@ -578,7 +632,10 @@ class TestStorm : public QObject {
             const QPoint at = r.isEmpty() ? QPoint(rng_.below(view->viewport()->width()),
                                                    rng_.below(view->viewport()->height()))
                                           : r.center();
-            note(QStringLiteral("click into %1 at %2,%3").arg(w->objectName()).arg(at.x()).arg(at.y()));
+            note(QStringLiteral("click into %1 at %2,%3")
+                     .arg(w->objectName())
+                     .arg(at.x())
+                     .arg(at.y()));
             click(view->viewport(), at);
         } else {
             note("click into " + w->objectName());
@@ -606,10 +663,12 @@ class TestStorm : public QObject {
             return {};
         Key k = rng_.pick(keys);
         // Enter and Space press a focused button: never a "Выход".
-        if (isExitButton(to) && (k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.key == Qt::Key_Space))
+        if (isExitButton(to) &&
+            (k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.key == Qt::Key_Space))
             k = {Qt::Key_Tab, QString()};
-        note(QStringLiteral("key %1 \"%2\" to %3").arg(QKeySequence(k.key).toString(), k.text.toHtmlEscaped(),
-                                                       to->objectName() + " (" + to->metaObject()->className() + ")"));
+        note(QStringLiteral("key %1 \"%2\" to %3")
+                 .arg(QKeySequence(k.key).toString(), k.text.toHtmlEscaped(),
+                      to->objectName() + " (" + to->metaObject()->className() + ")"));
         sendKey(to, k, k.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         return {};
     }
@@ -622,9 +681,14 @@ class TestStorm : public QObject {
             return {};
         const QString text = rng_.pick(texts);
         QString shown = text.left(40);
-        shown.replace(QChar(0), QStringLiteral("\\0")).replace(u'\t', QStringLiteral("\\t")).replace(u'\n', QStringLiteral("\\n"));
-        note(QStringLiteral("paste \"%1\"%2 into %3").arg(shown, text.size() > 40 ? QStringLiteral("... (%1 chars)").arg(text.size()) : QString(),
-                                                          to->objectName() + " (" + to->metaObject()->className() + ")"));
+        shown.replace(QChar(0), QStringLiteral("\\0"))
+            .replace(u'\t', QStringLiteral("\\t"))
+            .replace(u'\n', QStringLiteral("\\n"));
+        note(QStringLiteral("paste \"%1\"%2 into %3")
+                 .arg(shown,
+                      text.size() > 40 ? QStringLiteral("... (%1 chars)").arg(text.size())
+                                       : QString(),
+                      to->objectName() + " (" + to->metaObject()->className() + ")"));
         QGuiApplication::clipboard()->setText(text);
         sendKey(to, {Qt::Key_V, QString(QChar(22))}, Qt::ControlModifier);
         return {};
@@ -693,7 +757,8 @@ class TestStorm : public QObject {
         StringGrid *grid = rng_.pick(grids);
         const int rows = std::min(grid->model()->rowCount(), 6);
         const int cols = std::min(grid->model()->columnCount(), 6);
-        note(QStringLiteral("fill %1 x %2 cells of %3").arg(cols).arg(rows).arg(grid->objectName()));
+        note(
+            QStringLiteral("fill %1 x %2 cells of %3").arg(cols).arg(rows).arg(grid->objectName()));
         for (int i = 0; i < rows; ++i)
             for (int j = 0; j < cols; ++j) {
                 if (const QString complaint = goToCell(grid, i, j); !complaint.isEmpty())
@@ -701,7 +766,8 @@ class TestStorm : public QObject {
                 if (openEditor(grid)) {  // a click on the selected cell opened it
                     // Select the text and erase it, as a user would a long one.
                     pressKey(Qt::Key_End);
-                    sendKey(QApplication::focusWidget(), {Qt::Key_Home, QString()}, Qt::ShiftModifier);
+                    sendKey(QApplication::focusWidget(), {Qt::Key_Home, QString()},
+                            Qt::ShiftModifier);
                     pressKey(Qt::Key_Backspace, QStringLiteral("\b"));
                 } else
                     pressKey(Qt::Key_Delete);
@@ -709,11 +775,13 @@ class TestStorm : public QObject {
                 if (r < 85) {
                     typeText(rng_.element().first);
                 } else if (r < 95) {
-                    typeText(rng_.pick(QStringList{QStringLiteral("-"), QStringLiteral(","), QStringLiteral("1-2"),
-                                                   QStringLiteral("1,2,3"), QStringLiteral("--1"), QStringLiteral(",-")}));
+                    typeText(rng_.pick(QStringList{QStringLiteral("-"), QStringLiteral(","),
+                                                   QStringLiteral("1-2"), QStringLiteral("1,2,3"),
+                                                   QStringLiteral("--1"), QStringLiteral(",-")}));
                 } else {
                     QGuiApplication::clipboard()->setText(rng_.pick(texts));
-                    sendKey(QApplication::focusWidget(), {Qt::Key_V, QString(QChar(22))}, Qt::ControlModifier);
+                    sendKey(QApplication::focusWidget(), {Qt::Key_V, QString(QChar(22))},
+                            Qt::ControlModifier);
                 }
             }
         if (rng_.chance(70))
@@ -756,7 +824,6 @@ class TestStorm : public QObject {
     // focused, by a click on it when it is in view, else by the arrow keys.
     QString goToCell(StringGrid *grid, int row, int col)
     {
-
         const QModelIndex target = grid->model()->index(row, col);
         const QRect inView = grid->visualRect(target).intersected(grid->viewport()->rect());
         if (!inView.isEmpty() && rng_.chance(60)) {
@@ -771,10 +838,11 @@ class TestStorm : public QObject {
                 if (openEditor(grid))
                     leaveEditor(grid);
             }
-            for (int guard = 0; guard < 400 && grid->currentIndex() != target && !openEditor(grid); ++guard) {
+            for (int guard = 0; guard < 400 && grid->currentIndex() != target && !openEditor(grid);
+                 ++guard) {
                 const QModelIndex at = grid->currentIndex();
-                pressKey(at.row() < row ? Qt::Key_Down
-                         : at.row() > row ? Qt::Key_Up
+                pressKey(at.row() < row      ? Qt::Key_Down
+                         : at.row() > row    ? Qt::Key_Up
                          : at.column() < col ? Qt::Key_Right
                                              : Qt::Key_Left);
             }
@@ -782,9 +850,13 @@ class TestStorm : public QObject {
         QWidget *f = QApplication::focusWidget();
         if (grid->currentIndex() != target || !(f == grid || (f && f == openEditor(grid))))
             return QStringLiteral("cannot reach cell %1,%2 of %3: current %4,%5, focus on %6")
-                .arg(col + 1).arg(row + 1).arg(grid->objectName())
-                .arg(grid->currentIndex().column() + 1).arg(grid->currentIndex().row() + 1)
-                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+                .arg(col + 1)
+                .arg(row + 1)
+                .arg(grid->objectName())
+                .arg(grid->currentIndex().column() + 1)
+                .arg(grid->currentIndex().row() + 1)
+                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("nothing"));
         return {};
     }
 
@@ -836,10 +908,16 @@ class TestStorm : public QObject {
             for (int i = 0; i < typed.cells.size(); ++i)
                 for (int j = 0; j < typed.cells[i].size(); ++j)
                     if (grid->cell(j + 1, i + 1) != typed.cells[i][j])
-                        return QStringLiteral("%1 cell %2,%3 holds \"%4\", typed \"%5\" (%6 x %7 typed)%8")
-                            .arg(typed.grid).arg(j + 1).arg(i + 1).arg(grid->cell(j + 1, i + 1), typed.cells[i][j])
-                            .arg(typed.cells[0].size()).arg(typed.cells.size())
-                            .arg(complaint.isEmpty() ? QString() : "; the result step said: " + complaint);
+                        return QStringLiteral(
+                                   "%1 cell %2,%3 holds \"%4\", typed \"%5\" (%6 x %7 typed)%8")
+                            .arg(typed.grid)
+                            .arg(j + 1)
+                            .arg(i + 1)
+                            .arg(grid->cell(j + 1, i + 1), typed.cells[i][j])
+                            .arg(typed.cells[0].size())
+                            .arg(typed.cells.size())
+                            .arg(complaint.isEmpty() ? QString()
+                                                     : "; the result step said: " + complaint);
         }
         if (!complaint.isEmpty())
             return "the result step complained: " + complaint;
@@ -853,17 +931,25 @@ class TestStorm : public QObject {
             QWidget *control = child<QWidget>(window, expected.control);
             if (auto *edit = qobject_cast<QLineEdit *>(control)) {
                 if (edit->text() != expected.cells[0][0])
-                    return QStringLiteral("%1 shows \"%2\", expected \"%3\"").arg(expected.control, edit->text(), expected.cells[0][0]);
+                    return QStringLiteral("%1 shows \"%2\", expected \"%3\"")
+                        .arg(expected.control, edit->text(), expected.cells[0][0]);
                 continue;
             }
             auto *grid = qobject_cast<StringGrid *>(control);
-            if (grid->rowCount() != expected.cells.size() + 1 || grid->colCount() != expected.cells[0].size() + 1)
-                return QStringLiteral("%1 has %2 x %3 cells").arg(expected.control).arg(grid->colCount()).arg(grid->rowCount());
+            if (grid->rowCount() != expected.cells.size() + 1 ||
+                grid->colCount() != expected.cells[0].size() + 1)
+                return QStringLiteral("%1 has %2 x %3 cells")
+                    .arg(expected.control)
+                    .arg(grid->colCount())
+                    .arg(grid->rowCount());
             for (int i = 0; i < expected.cells.size(); ++i)
                 for (int j = 0; j < expected.cells[i].size(); ++j)
                     if (grid->cell(j + 1, i + 1) != expected.cells[i][j])
                         return QStringLiteral("%1 cell %2,%3 shows \"%4\", expected \"%5\"")
-                            .arg(expected.control).arg(j + 1).arg(i + 1).arg(grid->cell(j + 1, i + 1), expected.cells[i][j]);
+                            .arg(expected.control)
+                            .arg(j + 1)
+                            .arg(i + 1)
+                            .arg(grid->cell(j + 1, i + 1), expected.cells[i][j]);
         }
         if (task.workspace)
             if (const QString complaint = task.workspace(); !complaint.isEmpty())
@@ -876,7 +962,8 @@ private slots:
     void initTestCase()
     {
         qInfo("storm seed %llu, %llu events, bound %llu ms, data check every %llu events "
-              "(ZELGARIN_STORM_SEED, ZELGARIN_STORM_EVENTS, ZELGARIN_STORM_BOUND_MS, ZELGARIN_STORM_CHECK_EVERY)",
+              "(ZELGARIN_STORM_SEED, ZELGARIN_STORM_EVENTS, ZELGARIN_STORM_BOUND_MS, "
+              "ZELGARIN_STORM_CHECK_EVERY)",
               kSeed, kEvents, kBoundMs, kCheckEvery);
         nameEventOnCrash();
         testHandler = qInstallMessageHandler(dropPlatformNoise);
@@ -897,12 +984,14 @@ private slots:
             const char *kind;
             QString (TestStorm::*event)();
         };
+        // clang-format off
         const Weighted events[] = {
             {24, "button", &TestStorm::clickButton}, {6, "menu", &TestStorm::clickMenu},
             {12, "field", &TestStorm::clickField},   {46, "key", &TestStorm::typeKey},
             {9, "paste", &TestStorm::paste},         {3, "close", &TestStorm::closeWindow},
             {5, "number", &TestStorm::typeNumber},    {2, "grid", &TestStorm::fillGrid},
         };
+        // clang-format on
         int total = 0;
         for (const Weighted &w : events)
             total += w.weight;
@@ -933,10 +1022,13 @@ private slots:
             kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         for (auto it = coverage_.cbegin(); it != coverage_.cend(); ++it)
             places << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        qInfo("%s", qPrintable(QStringLiteral("events by kind: %1\nevents by place: %2\nboxes answered: %3\n"
-                                              "%4 data checks passed, slowest event %5 ms (%6)")
-                                   .arg(kinds.join(", "), places.join(", "), boxes.join(", ")).arg(dataChecks_)
-                                   .arg(slowestMs_).arg(slowest_)));
+        qInfo("%s", qPrintable(QStringLiteral(
+                                   "events by kind: %1\nevents by place: %2\nboxes answered: %3\n"
+                                   "%4 data checks passed, slowest event %5 ms (%6)")
+                                   .arg(kinds.join(", "), places.join(", "), boxes.join(", "))
+                                   .arg(dataChecks_)
+                                   .arg(slowestMs_)
+                                   .arg(slowest_)));
 
         // A storm that cannot reach a screen tests nothing there.
         if (kEvents >= 5000)

@@ -23,7 +23,8 @@ private slots:
         QTest::addColumn<int>("bScale");
         QTest::addColumn<QString>("result");
         QTest::newRow("0,1 + 0,2") << qint64(1) << 1 << '+' << qint64(2) << 1 << "0,3";
-        QTest::newRow("952 + -999,57") << qint64(952) << 0 << '+' << qint64(-99957) << 2 << "-47,57";
+        QTest::newRow("952 + -999,57")
+            << qint64(952) << 0 << '+' << qint64(-99957) << 2 << "-47,57";
         QTest::newRow("0,05 + 0,95") << qint64(5) << 2 << '+' << qint64(95) << 2 << "1";
         QTest::newRow("-1,5 + 1,5") << qint64(-15) << 1 << '+' << qint64(15) << 1 << "0";
         QTest::newRow("1,5 · 0,02") << qint64(15) << 1 << '*' << qint64(2) << 2 << "0,03";
@@ -65,7 +66,8 @@ private slots:
         QTest::newRow("equal rows") << Rows{{1, 2, 3}, {4, 5, 6}, {1, 2, 3}} << qint64(0);
         // Triangular: 99 · (−98) · 97 · (−96) = 9702 · 9312
         QTest::newRow("order 4 triangular")
-            << Rows{{99, 5, -7, 3}, {0, -98, 11, 2}, {0, 0, 97, -4}, {0, 0, 0, -96}} << qint64(90345024);
+            << Rows{{99, 5, -7, 3}, {0, -98, 11, 2}, {0, 0, 97, -4}, {0, 0, 0, -96}}
+            << qint64(90345024);
     }
     void determinant()
     {

@@ -58,8 +58,9 @@ QRegion inkBox(const Memo *memo)
     int top = 0;
     for (const QString &line : memo->lines()) {
         const int advance = fm.horizontalAdvance(line);
-        const int left = memo->alignment() & Qt::AlignHCenter ? (memo->width() - advance) / 2
-                                                               : (memo->lineWidth(line) - advance) / 2;
+        const int left = memo->alignment() & Qt::AlignHCenter
+                             ? (memo->width() - advance) / 2
+                             : (memo->lineWidth(line) - advance) / 2;
         ink |= fm.tightBoundingRect(line).translated(memo->pos() + QPoint(left, top + fm.ascent()));
         top += fm.lineSpacing();
     }
@@ -70,8 +71,10 @@ QRegion inkBox(const Memo *memo)
 QRect inkBox(const QLabel *label)
 {
     const QFontMetrics fm(label->font());
-    const QRect line = fm.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
-    return fm.tightBoundingRect(label->text()).translated(label->pos() + QPoint(line.left(), line.top() + fm.ascent()));
+    const QRect line =
+        fm.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    return fm.tightBoundingRect(label->text())
+        .translated(label->pos() + QPoint(line.left(), line.top() + fm.ascent()));
 }
 
 // The other text blocks of the same parent whose ink meets this one's.
@@ -143,6 +146,7 @@ void TestTheory::screensShowTheirTexts_data()
     };
     // The Cyrillic А of the row matrix and а of "det A=а[1,1]" are escaped:
     // a Latin letter there is a fault these rows must catch.
+    // clang-format off
     const Row rows[] = {
         {2, "Memo1", "m*n"},
         {8, "Memo2", "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n])"},
@@ -167,6 +171,7 @@ void TestTheory::screensShowTheirTexts_data()
         {7, "Memo9", "M[i,1]"},
         {7, "Memo12", "n>=3"},
     };
+    // clang-format on
     for (const Row &r : rows)
         QTest::addRow("Panel%d %s %s", r.panel, r.widget, r.expected)
             << r.panel << QString::fromLatin1(r.widget) << QString::fromUtf8(r.expected)
@@ -229,7 +234,9 @@ void TestTheory::textBlocksFitAndLook()
     for (const QString &line : memo->lines())
         QVERIFY2(memo->lineWidth(line) <= memo->width(),
                  qPrintable(QStringLiteral("%1 px of %2: %3")
-                                .arg(memo->lineWidth(line)).arg(memo->width()).arg(line)));
+                                .arg(memo->lineWidth(line))
+                                .arg(memo->width())
+                                .arg(line)));
     QVERIFY2(memo->textHeight() <= memo->height(),
              qPrintable(QStringLiteral("%1 px of %2").arg(memo->textHeight()).arg(memo->height())));
 }
@@ -245,10 +252,14 @@ void TestTheory::titlesAreRedOneLineAtTheTop()
         const int inkWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
         const int centre = label->x() + inkWidth / 2;
         QVERIFY2(std::abs(centre - page->width() / 2) <= page->width() / 10,
-                 qPrintable(QStringLiteral("%1: centre at %2 of %3").arg(t.name).arg(centre).arg(page->width())));
+                 qPrintable(QStringLiteral("%1: centre at %2 of %3")
+                                .arg(t.name)
+                                .arg(centre)
+                                .arg(page->width())));
         // Clear of the page's text blocks.
         for (const Memo *memo : page->findChildren<Memo *>())
-            QVERIFY2(!inkBox(memo).intersects(inkBox(label)), qPrintable(QString(t.name) + " meets " + memo->objectName()));
+            QVERIFY2(!inkBox(memo).intersects(inkBox(label)),
+                     qPrintable(QString(t.name) + " meets " + memo->objectName()));
         QCOMPARE(label->palette().color(QPalette::WindowText), look::kRed);
         QCOMPARE(label->font().pixelSize(), theory::kTitlePixelHeight);
         QVERIFY(label->font().bold());
@@ -275,7 +286,8 @@ void TestTheory::picturesSitUnscaledInTheirBoxes()
         // The picture is clear of the text of the page's text blocks.
         const QRect shownBox(label->pos(), pixmap.size());
         for (const Memo *memo : page->findChildren<Memo *>())
-            QVERIFY2(!inkBox(memo).intersects(shownBox), qPrintable(QString(p.name) + " meets " + memo->objectName()));
+            QVERIFY2(!inkBox(memo).intersects(shownBox),
+                     qPrintable(QString(p.name) + " meets " + memo->objectName()));
         // What the screen shows in the box's corner is the picture itself,
         // pixel for pixel: unscaled, and covered by nothing (a text block's
         // white included).
@@ -298,9 +310,9 @@ void TestTheory::longLinesAreCutNotWrapped()
 {
     QWidget parent;
     parent.resize(300, 120);
-    Memo *memo = Memo::create(&parent, "MemoLong", QRect(0, 0, 200, 100), look::courierBold(24),
-                              look::kBlack, Qt::AlignLeft,
-                              QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
+    Memo *memo =
+        Memo::create(&parent, "MemoLong", QRect(0, 0, 200, 100), look::courierBold(24),
+                     look::kBlack, Qt::AlignLeft, QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
     QVERIFY(memo->lineWidth(memo->lines().first()) > memo->width());
     const QImage shot = memo->grab().toImage();
     const int lineHeight = QFontMetrics(memo->font()).height();
@@ -434,19 +446,22 @@ void TestTheory::aboutBlocks_data()
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QStringList>("fixedLines");  // the first lines, exactly
 
-    QTest::newRow("Memo3") << "Memo3" << "" << true << false << 2
+    QTest::newRow("Memo3") << "Memo3"
+                           << "" << true << false << 2
                            << QStringList{QStringLiteral("Зелгарин матриц"),
                                           QStringLiteral("Версия 1.18")};
-    QTest::newRow("Memo1") << "Memo1" << "Memo3" << false << false << 3
+    QTest::newRow("Memo1") << "Memo1"
+                           << "Memo3" << false << false << 3
                            << QStringList{QStringLiteral("Автор: ")};
-    QTest::newRow("Memo5") << "Memo5" << "Memo1" << false << true << 1
-                           << QStringList{};
-    QTest::newRow("Memo4") << "Memo4" << "Memo5" << false << false << 3
+    QTest::newRow("Memo5") << "Memo5"
+                           << "Memo1" << false << true << 1 << QStringList{};
+    QTest::newRow("Memo4") << "Memo4"
+                           << "Memo5" << false << false << 3
                            << QStringList{QStringLiteral("Руководитель:")};
-    QTest::newRow("Memo6") << "Memo6" << "Memo4" << false << true << 1
-                           << QStringList{};
-    QTest::newRow("Memo2") << "Memo2" << "Memo6" << true << false << 2
-                           << QStringList{};
+    QTest::newRow("Memo6") << "Memo6"
+                           << "Memo4" << false << true << 1 << QStringList{};
+    QTest::newRow("Memo2") << "Memo2"
+                           << "Memo6" << true << false << 2 << QStringList{};
 }
 
 void TestTheory::aboutBlocks()

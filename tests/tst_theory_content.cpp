@@ -20,7 +20,10 @@ struct Page {
         theory::buildPage(Screen(number), &panel);
     }
     Memo *memo(const char *name) { return panel.findChild<Memo *>(QString::fromLatin1(name)); }
-    QLabel *picture(const char *name) { return panel.findChild<QLabel *>(QString::fromLatin1(name)); }
+    QLabel *picture(const char *name)
+    {
+        return panel.findChild<QLabel *>(QString::fromLatin1(name));
+    }
     QWidget panel;
 };
 
@@ -58,8 +61,10 @@ private slots:
         QVERIFY2(all.contains(QStringLiteral("A из m строк и n столбцов")), qPrintable(all));
         const QString said = words(page.picture("Image13"));
         QVERIFY2(said.contains(QStringLiteral("сумма по k от 1 до n")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("i равно 1, 2, 3, и так далее, m")), qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral("j равно 1, 2, 3, и так далее, p")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("i равно 1, 2, 3, и так далее, m")),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("j равно 1, 2, 3, и так далее, p")),
+                 qPrintable(said));
     }
 
     // The picture beside the first paragraph is a column matrix; the
@@ -75,7 +80,8 @@ private slots:
         QVERIFY2(first.contains(QStringLiteral("матрицей-столбцом")), qPrintable(first));
         // The four kinds are still there, one paragraph each.
         const QString all = text->lines().join(' ');
-        for (const char *kind : {"1. ", "2. ", "3. ", "4. ", "квадратной", "диагональной", "единичной"})
+        for (const char *kind :
+             {"1. ", "2. ", "3. ", "4. ", "квадратной", "диагональной", "единичной"})
             QVERIFY2(all.contains(QString::fromUtf8(kind)), kind);
     }
 
@@ -98,10 +104,13 @@ private slots:
         const QSize size = label->pixmap().size();
         const QSize box = label->size();
         QVERIFY(size.width() <= box.width() && size.height() <= box.height());
-        const double fill = std::max(double(size.width()) / box.width(), double(size.height()) / box.height());
+        const double fill =
+            std::max(double(size.width()) / box.width(), double(size.height()) / box.height());
         QVERIFY2(fill >= 0.99, qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                                              .arg(size.width()).arg(size.height())
-                                              .arg(box.width()).arg(box.height())));
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(box.width())
+                                              .arg(box.height())));
     }
 
     // The determinant's expansion stands on a line of its own and is read
@@ -110,9 +119,11 @@ private slots:
     {
         Page page(7);
         const QString said = words(page.picture("Image8"));
-        QVERIFY2(said.startsWith(QStringLiteral("определитель A равно определитель матрицы: первая строка a 1 1")),
+        QVERIFY2(said.startsWith(QStringLiteral(
+                     "определитель A равно определитель матрицы: первая строка a 1 1")),
                  qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("a n n, конец матрицы; равно a 1 1 M 1 1 минус a 2 1 M 2 1")),
+        QVERIFY2(said.contains(
+                     QStringLiteral("a n n, конец матрицы; равно a 1 1 M 1 1 минус a 2 1 M 2 1")),
                  qPrintable(said));
     }
 };

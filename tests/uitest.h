@@ -59,7 +59,8 @@ public:
             return;
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
         const QString spoken = a->text(QAccessible::Name) + '\n' +
-                               a->text(QAccessible::Description) + '\n' + a->text(QAccessible::Value);
+                               a->text(QAccessible::Description) + '\n' +
+                               a->text(QAccessible::Value);
         seen_.append({box->windowTitle(), box->text(), box->icon(), a->role(), spoken});
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
@@ -106,8 +107,8 @@ inline QList<QWidget *> programWindows()
 {
     QList<QWidget *> out;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMessageBox *>(w) && !w->objectName().isEmpty() &&
-            !w->objectName().startsWith(QLatin1String("qt_")) &&
+        if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMessageBox *>(w) &&
+            !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
             !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
             out << w;
     std::sort(out.begin(), out.end(),
@@ -139,7 +140,8 @@ inline QList<QWidget *> visibleNamedTopLevels()
 {
     QList<QWidget *> out;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() && !qobject_cast<QMenu *>(w))
+        if (w->isVisible() && !w->objectName().isEmpty() && w->isWindow() &&
+            !qobject_cast<QMenu *>(w))
             out << w;
     return out;
 }
@@ -246,12 +248,12 @@ inline QString widgetPath(const QWidget *w)
 }
 
 // Fails the current test function when a box appeared that it did not take.
-#define VERIFY_NO_STRAY_BOX()                                                         \
-    do {                                                                              \
-        const auto stray = boxWatch->take();                                          \
-        QVERIFY2(stray.isEmpty(),                                                     \
-                 qPrintable(stray.isEmpty() ? QString()                               \
-                                            : "unexpected box: " + stray.first().text)); \
+#define VERIFY_NO_STRAY_BOX()                                                                      \
+    do {                                                                                           \
+        const auto stray = boxWatch->take();                                                       \
+        QVERIFY2(                                                                                  \
+            stray.isEmpty(),                                                                       \
+            qPrintable(stray.isEmpty() ? QString() : "unexpected box: " + stray.first().text));    \
     } while (0)
 
 // Builds the program's windows and shows the main window, as start-up does.
@@ -273,8 +275,8 @@ inline void closeWindowSet()
 {
     const auto stray = boxWatch->take();
     delete std::exchange(windowSet, nullptr);
-    QVERIFY2(stray.isEmpty(), qPrintable(stray.isEmpty() ? QString()
-                                                         : "unexpected box: " + stray.first().text));
+    QVERIFY2(stray.isEmpty(),
+             qPrintable(stray.isEmpty() ? QString() : "unexpected box: " + stray.first().text));
 }
 
 // A new window set, as at a new start of the program.
@@ -300,5 +302,5 @@ int runUiTest(int argc, char **argv)
     return QTest::qExec(&tc, argc, argv);
 }
 
-#define ZELGARIN_UITEST_MAIN(TestClass)                                               \
+#define ZELGARIN_UITEST_MAIN(TestClass)                                                            \
     int main(int argc, char **argv) { return runUiTest<TestClass>(argc, argv); }

@@ -19,6 +19,7 @@ constexpr int kPixelHeight = 24;
 
 // The credits name the team in general words on purpose: no person, school
 // or address is to be published with the program.
+// clang-format off
 constexpr Block kBlocks[] = {
     {"Memo3", 8, 11, 54, true, false, "Зелгарин матриц\nВерсия 1.18"},
     {"Memo1", 10, 82, 85, false, false,
@@ -29,6 +30,7 @@ constexpr Block kBlocks[] = {
     {"Memo6", 22, 295, 28, false, true, "(связь — через школу)"},
     {"Memo2", 11, 351, 58, true, false, "Школьный кружок информатики\n2026 год"},
 };
+// clang-format on
 
 }  // namespace
 

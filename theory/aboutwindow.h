@@ -10,4 +10,3 @@ class AboutWindow : public ToolWindow {
 public:
     explicit AboutWindow(QWidget *mainWindow);
 };
-

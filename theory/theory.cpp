@@ -15,6 +15,7 @@ namespace theory {
 
 namespace {
 
+// clang-format off
 constexpr Title kTitles[] = {
     {3, "Label11", {199, 10}, "Умножение матрицы на число"},
     {4, "Label31", {212, 3}, "Транспонирование матрицы"},
@@ -23,6 +24,7 @@ constexpr Title kTitles[] = {
     {7, "Label18", {278, 0}, "Определитель матрицы"},
     {18, "Label74", {272, 3}, "Разность двух матриц"},
 };
+// clang-format on
 
 // Courier is monospaced, so the line breaks follow a count of characters: a
 // block holds (width - 4) / advance of them a line (14 px at height 24, 16 at
@@ -30,6 +32,7 @@ constexpr Title kTitles[] = {
 // Mind the letters: in the row matrix "А=(" the А is Cyrillic, and in
 // "det A=а[1,1]" the а is; they are written as escapes so that no editor can
 // swap them silently.
+// clang-format off
 constexpr TextBlock kTextBlocks[] = {
     {2, "Memo1", {120, 24, 793, 289}, 32, false,
      "Прямоугольной матрицей размера m*n\n"
@@ -118,7 +121,9 @@ constexpr TextBlock kTextBlocks[] = {
      "где M — определитель матрицы порядка n-1, полученной из A\n"
      "вычёркиванием первого столбца и строки с номером i"},
 };
+// clang-format on
 
+// clang-format off
 constexpr Picture kPictures[] = {
     {2, "Image2", {290, 333, 437, 215}, "Image2", "Формула прямоугольной матрицы размера m на n"},
     {8, "Image11", {738, 0, 97, 129}, "Image11", "Формула матрицы-столбца"},
@@ -135,6 +140,7 @@ constexpr Picture kPictures[] = {
     {7, "Image6", {343, 182, 273, 57}, "Image6", "Формула определителя второго порядка"},
     {7, "Image8", {245, 366, 531, 125}, "Image8", "Формула определителя n-го порядка"},
 };
+// clang-format on
 
 // A null pixmap, with a warning saying why, when the picture cannot be had.
 QPixmap loadPicture(const char *file, qreal devicePixelRatio)
@@ -171,7 +177,8 @@ QString pictureResource(const char *file, int scale)
 
 QString pictureWords(const char *file)
 {
-    QFile source(QStringLiteral(":/formulas/") + QString::fromLatin1(file) + QStringLiteral(".tex"));
+    QFile source(QStringLiteral(":/formulas/") + QString::fromLatin1(file) +
+                 QStringLiteral(".tex"));
     if (!source.open(QIODevice::ReadOnly))
         return {};
     return formula::speak(QString::fromUtf8(source.readAll()));

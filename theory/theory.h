@@ -14,10 +14,10 @@ class QWidget;
 namespace theory {
 
 // The theory screens.
-inline constexpr Screen kScreens[] = {Screen::MatrixTheory,      Screen::ScalarTheory,
-                                      Screen::TransposeTheory,   Screen::SumTheory,
-                                      Screen::ProductTheory,     Screen::DeterminantTheory,
-                                      Screen::KindsTheory,       Screen::DifferenceTheory};
+inline constexpr Screen kScreens[] = {Screen::MatrixTheory,    Screen::ScalarTheory,
+                                      Screen::TransposeTheory, Screen::SumTheory,
+                                      Screen::ProductTheory,   Screen::DeterminantTheory,
+                                      Screen::KindsTheory,     Screen::DifferenceTheory};
 
 // Red Courier title of a screen, one line, at its top-left corner.
 struct Title {

@@ -82,8 +82,8 @@ protected:
         QDBusMessage signal = QDBusMessage::createSignal(
             path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
         signal << QStringLiteral("visible") << int(type == QEvent::Show) << 0
-               << QVariant::fromValue(QDBusVariant(
-                      QVariant::fromValue(ObjectRef{service, QDBusObjectPath(path)})))
+               << QVariant::fromValue(
+                      QDBusVariant(QVariant::fromValue(ObjectRef{service, QDBusObjectPath(path)})))
                << QVariant::fromValue(ObjectRef{service, QDBusObjectPath(kRootPath)});
         bus.send(signal);
         return false;

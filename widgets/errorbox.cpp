@@ -53,8 +53,8 @@ void reportUncaught(const std::exception &error)
         text = QString::fromUtf8(error.what());
     if (!text.endsWith('.'))
         text += '.';
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     makeRoomForTitle(box);
     box.exec();
 }

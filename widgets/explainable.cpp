@@ -113,7 +113,8 @@ private:
         QAction *copy = menu->addAction(QStringLiteral("Копировать"), field_, &QLineEdit::copy);
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(field_->hasSelectedText() && field_->echoMode() == QLineEdit::Normal);
-        QAction *all = menu->addAction(QStringLiteral("Выделить всё"), field_, &QLineEdit::selectAll);
+        QAction *all =
+            menu->addAction(QStringLiteral("Выделить всё"), field_, &QLineEdit::selectAll);
         all->setShortcut(QKeySequence::SelectAll);
         all->setEnabled(!field_->text().isEmpty());
         menu->addSeparator();
@@ -121,12 +122,15 @@ private:
         how->setObjectName(QStringLiteral("howObtained"));
         QPointer<QLineEdit> field = field_;
         QPointer<SolutionWindow> window = window_;
-        connect(how, &QAction::triggered, field_, [field, window] {
-            ui::guarded([&] {
-                if (field && window)
-                    window->showField(field);
-            });
-        }, Qt::QueuedConnection);  // after the menu has given the activation back
+        connect(
+            how, &QAction::triggered, field_,
+            [field, window] {
+                ui::guarded([&] {
+                    if (field && window)
+                        window->showField(field);
+                });
+            },
+            Qt::QueuedConnection);  // after the menu has given the activation back
         menu_ = menu;
         menu->popup(at);
     }
@@ -178,7 +182,8 @@ void markWrong(QLineEdit *field, bool wrong)
         return;
     QPalette pal = field->palette();
     if (wrong) {
-        field->setProperty(kUnmarkedBase, QVariant::fromValue(pal.color(QPalette::Disabled, QPalette::Base)));
+        field->setProperty(kUnmarkedBase,
+                           QVariant::fromValue(pal.color(QPalette::Disabled, QPalette::Base)));
         pal.setColor(QPalette::Base, kWrongColour);
         field->setAccessibleDescription(QStringLiteral("неверно"));
     } else {

@@ -97,8 +97,8 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out,
         failWith(reinterpret_cast<j_common_ptr>(&cinfo), "JPEG picture is too large");
 
     jpeg_start_decompress(&cinfo);
-    *out = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                  format);
+    *out =
+        QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), format);
     if (out->isNull())
         failWith(reinterpret_cast<j_common_ptr>(&cinfo), "not enough memory for the picture");
     while (cinfo.output_scanline < cinfo.output_height) {

@@ -21,19 +21,15 @@ char16_t typedChar(const QKeyEvent &event)
         return 0;
     }
     switch (key) {
-    case Qt::Key_Backspace:
-        return kBackspace;
+    case Qt::Key_Backspace: return kBackspace;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:  // X11 sends DEL (127) as its text; it types nothing
         return 0;
-    default:
-        break;
+    default: break;
     }
     // The character, not the key code: layouts put ',' and '.' on other keys.
     // Alt and AltGr combinations count too: a line edit inserts their text.

@@ -32,20 +32,13 @@ QWidget *make(QWidget *parent, const Ctl &c)
 {
     using look::courierBold;
     switch (c.kind) {
-    case Kind::Title:
-        return makeLabel(parent, c, courierBold(37), look::kRed);
-    case Kind::WindowTitle:
-        return makeLabel(parent, c, courierBold(27), look::kRed);
-    case Kind::RightVerdict:
-        return makeLabel(parent, c, courierBold(29), look::kGreen);
-    case Kind::WrongVerdict:
-        return makeLabel(parent, c, courierBold(29), look::kRed);
-    case Kind::Prompt:
-        return makeLabel(parent, c, courierBold(24), look::kBlack);
-    case Kind::Caption:
-        return makeLabel(parent, c, courierBold(24), look::kGreen);
-    case Kind::NavyCaption:
-        return makeLabel(parent, c, courierBold(24), look::kNavy);
+    case Kind::Title: return makeLabel(parent, c, courierBold(37), look::kRed);
+    case Kind::WindowTitle: return makeLabel(parent, c, courierBold(27), look::kRed);
+    case Kind::RightVerdict: return makeLabel(parent, c, courierBold(29), look::kGreen);
+    case Kind::WrongVerdict: return makeLabel(parent, c, courierBold(29), look::kRed);
+    case Kind::Prompt: return makeLabel(parent, c, courierBold(24), look::kBlack);
+    case Kind::Caption: return makeLabel(parent, c, courierBold(24), look::kGreen);
+    case Kind::NavyCaption: return makeLabel(parent, c, courierBold(24), look::kNavy);
     case Kind::Note:
         return makeLabel(parent, c, look::font(look::Face::Courier, 24, false, true), look::kBlack);
     case Kind::Edit:
@@ -133,9 +126,9 @@ void build(QWidget *parent, std::span<const Ctl> table, QObject *owner)
                                          ? withoutColon(lastPrompt->text())
                                          : lastPrompt->accessibleName();
                 for (size_t i = 0; i < promptedEdits.size(); ++i)
-                    promptedEdits[i]->setAccessibleName(
-                        base + QStringLiteral(", ") + QString::fromUtf8(kFieldOrdinals[i]) +
-                        QStringLiteral(" поле"));
+                    promptedEdits[i]->setAccessibleName(base + QStringLiteral(", ") +
+                                                        QString::fromUtf8(kFieldOrdinals[i]) +
+                                                        QStringLiteral(" поле"));
             }
         } else if (lastPrompt && (c.kind == Kind::Grid || c.kind == Kind::ResultGrid)) {
             // The caption's colon leads the eye to the grid; a voice drops it.
@@ -159,16 +152,16 @@ void build(QWidget *parent, std::span<const Ctl> table, QObject *owner)
             w->hide();
         if (c.clicked) {
             Q_ASSERT(owner);
-            QObject::connect(static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, owner,
-                             [owner, handler = c.clicked] { ui::guarded([&] { handler(owner); }); });
+            QObject::connect(
+                static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, owner,
+                [owner, handler = c.clicked] { ui::guarded([&] { handler(owner); }); });
         }
     }
 }
 
 void missingControl(const QObject *root, const char *name)
 {
-    qFatal("no control named %s of the expected kind in %s", name,
-           qPrintable(root->objectName()));
+    qFatal("no control named %s of the expected kind in %s", name, qPrintable(root->objectName()));
 }
 
 void setTabOrder(QWidget *parent, std::span<const char *const> names)

@@ -15,13 +15,10 @@ namespace {
 const char *family(Face face)
 {
     switch (face) {
-    case Face::Courier:
-        return "Liberation Mono";
-    case Face::ArialNarrow:
-        return "Liberation Sans Narrow";
+    case Face::Courier: return "Liberation Mono";
+    case Face::ArialNarrow: return "Liberation Sans Narrow";
     case Face::Tahoma:
-    case Face::SansSerif:
-        break;
+    case Face::SansSerif: break;
     }
     return "Liberation Sans";
 }

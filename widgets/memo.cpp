@@ -68,9 +68,8 @@ Memo::Memo(QWidget *parent) : QWidget(parent)
     setCursor(Qt::IBeamCursor);
 }
 
-Memo *Memo::create(QWidget *parent, const char *objectName, const QRect &place,
-                   const QFont &font, const QColor &colour, Qt::Alignment alignment,
-                   const QString &text)
+Memo *Memo::create(QWidget *parent, const char *objectName, const QRect &place, const QFont &font,
+                   const QColor &colour, Qt::Alignment alignment, const QString &text)
 {
     auto *memo = new Memo(parent);
     memo->setObjectName(QString::fromLatin1(objectName));

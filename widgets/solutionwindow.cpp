@@ -66,11 +66,11 @@ void SolutionWindow::follow(StringGrid *grid)
 {
     disconnect(follow_);
     if (grid)
-        follow_ = connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                          [this] {
-                              if (isVisible())
-                                  refresh();
-                          });
+        follow_ =
+            connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+                if (isVisible())
+                    refresh();
+            });
 }
 
 void SolutionWindow::present(QObject *source)
@@ -132,10 +132,7 @@ void SolutionWindow::showText(const explain::Text &text)
     text_->setAccessibleDescription(text.plain);
 }
 
-QString SolutionWindow::plainText() const
-{
-    return text_ ? text_->toPlainText() : QString();
-}
+QString SolutionWindow::plainText() const { return text_ ? text_->toPlainText() : QString(); }
 
 void SolutionWindow::keyPressEvent(QKeyEvent *event)
 {

@@ -120,7 +120,8 @@ public:
 
     QString highlightOf(const QModelIndex &i) const
     {
-        return highlights && i.isValid() ? highlights(explain::Cell{i.row(), i.column()}) : QString();
+        return highlights && i.isValid() ? highlights(explain::Cell{i.row(), i.column()})
+                                         : QString();
     }
 
     bool marked(const QModelIndex &i) const
@@ -171,10 +172,7 @@ public:
     std::function<QString(explain::Cell)> highlights;
 
 private:
-    static size_t slot(int col, int row, int rows)
-    {
-        return static_cast<size_t>(col) * rows + row;
-    }
+    static size_t slot(int col, int row, int rows) { return static_cast<size_t>(col) * rows + row; }
 
     int cols_ = 5;
     int rows_ = 5;
@@ -194,7 +192,8 @@ public:
         auto *line = new QLineEdit(parent);
         line->setFrame(false);
         // A screen reader announces the editor, not the cell: say where it is.
-        const QString where = QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
+        const QString where =
+            QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
         const QString grid = grid_->accessibleName();
         line->setAccessibleName(grid.isEmpty() ? where : grid + QStringLiteral(", ") + where);
         editor_ = line;
@@ -274,12 +273,8 @@ private:
             return false;
         const bool plain = !line->hasSelectedText();
         switch (key.key()) {
-        case Qt::Key_Up:
-            grid_->moveFromEditor(0, -1);
-            return true;
-        case Qt::Key_Down:
-            grid_->moveFromEditor(0, 1);
-            return true;
+        case Qt::Key_Up: grid_->moveFromEditor(0, -1); return true;
+        case Qt::Key_Down: grid_->moveFromEditor(0, 1); return true;
         case Qt::Key_Left:
             if (!plain || line->cursorPosition() > 0)
                 return false;
@@ -290,8 +285,7 @@ private:
                 return false;
             grid_->moveFromEditor(1, 0);
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -688,8 +682,9 @@ void StringGrid::openCellMenu(const QPoint &at)
                     !model_->at(current.column() + 1, current.row() + 1).isEmpty());
     // Queued: the menu hands the activation back to this window as it closes,
     // and the "Решение" window is to be the active one after.
-    connect(how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
-            Qt::QueuedConnection);
+    connect(
+        how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
+        Qt::QueuedConnection);
     menu_ = menu;
     menu->popup(at);
 }

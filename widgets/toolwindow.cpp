@@ -22,10 +22,9 @@ QAccessibleInterface *toolWindowAccessible(const QString &className, QObject *ob
 
 ToolWindow::ToolWindow(const char *objectName, const QString &caption, int clientWidth,
                        int clientHeight, Placement placement, QWidget *mainWindow, Owner owner)
-    : QWidget(owner == Owner::MainWindow ? mainWindow : nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      placement_(placement),
-      mainWindow_(mainWindow)
+    : QWidget(owner == Owner::MainWindow ? mainWindow : nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      placement_(placement), mainWindow_(mainWindow)
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);

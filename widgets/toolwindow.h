@@ -18,8 +18,8 @@ public:
 
     // `mainWindow` is the window that CentreOnMainWindow centres on, and the
     // owner of an owned window.
-    ToolWindow(const char *objectName, const QString &caption, int clientWidth,
-               int clientHeight, Placement placement, QWidget *mainWindow, Owner owner);
+    ToolWindow(const char *objectName, const QString &caption, int clientWidth, int clientHeight,
+               Placement placement, QWidget *mainWindow, Owner owner);
 
     // Builds the controls, once; showing the window does it first. Start-up
     // builds none of the secondary windows' controls, which it does not show.
