@@ -475,11 +475,17 @@ bool StringGrid::cellTextFits(int col, int row) const
 
 void StringGrid::fitColumnsToContents()
 {
+    // widthFor()'s arithmetic with the metrics taken once: a 99 x 99 result
+    // measures 9 801 texts.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int extra = 2 * margin + (showGrid() ? 1 : 0);
+    const QFontMetricsF metrics(font());
     for (int c = 0; c < colCount(); ++c) {
-        int width = kDefaultColWidth;
+        qreal widest = 0;
         for (int r = 0; r < rowCount(); ++r)
-            if (!model_->at(c, r).isEmpty())
-                width = std::max(width, widthFor(model_->at(c, r)));
+            if (const QString &text = model_->at(c, r); !text.isEmpty())
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+        const int width = std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
         if (c == 0)
             verticalHeader()->setFixedWidth(width);
         else
