@@ -28,59 +28,86 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
 
 namespace storm {
 
-// What a crash report names: seed and the event under way. Kept in a plain
-// buffer so that a dying process can still write it.
-inline char crashContext[1024] = "storm not started";
-
-inline void writeCrashContext()
-{
-    const char head[] = "\n*** storm died during: ";
-    [[maybe_unused]] auto r1 = ::write(2, head, sizeof head - 1);
-    [[maybe_unused]] auto r2 = ::write(2, crashContext, std::strlen(crashContext));
-    [[maybe_unused]] auto r3 = ::write(2, "\n", 1);
-}
-
-// A fatal signal names the event, then goes on to the handler it found (the
-// test library's, which prints a stack trace).
-inline struct sigaction previousAction[NSIG];
-
-inline void onFatalSignal(int signal)
-{
-    writeCrashContext();
-    ::sigaction(signal, &previousAction[signal], nullptr);
-    ::raise(signal);
-}
-
-inline void nameEventOnCrash()
-{
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        struct sigaction action = {};
-        action.sa_handler = onFatalSignal;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(signal, &action, &previousAction[signal]);
-    }
-    // An exception that escapes a handler ends in terminate, then abort.
-    std::set_terminate([] {
-        const char text[] = "\n*** an exception escaped to std::terminate\n";
-        [[maybe_unused]] auto r = ::write(2, text, sizeof text - 1);
-        std::abort();
-    });
+// Names the event under way when the process dies: a fatal signal, an
+// exception that reaches std::terminate, or a sanitizer's report. The signal
+// handlers and the sanitizer's callback take no argument, so what they write
+// is held here, in static members only this class touches.
+class CrashReport {
+public:
+    // Installs the handlers; once per process.
+    static void install()
+    {
+        for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+            struct sigaction action = {};
+            action.sa_handler = onFatalSignal;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(signal, &action, &previous_[signal]);
+        }
+        // An exception that escapes a handler ends in terminate, then abort.
+        std::set_terminate([] {
+            const char text[] = "\n*** an exception escaped to std::terminate\n";
+            [[maybe_unused]] auto r = ::write(2, text, sizeof text - 1);
+            std::abort();
+        });
 #if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers end the process without a signal.
-    __sanitizer_set_death_callback(writeCrashContext);
+        // The sanitizers end the process without a signal.
+        __sanitizer_set_death_callback(write);
 #endif
-}
+    }
+
+    // What a report names from now on (printf-style; cut to the buffer).
+    template <class... Args>
+    static void setContext(const char *format, Args... args)
+    {
+        std::snprintf(context_, sizeof context_, format, args...);
+    }
+
+private:
+    // Only calls that are safe in a dying process.
+    static void write()
+    {
+        const char head[] = "\n*** storm died during: ";
+        [[maybe_unused]] auto r1 = ::write(2, head, sizeof head - 1);
+        [[maybe_unused]] auto r2 = ::write(2, context_, std::strlen(context_));
+        [[maybe_unused]] auto r3 = ::write(2, "\n", 1);
+    }
+
+    // Names the event, then goes on to the handler it found (the test
+    // library's, which prints a stack trace).
+    static void onFatalSignal(int signal)
+    {
+        write();
+        ::sigaction(signal, &previous_[signal], nullptr);
+        ::raise(signal);
+    }
+
+    static inline char context_[1024] = "storm not started";
+    static inline struct sigaction previous_[NSIG];
+};
 
 // The headless platform says so each time a window is raised or grabs the
-// keyboard; thousands of these would bury the storm's own report.
-inline QtMessageHandler testHandler = nullptr;
-inline void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context,
-                              const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    testHandler(type, context, message);
-}
+// keyboard; thousands of these would bury the storm's own report. While an
+// object of this class lives, those warnings are dropped and every other
+// message goes to the handler it replaced.
+class PlatformNoiseFilter {
+public:
+    PlatformNoiseFilter() { previous_ = qInstallMessageHandler(filter); }
+    ~PlatformNoiseFilter() { qInstallMessageHandler(previous_); }
+    PlatformNoiseFilter(const PlatformNoiseFilter &) = delete;
+    PlatformNoiseFilter &operator=(const PlatformNoiseFilter &) = delete;
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg &&
+            message.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        previous_(type, context, message);
+    }
+
+    // The message handler takes no argument either.
+    static inline QtMessageHandler previous_ = nullptr;
+};
 
 inline const QString kExit = QStringLiteral("Выход");
 

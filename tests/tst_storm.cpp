@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "core/workspace.h"
@@ -457,6 +458,7 @@ class TestStorm : public QObject {
     quint64 event_ = 0;
     QString doing_;
     QStringList recent_;
+    std::optional<PlatformNoiseFilter> noiseFilter_;  // while the storm runs
     QMap<QString, int> coverage_;
     QMap<QString, int> kinds_;
     qint64 slowestMs_ = 0;
@@ -491,10 +493,10 @@ class TestStorm : public QObject {
 
     void setCrashContext()
     {
-        std::snprintf(crashContext, sizeof crashContext,
-                      "seed %llu, event %llu: %s (replay with "
-                      "ZELGARIN_STORM_SEED=%llu ZELGARIN_STORM_EVENTS=%llu)",
-                      kSeed, event_, doing_.left(300).toUtf8().constData(), kSeed, event_ + 1);
+        CrashReport::setContext("seed %llu, event %llu: %s (replay with "
+                                "ZELGARIN_STORM_SEED=%llu ZELGARIN_STORM_EVENTS=%llu)",
+                                kSeed, event_, doing_.left(300).toUtf8().constData(), kSeed,
+                                event_ + 1);
     }
 
     // What the event under way does, for the reports.
@@ -965,8 +967,8 @@ private slots:
               "(ZELGARIN_STORM_SEED, ZELGARIN_STORM_EVENTS, ZELGARIN_STORM_BOUND_MS, "
               "ZELGARIN_STORM_CHECK_EVERY)",
               kSeed, kEvents, kBoundMs, kCheckEvery);
-        nameEventOnCrash();
-        testHandler = qInstallMessageHandler(dropPlatformNoise);
+        CrashReport::install();
+        noiseFilter_.emplace();
         // A click on the selected cell opens its editor after the double-click
         // interval, by a timer: with a real interval it would fire at an event
         // that depends on the machine's speed, and no run could be replayed.
@@ -1040,7 +1042,7 @@ private slots:
     void cleanupTestCase()
     {
         closeWindowSet();
-        qInstallMessageHandler(testHandler);
+        noiseFilter_.reset();
     }
 };
 
