@@ -253,7 +253,7 @@ void TestJpeg::pagesShowSharpPicturesAtTwiceTheDensity()
         panel.resize(969, 625);
         theory::buildPage(screen, &panel);
         for (const theory::Picture &p : theory::pictures()) {
-            if (p.panel != screenNumber(screen))
+            if (p.screen != screen)
                 continue;
             auto *label = panel.findChild<QLabel *>(QString::fromLatin1(p.name));
             QVERIFY2(label, p.name);

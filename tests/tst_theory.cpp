@@ -210,15 +210,15 @@ void TestTheory::textBlocksFitAndLook_data()
     QTest::addColumn<int>("index");
     const auto blocks = theory::textBlocks();
     for (size_t i = 0; i < blocks.size(); ++i)
-        QTest::addRow("Panel%d %s", blocks[i].panel, blocks[i].name) << int(i);
+        QTest::addRow("Panel%d %s", screenNumber(blocks[i].screen), blocks[i].name) << int(i);
 }
 
 void TestTheory::textBlocksFitAndLook()
 {
     QFETCH(int, index);
     const theory::TextBlock &b = theory::textBlocks()[size_t(index)];
-    Memo *memo = child<Memo>(screen(b.panel), QString::fromLatin1(b.name));
-    QCOMPARE(memo->parentWidget(), screenPanel(b.panel));
+    Memo *memo = child<Memo>(screen(screenNumber(b.screen)), QString::fromLatin1(b.name));
+    QCOMPARE(memo->parentWidget(), screenPanel(screenNumber(b.screen)));
     QVERIFY(memo->isVisible());
     // Its text lies on the page, clear of the other blocks' ink.
     QVERIFY2(memo->parentWidget()->rect().contains(textBox(memo)), b.name);
@@ -244,7 +244,7 @@ void TestTheory::textBlocksFitAndLook()
 void TestTheory::titlesAreRedOneLineAtTheTop()
 {
     for (const theory::Title &t : theory::titles()) {
-        QWidget *page = screen(t.panel);
+        QWidget *page = screen(screenNumber(t.screen));
         auto *label = child<QLabel>(page, QString::fromLatin1(t.name));
         QVERIFY(label->isVisible());
         QVERIFY(label->y() <= 10);
@@ -273,7 +273,7 @@ void TestTheory::titlesAreRedOneLineAtTheTop()
 void TestTheory::picturesSitUnscaledInTheirBoxes()
 {
     for (const theory::Picture &p : theory::pictures()) {
-        QWidget *page = screen(p.panel);
+        QWidget *page = screen(screenNumber(p.screen));
         auto *label = child<QLabel>(page, QString::fromLatin1(p.name));
         QVERIFY(label->isVisible());
         QVERIFY2(page->rect().contains(label->geometry()), p.name);

@@ -15,14 +15,16 @@ namespace theory {
 
 namespace {
 
+using S = Screen;
+
 // clang-format off
 constexpr Title kTitles[] = {
-    {3, "Label11", {199, 10}, "Умножение матрицы на число"},
-    {4, "Label31", {212, 3}, "Транспонирование матрицы"},
-    {5, "Label37", {272, 3}, "Сложение двух матриц"},
-    {6, "Label17", {278, 3}, "Умножение двух матриц"},
-    {7, "Label18", {278, 0}, "Определитель матрицы"},
-    {18, "Label74", {272, 3}, "Разность двух матриц"},
+    {S::ScalarTheory, "Label11", {199, 10}, "Умножение матрицы на число"},
+    {S::TransposeTheory, "Label31", {212, 3}, "Транспонирование матрицы"},
+    {S::SumTheory, "Label37", {272, 3}, "Сложение двух матриц"},
+    {S::ProductTheory, "Label17", {278, 3}, "Умножение двух матриц"},
+    {S::DeterminantTheory, "Label18", {278, 0}, "Определитель матрицы"},
+    {S::DifferenceTheory, "Label74", {272, 3}, "Разность двух матриц"},
 };
 // clang-format on
 
@@ -34,7 +36,7 @@ constexpr Title kTitles[] = {
 // swap them silently.
 // clang-format off
 constexpr TextBlock kTextBlocks[] = {
-    {2, "Memo1", {120, 24, 793, 289}, 32, false,
+    {S::MatrixTheory, "Memo1", {120, 24, 793, 289}, 32, false,
      "Прямоугольной матрицей размера m*n\n"
      "называется совокупность m·n чисел,\n"
      "расположенных в виде прямоугольной\n"
@@ -43,7 +45,7 @@ constexpr TextBlock kTextBlocks[] = {
      "Матрицы обычно обозначаются\n"
      "заглавными латинскими буквами."},
 
-    {8, "Memo2", {23, 34, 655, 536}, 27, false,
+    {S::KindsTheory, "Memo2", {23, 34, 655, 536}, 27, false,
      "1. Матрица, состоящая из одной строки,\n"
      "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n]),\n"
      "называется матрицей-строкой (вектором),\n"
@@ -62,13 +64,13 @@ constexpr TextBlock kTextBlocks[] = {
      "а все остальные элементы равны нулю,\n"
      "называется единичной."},
 
-    {3, "Memo7", {159, 89, 657, 177}, 27, false,
+    {S::ScalarTheory, "Memo7", {159, 89, 657, 177}, 27, false,
      "Произведением числа k на матрицу A\n"
      "называется матрица B, такая, что B=k*A.\n"
      "Элементы матрицы B вычисляются\n"
      "по формуле b[i,j] = k * a[i,j]."},
 
-    {4, "Memo6", {108, 67, 801, 233}, 27, false,
+    {S::TransposeTheory, "Memo6", {108, 67, 801, 233}, 27, false,
      "Транспонированием матрицы называется переход\n"
      "к матрице, в которой строки и столбцы\n"
      "поменялись местами.\n"
@@ -77,14 +79,14 @@ constexpr TextBlock kTextBlocks[] = {
      "размер m*n, то транспонированная матрица\n"
      "имеет размер n*m."},
 
-    {5, "Memo5", {120, 86, 769, 193}, 27, false,
+    {S::SumTheory, "Memo5", {120, 86, 769, 193}, 27, false,
      "Суммой двух матриц A и B одного размера\n"
      "называется матрица C, такая, что C=A+B.\n"
      "\n"
      "Элементы матрицы C вычисляются по формуле:\n"
      "    c[i,j] = a[i,j] + b[i,j]"},
 
-    {6, "Memo4", {16, 77, 905, 360}, 27, false,
+    {S::ProductTheory, "Memo4", {16, 77, 905, 360}, 27, false,
      "Произведением матрицы A из m строк и n столбцов на\n"
      "матрицу B из n строк и p столбцов называется матрица C,\n"
      "элементы которой находятся по правилу\n"
@@ -97,27 +99,27 @@ constexpr TextBlock kTextBlocks[] = {
      "Эта операция выполнима, только если число столбцов\n"
      "первой матрицы равно числу строк второй."},
 
-    {18, "Memo3", {128, 81, 777, 225}, 27, false,
+    {S::DifferenceTheory, "Memo3", {128, 81, 777, 225}, 27, false,
      "Разностью двух матриц A и B одного размера\n"
      "называется матрица C, такая, что C= A+ (-1)*B.\n"
      "Элементы матрицы C вычисляются по формуле\n"
      "    c[i,j] = a[i,j] - b[i,j],\n"
      "где i=1, 2, 3, \u2026, m и j=1, 2, 3, \u2026, n."},
 
-    {7, "Memo8", {67, 36, 780, 85}, 24, false,
+    {S::DeterminantTheory, "Memo8", {67, 36, 780, 85}, 24, false,
      "Определитель существует только для квадратных матриц.\n"
      "Определителем матрицы A первого порядка называется\n"
      "число det A=\u0430[1,1]."},
-    {7, "Memo11", {66, 131, 863, 62}, 24, true,
+    {S::DeterminantTheory, "Memo11", {66, 131, 863, 62}, 24, true,
      "Определителем квадратной матрицы второго порядка называется\n"
      "число, равное"},
-    {7, "Memo9", {66, 235, 930, 57}, 24, true,
+    {S::DeterminantTheory, "Memo9", {66, 235, 930, 57}, 24, true,
      "где M[i,1] — определитель первого порядка, полученный\n"
      "вычёркиванием из A первого столбца и i-й строки"},
-    {7, "Memo12", {67, 300, 743, 61}, 24, false,
+    {S::DeterminantTheory, "Memo12", {67, 300, 743, 61}, 24, false,
      "Определителем квадратной матрицы n-го порядка,\n"
      "где n>=3, называется число"},
-    {7, "Memo10", {72, 502, 900, 57}, 24, false,
+    {S::DeterminantTheory, "Memo10", {72, 502, 900, 57}, 24, false,
      "где M — определитель матрицы порядка n-1, полученной из A\n"
      "вычёркиванием первого столбца и строки с номером i"},
 };
@@ -125,20 +127,20 @@ constexpr TextBlock kTextBlocks[] = {
 
 // clang-format off
 constexpr Picture kPictures[] = {
-    {2, "Image2", {290, 333, 437, 215}, "Image2", "Формула прямоугольной матрицы размера m на n"},
-    {8, "Image11", {738, 0, 97, 129}, "Image11", "Формула матрицы-столбца"},
-    {8, "Image10", {688, 133, 217, 129}, "Image10", "Формула квадратной матрицы n-го порядка"},
-    {8, "Image9", {686, 266, 209, 129}, "Image9", "Формула диагональной матрицы"},
-    {8, "Image12", {689, 412, 209, 129}, "Image12", "Формула единичной матрицы"},
-    {3, "Image7", {105, 280, 777, 177}, "Image7", "Формула умножения матрицы на число"},
+    {S::MatrixTheory, "Image2", {290, 333, 437, 215}, "Image2", "Формула прямоугольной матрицы размера m на n"},
+    {S::KindsTheory, "Image11", {738, 0, 97, 129}, "Image11", "Формула матрицы-столбца"},
+    {S::KindsTheory, "Image10", {688, 133, 217, 129}, "Image10", "Формула квадратной матрицы n-го порядка"},
+    {S::KindsTheory, "Image9", {686, 266, 209, 129}, "Image9", "Формула диагональной матрицы"},
+    {S::KindsTheory, "Image12", {689, 412, 209, 129}, "Image12", "Формула единичной матрицы"},
+    {S::ScalarTheory, "Image7", {105, 280, 777, 177}, "Image7", "Формула умножения матрицы на число"},
     // The page on what a matrix is shows it too.
-    {4, "Image3", {29, 327, 417, 185}, "Image2", "Формула матрицы A размера m на n"},
-    {4, "Image4", {494, 322, 445, 185}, "Image4", "Формула транспонированной матрицы"},
-    {5, "Image5", {24, 298, 929, 174}, "Image5", "Формула суммы матриц"},
-    {6, "Image13", {304, 448, 393, 57}, "Image13", "Формула элемента произведения матриц"},
-    {18, "Image1", {89, 311, 825, 161}, "Image1", "Формула разности матриц"},
-    {7, "Image6", {343, 182, 273, 57}, "Image6", "Формула определителя второго порядка"},
-    {7, "Image8", {245, 366, 531, 125}, "Image8", "Формула определителя n-го порядка"},
+    {S::TransposeTheory, "Image3", {29, 327, 417, 185}, "Image2", "Формула матрицы A размера m на n"},
+    {S::TransposeTheory, "Image4", {494, 322, 445, 185}, "Image4", "Формула транспонированной матрицы"},
+    {S::SumTheory, "Image5", {24, 298, 929, 174}, "Image5", "Формула суммы матриц"},
+    {S::ProductTheory, "Image13", {304, 448, 393, 57}, "Image13", "Формула элемента произведения матриц"},
+    {S::DifferenceTheory, "Image1", {89, 311, 825, 161}, "Image1", "Формула разности матриц"},
+    {S::DeterminantTheory, "Image6", {343, 182, 273, 57}, "Image6", "Формула определителя второго порядка"},
+    {S::DeterminantTheory, "Image8", {245, 366, 531, 125}, "Image8", "Формула определителя n-го порядка"},
 };
 // clang-format on
 
@@ -186,10 +188,8 @@ QString pictureWords(const char *file)
 
 void buildPage(Screen screen, QWidget *panel)
 {
-    // The tables give each item the number of its screen.
-    const int panelNumber = screenNumber(screen);
     for (const Title &t : kTitles) {
-        if (t.panel != panelNumber)
+        if (t.screen != screen)
             continue;
         auto *label = new QLabel(QString::fromUtf8(t.text), panel);
         label->setObjectName(QString::fromLatin1(t.name));
@@ -199,7 +199,7 @@ void buildPage(Screen screen, QWidget *panel)
         label->adjustSize();
     }
     for (const TextBlock &b : kTextBlocks) {
-        if (b.panel == panelNumber)
+        if (b.screen == screen)
             Memo::create(panel, b.name, b.place, look::courierBold(b.pixelHeight),
                          b.navy ? look::kNavy : look::kBlack, Qt::AlignLeft,
                          QString::fromUtf8(b.text));
@@ -207,7 +207,7 @@ void buildPage(Screen screen, QWidget *panel)
     // Pictures come last, so that they stand above the white of the text
     // blocks that some boxes overlap.
     for (const Picture &p : kPictures) {
-        if (p.panel != panelNumber)
+        if (p.screen != screen)
             continue;
         auto *label = new QLabel(panel);
         label->setObjectName(QString::fromLatin1(p.name));

@@ -21,7 +21,7 @@ inline constexpr Screen kScreens[] = {Screen::MatrixTheory,    Screen::ScalarThe
 
 // Red Courier title of a screen, one line, at its top-left corner.
 struct Title {
-    int panel;
+    Screen screen;
     const char *name;
     QPoint place;
     const char *text;  // UTF-8
@@ -29,7 +29,7 @@ struct Title {
 
 // A text block (Memo) in bold Courier.
 struct TextBlock {
-    int panel;
+    Screen screen;
     const char *name;
     QRect place;
     int pixelHeight;
@@ -39,7 +39,7 @@ struct TextBlock {
 
 // A formula picture, shown unscaled in the top-left corner of its box.
 struct Picture {
-    int panel;
+    Screen screen;
     const char *name;
     QRect box;
     const char *file;  // the resource's base name; pictures may share one
