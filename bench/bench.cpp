@@ -297,7 +297,7 @@ QString cellText(Elements e, int row, int col, QRandomGenerator &rng, const QStr
 // The same steps with double elements, before the calculator computed with
 // exact decimals: measured 2026-12-22 on this machine by this very bench
 // (Release, offscreen, mouse press and release) at commit 43f6810, where the
-// cells were read with StrToFloat and written with FloatToStr. Keyed by row.
+// cells were read with parseFloat and written with floatText. Keyed by row.
 // This machine is shared: the same build's figures vary up to twice from run
 // to run, so a ratio is only as good as the quiet of the moment.
 const std::map<std::string, double> kDoubleMs = {

@@ -37,12 +37,12 @@ void runCreateStep(CalcScreens *form, calc::Workspace &ws, const CreateStep &s)
         return;
     QLineEdit *cols = form->edit(s.colsField);
     QLineEdit *rows = form->edit(s.rowsField);
-    ws.cols = num::StrToInt(cols->text());
-    ws.rows = num::StrToInt(rows->text());
+    ws.cols = num::parseInt(cols->text());
+    ws.rows = num::parseInt(rows->text());
 
     if (ws.rows != 0 && ws.cols != 0) {
         if (s.numberField)
-            ws.factor = num::StrToInt(form->edit(s.numberField)->text());
+            ws.factor = num::parseInt(form->edit(s.numberField)->text());
         calc::sizeMatrix(ws.a, ws.rows, ws.cols);
         if (s.sizeB)
             calc::sizeMatrix(ws.b, ws.rows, ws.cols);
@@ -169,9 +169,9 @@ void CalcScreens::createProduct()
     QLineEdit *colsA = edit("Edit12");
     QLineEdit *rowsA = edit("Edit13");
     QLineEdit *colsB = edit("Edit14");
-    ws.cols = num::StrToInt(colsA->text());
-    ws.rows = num::StrToInt(rowsA->text());
-    ws.colsB = num::StrToInt(colsB->text());
+    ws.cols = num::parseInt(colsA->text());
+    ws.rows = num::parseInt(rowsA->text());
+    ws.colsB = num::parseInt(colsB->text());
 
     if (ws.rows != 0 && ws.cols != 0 && ws.colsB != 0) {
         calc::sizeMatrix(ws.a, ws.rows, ws.cols);
@@ -218,7 +218,7 @@ void CalcScreens::createDeterminant()
     if (reportEmpty(this, {"Edit17"}))
         return;
     QLineEdit *order = edit("Edit17");
-    ws.cols = num::StrToInt(order->text());
+    ws.cols = num::parseInt(order->text());
     if (ws.cols == 0) {
         ui::showErrorBox(window(), kBadData);
         order->clear();

@@ -207,8 +207,8 @@ void CalcScreens::computeSwap()
         return;
     QLineEdit *first = edit("Edit21");
     QLineEdit *second = edit("Edit22");
-    const int x = num::StrToInt(first->text());
-    const int y = num::StrToInt(second->text());
+    const int x = num::parseInt(first->text());
+    const int y = num::parseInt(second->text());
     const bool rows = radio("RadioButton9")->isChecked();
     const calc::SwapVerdict v = calc::checkSwap(rows, x, y, rows ? ws_.rows : ws_.cols);
     if (!v.valid) {

@@ -20,14 +20,14 @@ void ResultWindow::createControls()
 {
     titleLabel_ = new QLabel(title_, this);
     titleLabel_->setObjectName(QStringLiteral("Label50"));
-    titleLabel_->setFont(look::courierBold(27));
+    titleLabel_->setFont(look::monoBold(27));
     look::setTextColor(titleLabel_, look::kBlack);
     titleLabel_->setGeometry(14, 20, 304, 31);
     titleLabel_->adjustSize();  // the longer titles need more than the sum's 304 px
 
     resultGrid_ = new StringGrid(this);
     resultGrid_->setObjectName(QStringLiteral("StringGrid7"));
-    resultGrid_->setFont(look::font(look::Face::SansSerif, 16));
+    resultGrid_->setFont(look::font(look::Face::Sans, 16));
     // Read-only rather than disabled: a large result can still be scrolled.
     resultGrid_->setReadOnly(true);
     resultGrid_->setGeometry(33, 58, 451, 319);

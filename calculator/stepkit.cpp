@@ -73,7 +73,7 @@ bool readGrid(CalcScreens *form, StringGrid *grid, IntMatrix &mat, int rows, int
 {
     return readAny(
         form, grid, rows, cols,
-        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::StrToInt);
+        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::parseInt);
 }
 
 void writeGrid(StringGrid *grid, const calc::Matrix &mat, int rows, int cols)

@@ -214,7 +214,7 @@ struct Shown {
     std::int64_t lead = 0;
 };
 
-// The layout of FloatToStr: trailing zeros dropped; scientific form when the
+// The layout of floatText: trailing zeros dropped; scientific form when the
 // leading exponent is >= 15 or < -4.
 QString layout(Shown s)
 {
@@ -269,10 +269,10 @@ Decimal Decimal::fromInt64(std::int64_t value)
 
 Decimal Decimal::parse(const QString &text)
 {
-    // StrToFloat decides what is a number, so both read the same texts and
+    // parseFloat decides what is a number, so both read the same texts and
     // refuse the others with the same message; it also says which tiny
     // magnitudes it flushes to zero.
-    if (StrToFloat(text) == 0)
+    if (parseFloat(text) == 0)
         return Decimal();
 
     // The text is valid and its value not zero: sign, digits, one optional

@@ -42,9 +42,9 @@ public:
     Decimal(int value);            // implicit: 2 * x, x == 0 read naturally
     static Decimal fromInt64(std::int64_t value);
 
-    // Reads exactly the texts num::StrToFloat reads and refuses the others with
+    // Reads exactly the texts num::parseFloat reads and refuses the others with
     // the same ConvertError. The value is the text's own decimal value, not a
-    // double's; a magnitude StrToFloat flushes to zero (below the smallest
+    // double's; a magnitude parseFloat flushes to zero (below the smallest
     // denormal, e.g. 1E-400) is 0 here too, so typed exponents stay bounded.
     static Decimal parse(const QString &text);
 
@@ -88,7 +88,7 @@ public:
     friend bool operator==(const Decimal &a, const Decimal &b) noexcept;
     friend std::strong_ordering operator<=>(const Decimal &a, const Decimal &b);
 
-    // What the program shows: the format of num::FloatToStr (15 significant
+    // What the program shows: the format of num::floatText (15 significant
     // digits, trailing zeros dropped, comma, scientific form when the exponent
     // after rounding is >= 15 or < -4, never -0) applied to the exact value,
     // a tie rounded away from zero. Any magnitude is shown: 2E308, 1E-600.

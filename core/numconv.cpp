@@ -21,7 +21,7 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitValue(QChar c) { return c.unicode() - u'0'; }
 
-// Significant digits of the largest double as FloatToStr writes it (E308).
+// Significant digits of the largest double as floatText writes it (E308).
 constexpr std::string_view kLargestWritten = "179769313486232";
 
 [[noreturn]] void failInteger(const QString &text)
@@ -36,7 +36,7 @@ constexpr std::string_view kLargestWritten = "179769313486232";
 
 }  // namespace
 
-int StrToInt(const QString &text)
+int parseInt(const QString &text)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -63,7 +63,7 @@ int StrToInt(const QString &text)
     return negative ? int(-std::int64_t(magnitude)) : int(magnitude);
 }
 
-double StrToFloat(const QString &text)
+double parseFloat(const QString &text)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -171,7 +171,7 @@ double StrToFloat(const QString &text)
     failFloat(text);
 }
 
-QString IntToStr(int value)
+QString intText(int value)
 {
     char buffer[16];  // "-2147483648" is the longest
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -179,7 +179,7 @@ QString IntToStr(int value)
     return QString::fromLatin1(buffer, end - buffer);
 }
 
-QString FloatToStr(double value)
+QString floatText(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NAN");

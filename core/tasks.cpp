@@ -119,26 +119,26 @@ int determinant(const SquareTask &t)
 }
 
 std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell, IntMatrix &otv)
+                               const std::function<QString(int row, int col)> &cell, IntMatrix &answer)
 {
-    if (otv.size() != std::size_t(rows) || (rows > 0 && otv[0].size() != std::size_t(cols)))
-        otv = sized(rows, cols);
+    if (answer.size() != std::size_t(rows) || (rows > 0 && answer[0].size() != std::size_t(cols)))
+        answer = sized(rows, cols);
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j) {
             const QString text = cell(i, j);
             if (text.isEmpty())
                 return Cell{i, j};
-            otv[std::size_t(i - 1)][std::size_t(j - 1)] = num::StrToInt(text);
+            answer[std::size_t(i - 1)][std::size_t(j - 1)] = num::parseInt(text);
         }
     return std::nullopt;
 }
 
-int countWrong(const IntMatrix &otv, const IntMatrix &correct)
+int countWrong(const IntMatrix &answer, const IntMatrix &correct)
 {
     int wrong = 0;
     for (std::size_t i = 0; i < correct.size(); ++i)
         for (std::size_t j = 0; j < correct[i].size(); ++j)
-            if (otv[i][j] != correct[i][j])
+            if (answer[i][j] != correct[i][j])
                 ++wrong;
     return wrong;
 }

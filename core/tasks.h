@@ -53,14 +53,14 @@ struct Cell {
 };
 
 // Reads the rows x cols answer cell by cell, row by row, each row left to
-// right, into otv (sized to fit). Stops at the first empty cell and returns it;
+// right, into answer (sized to fit). Stops at the first empty cell and returns it;
 // the cells before it stay read. A cell that is not a whole number throws
 // ConvertError there.
 std::optional<Cell> readAnswer(int rows, int cols,
                                const std::function<QString(int row, int col)> &cell,
-                               IntMatrix &otv);
+                               IntMatrix &answer);
 
-// How many entries of otv differ from the correct answer (same shape).
-int countWrong(const IntMatrix &otv, const IntMatrix &correct);
+// How many entries of answer differ from the correct answer (same shape).
+int countWrong(const IntMatrix &answer, const IntMatrix &correct);
 
 }  // namespace tasks

@@ -79,14 +79,14 @@ void DeterminantExercise::check()
         reportEmpty(answer);
         return;
     }
-    const int typed = num::StrToInt(answer->text());
+    const int typed = num::parseInt(answer->text());
     const int det = tasks::determinant(task_);
     label(det == typed ? "Label4" : "Label5")->show();
     explain::markWrong(answer, det != typed);
     for (const char *name : {"Label6", "Label2"})
         label(name)->show();
     QLineEdit *shown = edit("Edit1");
-    shown->setText(num::IntToStr(det));
+    shown->setText(num::intText(det));
     explain::explainField(
         shown,
         [this](explain::Form form) { return explain::task::determinant(task_.a, task_.n, form); },

@@ -124,5 +124,5 @@ void showMatrix(StringGrid *grid, const IntMatrix &x)
     grid->numberHeaders(rows, cols);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            grid->setCell(j + 1, i + 1, num::IntToStr(x[std::size_t(i)][std::size_t(j)]));
+            grid->setCell(j + 1, i + 1, num::intText(x[std::size_t(i)][std::size_t(j)]));
 }

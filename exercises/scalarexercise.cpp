@@ -59,7 +59,7 @@ void ScalarExercise::prepareShow()
     sizeAnswer(task_.m, task_.n);
     answer_ = IntMatrix();
     showMatrix(grid("StringGrid7"), task_.a);
-    edit("Edit19")->setText(num::IntToStr(task_.k));
+    edit("Edit19")->setText(num::intText(task_.k));
 }
 
 void ScalarExercise::check()

@@ -48,7 +48,7 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("Form1"));
     calc_ = new CalcScreens(this);
     setWindowTitle(QString::fromUtf8(app::kTitleUtf8));
-    setFont(look::font(look::Face::SansSerif, 11));
+    setFont(look::font(look::Face::Sans, 11));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));
@@ -145,7 +145,7 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::buildTitleScreen()
 {
     QWidget *title = panel(Screen::Title);
-    const QFont big = look::courierBold(107);
+    const QFont big = look::monoBold(107);
     const struct {
         const char *name;
         const char *text;
@@ -157,7 +157,7 @@ void MainWindow::buildTitleScreen()
         {"Label1", "Зелгарин", big, look::kBlue, -1, 94},
         {"Label2", "матриц", big, look::kBlue, -1, 211},
         {"Label5", "Для продолжения выберите действие из главного меню или нажмите Далее",
-         look::font(look::Face::Tahoma, 24), look::kBlack, 62, 456},
+         look::font(look::Face::Sans, 24), look::kBlack, 62, 456},
     };
     for (const auto &d : labels) {
         auto *l = new QLabel(QString::fromUtf8(d.text), title);
@@ -192,7 +192,7 @@ void MainWindow::buildChooser()
     QWidget *chooser = panel(Screen::Chooser);
     auto *heading = new QLabel(QStringLiteral("Выберите действие:"), chooser);
     heading->setObjectName(QStringLiteral("Label73"));
-    heading->setFont(look::courierBold(32));
+    heading->setFont(look::monoBold(32));
     look::setTextColor(heading, look::kRed);
     heading->adjustSize();
     heading->move((chooser->width() - heading->width()) / 2, 10);
@@ -206,7 +206,7 @@ void MainWindow::buildChooser()
     for (const nav::Choice &c : nav::chooserChoices()) {
         auto *r = new QRadioButton(QString::fromUtf8(c.caption), group);
         r->setObjectName(QString::fromLatin1(c.radio));
-        r->setFont(look::courierBold(24));
+        r->setFont(look::monoBold(24));
         r->adjustSize();
         r->move(24, top);
         top += 50;
@@ -259,7 +259,7 @@ void MainWindow::addBottomButtons(bool titleScreen)
             continue;
         auto *btn = new QPushButton(QString::fromUtf8(b.caption), panel(b.on));
         btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setFont(look::courierBold(27));
+        btn->setFont(look::monoBold(27));
         btn->setAutoDefault(true);  // Enter clicks a focused button
         if (b.icon) {
             btn->setIcon(QIcon(QString::fromLatin1(b.icon)));

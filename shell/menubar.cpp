@@ -75,7 +75,7 @@ MainMenuBar::MainMenuBar(QWidget *parent) : QMenuBar(parent)
     style->setParent(this);
     setStyle(style);
     setNativeMenuBar(false);
-    setFont(look::font(look::Face::SansSerif, 12));
+    setFont(look::font(look::Face::Sans, 12));
 }
 
 QMenu *MainMenuBar::addTopMenu(const char *name, const char *caption, const char *icon)

@@ -30,7 +30,7 @@ void prepareApplication()
     for (int size : {16, 24, 32, 48, 128, 256})
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    QApplication::setFont(look::font(look::Face::SansSerif, 11));
+    QApplication::setFont(look::font(look::Face::Sans, 11));
 }
 
 }  // namespace app

@@ -383,7 +383,7 @@ void TestDecimal::display_data()
     QTest::newRow("denormal range") << "1E-320"
                                     << "1E-320"
                                     << "1E-320";
-    QTest::newRow("flushed like StrToFloat") << "1E-400"
+    QTest::newRow("flushed like parseFloat") << "1E-400"
                                              << "0"
                                              << "0";
     QTest::newRow("exponent and comma") << "0,012E2"
@@ -607,7 +607,7 @@ void TestDecimal::acceptsWhatStrToFloatAccepts()
 {
     QFETCH(QString, text);
     double expected = 0;
-    const auto floatError = convertErrorOf([&] { expected = num::StrToFloat(text); });
+    const auto floatError = convertErrorOf([&] { expected = num::parseFloat(text); });
     std::optional<Decimal> d;
     const auto decimalError = convertErrorOf([&] { d = Decimal::parse(text); });
     QCOMPARE(decimalError, floatError);
@@ -632,7 +632,7 @@ void TestDecimal::randomTextsAcceptedAlike()
                                    : alphabet[10 + rng() % 5]);
         }
         double expected = 0;
-        const auto floatError = convertErrorOf([&] { expected = num::StrToFloat(text); });
+        const auto floatError = convertErrorOf([&] { expected = num::parseFloat(text); });
         std::optional<Decimal> d;
         const auto decimalError = convertErrorOf([&] { d = Decimal::parse(text); });
         QVERIFY2(decimalError == floatError, qPrintable(text));
@@ -646,7 +646,7 @@ void TestDecimal::randomTextsAcceptedAlike()
     QVERIFY(accepted < 19000);
 }
 
-// On a double's exact value (all its digits), the display is FloatToStr's,
+// On a double's exact value (all its digits), the display is floatText's,
 // which rounds that same value; ties (round-half-even there) are left out.
 void TestDecimal::displayMatchesFloatToStrOnDoubles()
 {
@@ -672,7 +672,7 @@ void TestDecimal::displayMatchesFloatToStrOnDoubles()
         for (char &c : text)
             c = c == '.' ? ',' : c == 'e' ? 'E' : c;
         const Decimal d = Decimal::parse(QString::fromStdString(text));
-        QCOMPARE(d.toDisplay(), num::FloatToStr(v));
+        QCOMPARE(d.toDisplay(), num::floatText(v));
         QCOMPARE(d.toDouble(), v);
         ++compared;
     }

@@ -132,7 +132,7 @@ void TestNumConv::floatToStr()
 {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(num::FloatToStr(value), expected);
+    QCOMPARE(num::floatText(value), expected);
 }
 
 void TestNumConv::intToStr_data()
@@ -151,7 +151,7 @@ void TestNumConv::intToStr()
 {
     QFETCH(int, value);
     QFETCH(QString, expected);
-    QCOMPARE(num::IntToStr(value), expected);
+    QCOMPARE(num::intText(value), expected);
 }
 
 void TestNumConv::strToInt_accepts_data()
@@ -176,7 +176,7 @@ void TestNumConv::strToInt_accepts()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    QCOMPARE(num::StrToInt(text), expected);
+    QCOMPARE(num::parseInt(text), expected);
 }
 
 void TestNumConv::strToInt_rejects_data()
@@ -212,7 +212,7 @@ void TestNumConv::strToInt_rejects_data()
 void TestNumConv::strToInt_rejects()
 {
     QFETCH(QString, text);
-    const auto message = convertErrorOf([&] { num::StrToInt(text); });
+    const auto message = convertErrorOf([&] { num::parseInt(text); });
     QVERIFY2(message, "no ConvertError thrown");
     QCOMPARE(QByteArray::fromStdString(*message),
              "'" + text.toUtf8() + "' is not a valid integer value");
@@ -278,7 +278,7 @@ void TestNumConv::strToFloat_accepts()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    const double actual = num::StrToFloat(text);
+    const double actual = num::parseFloat(text);
     QVERIFY2(sameBits(actual, expected),
              ("got " + describe(actual) + ", expected " + describe(expected)).constData());
 }
@@ -327,7 +327,7 @@ void TestNumConv::strToFloat_rejects_data()
 void TestNumConv::strToFloat_rejects()
 {
     QFETCH(QString, text);
-    const auto message = convertErrorOf([&] { num::StrToFloat(text); });
+    const auto message = convertErrorOf([&] { num::parseFloat(text); });
     QVERIFY2(message, "no ConvertError thrown");
     QCOMPARE(QByteArray::fromStdString(*message),
              "'" + text.toUtf8() + "' is not a valid floating point value");
@@ -366,8 +366,8 @@ void TestNumConv::errorMessagesAreUtf8()
     QFETCH(bool, integer);
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
-    const auto message = integer ? convertErrorOf([&] { num::StrToInt(text); })
-                                 : convertErrorOf([&] { num::StrToFloat(text); });
+    const auto message = integer ? convertErrorOf([&] { num::parseInt(text); })
+                                 : convertErrorOf([&] { num::parseFloat(text); });
     QVERIFY2(message, "no ConvertError thrown");
     QCOMPARE(QByteArray::fromStdString(*message), expected);
 }
@@ -415,7 +415,7 @@ void TestNumConv::typedTextRoundTrips()
 {
     QFETCH(QString, typed);
     QFETCH(QString, written);
-    QCOMPARE(num::FloatToStr(num::StrToFloat(typed)), written);
+    QCOMPARE(num::floatText(num::parseFloat(typed)), written);
 }
 
 // Over doubles of every magnitude: what is written reads back within the
@@ -428,13 +428,13 @@ void TestNumConv::writtenTextReadsBack()
         const double value = std::bit_cast<double>(quint64(random()));
         if (!std::isfinite(value))
             continue;
-        const QString written = num::FloatToStr(value);
-        const double back = num::StrToFloat(written);
+        const QString written = num::floatText(value);
+        const double back = num::parseFloat(written);
         const QByteArray context = describe(value) + " written " + written.toUtf8();
         if (std::isnormal(value))
             QVERIFY2(std::fabs(back - value) <= 5.2e-15 * std::fabs(value), context.constData());
-        QVERIFY2(num::FloatToStr(back) == written,
-                 (context + " rewritten " + num::FloatToStr(back).toUtf8()).constData());
+        QVERIFY2(num::floatText(back) == written,
+                 (context + " rewritten " + num::floatText(back).toUtf8()).constData());
     }
 }
 

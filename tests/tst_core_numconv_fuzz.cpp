@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The conversions against references they share no code with: FloatToStr
-// against the C library's correctly rounded printf, StrToFloat and StrToInt
+// The conversions against references they share no code with: floatText
+// against the C library's correctly rounded printf, parseFloat and parseInt
 // against strtod and strtoll, and the rejected forms against a grammar written
 // as a regular expression.
 //
@@ -189,30 +189,30 @@ class TestNumConvFuzz : public QObject {
     Fuzz fuzz_;
     qint64 checked_ = 0;
 
-    // FloatToStr(v) is the reference text; StrToFloat reads it back as strtod
+    // floatText(v) is the reference text; parseFloat reads it back as strtod
     // does (the largest double's text as the largest double), and the value
     // read back is written the same way again.
     void checkDouble(double v)
     {
         ++checked_;
-        const QString written = num::FloatToStr(v);
+        const QString written = num::floatText(v);
         const QString expected = reference(v);
-        FUZZ_VERIFY(written == expected, "FloatToStr(" + bitsOf(v) + ") = " + written.toLatin1() +
+        FUZZ_VERIFY(written == expected, "floatText(" + bitsOf(v) + ") = " + written.toLatin1() +
                                              ", reference " + expected.toLatin1());
         double back = 0;
         try {
-            back = num::StrToFloat(written);
+            back = num::parseFloat(written);
         } catch (const ConvertError &e) {
             FUZZ_VERIFY(false, "written " + written.toLatin1() + " of " + bitsOf(v) +
                                    " does not read back: " + e.what());
         }
         const std::optional<double> c = cRead(written);
         const double cValue = c ? *c : std::copysign(DBL_MAX, v);
-        FUZZ_VERIFY(sameBits(back, cValue), "StrToFloat(" + written.toLatin1() + ") = " +
+        FUZZ_VERIFY(sameBits(back, cValue), "parseFloat(" + written.toLatin1() + ") = " +
                                                 bitsOf(back) + ", strtod " + bitsOf(cValue));
-        FUZZ_VERIFY(num::FloatToStr(back) == written, written.toLatin1() +
+        FUZZ_VERIFY(num::floatText(back) == written, written.toLatin1() +
                                                           " read back and written again is " +
-                                                          num::FloatToStr(back).toLatin1());
+                                                          num::floatText(back).toLatin1());
     }
 
     // A text in the float grammar reads as strtod reads it, bit for bit; past
@@ -221,37 +221,37 @@ class TestNumConvFuzz : public QObject {
     {
         const bool grammatical = kFloatGrammar.match(text).hasMatch();
         std::optional<double> value;
-        const std::optional<QString> error = errorOf([&] { value = num::StrToFloat(text); });
+        const std::optional<QString> error = errorOf([&] { value = num::parseFloat(text); });
         if (!grammatical) {
-            FUZZ_VERIFY(error, "StrToFloat(" + printable(text) + ") accepted: " + bitsOf(*value));
+            FUZZ_VERIFY(error, "parseFloat(" + printable(text) + ") accepted: " + bitsOf(*value));
             FUZZ_VERIFY(*error == floatMessage(text),
-                        "StrToFloat(" + printable(text) + ") says " + printable(*error));
+                        "parseFloat(" + printable(text) + ") says " + printable(*error));
             return;
         }
         const std::optional<double> c = cRead(text);
         if (c) {
             FUZZ_VERIFY(!error,
-                        "StrToFloat(" + printable(text) + ") rejected; strtod reads " + bitsOf(*c));
-            FUZZ_VERIFY(sameBits(*value, *c), "StrToFloat(" + printable(text) + ") = " +
+                        "parseFloat(" + printable(text) + ") rejected; strtod reads " + bitsOf(*c));
+            FUZZ_VERIFY(sameBits(*value, *c), "parseFloat(" + printable(text) + ") = " +
                                                   bitsOf(*value) + ", strtod " + bitsOf(*c));
         } else if (notAboveWrittenLargest(text)) {
             FUZZ_VERIFY(!error,
-                        "StrToFloat(" + printable(text) + ") rejected the largest double's text");
+                        "parseFloat(" + printable(text) + ") rejected the largest double's text");
             FUZZ_VERIFY(std::fabs(*value) == DBL_MAX &&
                             std::signbit(*value) == text.startsWith('-'),
-                        "StrToFloat(" + printable(text) + ") = " + bitsOf(*value));
+                        "parseFloat(" + printable(text) + ") = " + bitsOf(*value));
         } else {
-            FUZZ_VERIFY(error, "StrToFloat(" + printable(text) +
+            FUZZ_VERIFY(error, "parseFloat(" + printable(text) +
                                    ") accepted an overflow: " + bitsOf(*value));
             FUZZ_VERIFY(*error == floatMessage(text),
-                        "StrToFloat(" + printable(text) + ") says " + printable(*error));
+                        "parseFloat(" + printable(text) + ") says " + printable(*error));
         }
     }
 
     void checkIntText(const QString &text)
     {
         std::optional<int> value;
-        const std::optional<QString> error = errorOf([&] { value = num::StrToInt(text); });
+        const std::optional<QString> error = errorOf([&] { value = num::parseInt(text); });
         bool inRange = false;
         long long c = 0;
         if (kIntGrammar.match(text).hasMatch()) {
@@ -261,15 +261,15 @@ class TestNumConvFuzz : public QObject {
             inRange = errno == 0 && c >= INT_MIN && c <= INT_MAX;
         }
         if (inRange) {
-            FUZZ_VERIFY(!error, "StrToInt(" + printable(text) + ") rejected; strtoll reads " +
+            FUZZ_VERIFY(!error, "parseInt(" + printable(text) + ") rejected; strtoll reads " +
                                     QByteArray::number(c));
             FUZZ_VERIFY(*value == c,
-                        "StrToInt(" + printable(text) + ") = " + QByteArray::number(*value));
+                        "parseInt(" + printable(text) + ") = " + QByteArray::number(*value));
         } else {
-            FUZZ_VERIFY(error, "StrToInt(" + printable(text) +
+            FUZZ_VERIFY(error, "parseInt(" + printable(text) +
                                    ") accepted: " + QByteArray::number(*value));
             FUZZ_VERIFY(*error == intMessage(text),
-                        "StrToInt(" + printable(text) + ") says " + printable(*error));
+                        "parseInt(" + printable(text) + ") says " + printable(*error));
         }
     }
 
@@ -318,7 +318,7 @@ private slots:
             const QString typed =
                 (negative ? "-" : "") + whole + (fraction.isEmpty() ? "" : "," + fraction);
             checkFloatText(typed);
-            const double v = num::StrToFloat(typed);
+            const double v = num::parseFloat(typed);
             checkDouble(v);
 
             // Fixed-form values are the typed digits themselves.
@@ -334,9 +334,9 @@ private slots:
             if (std::fabs(v) >= 1e-4 || zero) {
                 const QString canonical =
                     zero ? "0" : (negative ? "-" : "") + w + (f.isEmpty() ? "" : "," + f);
-                FUZZ_VERIFY(num::FloatToStr(v) == canonical, "typed " + typed.toLatin1() +
+                FUZZ_VERIFY(num::floatText(v) == canonical, "typed " + typed.toLatin1() +
                                                                  " is written " +
-                                                                 num::FloatToStr(v).toLatin1());
+                                                                 num::floatText(v).toLatin1());
             }
             if (QTest::currentTestFailed())
                 return;
@@ -457,7 +457,7 @@ private slots:
     }
 
     // Long digit strings: hundreds of digits, far beyond any double's range
-    // and precision; texts around the 32-bit limits; IntToStr round trips.
+    // and precision; texts around the 32-bit limits; intText round trips.
     void longTexts()
     {
         for (quint64 i = 0; i < kCount / 40; ++i) {
@@ -478,14 +478,14 @@ private slots:
             checkIntText(QString(fuzz_.below(3), u'0') + QString::number(nearLimit));
             checkIntText((fuzz_.chance(50) ? "+" : "") + QString::number(qint32(fuzz_.bits())));
 
-            // IntToStr writes what the reference writes, and it reads back.
+            // intText writes what the reference writes, and it reads back.
             const int v = fuzz_.chance(5) ? (fuzz_.chance(50) ? INT_MIN : INT_MAX)
                                           : int(qint32(fuzz_.bits()));
-            const QString written = num::IntToStr(v);
+            const QString written = num::intText(v);
             FUZZ_VERIFY(written == QString::number(v),
-                        "IntToStr(" + QByteArray::number(v) + ") = " + written.toLatin1());
-            FUZZ_VERIFY(num::StrToInt(written) == v,
-                        "IntToStr(" + QByteArray::number(v) + ") does not read back");
+                        "intText(" + QByteArray::number(v) + ") = " + written.toLatin1());
+            FUZZ_VERIFY(num::parseInt(written) == v,
+                        "intText(" + QByteArray::number(v) + ") does not read back");
             if (QTest::currentTestFailed())
                 return;
         }
@@ -507,17 +507,17 @@ private slots:
             const QString text = (negative ? "-" : "") + s.left(comma) + "," + s.mid(comma) + "E" +
                                  QString::number(308 - (comma - 1));
             double value = 0;
-            const std::optional<QString> error = errorOf([&] { value = num::StrToFloat(text); });
+            const std::optional<QString> error = errorOf([&] { value = num::parseFloat(text); });
             const std::optional<double> c = cRead(text);
             if (c) {
                 FUZZ_VERIFY(!error && sameBits(value, *c),
-                            "StrToFloat(" + text.toLatin1() + ") = " + bitsOf(value));
+                            "parseFloat(" + text.toLatin1() + ") = " + bitsOf(value));
             } else if (s <= limit) {
                 FUZZ_VERIFY(!error && value == (negative ? -DBL_MAX : DBL_MAX),
-                            "StrToFloat(" + text.toLatin1() + ") is not the largest double");
+                            "parseFloat(" + text.toLatin1() + ") is not the largest double");
             } else {
                 FUZZ_VERIFY(error && *error == floatMessage(text),
-                            "StrToFloat(" + text.toLatin1() + ") accepted");
+                            "parseFloat(" + text.toLatin1() + ") accepted");
             }
             // The same value as a plain 309-digit integer.
             checkFloatText((negative ? "-" : "") + s + QString(289, u'0'));

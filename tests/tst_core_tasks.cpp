@@ -242,7 +242,7 @@ private slots:
         QTest::addColumn<QStringList>("cells");  // 2×2, row by row
         QTest::addColumn<int>("emptyRow");       // 0: none
         QTest::addColumn<int>("emptyCol");
-        QTest::addColumn<IntMatrix>("otv");  // what was read
+        QTest::addColumn<IntMatrix>("answer");  // what was read
         QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << 0 << 0
                               << IntMatrix{{1, 7}, {-7, 0}};
         QTest::newRow("first cell empty")
@@ -255,14 +255,14 @@ private slots:
         QFETCH(QStringList, cells);
         QFETCH(int, emptyRow);
         QFETCH(int, emptyCol);
-        QFETCH(IntMatrix, otv);
+        QFETCH(IntMatrix, answer);
         IntMatrix read;
         const auto empty = tasks::readAnswer(
             2, 2, [&](int row, int col) { return cells[(row - 1) * 2 + col - 1]; }, read);
         QCOMPARE(empty.has_value(), emptyRow != 0);
         if (empty)
             QCOMPARE(*empty, (tasks::Cell{emptyRow, emptyCol}));
-        QCOMPARE(read, otv);
+        QCOMPARE(read, answer);
     }
 
     void unreadable_data()

@@ -42,7 +42,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
 
-        ui::guarded([&] { num::StrToInt(pasted); });
+        ui::guarded([&] { num::parseInt(pasted); });
         auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QString::fromUtf8(app::kTitleUtf8));

@@ -381,7 +381,7 @@ int main(int argc, char **argv)
     app.setAttribute(Qt::AA_Use96Dpi, true);
     QApplication::setApplicationName(kTitle);
     look::loadFonts();
-    QApplication::setFont(look::font(look::Face::SansSerif, 11));
+    QApplication::setFont(look::font(look::Face::Sans, 11));
     TestGridEdit tc;
     return QTest::qExec(&tc, argc, argv);
 }

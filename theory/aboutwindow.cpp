@@ -40,6 +40,6 @@ AboutWindow::AboutWindow(QWidget *mainWindow)
 {
     for (const Block &b : kBlocks)
         Memo::create(this, b.name, QRect(b.left, b.top, kBlockWidth, b.height),
-                     look::courierBold(kPixelHeight), b.navy ? look::kNavy : look::kBlack,
+                     look::monoBold(kPixelHeight), b.navy ? look::kNavy : look::kBlack,
                      b.centred ? Qt::AlignHCenter : Qt::AlignLeft, QString::fromUtf8(b.text));
 }

@@ -28,7 +28,7 @@ constexpr Title kTitles[] = {
 };
 // clang-format on
 
-// Courier is monospaced, so the line breaks follow a count of characters: a
+// The face is monospaced, so the line breaks follow a count of characters: a
 // block holds (width - 4) / advance of them a line (14 px at height 24, 16 at
 // 27, 19 at 32).
 // Mind the letters: in the row matrix "А=(" the А is Cyrillic, and in
@@ -193,14 +193,14 @@ void buildPage(Screen screen, QWidget *panel)
             continue;
         auto *label = new QLabel(QString::fromUtf8(t.text), panel);
         label->setObjectName(QString::fromLatin1(t.name));
-        label->setFont(look::courierBold(kTitlePixelHeight));
+        label->setFont(look::monoBold(kTitlePixelHeight));
         look::setTextColor(label, look::kRed);
         label->move(t.place);
         label->adjustSize();
     }
     for (const TextBlock &b : kTextBlocks) {
         if (b.screen == screen)
-            Memo::create(panel, b.name, b.place, look::courierBold(b.pixelHeight),
+            Memo::create(panel, b.name, b.place, look::monoBold(b.pixelHeight),
                          b.navy ? look::kNavy : look::kBlack, Qt::AlignLeft,
                          QString::fromUtf8(b.text));
     }

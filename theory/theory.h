@@ -19,7 +19,7 @@ inline constexpr Screen kScreens[] = {Screen::MatrixTheory,    Screen::ScalarThe
                                       Screen::ProductTheory,   Screen::DeterminantTheory,
                                       Screen::KindsTheory,     Screen::DifferenceTheory};
 
-// Red Courier title of a screen, one line, at its top-left corner.
+// Red monospaced title of a screen, one line, at its top-left corner.
 struct Title {
     Screen screen;
     const char *name;
@@ -27,7 +27,7 @@ struct Title {
     const char *text;  // UTF-8
 };
 
-// A text block (Memo) in bold Courier.
+// A text block (Memo) in the bold monospaced face.
 struct TextBlock {
     Screen screen;
     const char *name;

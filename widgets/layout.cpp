@@ -30,21 +30,21 @@ QLabel *makeLabel(QWidget *parent, const Ctl &c, const QFont &font, const QColor
 
 QWidget *make(QWidget *parent, const Ctl &c)
 {
-    using look::courierBold;
+    using look::monoBold;
     switch (c.kind) {
-    case Kind::Title: return makeLabel(parent, c, courierBold(37), look::kRed);
-    case Kind::WindowTitle: return makeLabel(parent, c, courierBold(27), look::kRed);
-    case Kind::RightVerdict: return makeLabel(parent, c, courierBold(29), look::kGreen);
-    case Kind::WrongVerdict: return makeLabel(parent, c, courierBold(29), look::kRed);
-    case Kind::Prompt: return makeLabel(parent, c, courierBold(24), look::kBlack);
-    case Kind::Caption: return makeLabel(parent, c, courierBold(24), look::kGreen);
-    case Kind::NavyCaption: return makeLabel(parent, c, courierBold(24), look::kNavy);
+    case Kind::Title: return makeLabel(parent, c, monoBold(37), look::kRed);
+    case Kind::WindowTitle: return makeLabel(parent, c, monoBold(27), look::kRed);
+    case Kind::RightVerdict: return makeLabel(parent, c, monoBold(29), look::kGreen);
+    case Kind::WrongVerdict: return makeLabel(parent, c, monoBold(29), look::kRed);
+    case Kind::Prompt: return makeLabel(parent, c, monoBold(24), look::kBlack);
+    case Kind::Caption: return makeLabel(parent, c, monoBold(24), look::kGreen);
+    case Kind::NavyCaption: return makeLabel(parent, c, monoBold(24), look::kNavy);
     case Kind::Note:
-        return makeLabel(parent, c, look::font(look::Face::Courier, 24, false, true), look::kBlack);
+        return makeLabel(parent, c, look::font(look::Face::Mono, 24, false, true), look::kBlack);
     case Kind::Edit:
     case Kind::OutputEdit: {
         auto *e = new QLineEdit(parent);
-        e->setFont(look::font(look::Face::ArialNarrow, 16));
+        e->setFont(look::font(look::Face::Narrow, 16));
         if (c.maxLength > 0)
             e->setMaxLength(c.maxLength);
         if (c.kind == Kind::OutputEdit)
@@ -54,21 +54,21 @@ QWidget *make(QWidget *parent, const Ctl &c)
     }
     case Kind::Button: {
         auto *b = new QPushButton(QString::fromUtf8(c.text), parent);
-        b->setFont(courierBold(27));
+        b->setFont(monoBold(27));
         b->setAutoDefault(true);  // Enter clicks a focused button
         return b;
     }
     case Kind::Grid:
     case Kind::ResultGrid: {
         auto *g = new StringGrid(parent);
-        g->setFont(look::font(look::Face::SansSerif, 16));
+        g->setFont(look::font(look::Face::Sans, 16));
         g->setKeyFilter(c.filter);
         g->setReadOnly(c.kind == Kind::ResultGrid);
         return g;
     }
     case Kind::Radio: {
         auto *r = new QRadioButton(QString::fromUtf8(c.text), parent);
-        r->setFont(courierBold(24));
+        r->setFont(monoBold(24));
         return r;
     }
     }

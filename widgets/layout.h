@@ -11,20 +11,20 @@ class QWidget;
 namespace layout {
 
 enum class Kind {
-    Title,         // red Courier bold 37, text centred in its box
-    Prompt,        // black Courier bold 24
-    Caption,       // green Courier bold 24 (over a matrix or result)
-    NavyCaption,   // navy Courier bold 24 (a single computed value)
-    Note,          // black Courier italic 24
+    Title,         // red mono bold 37, text centred in its box
+    Prompt,        // black mono bold 24
+    Caption,       // green mono bold 24 (over a matrix or result)
+    NavyCaption,   // navy mono bold 24 (a single computed value)
+    Note,          // black mono italic 24
     Edit,          // Arial Narrow 16 input field
     OutputEdit,    // read-only Arial Narrow 16 field
-    Button,        // Courier bold 27 push button
+    Button,        // mono bold 27 push button
     Grid,          // input string grid
     ResultGrid,    // read-only string grid
-    Radio,         // Courier bold 24 radio button
-    WindowTitle,   // red Courier bold 27 (an exercise window's title)
-    RightVerdict,  // green Courier bold 29
-    WrongVerdict,  // red Courier bold 29
+    Radio,         // mono bold 24 radio button
+    WindowTitle,   // red mono bold 27 (an exercise window's title)
+    RightVerdict,  // green mono bold 29
+    WrongVerdict,  // red mono bold 29
 };
 
 struct Ctl {

@@ -15,10 +15,9 @@ namespace {
 const char *family(Face face)
 {
     switch (face) {
-    case Face::Courier: return "Liberation Mono";
-    case Face::ArialNarrow: return "Liberation Sans Narrow";
-    case Face::Tahoma:
-    case Face::SansSerif: break;
+    case Face::Mono: return "Liberation Mono";
+    case Face::Narrow: return "Liberation Sans Narrow";
+    case Face::Sans: break;
     }
     return "Liberation Sans";
 }
@@ -51,7 +50,7 @@ QFont font(Face face, int pixelHeight, bool bold, bool italic)
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoFontMerging);
-    if (face == Face::Courier) {
+    if (face == Face::Mono) {
         // Whole-pixel advances, as a hinted monospaced screen face has them:
         // the layouts' prompts were measured so and would overrun their fields.
         const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));

@@ -13,10 +13,10 @@ namespace look {
 // loaded, since a silent fallback would break every layout.
 void loadFonts();
 
-enum class Face { Courier, ArialNarrow, Tahoma, SansSerif };
+enum class Face { Mono, Narrow, Sans };
 
 QFont font(Face face, int pixelHeight, bool bold = false, bool italic = false);
-inline QFont courierBold(int px) { return font(Face::Courier, px, true); }
+inline QFont monoBold(int px) { return font(Face::Mono, px, true); }
 
 inline const QColor kRed{255, 0, 0};
 inline const QColor kBlue{0, 0, 255};

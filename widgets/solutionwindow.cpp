@@ -35,7 +35,7 @@ void SolutionWindow::createControls()
     text_->setReadOnly(true);
     // Read-only, yet the keyboard can move through it and select for Ctrl+C.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setFont(look::courierBold(16));
+    text_->setFont(look::monoBold(16));
     text_->setFrameShape(QFrame::NoFrame);
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setAccessibleName(QStringLiteral("Решение"));
