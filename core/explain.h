@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell.h"
 #include "core/decimal.h"
 #include "core/intmatrix.h"
 
@@ -56,11 +57,7 @@ struct Text {
 };
 
 // A place in a matrix, counted from 0 like DecimalMatrix's indices.
-struct Cell {
-    int row = 0;
-    int col = 0;
-    bool operator==(const Cell &) const = default;
-};
+using Cell = ::Cell;
 
 // k·A, A + B and A − B are one line in either form; the other operations say
 // more in the long form, as each describes.
