@@ -18,7 +18,7 @@ namespace layout {
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const Ctl &c, const QFont &font, const QColor &color)
+QLabel *makeLabel(QWidget *parent, const Spec &c, const QFont &font, const QColor &color)
 {
     auto *l = new QLabel(QString::fromUtf8(c.text), parent);
     l->setFont(font);
@@ -28,7 +28,7 @@ QLabel *makeLabel(QWidget *parent, const Ctl &c, const QFont &font, const QColor
     return l;
 }
 
-QWidget *make(QWidget *parent, const Ctl &c)
+QWidget *make(QWidget *parent, const Spec &c)
 {
     using look::monoBold;
     switch (c.kind) {
@@ -56,6 +56,8 @@ QWidget *make(QWidget *parent, const Ctl &c)
         auto *b = new QPushButton(QString::fromUtf8(c.text), parent);
         b->setFont(monoBold(27));
         b->setAutoDefault(true);  // Enter clicks a focused button
+        if (c.handCursor)
+            b->setCursor(Qt::PointingHandCursor);
         return b;
     }
     case Kind::Grid:
@@ -99,14 +101,17 @@ const char *const kFieldOrdinals[] = {"первое", "второе", "трет�
 
 }  // namespace
 
-void build(QWidget *parent, std::span<const Ctl> table, QObject *owner)
+std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Spec> table)
 {
+    std::vector<QWidget *> made;
+    made.reserve(table.size());
     // A prompt or caption names the fields or the grid that follow it, for
     // screen readers too.
     QLabel *lastPrompt = nullptr;
     std::vector<QWidget *> promptedEdits;
-    for (const Ctl &c : table) {
+    for (const Spec &c : table) {
         QWidget *w = make(parent, c);
+        made.push_back(w);
         const bool edit = c.kind == Kind::Edit || c.kind == Kind::OutputEdit;
         if (c.kind == Kind::Prompt || c.kind == Kind::NavyCaption || c.kind == Kind::Caption) {
             lastPrompt = static_cast<QLabel *>(w);
@@ -150,13 +155,17 @@ void build(QWidget *parent, std::span<const Ctl> table, QObject *owner)
         }
         if (c.hidden)
             w->hide();
-        if (c.clicked) {
-            Q_ASSERT(owner);
-            QObject::connect(
-                static_cast<QAbstractButton *>(w), &QAbstractButton::clicked, owner,
-                [owner, handler = c.clicked] { ui::guarded([&] { handler(owner); }); });
-        }
     }
+    return made;
+}
+
+void onClick(QWidget *button, QObject *context, std::function<void()> handler)
+{
+    auto *b = qobject_cast<QAbstractButton *>(button);
+    if (!b)
+        missingControl(context, qPrintable(button->objectName()));
+    QObject::connect(b, &QAbstractButton::clicked, context,
+                     [handler = std::move(handler)] { ui::guarded(handler); });
 }
 
 void missingControl(const QObject *root, const char *name)
@@ -168,20 +177,11 @@ void setTabOrder(QWidget *parent, std::span<const char *const> names)
 {
     QWidget *prev = nullptr;
     for (const char *name : names) {
-        auto *w = parent->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!w)
-            continue;
+        auto *w = control<QWidget>(parent, name);
         if (prev)
             QWidget::setTabOrder(prev, w);
         prev = w;
     }
-}
-
-void setHandCursor(QWidget *root, std::span<const char *const> names)
-{
-    for (const char *name : names)
-        if (auto *w = root->findChild<QWidget *>(QString::fromLatin1(name)))
-            w->setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace layout

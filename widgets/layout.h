@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QObject>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "core/keysets.h"
 
@@ -27,7 +29,8 @@ enum class Kind {
     WrongVerdict,  // red mono bold 29
 };
 
-struct Ctl {
+// One control of a table, whatever its owner: what build() makes of a row.
+struct Spec {
     Kind kind;
     const char *name;
     int x = 0, y = 0, w = 0, h = 0;  // w, h of 0: the control's natural size
@@ -35,32 +38,87 @@ struct Ctl {
     keys::KeyFilter filter = keys::KeyFilter::None;
     int maxLength = 0;  // edits only; 0 is no limit
     bool hidden = false;
-    // A button's click handler, given the table's owner (see on<>()).
-    void (*clicked)(QObject *owner) = nullptr;
+    bool handCursor = false;  // a pointing hand over the button
 };
+
+// A row of a table whose controls are kept by `Roles` (a struct of typed
+// pointers named by role) and whose buttons call members of `Owner`:
+//   {.kind = K::Edit, .name = "Edit3", ..., .role = role<&ScalarControls::factor>},
+//   {.kind = K::Button, .name = "BitBtn26", ..., .clicked = &ScalarScreen::compute}.
+// The objectName is written once, in the row that says what the control is.
+template <class Owner, class Roles = Owner>
+struct Ctl {
+    Kind kind;
+    const char *name;
+    int x = 0, y = 0, w = 0, h = 0;
+    const char *text = "";
+    keys::KeyFilter filter = keys::KeyFilter::None;
+    int maxLength = 0;
+    bool hidden = false;
+    bool handCursor = false;
+    void (*role)(Roles &roles, QWidget *control) = nullptr;
+    void (Owner::*clicked)() = nullptr;
+
+    Spec spec() const
+    {
+        return {kind, name, x, y, w, h, text, filter, maxLength, hidden, handCursor};
+    }
+};
+
+// A missing control, or one of the wrong type, is a fault of the program, not
+// of its user: it stops the program with the name, in every build.
+[[noreturn]] void missingControl(const QObject *root, const char *name);
 
 template <class>
-struct MemberOf;
-template <class C>
-struct MemberOf<void (C::*)()> {
-    using type = C;
+struct MemberPointer;
+template <class C, class T>
+struct MemberPointer<T * C::*> {
+    using Class = C;
+    using Type = T;
 };
 
-// The click handler of a table row that calls member function M of the owner:
-// {.name = "BitBtn46", ..., .clicked = layout::on<&CalcScreens::computeProduct>}.
+// The role setter of a table row: keeps the control in member M of the roles.
 template <auto M>
-void on(QObject *owner)
+void role(typename MemberPointer<decltype(M)>::Class &roles, QWidget *control)
 {
-    (static_cast<typename MemberOf<decltype(M)>::type *>(owner)->*M)();
+    using T = typename MemberPointer<decltype(M)>::Type;
+    T *typed = qobject_cast<T *>(control);
+    if (!typed)
+        missingControl(control, qPrintable(control->objectName()));
+    roles.*M = typed;
 }
 
-// Creates the controls of `table` as children of `parent`, named and placed,
-// and wires each button's handler to `owner`, under the error guard.
-void build(QWidget *parent, std::span<const Ctl> table, QObject *owner = nullptr);
+// Creates the controls of `specs` as children of `parent`, named and placed,
+// in order; returns them in the same order.
+std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Spec> specs);
+// Runs a button's handler under the error guard when it is clicked.
+void onClick(QWidget *button, QObject *context, std::function<void()> handler);
 
-// The child of `root` named `name` of type T. A missing control is a fault of
-// the program, not of its user: it stops the program with the name, in every build.
-[[noreturn]] void missingControl(const QObject *root, const char *name);
+// Creates the controls of `table` as children of `parent`, keeps each in its
+// role in `roles` and wires each button to its handler on `owner`, under the
+// error guard. `owner` outlives the controls.
+template <class Owner, class Roles>
+void build(QWidget *parent, std::span<const Ctl<Owner, Roles>> table, Owner &owner, Roles &roles)
+{
+    std::vector<Spec> specs;
+    specs.reserve(table.size());
+    for (const auto &c : table)
+        specs.push_back(c.spec());
+    const std::vector<QWidget *> made = makeControls(parent, specs);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].role)
+            table[i].role(roles, made[i]);
+        if (auto handler = table[i].clicked)
+            onClick(made[i], made[i], [&owner, handler] { (owner.*handler)(); });
+    }
+}
+template <class Owner, class Roles, std::size_t N>
+void build(QWidget *parent, const Ctl<Owner, Roles> (&table)[N], Owner &owner, Roles &roles)
+{
+    build(parent, std::span<const Ctl<Owner, Roles>>(table), owner, roles);
+}
+
+// The child of `root` named `name` of type T; a missing one stops the program.
 template <class T>
 T *control(const QObject *root, const char *name)
 {
@@ -69,10 +127,8 @@ T *control(const QObject *root, const char *name)
     missingControl(root, name);
 }
 
-// Chains the tab order of the named children of `parent`.
+// Chains the tab order of the named children of `parent`; a missing one stops
+// the program.
 void setTabOrder(QWidget *parent, std::span<const char *const> names);
-
-// Pointing-hand cursor over the named buttons.
-void setHandCursor(QWidget *root, std::span<const char *const> names);
 
 }  // namespace layout
