@@ -1,39 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QHash>
+// The calculator: eight screens, one workspace.
+//
+// How a step flows. A screen's create step ("Создать матрицу") reads its
+// dimension fields and sizes the matrices of the workspace (calc::Workspace),
+// then shows and numbers the input grids. Its result step ("Результат") reads
+// the grids' texts into the workspace as exact decimals, has core/ compute the
+// result (calc::sum … calc::exactDeterminant), and writes it, rounded once for
+// display, into a result grid, a result field or a result window. The result
+// is given an explainer: "Как получено?" on a cell or field asks it for that
+// one cell's working (core/explain), shown as the tooltip and accessible
+// description, and in full in the "Решение" window.
+//
+// Each screen is a file of its own (scalarscreen.cpp … swapscreen.cpp): its
+// layout table (every control's objectName written once, in the row that
+// gives its role and the handler a button wires), tab order, create and
+// result steps and what its reset empties. What they share is
+// calculatorscreen.h.
 #include <QObject>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "calculator/calculatorscreen.h"
 #include "core/screen.h"
 #include "core/workspace.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class ResultWindow;
-class SolutionWindow;
-class StringGrid;
-
-// The eight calculator screens: their controls, built from the layout tables,
-// their create and result steps, the reset that returns them to their opening
-// state, and the workspace they share. The main window owns the panels and
-// the bottom buttons; everything inside the calculator is here.
+// The eight calculator screens and the workspace they share. The main window
+// owns the panels and the bottom buttons; everything inside the calculator is
+// here.
 class CalcScreens : public QObject {
     Q_OBJECT
 public:
-    // Where the sum, the product and the difference are shown.
-    struct ResultWindows {
-        ResultWindow *sum = nullptr;
-        ResultWindow *product = nullptr;
-        ResultWindow *difference = nullptr;
-        // Where "Как получено?" shows how a result was obtained.
-        SolutionWindow *solution = nullptr;
-    };
+    using ResultWindows = calc::ResultWindows;
 
     explicit CalcScreens(QObject *parent = nullptr);
+    ~CalcScreens() override;
 
-    void setResultWindows(ResultWindows windows) { windows_ = windows; }
+    void setResultWindows(ResultWindows windows) { context_.windows = windows; }
 
     // Builds the controls of every calculator screen into panel(screen) and
     // wires the step buttons to their handlers, each under the error guard.
@@ -44,45 +49,16 @@ public:
     // Returns every calculator screen to its opening state.
     void resetScreens();
 
-    const calc::Workspace &workspace() const { return ws_; }
-
-    void createScalar();
-    void computeScalar();
-    void createMinMax();
-    void computeMinMax();
-    void createTranspose();
-    void computeTranspose();
-    void createSum();
-    void computeSum();
-    void createProduct();
-    void computeProduct();
-    void createDifference();
-    void computeDifference();
-    void createDeterminant();
-    void computeDeterminant();
-    void createSwap();
-    void computeSwap();
-
-    // Controls of the calculator screens by name (their objectName).
-    QWidget *widget(const char *name) const;
-    QLineEdit *edit(const char *name) const;
-    StringGrid *grid(const char *name) const;
-    QPushButton *button(const char *name) const;
-    QLabel *label(const char *name) const;
-    QRadioButton *radio(const char *name) const;
+    const calc::Workspace &workspace() const { return context_.ws; }
+    // For tests alone: plant values to see what a step stores and what the
+    // reset reads. The program only reads the workspace.
+    calc::Workspace &workspaceForTesting() { return context_.ws; }
 
     // The window the screens sit in: the parent of the steps' message boxes.
     QWidget *window() const;
 
 private:
-    template <class T>
-    T *control(const char *name) const;
-
-    calc::Workspace ws_;
-    ResultWindows windows_;
+    calc::StepContext context_;
     std::function<QWidget *(Screen)> panel_;  // the main window's
-    // Every control of the layout tables by name: the steps and the reset look
-    // controls up by name many times, and a search through the widget tree
-    // costs more than a large determinant.
-    QHash<QLatin1String, QWidget *> byName_;
+    std::vector<std::pair<Screen, std::unique_ptr<calc::CalculatorScreen>>> screens_;
 };

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "calculator/stepkit.h"
+#include "calculator/calculatorscreen.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
@@ -38,7 +38,7 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
                            explain::CellExplainer explainer, SolutionWindow *solution)
 {
     ensureBuilt();
-    steps::numberGrid(resultGrid_, rows, cols);
+    calc::steps::numberGrid(resultGrid_, rows, cols);
     if (unevenRows_) {
         // Row 0 is the fixed row (24 px); the body rows follow.
         const int heights[] = {22, 24, 24, 23};
@@ -46,7 +46,7 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
         for (int r = 0; r < 4 && r < rows; ++r)
             v->resizeSection(r, heights[r]);
     }
-    steps::writeGrid(resultGrid_, result, rows, cols);
+    calc::steps::writeGrid(resultGrid_, result);
     resultGrid_->setExplainer(std::move(explainer), solution);
     show();
     raise();

@@ -6,24 +6,21 @@
 
 namespace calc {
 
-// The shapes are the workspace's; the matrices are sized to them by the
-// create steps, so the sizes passed in only document the call.
+Matrix sum(const Matrix &a, const Matrix &b) { return a + b; }
 
-Matrix sum(const Matrix &a, const Matrix &b, int, int) { return a + b; }
+Matrix difference(const Matrix &a, const Matrix &b) { return a - b; }
 
-Matrix difference(const Matrix &a, const Matrix &b, int, int) { return a - b; }
+Matrix product(const Matrix &a, const Matrix &b) { return a * b; }
 
-Matrix product(const Matrix &a, const Matrix &b, int, int, int) { return a * b; }
-
-Matrix transposed(const Matrix &a, int, int) { return a.transposed(); }
+Matrix transposed(const Matrix &a) { return a.transposed(); }
 
 Matrix scaled(const Matrix &a, int factor) { return a * factor; }
 
-std::pair<Real, Real> minMax(const Matrix &a, int, int) { return {a.min(), a.max()}; }
+std::pair<Real, Real> minMax(const Matrix &a) { return {a.min(), a.max()}; }
 
-void swapRows(Matrix &a, int x, int y, int) { a.swapRows(x - 1, y - 1); }
+void swapRows(Matrix &a, int x, int y) { a.swapRows(x - 1, y - 1); }
 
-void swapColumns(Matrix &a, int x, int y, int) { a.swapColumns(x - 1, y - 1); }
+void swapColumns(Matrix &a, int x, int y) { a.swapColumns(x - 1, y - 1); }
 
 bool mayTakeLong(const Matrix &m)
 {

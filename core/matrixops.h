@@ -4,31 +4,30 @@
 
 #include "core/workspace.h"
 
-// The calculator's matrix arithmetic. Sizes are passed explicitly: the
-// workspace keeps its dimensions apart from its arrays.
+// The calculator's matrix arithmetic. The matrices carry their shapes; the
+// create steps size them to the workspace's dimensions.
 namespace calc {
 
-// A + B and A - B, element by element, rows x cols.
-Matrix sum(const Matrix &a, const Matrix &b, int rows, int cols);
-Matrix difference(const Matrix &a, const Matrix &b, int rows, int cols);
+// A + B and A - B, element by element (same shape).
+Matrix sum(const Matrix &a, const Matrix &b);
+Matrix difference(const Matrix &a, const Matrix &b);
 
 // A * B for A of rows x inner and B of inner x cols: rows x cols, exact.
-Matrix product(const Matrix &a, const Matrix &b, int rows, int inner, int cols);
+Matrix product(const Matrix &a, const Matrix &b);
 
 // The transpose of A (rows x cols): cols x rows.
-Matrix transposed(const Matrix &a, int rows, int cols);
+Matrix transposed(const Matrix &a);
 
 // factor * a[i][j] for every element.
 Matrix scaled(const Matrix &a, int factor);
 
-// The smallest and largest element of a (rows x cols, not empty), compared
-// exactly.
-std::pair<Real, Real> minMax(const Matrix &a, int rows, int cols);
+// The smallest and largest element of a (not empty), compared exactly.
+std::pair<Real, Real> minMax(const Matrix &a);
 
-// Exchange rows x and y (from 1) of a, cols elements each; or columns x and y
-// over rows elements. The numbers must lie within the matrix.
-void swapRows(Matrix &a, int x, int y, int cols);
-void swapColumns(Matrix &a, int x, int y, int rows);
+// Exchange rows (or columns) x and y of a, counted from 1. The numbers must
+// lie within the matrix.
+void swapRows(Matrix &a, int x, int y);
+void swapColumns(Matrix &a, int x, int y);
 
 // Whether a step on m may keep the pupil waiting (a busy cursor is shown):
 // numbers of more than kLongDigits digits, or powers of ten further apart.

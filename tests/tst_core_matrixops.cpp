@@ -32,12 +32,12 @@ class TestMatrixOps : public QObject {
 private slots:
     void sumAndDifference()
     {
-        QCOMPARE(calc::sum(M("1 2; 3 4"), M("0,5 -2; 10 0"), 2, 2), M("1,5 0; 13 4"));
-        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6"), 2, 3),
+        QCOMPARE(calc::sum(M("1 2; 3 4"), M("0,5 -2; 10 0")), M("1,5 0; 13 4"));
+        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6")),
                  M("4 5 6; -3 -3 -3"));
         // The cancellations doubles get wrong (0,100000000000023 and the like).
-        QCOMPARE(calc::difference(M("1000,1 100,3"), M("1000 100"), 1, 2), M("0,1 0,3"));
-        const Matrix s = calc::sum(M("952 1E308"), M("-999,57 1E308"), 1, 2);
+        QCOMPARE(calc::difference(M("1000,1 100,3"), M("1000 100")), M("0,1 0,3"));
+        const Matrix s = calc::sum(M("952 1E308"), M("-999,57 1E308"));
         QCOMPARE(s(0, 0), num::Decimal::parse(QStringLiteral("-47,57")));
         // Beyond what can be typed, so compared as shown.
         QCOMPARE(s(0, 1).toDisplay(), QStringLiteral("2E308"));
@@ -63,14 +63,14 @@ private slots:
         QFETCH(Matrix, a);
         QFETCH(Matrix, b);
         QFETCH(Matrix, c);
-        QCOMPARE(calc::product(a, b, a.rows(), a.cols(), b.cols()), c);
+        QCOMPARE(calc::product(a, b), c);
     }
 
     // 1E200 · 1E200 + 1E200 · (-1E-200) = 1E400 - 1: too large to type, shown
     // rounded, held to the unit.
     void productBeyondTheDoubleRange()
     {
-        const Matrix c = calc::product(M("1E200 1E200"), M("1E200; -1E-200"), 1, 2, 1);
+        const Matrix c = calc::product(M("1E200 1E200"), M("1E200; -1E-200"));
         QCOMPARE(c(0, 0).toDisplay(), QStringLiteral("1E400"));
         const num::Decimal e200 = num::Decimal::parse(QStringLiteral("1E200"));
         QCOMPARE(c(0, 0) + 1, e200 * e200);
@@ -78,9 +78,9 @@ private slots:
 
     void transposeShapes()
     {
-        QCOMPARE(calc::transposed(M("1 2; 3 4; 5 6"), 3, 2), M("1 3 5; 2 4 6"));
-        QCOMPARE(calc::transposed(M("1 2 3 4"), 1, 4), M("1; 2; 3; 4"));
-        QCOMPARE(calc::transposed(M("1 2; 3 4"), 2, 2), M("1 3; 2 4"));
+        QCOMPARE(calc::transposed(M("1 2; 3 4; 5 6")), M("1 3 5; 2 4 6"));
+        QCOMPARE(calc::transposed(M("1 2 3 4")), M("1; 2; 3; 4"));
+        QCOMPARE(calc::transposed(M("1 2; 3 4")), M("1 3; 2 4"));
     }
 
     void scaled()
@@ -121,7 +121,7 @@ private slots:
         QFETCH(Matrix, a);
         QFETCH(QString, min);
         QFETCH(QString, max);
-        const auto [lo, hi] = calc::minMax(a, a.rows(), a.cols());
+        const auto [lo, hi] = calc::minMax(a);
         QCOMPARE(lo.toExactString(), min);
         QCOMPARE(hi.toExactString(), max);
     }
@@ -130,16 +130,16 @@ private slots:
     {
         const Matrix start = M("1 2 3; 4 5 6; 7 8 9,000000000000000001");
         Matrix a = start;
-        calc::swapRows(a, 1, 3, 3);
+        calc::swapRows(a, 1, 3);
         QCOMPARE(a, M("7 8 9,000000000000000001; 4 5 6; 1 2 3"));
         a = start;
-        calc::swapColumns(a, 1, 2, 3);
+        calc::swapColumns(a, 1, 2);
         QCOMPARE(a, M("2 1 3; 5 4 6; 8 7 9,000000000000000001"));
         a = start;
-        calc::swapRows(a, 2, 2, 3);
+        calc::swapRows(a, 2, 2);
         QCOMPARE(a, start);
         Matrix wide = M("1 2 3; 4 5 6");
-        calc::swapColumns(wide, 3, 1, 2);
+        calc::swapColumns(wide, 3, 1);
         QCOMPARE(wide, M("3 2 1; 6 5 4"));
     }
 

@@ -81,7 +81,7 @@ inline MainWindow *mainWindow() { return windowSet->mainWindow(); }
 inline const calc::Workspace &workspace() { return mainWindow()->calculator()->workspace(); }
 // Tests plant values in the workspace to see what a step stores and what the
 // reset reads; the program itself only reads it through workspace().
-inline calc::Workspace &writableWorkspace() { return const_cast<calc::Workspace &>(workspace()); }
+inline calc::Workspace &writableWorkspace() { return mainWindow()->calculator()->workspaceForTesting(); }
 // The panel of screen 1..18 ("Panel<n>"), and the visible screen's number (0: none).
 inline QWidget *screenPanel(int number) { return mainWindow()->panel(Screen(number)); }
 inline void showScreenNumbered(int number) { mainWindow()->showScreen(Screen(number)); }

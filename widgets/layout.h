@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QObject>
+#include <QWidget>
 #include <functional>
 #include <span>
 #include <vector>
@@ -96,9 +97,10 @@ void onClick(QWidget *button, QObject *context, std::function<void()> handler);
 
 // Creates the controls of `table` as children of `parent`, keeps each in its
 // role in `roles` and wires each button to its handler on `owner`, under the
-// error guard. `owner` outlives the controls.
+// error guard. `owner` outlives the controls. Returns them in the table's order.
 template <class Owner, class Roles>
-void build(QWidget *parent, std::span<const Ctl<Owner, Roles>> table, Owner &owner, Roles &roles)
+std::vector<QWidget *> build(QWidget *parent, std::span<const Ctl<Owner, Roles>> table,
+                             Owner &owner, Roles &roles)
 {
     std::vector<Spec> specs;
     specs.reserve(table.size());
@@ -111,11 +113,13 @@ void build(QWidget *parent, std::span<const Ctl<Owner, Roles>> table, Owner &own
         if (auto handler = table[i].clicked)
             onClick(made[i], made[i], [&owner, handler] { (owner.*handler)(); });
     }
+    return made;
 }
 template <class Owner, class Roles, std::size_t N>
-void build(QWidget *parent, const Ctl<Owner, Roles> (&table)[N], Owner &owner, Roles &roles)
+std::vector<QWidget *> build(QWidget *parent, const Ctl<Owner, Roles> (&table)[N], Owner &owner,
+                             Roles &roles)
 {
-    build(parent, std::span<const Ctl<Owner, Roles>>(table), owner, roles);
+    return build(parent, std::span<const Ctl<Owner, Roles>>(table), owner, roles);
 }
 
 // The child of `root` named `name` of type T; a missing one stops the program.

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator/calculatorscreen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "calculator/resultwindow.h"
+#include "core/decimal.h"
+#include "core/matrixops.h"
+#include "core/messages.h"
+#include "core/numconv.h"
+#include "widgets/errorbox.h"
+#include "widgets/explainable.h"
+#include "widgets/stringgrid.h"
+
+namespace calc {
+
+std::pair<int, int> CalculatorScreen::clearedExtent(const StringGrid *) const
+{
+    return {ws_.rows, ws_.cols};
+}
+
+void CalculatorScreen::reset()
+{
+    using K = layout::Kind;
+    for (const auto &[spec, w] : controls_) {
+        switch (spec.kind) {
+        case K::Edit:
+        case K::OutputEdit:
+            static_cast<QLineEdit *>(w)->clear();
+            w->setToolTip(QString());
+            w->setEnabled(true);
+            break;
+        case K::Grid:
+        case K::ResultGrid: {
+            auto *g = static_cast<StringGrid *>(w);
+            // An open editor would write its text back when the grid hides.
+            g->discardOpenEditor();
+            g->setExplainer({}, nullptr);  // its result is gone
+            g->setHighlights({});
+            const auto [rows, cols] = clearedExtent(g);
+            for (int i = 1; i <= rows; ++i)
+                for (int j = 1; j <= cols; ++j)
+                    g->setCell(j, i, QString());
+            if (spec.kind == K::Grid)
+                g->setReadOnly(false);
+            break;
+        }
+        case K::Button:  // the create button, and "Результат" (hidden below)
+        case K::Radio: w->setEnabled(true); break;
+        default: break;
+        }
+        // Whatever the layout starts hidden (step captions, computed values,
+        // grids, "Результат", the swap screen's choice) is hidden again.
+        if (spec.hidden)
+            w->hide();
+    }
+}
+
+namespace steps {
+
+const QString kEmptyField = msg::emptyField();
+const QString kBadData = QStringLiteral("Введите корректные данные");
+const QString kBadNumber = QStringLiteral("Ошибка ввода данных");
+
+bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *e : fields) {
+        if (e->text().isEmpty()) {
+            ui::showErrorBox(window, kEmptyField);
+            e->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void numberGrid(StringGrid *grid, int rows, int cols)
+{
+    grid->numberHeaders(rows, cols);
+    // A new matrix is typed from its first element, whatever cell the grid's
+    // last use left current.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+}
+
+namespace {
+
+template <class Store, class Convert>
+bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store, Convert convert)
+{
+    grid->commitOpenEditor();
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j) {
+            const QString text = grid->cell(j, i);
+            if (text.isEmpty()) {
+                ui::showErrorBox(window, kEmptyField);
+                grid->setFocus();
+                return false;
+            }
+            store(i - 1, j - 1, convert(text));
+        }
+    return true;
+}
+
+}  // namespace
+
+bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols)
+{
+    return readAny(
+        window, grid, rows, cols,
+        [&mat](int i, int j, num::Decimal &&value) { mat(i, j) = std::move(value); },
+        num::Decimal::parse);
+}
+
+bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols)
+{
+    return readAny(
+        window, grid, rows, cols,
+        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::parseInt);
+}
+
+void writeGrid(StringGrid *grid, const Matrix &mat)
+{
+    num::DisplayPowers powers;
+    for (int i = 1; i <= mat.rows(); ++i)
+        for (int j = 1; j <= mat.cols(); ++j)
+            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay(powers));
+    grid->fitColumnsToContents();
+}
+
+void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
+{
+    if (s.factor ? reportEmpty(window, {s.cols, s.rows, s.factor})
+                 : reportEmpty(window, {s.cols, s.rows}))
+        return;
+    // Every field is read before the workspace changes, so a number that
+    // cannot be read leaves it as it was.
+    const int cols = num::parseInt(s.cols->text());
+    const int rows = num::parseInt(s.rows->text());
+    const bool usable = rows != 0 && cols != 0;
+    const int factor = usable && s.factor ? num::parseInt(s.factor->text()) : ws.factor;
+    ws.cols = cols;
+    ws.rows = rows;
+    ws.factor = factor;
+
+    if (!usable) {
+        ui::showErrorBox(window, kBadData);
+        if (cols == 0)
+            s.cols->clear();
+        if (rows == 0)
+            s.rows->clear();
+        (cols == 0 ? s.cols : s.rows)->setFocus();
+        return;
+    }
+    sizeMatrix(ws.a, rows, cols);
+    if (s.sizeB)
+        sizeMatrix(ws.b, rows, cols);
+    for (QLineEdit *field : {s.cols, s.rows, s.factor})
+        if (field)
+            field->setEnabled(false);
+    for (StringGrid *grid : s.grids) {
+        grid->show();
+        numberGrid(grid, rows, cols);
+    }
+    for (StringGrid *grid : s.hiddenGrids)
+        numberGrid(grid, rows, cols);
+    s.compute->show();
+    for (QWidget *w : s.shown)
+        w->show();
+    s.create->setEnabled(false);
+}
+
+void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)
+{
+    runCreateStep(window, ws,
+                  {.cols = ui.cols,
+                   .rows = ui.rows,
+                   .create = ui.create,
+                   .compute = ui.compute,
+                   .grids = {ui.a, ui.b},
+                   .shown = {ui.captionA, ui.captionB},
+                   .sizeB = true});
+}
+
+std::pair<int, int> sameShape(const Workspace &ws) { return {ws.rows, ws.cols}; }
+
+void runWindowStep(QWidget *window, Workspace &ws, SolutionWindow *solution, const WindowStep &s)
+{
+    if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols) ||
+        !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols))
+        return;
+    s.compute->setEnabled(false);
+    const BusyCursor busy{&ws.a, &ws.b};
+    ws.c = s.operation(ws.a, ws.b);
+    s.window->present(
+        ws.c, ws.c.rows(), ws.c.cols(),
+        [a = std::make_shared<const Matrix>(ws.a), b = std::make_shared<const Matrix>(ws.b),
+         how = s.explain](explain::Cell at, explain::Form f) {
+            return how(*a, *b, at.row, at.col, f);
+        },
+        solution);
+    s.gridA->setReadOnly(!s.inputsStayEditable);
+    s.gridB->setReadOnly(!s.inputsStayEditable);
+}
+
+BusyCursor::BusyCursor(bool show) : shown_(show)
+{
+    if (shown_)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (shown_)
+        QApplication::restoreOverrideCursor();
+}
+
+BusyCursor::BusyCursor(std::initializer_list<const Matrix *> inputs)
+    : BusyCursor(std::any_of(inputs.begin(), inputs.end(),
+                             [](const Matrix *m) { return mayTakeLong(*m); }))
+{
+}
+
+}  // namespace steps
+
+}  // namespace calc
+
+namespace calc {
+
+void TwoMatrixScreen::create() { kind_.create(window(), ws_, ui_); }
+
+void TwoMatrixScreen::compute()
+{
+    const auto [bRows, bCols] = kind_.shapeB(ws_);
+    steps::runWindowStep(window(), ws_, windows().solution,
+                         {.gridA = ui_.a,
+                          .gridB = ui_.b,
+                          .compute = ui_.compute,
+                          .bRows = bRows,
+                          .bCols = bCols,
+                          .window = windows().*kind_.window,
+                          .operation = kind_.operation,
+                          .explain = kind_.explain,
+                          .inputsStayEditable = kind_.inputsStayEditable});
+}
+
+std::pair<int, int> TwoMatrixScreen::clearedExtent(const StringGrid *grid) const
+{
+    return grid == ui_.b ? kind_.shapeB(ws_) : std::pair{ws_.rows, ws_.cols};
+}
+
+}  // namespace calc

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Перестановка строк (столбцов) местами".
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "calculator/calculatorscreen.h"
+#include "core/matrixops.h"
+#include "core/numconv.h"
+#include "widgets/a11yevents.h"
+#include "widgets/errorbox.h"
+#include "widgets/explainable.h"
+#include "widgets/stringgrid.h"
+
+namespace calc {
+
+namespace {
+
+struct SwapControls {
+    QLineEdit *cols = nullptr;
+    QLineEdit *rows = nullptr;
+    QPushButton *create = nullptr;
+    QPushButton *compute = nullptr;
+    QLabel *choiceCaption = nullptr;
+    QRadioButton *swapRows = nullptr;
+    QRadioButton *swapColumns = nullptr;
+    QLabel *numbersCaption = nullptr;
+    QLineEdit *first = nullptr;
+    QLineEdit *second = nullptr;
+    QLabel *inputCaption = nullptr;
+    StringGrid *input = nullptr;
+    QLabel *resultCaption = nullptr;
+    StringGrid *result = nullptr;
+};
+
+class SwapScreen final : public CalculatorScreen {
+public:
+    using CalculatorScreen::CalculatorScreen;
+
+    void build(QWidget *panel) override;
+
+private:
+    void create();
+    void compute();
+
+    using Row = layout::Ctl<SwapScreen, SwapControls>;
+    static const Row kLayout[];
+    SwapControls ui_;
+};
+
+using K = layout::Kind;
+using F = keys::KeyFilter;
+using layout::role;
+using namespace texts;
+
+// clang-format off
+const SwapScreen::Row SwapScreen::kLayout[] = {
+    {.kind = K::Title, .name = "Label68", .x = 74, .y = 0, .w = 821, .h = 41, .text = "Перестановка строк (столбцов) местами"},
+    {.kind = K::Prompt, .name = "Label84", .x = 8, .y = 60, .text = kCols},
+    {.kind = K::Edit, .name = "Edit19", .x = 391, .y = 60, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .role = role<&SwapControls::cols>},
+    {.kind = K::Prompt, .name = "Label83", .x = 8, .y = 98, .text = kRows},
+    {.kind = K::Edit, .name = "Edit20", .x = 391, .y = 98, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .role = role<&SwapControls::rows>},
+    {.kind = K::Button, .name = "BitBtn19", .x = 634, .y = 56, .w = 250, .h = 35, .text = kCreate, .handCursor = true, .role = role<&SwapControls::create>, .clicked = &SwapScreen::create},
+    {.kind = K::Button, .name = "BitBtn20", .x = 634, .y = 98, .w = 250, .h = 35, .text = kResult, .hidden = true, .handCursor = true, .role = role<&SwapControls::compute>, .clicked = &SwapScreen::compute},
+    {.kind = K::Prompt, .name = "Label86", .x = 8, .y = 138, .text = "Переставить:", .hidden = true, .role = role<&SwapControls::choiceCaption>},
+    {.kind = K::Radio, .name = "RadioButton9", .x = 200, .y = 136, .text = "Строки", .hidden = true, .role = role<&SwapControls::swapRows>},
+    {.kind = K::Radio, .name = "RadioButton10", .x = 360, .y = 136, .text = "Столбцы", .hidden = true, .role = role<&SwapControls::swapColumns>},
+    {.kind = K::Prompt, .name = "Label19", .x = 8, .y = 176, .text = "Номера:", .hidden = true, .role = role<&SwapControls::numbersCaption>},
+    {.kind = K::Edit, .name = "Edit21", .x = 200, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true, .role = role<&SwapControls::first>},
+    {.kind = K::Edit, .name = "Edit22", .x = 300, .y = 176, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .hidden = true, .role = role<&SwapControls::second>},
+    {.kind = K::Caption, .name = "Label85", .x = 11, .y = 214, .text = kSource, .hidden = true, .role = role<&SwapControls::inputCaption>},
+    {.kind = K::Grid, .name = "StringGrid13", .x = 13, .y = 248, .w = 425, .h = 282, .filter = F::SignedDecimal, .hidden = true, .role = role<&SwapControls::input>},
+    {.kind = K::Caption, .name = "Label87", .x = 538, .y = 214, .text = "Преобразованная матрица:", .hidden = true, .role = role<&SwapControls::resultCaption>},
+    {.kind = K::ResultGrid, .name = "StringGrid14", .x = 538, .y = 248, .w = 425, .h = 282, .hidden = true, .role = role<&SwapControls::result>},
+};
+// clang-format on
+
+void SwapScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    ui_.swapRows->setChecked(true);
+}
+
+void SwapScreen::create()
+{
+    steps::runCreateStep(window(), ws_,
+                         {.cols = ui_.cols,
+                          .rows = ui_.rows,
+                          .create = ui_.create,
+                          .compute = ui_.compute,
+                          .grids = {ui_.input},
+                          .hiddenGrids = {ui_.result},
+                          .shown = {ui_.inputCaption, ui_.choiceCaption, ui_.numbersCaption,
+                                    ui_.first, ui_.second, ui_.swapRows, ui_.swapColumns}});
+}
+
+void SwapScreen::compute()
+{
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+        return;
+    if (steps::reportEmpty(window(), {ui_.first, ui_.second}))
+        return;
+    const int x = num::parseInt(ui_.first->text());
+    const int y = num::parseInt(ui_.second->text());
+    const bool rows = ui_.swapRows->isChecked();
+    const SwapVerdict v = checkSwap(rows, x, y, rows ? ws_.rows : ws_.cols);
+    if (!v.valid) {
+        ui::showErrorBox(window(), steps::kBadNumber);
+        if (v.clearSecond)
+            ui_.second->clear();
+        if (v.clearFirst)
+            ui_.first->clear();
+        (v.focusFirst ? ui_.first : ui_.second)->setFocus();
+        return;
+    }
+    const steps::BusyCursor busy{&ws_.a};
+    ws_.swapFirst = x;
+    ws_.swapSecond = y;
+    if (rows)
+        swapRows(ws_.a, x, y);
+    else
+        swapColumns(ws_.a, x, y);
+
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui_.first, ui_.second, ui_.swapRows, ui_.swapColumns})
+        w->setEnabled(false);
+    ui_.resultCaption->show();
+    ui_.result->show();
+    steps::writeGrid(ui_.result, ws_.a);
+    ui_.result->setExplainer(
+        [swapped = std::make_shared<const Matrix>(ws_.a),
+         how = rows ? explain::Swap::Rows : explain::Swap::Columns, x,
+         y](explain::Cell at, explain::Form f) {
+            return explain::swapped(*swapped, how, x - 1, y - 1, at.row, at.col, f);
+        },
+        windows().solution);
+    ui_.compute->setEnabled(false);
+    ui_.input->setReadOnly(true);
+    a11y::presentResult(ui_.result);
+}
+
+}  // namespace
+
+std::unique_ptr<CalculatorScreen> makeSwapScreen(StepContext &context)
+{
+    return std::make_unique<SwapScreen>(context);
+}
+
+}  // namespace calc
