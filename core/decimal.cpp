@@ -2,8 +2,6 @@
 #include "core/decimal.h"
 
 #include <flint/flint.h>
-#include <flint/fmpz.h>
-#include <flint/fmpz_mat.h>
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +15,7 @@
 #include <type_traits>
 
 #include "core/errors.h"
+#include "core/flint.h"
 #include "core/numconv.h"
 
 namespace num {
@@ -75,22 +74,8 @@ std::int64_t checkedExponent(__int128 value)
     return std::int64_t(value);
 }
 
-// Owns an fmpz for the length of a scope.
-struct Fmpz {
-    fmpz v;
-    Fmpz() { fmpz_init(&v); }
-    ~Fmpz() { fmpz_clear(&v); }
-    Fmpz(const Fmpz &) = delete;
-    Fmpz &operator=(const Fmpz &) = delete;
-};
-
-struct FmpzMat {
-    fmpz_mat_t m;
-    FmpzMat(slong rows, slong cols) { fmpz_mat_init(m, rows, cols); }
-    ~FmpzMat() { fmpz_mat_clear(m); }
-    FmpzMat(const FmpzMat &) = delete;
-    FmpzMat &operator=(const FmpzMat &) = delete;
-};
+using Fmpz = exact::Integer;
+using FmpzMat = exact::Matrix;
 
 void setPow10(fmpz *out, std::uint64_t count)
 {

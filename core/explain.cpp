@@ -2,14 +2,13 @@
 #include "core/explain.h"
 
 #include <flint/flint.h>
-#include <flint/fmpz.h>
-#include <flint/fmpz_mat.h>
 
 #include <cstddef>
 #include <vector>
 
 #include "core/determinant.h"
 #include "core/errors.h"
+#include "core/flint.h"
 
 namespace explain {
 
@@ -214,19 +213,7 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
 
 // ---- Determinants ----
 
-// Owns an fmpz; copyable, so that it can live in vectors.
-struct Big {
-    fmpz v;
-    Big() { fmpz_init(&v); }
-    explicit Big(slong x) { fmpz_init_set_si(&v, x); }
-    Big(const Big &o) { fmpz_init_set(&v, &o.v); }
-    Big &operator=(const Big &o)
-    {
-        fmpz_set(&v, &o.v);
-        return *this;
-    }
-    ~Big() { fmpz_clear(&v); }
-};
+using Big = exact::Integer;
 
 Num shown(const Big &x)
 {
@@ -236,13 +223,7 @@ Num shown(const Big &x)
     return withMinus(std::move(text));
 }
 
-struct FlintMatrix {
-    fmpz_mat_t m;
-    FlintMatrix(slong rows, slong cols) { fmpz_mat_init(m, rows, cols); }
-    ~FlintMatrix() { fmpz_mat_clear(m); }
-    FlintMatrix(const FlintMatrix &) = delete;
-    FlintMatrix &operator=(const FlintMatrix &) = delete;
-};
+using FlintMatrix = exact::Matrix;
 
 // The top-left order x order block of a, checked.
 void checkBlock(const IntRows &a, int order)

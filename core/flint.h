@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Owners of FLINT's integers and integer matrices, so that nothing leaks on
+// any path (FLINT's own types must be initialised and cleared by hand). For
+// core's own sources only: nothing above core/ sees FLINT.
+#include <flint/fmpz.h>
+#include <flint/fmpz_mat.h>
+
+namespace exact {
+
+// An fmpz; copyable, so that it can live in vectors.
+struct Integer {
+    fmpz v;
+    Integer() { fmpz_init(&v); }
+    explicit Integer(slong x) { fmpz_init_set_si(&v, x); }
+    Integer(const Integer &o) { fmpz_init_set(&v, &o.v); }
+    Integer &operator=(const Integer &o)
+    {
+        fmpz_set(&v, &o.v);
+        return *this;
+    }
+    ~Integer() { fmpz_clear(&v); }
+};
+
+// An fmpz_mat of rows x cols, zeros at first.
+struct Matrix {
+    fmpz_mat_t m;
+    Matrix(slong rows, slong cols) { fmpz_mat_init(m, rows, cols); }
+    ~Matrix() { fmpz_mat_clear(m); }
+    Matrix(const Matrix &) = delete;
+    Matrix &operator=(const Matrix &) = delete;
+};
+
+}  // namespace exact
