@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+// A document on paper or in a PDF file: "Печать…" and "Сохранить в PDF…" of
+// the windows that keep a text (a worked solution, a set of variants). Pages
+// are A4; the document's own fonts are embedded, so its Russian text stays
+// searchable in the PDF. A page break is asked for in the document's HTML
+// with `page-break-before: always`.
+namespace printout {
+
+// Qt's print dialog, then the document on the printer chosen; false when the
+// dialog was cancelled.
+bool print(QWidget *parent, QTextDocument &document, const QString &jobName);
+
+// Writes the document as a PDF file at `path`; false, with `error` saying
+// why, when it cannot be written there (nothing is left behind then).
+bool writePdf(QTextDocument &document, const QString &path, QString *error = nullptr);
+
+// Where a new PDF called `fileName` goes unless the user says otherwise: the
+// documents folder (the home folder when there is none).
+QString defaultPdfPath(const QString &fileName);
+
+// Asks where to save the PDF (the save dialog starts at defaultPdfPath) and
+// writes it with the busy cursor; a folder that cannot be written gives an
+// error box that names it. The path written, or empty when cancelled or failed.
+QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileName);
+
+}  // namespace printout
