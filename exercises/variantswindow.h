@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <array>
+
+#include "core/variants.h"
+#include "widgets/toolwindow.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTextBrowser;
+class QTextDocument;
+
+// "Варианты для класса": a teacher chooses the kinds of task and how many of
+// each, the number of variants, the set's number and how hard the numbers are,
+// and sees the sheet at once; "Печать…" and "Сохранить в PDF…" give it on
+// paper, each variant from a new page and the key after them. Not modal; the
+// main window stays usable beside it. Each opening draws a new set number.
+// The variants come from their own generator (core/variants), never from the
+// exercises' one.
+class VariantsWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit VariantsWindow(QWidget *mainWindow);
+
+    // The options the controls show now.
+    variants::Options options() const;
+    // The sheet's HTML as the preview shows it; empty while no kind is chosen.
+    const QString &sheetHtml() const { return html_; }
+    // The sheet as it goes to paper: the preview's HTML in the print face.
+    void fillPrintDocument(QTextDocument &document) const;
+
+protected:
+    void createControls() override;
+    void prepareShow() override;
+
+private:
+    // Makes the set and the sheet again from the controls (after every change).
+    void rebuild();
+    void print();
+    void saveAsPdf();
+
+    struct KindRow {
+        QCheckBox *chosen = nullptr;
+        QSpinBox *count = nullptr;
+    };
+    std::array<KindRow, variants::kKinds> kinds_{};
+    QSpinBox *variantCount_ = nullptr;
+    QSpinBox *setNumber_ = nullptr;
+    QRadioButton *asExercises_ = nullptr;
+    QRadioButton *simpler_ = nullptr;
+    QPushButton *print_ = nullptr;
+    QPushButton *pdf_ = nullptr;
+    QTextBrowser *preview_ = nullptr;
+    QString html_;
+};
