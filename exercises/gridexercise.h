@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "exercises/exercisewindow.h"
 #include "widgets/explainable.h"
@@ -38,12 +37,3 @@ protected:
 
     const Controls controls_;
 };
-
-// The layout that the sum, product and difference windows share: A and B
-// side by side at the top, the answer at the bottom left and the correct
-// answer at the bottom right.
-std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
-                                           keys::KeyFilter answerFilter, int backTop);
-// Their answer grid, correct answer and labels.
-inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
-                                                        "Label5", "Label4"};

@@ -32,6 +32,30 @@ TwoMatrixTask drawDifference(rnd::Generator &random)
 
 }  // namespace
 
+std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
+                                           keys::KeyFilter answerFilter, int backTop)
+{
+    using K = layout::Kind;
+    using layout::on;
+    // clang-format off
+    return {
+        {.kind = K::WindowTitle, .name = "Label1", .x = titleLeft, .y = 16, .text = title},
+        {.kind = K::Caption, .name = "Label85", .x = 19, .y = 70, .text = "Исходная матрица А:"},  // Cyrillic А
+        {.kind = K::ResultGrid, .name = "StringGrid7", .x = 17, .y = 109, .w = 392, .h = 151},
+        {.kind = K::Caption, .name = "Label2", .x = 491, .y = 71, .text = "Исходная матрица B:"},  // Latin B
+        {.kind = K::ResultGrid, .name = "StringGrid1", .x = 489, .y = 109, .w = 392, .h = 151},
+        {.kind = K::Button, .name = "BitBtn1", .x = 344, .y = 305, .w = 169, .h = 35, .text = "Проверить", .clicked = on<&ExerciseWindow::check>},
+        {.kind = K::RightVerdict, .name = "Label6", .x = 552, .y = 306, .text = "Все правильно!", .hidden = true},
+        {.kind = K::WrongVerdict, .name = "Label5", .x = 561, .y = 304, .text = "У вас ошибка!", .hidden = true},
+        {.kind = K::Caption, .name = "Label3", .x = 16, .y = 355, .text = "Ваш ответ:"},
+        {.kind = K::Grid, .name = "StringGrid2", .x = 13, .y = 394, .w = 392, .h = 151, .filter = answerFilter},
+        {.kind = K::Caption, .name = "Label4", .x = 484, .y = 360, .text = "Правильный ответ:", .hidden = true},
+        {.kind = K::ResultGrid, .name = "StringGrid3", .x = 483, .y = 394, .w = 392, .h = 151, .hidden = true},
+        {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = backTop, .w = 150, .h = 35, .text = "Назад", .clicked = on<&ExerciseWindow::goBack>},
+    };
+    // clang-format on
+}
+
 const TwoMatrixKind kSumExercise{
     "Form2", 601,     "Сложение двух матриц", 296, keys::KeyFilter::Digit, 560, kSumTabs,
     true,    drawSum, explain::task::sum};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <span>
+#include <vector>
 
 #include "exercises/gridexercise.h"
 
@@ -30,6 +31,15 @@ struct TwoMatrixKind {
 extern const TwoMatrixKind kSumExercise;         // A + B
 extern const TwoMatrixKind kProductExercise;     // A · B
 extern const TwoMatrixKind kDifferenceExercise;  // A − B
+
+// The layout that the sum, product and difference windows share: A and B
+// side by side at the top, the answer at the bottom left and the correct
+// answer at the bottom right.
+std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
+                                           keys::KeyFilter answerFilter, int backTop);
+// Their answer grid, correct answer and labels.
+inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
+                                                        "Label5", "Label4"};
 
 // An exercise on two random matrices whose answer is a matrix.
 class TwoMatrixExercise : public GridExercise {
