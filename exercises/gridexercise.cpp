@@ -6,6 +6,20 @@
 
 #include "widgets/stringgrid.h"
 
+namespace {
+
+// The texts of the grid's body, as typed.
+TextMatrix typedTexts(const StringGrid *grid)
+{
+    TextMatrix typed(grid->rowCount() - 1, grid->colCount() - 1);
+    for (int i = 0; i < typed.rows; ++i)
+        for (int j = 0; j < typed.cols; ++j)
+            typed[{i, j}] = grid->cell(j + 1, i + 1);
+    return typed;
+}
+
+}  // namespace
+
 GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
                            rnd::Generator &random, Controls parts)
     : ExerciseWindow(objectName, clientHeight, mainWindow, random), controls_(parts)
@@ -22,10 +36,7 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
                                explain::CellExplainer how)
 {
     StringGrid *answer = grid(controls_.answer);
-    const int rows = answer->rowCount() - 1;
-    const int cols = answer->colCount() - 1;
-    const auto empty = tasks::readAnswer(
-        rows, cols, [answer](int row, int col) { return answer->cell(col, row); }, typed);
+    const auto empty = tasks::readAnswer(typedTexts(answer), typed);
     if (empty) {
         reportEmpty(answer);
         return;
