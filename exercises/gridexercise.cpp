@@ -2,7 +2,6 @@
 #include "exercises/gridexercise.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include "widgets/stringgrid.h"
 
@@ -20,66 +19,53 @@ TextMatrix typedTexts(const StringGrid *grid)
 
 }  // namespace
 
-GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
-                           rnd::Generator &random, Controls parts)
-    : ExerciseWindow(objectName, clientHeight, mainWindow, random), controls_(parts)
-{
-}
-
 void GridExercise::sizeAnswer(int rows, int cols)
 {
-    grid(controls_.answer)->numberHeaders(rows, cols);
-    grid(controls_.correct)->numberHeaders(rows, cols);
+    parts_.answer->numberHeaders(rows, cols);
+    parts_.correct->numberHeaders(rows, cols);
 }
 
 void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
                                explain::CellExplainer how)
 {
-    StringGrid *answer = grid(controls_.answer);
+    StringGrid *answer = parts_.answer;
     const auto empty = tasks::readAnswer(typedTexts(answer), typed);
     if (empty) {
         reportEmpty(answer);
         return;
     }
     const IntMatrix right = correct();
-    label(tasks::countWrong(typed, right) == 0 ? controls_.rightVerdict : controls_.wrongVerdict)
-        ->show();
-    label(controls_.correctLabel)->show();
-    StringGrid *shown = grid(controls_.correct);
+    showVerdict(tasks::countWrong(typed, right) == 0);
+    parts_.correctCaption->show();
+    StringGrid *shown = parts_.correct;
     showMatrix(shown, right);
     shown->setExplainer(std::move(how), solution());
     // Enabled (it stays read-only) so that its cells can be hovered and
     // their "Как получено?" reached by the mouse and the keyboard.
     shown->setEnabled(true);
     shown->show();
-    answer->setMarks([typed, right](explain::Cell at) {
+    answer->setMarks([typed, right](Cell at) {
         return typed[std::size_t(at.row)][std::size_t(at.col)] !=
                right[std::size_t(at.row)][std::size_t(at.col)];
     });
     // The typed text is the cell's content: keep it, with no editor left open.
     answer->commitOpenEditor();
     answer->discardOpenEditor();
-    button("BitBtn1")->setEnabled(false);
-    answer->setEnabled(false);
-    presentVerdict();
+    endCheck();
 }
 
-QWidget *GridExercise::answerInput() const { return grid(controls_.answer); }
+QWidget *GridExercise::answerInput() const { return parts_.answer; }
 
-void GridExercise::resetForNextOpening()
+void GridExercise::clearCheck()
 {
-    StringGrid *answer = grid(controls_.answer);
+    StringGrid *answer = parts_.answer;
     answer->discardOpenEditor();
     for (int row = 1; row < answer->rowCount(); ++row)
         for (int col = 1; col < answer->colCount(); ++col)
             answer->setCell(col, row, QString());
     answer->setMarks({});
-    grid(controls_.correct)->setExplainer({}, nullptr);
-    grid(controls_.correct)->setEnabled(false);
-    grid(controls_.correct)->hide();
-    for (const char *name :
-         {controls_.correctLabel, controls_.rightVerdict, controls_.wrongVerdict})
-        label(name)->hide();
-    button("BitBtn1")->setEnabled(true);
-    answer->setEnabled(true);
+    parts_.correct->setExplainer({}, nullptr);
+    parts_.correct->setEnabled(false);
+    parts_.correct->hide();
+    parts_.correctCaption->hide();
 }

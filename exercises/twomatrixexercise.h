@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <span>
-#include <vector>
 
 #include "exercises/gridexercise.h"
 
@@ -17,7 +16,7 @@ struct TwoMatrixKind {
     const char *title;
     int titleLeft;
     keys::KeyFilter answerFilter;
-    int backTop;
+    int backTop;  // "Назад"
     std::span<const char *const> tabOrder;
     // Whether showing the window reseeds the program's generator first.
     bool reseeds;
@@ -32,29 +31,34 @@ extern const TwoMatrixKind kSumExercise;         // A + B
 extern const TwoMatrixKind kProductExercise;     // A · B
 extern const TwoMatrixKind kDifferenceExercise;  // A − B
 
-// The layout that the sum, product and difference windows share: A and B
-// side by side at the top, the answer at the bottom left and the correct
-// answer at the bottom right.
-std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
-                                           keys::KeyFilter answerFilter, int backTop);
-// Their answer grid, correct answer and labels.
-inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
-                                                        "Label5", "Label4"};
-
-// An exercise on two random matrices whose answer is a matrix.
+// An exercise on two random matrices whose answer is a matrix. The three
+// share one layout: A and B side by side at the top, the answer at the bottom
+// left and the correct answer at the bottom right.
 class TwoMatrixExercise : public GridExercise {
     Q_OBJECT
 public:
     TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow, rnd::Generator &random);
 
-    void check() override;
+private:
+    struct Controls {
+        QLabel *title = nullptr;
+        StringGrid *a = nullptr;
+        StringGrid *b = nullptr;
+        QPushButton *check = nullptr;
+        QLabel *rightVerdict = nullptr;
+        QLabel *wrongVerdict = nullptr;
+        StringGrid *answer = nullptr;
+        QLabel *correctCaption = nullptr;
+        StringGrid *correct = nullptr;
+        QPushButton *back = nullptr;
+    };
 
-protected:
     void createControls() override;
     void prepareShow() override;
+    void check();
 
-private:
     const TwoMatrixKind &kind_;
+    Controls controls_;
     TwoMatrixTask task_;
     IntMatrix answer_;  // the pupil's, as last read
 };
