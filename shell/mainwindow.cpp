@@ -13,9 +13,9 @@
 
 #include "calculator/calcscreens.h"
 #include "core/accesskeys.h"
+#include "shell/application.h"
 #include "shell/menubar.h"
 #include "shell/navigation.h"
-#include "shell/windowset.h"
 #include "theory/theory.h"
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"

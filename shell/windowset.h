@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
-#include <stdexcept>
 
 #include "core/random.h"
+#include "shell/application.h"
 
 class AboutWindow;
 class DeterminantExercise;
@@ -12,23 +12,6 @@ class ResultWindow;
 class ScalarExercise;
 class SolutionWindow;
 class TwoMatrixExercise;
-
-namespace app {
-
-inline constexpr char kTitleUtf8[] = "Зелгарин матриц";
-
-// What start-up cannot do without (the bundled fonts): the program tells the
-// user and ends.
-class StartupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Prepares the application (title, fonts, icon); throws StartupError. Needs a
-// QApplication.
-void prepareApplication();
-
-}  // namespace app
 
 // The program's eleven windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
