@@ -28,9 +28,6 @@ namespace {
 constexpr int kClientWidth = 984;
 constexpr int kClientHeight = 644;
 
-const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
-                                   "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
-
 // Tab passes over the unselected radio buttons of a group; so does the focus
 // a screen takes when shown, which must not change the choice on Space.
 bool isUncheckedChoice(const QWidget *w)
@@ -154,10 +151,12 @@ void MainWindow::buildTitleScreen()
         int left;  // -1: centred
         int top;
     } labels[] = {
-        {"Label1", "Зелгарин", big, look::kBlue, -1, 94},
-        {"Label2", "матриц", big, look::kBlue, -1, 211},
-        {"Label5", "Для продолжения выберите действие из главного меню или нажмите Далее",
-         look::font(look::Face::Sans, 24), look::kBlack, 62, 456},
+        // clang-format off
+        {.name = "Label1", .text = "Зелгарин", .font = big, .colour = look::kBlue, .left = -1, .top = 94},
+        {.name = "Label2", .text = "матриц", .font = big, .colour = look::kBlue, .left = -1, .top = 211},
+        {.name = "Label5", .text = "Для продолжения выберите действие из главного меню или нажмите Далее",
+         .font = look::font(look::Face::Sans, 24), .colour = look::kBlack, .left = 62, .top = 456},
+        // clang-format on
     };
     for (const auto &d : labels) {
         auto *l = new QLabel(QString::fromUtf8(d.text), title);
@@ -184,7 +183,6 @@ void MainWindow::ensureScreens()
     calc_->build([this](Screen s) { return panel(s); });
     addBottomButtons(false);
     calc_->setTabOrders();
-    layout::setHandCursor(this, kHandCursor);
 }
 
 void MainWindow::buildChooser()
@@ -261,6 +259,8 @@ void MainWindow::addBottomButtons(bool titleScreen)
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setFont(look::monoBold(27));
         btn->setAutoDefault(true);  // Enter clicks a focused button
+        if (b.handCursor)
+            btn->setCursor(Qt::PointingHandCursor);
         if (b.icon) {
             btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
             btn->setIconSize(QSize(16, 16));
