@@ -236,7 +236,7 @@ void MainWindow::buildMenu()
                         break;
                     case nav::Action::OpenExercise:
                         hide();
-                        windows_.exercises[size_t(item.exercise)]->show();
+                        exerciseWindow(item.exercise)->show();
                         break;
                     case nav::Action::OpenAbout:
                         windows_.about->show();
@@ -286,6 +286,19 @@ void MainWindow::addBottomButtons(bool titleScreen)
             });
         });
     }
+}
+
+QWidget *MainWindow::exerciseWindow(nav::Exercise exercise) const
+{
+    const SecondaryWindows::Exercises &e = windows_.exercises;
+    switch (exercise) {
+    case nav::Exercise::Scalar: return e.scalar;
+    case nav::Exercise::Sum: return e.sum;
+    case nav::Exercise::Product: return e.product;
+    case nav::Exercise::Difference: return e.difference;
+    case nav::Exercise::Determinant: return e.determinant;
+    }
+    Q_UNREACHABLE();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

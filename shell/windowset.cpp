@@ -16,16 +16,14 @@ WindowSet::WindowSet()
     main_ = std::make_unique<MainWindow>();
     QWidget *main = main_.get();
     // Latin A and B in the titles.
-    sum_ = std::make_unique<ResultWindow>("Formsum", QStringLiteral("Сумма матриц"),
-                                          QStringLiteral("Сумма матриц A и B:"), false, main);
-    product_ =
-        std::make_unique<ResultWindow>("Formpro", QStringLiteral("Произведение матриц"),
-                                       QStringLiteral("Произведение матриц A и B:"), true, main);
-    difference_ =
-        std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
-                                       QStringLiteral("Разность матриц A и B:"), true, main);
-    solution_ = std::make_unique<SolutionWindow>(main);
-    about_ = std::make_unique<AboutWindow>(main);
+    sum_ = new ResultWindow("Formsum", QStringLiteral("Сумма матриц"),
+                            QStringLiteral("Сумма матриц A и B:"), false, main);
+    product_ = new ResultWindow("Formpro", QStringLiteral("Произведение матриц"),
+                                QStringLiteral("Произведение матриц A и B:"), true, main);
+    difference_ = new ResultWindow("Formrazn", QStringLiteral("Разность матриц"),
+                                   QStringLiteral("Разность матриц A и B:"), true, main);
+    solution_ = new SolutionWindow(main);
+    about_ = new AboutWindow(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
@@ -34,11 +32,17 @@ WindowSet::WindowSet()
     for (ExerciseWindow *e : std::initializer_list<ExerciseWindow *>{
              scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
              differenceExercise_.get(), determinantExercise_.get()})
-        e->setSolutionWindow(solution_.get());
-    main_->setSecondaryWindows({about_.get(),
-                                {scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
-                                 differenceExercise_.get(), determinantExercise_.get()},
-                                {sum_.get(), product_.get(), difference_.get(), solution_.get()}});
+        e->setSolutionWindow(solution_);
+    main_->setSecondaryWindows({
+        .about = about_,
+        .exercises = {.scalar = scalarExercise_.get(),
+                      .sum = sumExercise_.get(),
+                      .product = productExercise_.get(),
+                      .difference = differenceExercise_.get(),
+                      .determinant = determinantExercise_.get()},
+        .results =
+            {.sum = sum_, .product = product_, .difference = difference_, .solution = solution_},
+    });
 }
 
 WindowSet::~WindowSet() = default;
