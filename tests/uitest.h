@@ -82,14 +82,11 @@ inline const calc::Workspace &workspace() { return mainWindow()->calculator()->w
 // Tests plant values in the workspace to see what a step stores and what the
 // reset reads; the program itself only reads it through workspace().
 inline calc::Workspace &writableWorkspace() { return const_cast<calc::Workspace &>(workspace()); }
-// The panel of screen 1..18 ("Panel<n>"), and the visible screen's number (0: none).
-inline QWidget *screenPanel(int number) { return mainWindow()->panel(Screen(number)); }
-inline void showScreenNumbered(int number) { mainWindow()->showScreen(Screen(number)); }
-inline int visibleScreenNumber()
-{
-    const std::optional<Screen> s = mainWindow()->visibleScreen();
-    return s ? screenNumber(*s) : 0;
-}
+// The panel of a screen ("Panel<n>"), and the screen shown (none while the
+// main window is being built).
+inline QWidget *screenPanel(Screen screen) { return mainWindow()->panel(screen); }
+inline void showScreen(Screen screen) { mainWindow()->showScreen(screen); }
+inline std::optional<Screen> visibleScreen() { return mainWindow()->visibleScreen(); }
 
 template <class T>
 T *child(QWidget *root, const QString &name)
