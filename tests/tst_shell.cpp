@@ -263,7 +263,7 @@ private slots:
         QTest::addColumn<Screen>("from");
         QTest::addColumn<QString>("control");
         QTest::addColumn<Screen>("to");
-        QTest::addColumn<bool>("cleans");
+        QTest::addColumn<bool>("resets");
         const QList<std::pair<const char *, Screen>> items = {{"N12", S::MatrixTheory},
                                                               {"N13", S::ScalarTheory},
                                                               {"N14", S::TransposeTheory},
@@ -316,24 +316,24 @@ private slots:
             {S::Determinant, "BitBtn50", S::DeterminantTheory, true},
             {S::Swap, "BitBtn58", S::Chooser, true},
         };
-        for (const auto &[from, name, to, cleans] : buttons)
+        for (const auto &[from, name, to, resets] : buttons)
             QTest::addRow("%s on Panel%d", name, screenNumber(from))
-                << from << name << to << cleans;
+                << from << name << to << resets;
     }
     void navigation()
     {
         QFETCH(Screen, from);
         QFETCH(QString, control);
         QFETCH(Screen, to);
-        QFETCH(bool, cleans);
+        QFETCH(bool, resets);
         // A half-done calculator screen shows whether the reset ran.
         mainWindow()->edit("Edit1")->setText("3");
         mainWindow()->edit("Edit19")->setText("2");
         showScreen(from);
         activate(control);
         QCOMPARE(visibleScreens(), QList<Screen>{to});
-        QCOMPARE(mainWindow()->edit("Edit1")->text().isEmpty(), cleans);
-        QCOMPARE(mainWindow()->edit("Edit19")->text().isEmpty(), cleans);
+        QCOMPARE(mainWindow()->edit("Edit1")->text().isEmpty(), resets);
+        QCOMPARE(mainWindow()->edit("Edit19")->text().isEmpty(), resets);
         QVERIFY(mainWindow()->isVisible());
     }
 
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
     }
 
-    void cleanerResetsEveryCalculatorScreen()
+    void calculatorResetReturnsEveryScreenToItsOpeningState()
     {
         // Bring every calculator screen to its Created state with filled cells.
         const QList<std::tuple<Screen, QStringList, const char *>> steps = {
@@ -691,7 +691,7 @@ private slots:
     }
 
     // A cell still being edited when the screen is left must not come back.
-    void cleanerDropsAnOpenCellEditor()
+    void calculatorResetDropsAnOpenCellEditor()
     {
         mainWindow()->findChild<QAction *>("N5")->trigger();
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
@@ -709,7 +709,7 @@ private slots:
         QVERIFY(g->cell(1, 1).isEmpty());
     }
 
-    void cleanerBeforeAnyCreateStepClearsNoCell()
+    void calculatorResetBeforeAnyCreateStepClearsNoCell()
     {
         QCOMPARE(workspace().rows, 0);
         StringGrid *g = mainWindow()->grid("StringGrid1");
@@ -720,7 +720,7 @@ private slots:
         QVERIFY(mainWindow()->edit("Edit2")->text().isEmpty());
     }
 
-    void cleanerClearsOnlyTheWorkspaceRange()
+    void calculatorResetClearsOnlyTheWorkspaceRange()
     {
         writableWorkspace().rows = 2;
         writableWorkspace().cols = 3;
