@@ -208,9 +208,10 @@ void MainWindow::buildChooser()
         r->adjustSize();
         r->move(24, top);
         top += 50;
+        choices_.push_back(r);
     }
     group->setGeometry(0, kFirstTop, chooser->width(), top);
-    layout::control<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
+    choices_.front()->setChecked(true);
 }
 
 void MainWindow::buildMenu()
@@ -277,10 +278,9 @@ void MainWindow::addBottomButtons(bool titleScreen)
                     switchScreen(b.on, b.target, b.go == nav::Go::ScreenWithReset);
                     return;
                 case nav::Go::ChooserChoice:
-                    for (const nav::Choice &c : nav::chooserChoices())
-                        if (layout::control<QRadioButton>(panel(Screen::Chooser), c.radio)
-                                ->isChecked())
-                            switchScreen(Screen::Chooser, c.target, false);
+                    for (std::size_t i = 0; i < choices_.size(); ++i)
+                        if (choices_[i]->isChecked())
+                            switchScreen(Screen::Chooser, nav::chooserChoices()[i].target, false);
                     return;
                 }
             });

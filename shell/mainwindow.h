@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "calculator/calcscreens.h"
 #include "core/screen.h"
@@ -85,6 +86,7 @@ private:
     T *control(const char *name);
 
     std::array<QWidget *, kScreenCount> panels_{};  // by screenNumber() - 1
+    std::vector<QRadioButton *> choices_;           // as nav::chooserChoices()
     CalcScreens *calc_ = nullptr;
     SecondaryWindows windows_;
     bool screensBuilt_ = false;
