@@ -21,6 +21,8 @@ class TwoMatrixExercise;
 // generator, which the set owns, starts from its fixed seed.
 class WindowSet {
 public:
+    // Prepares the application first: throws app::StartupError as
+    // app::prepareApplication() does.
     WindowSet();
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
