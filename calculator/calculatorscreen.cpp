@@ -136,15 +136,16 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
     if (s.factor ? reportEmpty(window, {s.cols, s.rows, s.factor})
                  : reportEmpty(window, {s.cols, s.rows}))
         return;
-    // Every field is read before the workspace changes, so a number that
-    // cannot be read leaves it as it was.
-    const int cols = num::parseInt(s.cols->text());
-    const int rows = num::parseInt(s.rows->text());
+    // Each field is stored as it is read: what a step did before a number
+    // that cannot be read stays done, as the screens have always behaved
+    // (the tests pin it).
+    ws.cols = num::parseInt(s.cols->text());
+    ws.rows = num::parseInt(s.rows->text());
+    const int cols = ws.cols;
+    const int rows = ws.rows;
     const bool usable = rows != 0 && cols != 0;
-    const int factor = usable && s.factor ? num::parseInt(s.factor->text()) : ws.factor;
-    ws.cols = cols;
-    ws.rows = rows;
-    ws.factor = factor;
+    if (usable && s.factor)
+        ws.factor = num::parseInt(s.factor->text());
 
     if (!usable) {
         ui::showErrorBox(window, kBadData);
