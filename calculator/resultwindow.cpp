@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/gridio.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 

@@ -546,7 +546,7 @@ private slots:
         QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
         StringGrid *calc = mainWindow()->grid("StringGrid1");
         calc->setCell(1, 1, "4,5");
-        const int visible = visibleScreenNumber();
+        const std::optional<Screen> visible = visibleScreen();
 
         OPEN_FIXED(ex);
         const QStringList firstTask = texts(in<StringGrid>(ex, "StringGrid7"));
@@ -560,7 +560,7 @@ private slots:
 
         QVERIFY(!w->isVisible());
         QVERIFY(mainWindow()->isVisible());
-        QCOMPARE(visibleScreenNumber(), visible);
+        QCOMPARE(visibleScreen(), visible);
         QCOMPARE(calc->cell(1, 1), QStringLiteral("4,5"));
         QVERIFY(calc->cell(2, 1).isEmpty());
         QCOMPARE(workspace().rows, 2);
@@ -892,7 +892,7 @@ private slots:
         QFETCH(bool, answered);
         const Ex ex = Ex(which);
         mainWindow()->findChild<QAction *>("N11")->trigger();  // the determinant calculator screen
-        const int visible = visibleScreenNumber();
+        const std::optional<Screen> visible = visibleScreen();
         OPEN_FIXED(ex);
         if (answered) {
             typeAnswer(ex, asTexts(fixedTask(ex).answer));
@@ -901,7 +901,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!widgetOf(ex)->isVisible());
         QVERIFY(mainWindow()->isVisible());
-        QCOMPARE(visibleScreenNumber(), visible);
+        QCOMPARE(visibleScreen(), visible);
         open(ex);
         QVERIFY(inTaskShown(ex));
         QVERIFY(answerEmpty(ex));

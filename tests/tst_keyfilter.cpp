@@ -113,9 +113,9 @@ public:
         edit_ = qobject_cast<QLineEdit *>(field);
         grid_ = qobject_cast<StringGrid *>(field);
         QTEST_ASSERT(edit_ || grid_);
-        for (int n = 1; n <= 18; ++n)
-            if (screenPanel(n)->isAncestorOf(field))
-                showScreenNumbered(n);
+        for (Screen s : kAllScreens)
+            if (screenPanel(s)->isAncestorOf(field))
+                showScreen(s);
         field->show();
         // Taking the focus closes an editor left open in the grid.
         field->setFocus();
@@ -610,9 +610,9 @@ void TestKeyFilter::readOnlyGrid()
     QFETCH(QString, name);
     auto *grid = child<StringGrid>(mainWindow(), name);
     QVERIFY(grid->isReadOnly());
-    for (int n = 1; n <= 18; ++n)
-        if (screenPanel(n)->isAncestorOf(grid))
-            showScreenNumbered(n);
+    for (Screen s : kAllScreens)
+        if (screenPanel(s)->isAncestorOf(grid))
+            showScreen(s);
     grid->show();
     grid->setColCount(100);
     grid->setRowCount(100);

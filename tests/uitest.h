@@ -81,15 +81,15 @@ inline MainWindow *mainWindow() { return windowSet->mainWindow(); }
 inline const calc::Workspace &workspace() { return mainWindow()->calculator()->workspace(); }
 // Tests plant values in the workspace to see what a step stores and what the
 // reset reads; the program itself only reads it through workspace().
-inline calc::Workspace &writableWorkspace() { return mainWindow()->calculator()->workspaceForTesting(); }
-// The panel of screen 1..18 ("Panel<n>"), and the visible screen's number (0: none).
-inline QWidget *screenPanel(int number) { return mainWindow()->panel(Screen(number)); }
-inline void showScreenNumbered(int number) { mainWindow()->showScreen(Screen(number)); }
-inline int visibleScreenNumber()
+inline calc::Workspace &writableWorkspace()
 {
-    const std::optional<Screen> s = mainWindow()->visibleScreen();
-    return s ? screenNumber(*s) : 0;
+    return mainWindow()->calculator()->workspaceForTesting();
 }
+// The panel of a screen ("Panel<n>"), and the screen shown (none while the
+// main window is being built).
+inline QWidget *screenPanel(Screen screen) { return mainWindow()->panel(screen); }
+inline void showScreen(Screen screen) { mainWindow()->showScreen(screen); }
+inline std::optional<Screen> visibleScreen() { return mainWindow()->visibleScreen(); }
 
 template <class T>
 T *child(QWidget *root, const QString &name)
