@@ -2,6 +2,7 @@
 #include "core/variantsheet.h"
 
 #include <QStringBuilder>
+#include <initializer_list>
 
 #include "core/explain.h"
 
@@ -17,32 +18,33 @@ QString numberText(int v)
 
 const QString kPageBreak = QStringLiteral(" style=\"page-break-before: always\"");
 
+const QString kRuled = QStringLiteral(
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse: "
+    "collapse; border-color: #000000\">");
+
 // A matrix as a grid of ruled cells, numbers to the right.
 QString grid(const IntMatrix &x)
 {
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" style=\"border-collapse: "
-        "collapse; border-color: #000000\">");
+    QString html = kRuled;
     for (const auto &row : x) {
         html += QStringLiteral("<tr>");
         for (int v : row)
-            html += QStringLiteral("<td width=\"44\" align=\"right\">") % numberText(v) %
+            html += QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") % numberText(v) %
                     QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }
 
-// An empty grid of rows x cols for the pupil to write the answer in.
+// An empty grid of rows x cols for the pupil to write the answer in: room
+// for a number of five digits and its sign.
 QString answerGrid(int rows, int cols)
 {
-    QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"10\" style=\"border-collapse: "
-        "collapse; border-color: #000000\">");
+    QString html = kRuled;
     for (int i = 0; i < rows; ++i) {
         html += QStringLiteral("<tr>");
         for (int j = 0; j < cols; ++j)
-            html += QStringLiteral("<td width=\"44\">&nbsp;</td>");
+            html += QStringLiteral("<td width=\"52\">&nbsp;</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -56,40 +58,47 @@ QString caption(const QString &text)
 int rowsOf(const IntMatrix &x) { return int(x.size()); }
 int colsOf(const IntMatrix &x) { return x.empty() ? 0 : int(x[0].size()); }
 
-// Matrices side by side, each under its caption.
-QString sideBySide(const QString &leftCaption, const IntMatrix &left, const QString &rightCaption,
-                   const IntMatrix &right)
+// Parts of a task side by side, each under its caption, so that a variant
+// fits on a page.
+QString sideBySide(std::initializer_list<QString> parts)
 {
-    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td valign=\"top\">") %
-           caption(leftCaption) % grid(left) %
-           QStringLiteral("</td><td width=\"40\"></td><td valign=\"top\">") %
-           caption(rightCaption) % grid(right) % QStringLiteral("</td></tr></table>");
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
+    bool first = true;
+    for (const QString &part : parts) {
+        if (!first)
+            html += QStringLiteral("<td width=\"28\"></td>");
+        first = false;
+        html += QStringLiteral("<td valign=\"top\">") % part % QStringLiteral("</td>");
+    }
+    return html + QStringLiteral("</tr></table>");
 }
 
 // The task as its exercise window shows it (the captions use its letters: the
-// Cyrillic А in "матрица А", the Latin B in "матрица B").
+// Cyrillic А in "матрица А", the Latin B in "матрица B"), the pupil's answer
+// on the right.
 QString taskHtml(const Task &t, int number)
 {
     QString html = QStringLiteral("<h3>") % QString::number(number) % QStringLiteral(". ") %
                    kindTitle(t.kind) % QStringLiteral("</h3>");
+    const QString answer =
+        caption(QStringLiteral("Ваш ответ:")) %
+        (t.kind == Kind::Determinant ? QStringLiteral("<p><b>det A = </b>________________</p>")
+                                     : answerGrid(rowsOf(t.answer), colsOf(t.answer)));
     switch (t.kind) {
     case Kind::Scalar:
         html += caption(QStringLiteral("Число, на которое умножаем: ") % numberText(t.k)) %
-                caption(QStringLiteral("Исходная матрица:")) % grid(t.a);
+                sideBySide({caption(QStringLiteral("Исходная матрица:")) % grid(t.a), answer});
         break;
     case Kind::Sum:
     case Kind::Product:
     case Kind::Difference:
-        html += sideBySide(QStringLiteral("Исходная матрица А:"), t.a,
-                           QStringLiteral("Исходная матрица B:"), t.b);
+        html += sideBySide({caption(QStringLiteral("Исходная матрица А:")) % grid(t.a),
+                            caption(QStringLiteral("Исходная матрица B:")) % grid(t.b), answer});
         break;
-    case Kind::Determinant: html += caption(QStringLiteral("Исходная матрица:")) % grid(t.a); break;
+    case Kind::Determinant:
+        html += sideBySide({caption(QStringLiteral("Исходная матрица:")) % grid(t.a), answer});
+        break;
     }
-    html += caption(QStringLiteral("Ваш ответ:"));
-    if (t.kind == Kind::Determinant)
-        html += QStringLiteral("<p><b>det A = </b>________________</p>");
-    else
-        html += answerGrid(rowsOf(t.answer), colsOf(t.answer));
     return html;
 }
 
@@ -108,24 +117,21 @@ explain::Text working(const Task &t, int row, int col)
 }
 
 // The answer with its working: a determinant's working ends in its value; a
-// matrix is shown whole, then how each cell was obtained, a line for each row.
+// matrix is shown whole, beside it how each cell was obtained, a line each.
 QString answerHtml(const Task &t, int number)
 {
     QString html = QStringLiteral("<p><b>") % QString::number(number) % QStringLiteral(". ") %
                    kindTitle(t.kind) % QStringLiteral("</b></p>");
     if (t.kind == Kind::Determinant)
         return html % QStringLiteral("<p>") % working(t, 0, 0).html % QStringLiteral("</p>");
-    html += grid(t.answer) % QStringLiteral("<p style=\"font-size: small\">");
-    for (int i = 0; i < rowsOf(t.answer); ++i) {
-        if (i > 0)
-            html += QStringLiteral("<br>");
+    QString workings = QStringLiteral("<p style=\"font-size: small\">");
+    for (int i = 0; i < rowsOf(t.answer); ++i)
         for (int j = 0; j < colsOf(t.answer); ++j) {
-            if (j > 0)
-                html += QStringLiteral("; &nbsp;");
-            html += working(t, i, j).html;
+            if (i > 0 || j > 0)
+                workings += QStringLiteral("<br>");
+            workings += working(t, i, j).html;
         }
-    }
-    return html + QStringLiteral("</p>");
+    return html % sideBySide({grid(t.answer), workings % QStringLiteral("</p>")});
 }
 
 QString setLine(const Options &options)
