@@ -133,6 +133,12 @@ void VariantsWindow::createControls()
     preview_->setPalette(pal);
     columns->addWidget(preview_, 1);
 
+    // Placed now, not at the first showing, so that the controls have their
+    // places while the window is still hidden.
+    columns->activate();
+    tasksGrid->activate();
+    numbersColumn->activate();
+
     // Every change shows at once.
     auto follow = [this] { ui::guarded([this] { rebuild(); }); };
     for (KindRow &row : kinds_) {
