@@ -2,6 +2,7 @@
 #include "exercises/variantswindow.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,6 +30,9 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 600;
 constexpr int kControlPixels = 14;
 constexpr int kPreviewPixels = 14;
+// The preview grows by parts for at most this long at a time, so that keys
+// typed meanwhile are answered at once.
+constexpr int kSliceMs = 40;
 // On paper the sheet is set in points, as a printed page is measured.
 constexpr int kPrintPoints = 11;
 // A class, each pupil a variant.
@@ -139,6 +145,10 @@ void VariantsWindow::createControls()
     tasksGrid->activate();
     numbersColumn->activate();
 
+    filling_.setSingleShot(true);
+    filling_.setInterval(0);
+    connect(&filling_, &QTimer::timeout, this, [this] { ui::guarded([this] { fillPreview(); }); });
+
     // Every change shows at once.
     auto follow = [this] { ui::guarded([this] { rebuild(); }); };
     for (KindRow &row : kinds_) {
@@ -177,31 +187,60 @@ variants::Options VariantsWindow::options() const
 
 void VariantsWindow::rebuild()
 {
-    const variants::Options o = options();
-    const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
+    filling_.stop();
+    shown_ = options();
+    const bool any =
+        std::any_of(shown_.counts.begin(), shown_.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);
     pdf_->setEnabled(any);
-    if (!any) {
-        html_.clear();
-        preview_->document()->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
-        return;
-    }
-    html_ = variants::sheetHtml(variants::makeSet(o), o);
-    const int scrolled = preview_->verticalScrollBar()->value();
-    // Filled apart from the view, the sheet is laid out once, when shown,
-    // not again at every part the HTML adds.
+    set_ = any ? variants::makeSet(shown_) : std::vector<variants::Variant>();
+    partCount_ = variants::sheetPartCount(set_);
+    nextPart_ = 0;
+    scrollTo_ = preview_->verticalScrollBar()->value();
+    // A new sheet starts from a document of its own: filled apart from the
+    // view, its first part is laid out once, when shown.
     auto *sheet = new QTextDocument(preview_);
     sheet->setUndoRedoEnabled(false);
     sheet->setDefaultFont(look::font(look::Face::Sans, kPreviewPixels));
-    sheet->setHtml(html_);
+    if (any)
+        sheet->setHtml(variants::sheetPart(set_, shown_, nextPart_++));
+    else
+        sheet->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
     // The view deletes the document it made itself; the earlier sheets are ours.
-    QTextDocument *shown = preview_->document();
-    const bool ours = shown->parent() == preview_;
+    QTextDocument *old = preview_->document();
+    const bool ours = old->parent() == preview_;
     preview_->setDocument(sheet);
     if (ours)
-        delete shown;
-    // A changed number keeps the teacher where they were reading.
-    preview_->verticalScrollBar()->setValue(scrolled);
+        delete old;
+    fillPreview();
+}
+
+void VariantsWindow::fillPreview()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QTextCursor end(preview_->document());
+    end.movePosition(QTextCursor::End);
+    while (nextPart_ < partCount_ && slice.elapsed() < kSliceMs) {
+        // A part begins a block of its own, never the end of the last line.
+        if (!end.block().text().isEmpty())
+            end.insertBlock();
+        end.insertHtml(variants::sheetPart(set_, shown_, nextPart_++));
+    }
+    // A changed number keeps the teacher where they were reading, once the
+    // sheet is long enough to get there.
+    QScrollBar *bar = preview_->verticalScrollBar();
+    if (scrollTo_ > 0 && scrollTo_ <= bar->maximum()) {
+        bar->setValue(scrollTo_);
+        scrollTo_ = 0;
+    }
+    if (nextPart_ < partCount_)
+        filling_.start();
+}
+
+QString VariantsWindow::sheetHtml() const
+{
+    return set_.empty() ? QString() : variants::sheetHtml(set_, shown_);
 }
 
 void VariantsWindow::fillPrintDocument(QTextDocument &document) const
@@ -209,7 +248,7 @@ void VariantsWindow::fillPrintDocument(QTextDocument &document) const
     QFont face = look::font(look::Face::Sans, kPreviewPixels);
     face.setPointSize(kPrintPoints);
     document.setDefaultFont(face);
-    document.setHtml(html_);
+    document.setHtml(sheetHtml());
 }
 
 void VariantsWindow::print()
