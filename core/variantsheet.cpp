@@ -4,7 +4,6 @@
 #include <QStringBuilder>
 #include <initializer_list>
 
-#include "core/errors.h"
 #include "core/explain.h"
 
 namespace variants {
@@ -30,9 +29,8 @@ QString grid(const IntMatrix &x)
     for (const auto &row : x) {
         html += QStringLiteral("<tr>");
         for (int v : row)
-            html +=
-                QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") %
-                numberText(v) % QStringLiteral("</td>");
+            html += QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") % numberText(v) %
+                    QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -156,48 +154,28 @@ QString kindTitle(Kind kind)
     return {};
 }
 
-int sheetPartCount(const std::vector<Variant> &set) { return 2 * int(set.size()); }
-
-QString sheetPart(const std::vector<Variant> &set, const Options &options, int part)
+QString sheetHtml(const std::vector<Variant> &set, const Options &options)
 {
-    const int count = int(set.size());
-    if (part < 0 || part >= 2 * count)
-        throw RangeError();
-    const bool key = part >= count;
-    const int v = key ? part - count : part;
-    QString html;
-    if (!key) {
+    QString html = QStringLiteral("<html><head><title>Варианты для класса, набор № ") %
+                   QString::number(options.setNumber) % QStringLiteral("</title></head><body>");
+    for (std::size_t v = 0; v < set.size(); ++v) {
         // The first variant starts the first page; a break before it would
         // leave that page empty.
-        if (v == 0)
-            html = QStringLiteral("<html><head><title>Варианты для класса, набор № ") %
-                   QString::number(options.setNumber) % QStringLiteral("</title></head><body>");
         html += QStringLiteral("<h2") % (v > 0 ? kPageBreak : QString()) %
                 QStringLiteral(">Вариант ") % QString::number(v + 1) % QStringLiteral("</h2>") %
                 setLine(options);
         int number = 0;
-        for (const Task &t : set[std::size_t(v)].tasks)
+        for (const Task &t : set[v].tasks)
             html += taskHtml(t, ++number);
-    } else {
-        if (v == 0)
-            html = QStringLiteral("<h2") % kPageBreak % QStringLiteral(">Ответы</h2>") %
-                   setLine(options);
+    }
+    html += QStringLiteral("<h2") % kPageBreak % QStringLiteral(">Ответы</h2>") % setLine(options);
+    for (std::size_t v = 0; v < set.size(); ++v) {
         html += QStringLiteral("<h3>Вариант ") % QString::number(v + 1) % QStringLiteral("</h3>");
         int number = 0;
-        for (const Task &t : set[std::size_t(v)].tasks)
+        for (const Task &t : set[v].tasks)
             html += answerHtml(t, ++number);
     }
-    if (part == 2 * count - 1)
-        html += QStringLiteral("</body></html>");
-    return html;
-}
-
-QString sheetHtml(const std::vector<Variant> &set, const Options &options)
-{
-    QString html;
-    for (int part = 0; part < sheetPartCount(set); ++part)
-        html += sheetPart(set, options, part);
-    return html;
+    return html + QStringLiteral("</body></html>");
 }
 
 }  // namespace variants

@@ -19,12 +19,4 @@ QString kindTitle(Kind kind);
 // `set` is makeSet(options); the options give the set number the sheet shows.
 QString sheetHtml(const std::vector<Variant> &set, const Options &options);
 
-// The same sheet in parts that join to it, so that a view can show it a part
-// at a time: part v < N (N variants) is variant v, part N + v the key's part
-// for variant v ("Ответы" before the first). Part 0 opens the document and
-// is a whole HTML document to start from; the others are fragments to add at
-// its end. A part outside 0..2N−1 throws RangeError.
-int sheetPartCount(const std::vector<Variant> &set);
-QString sheetPart(const std::vector<Variant> &set, const Options &options, int part);
-
 }  // namespace variants

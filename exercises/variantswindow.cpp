@@ -2,20 +2,21 @@
 #include "exercises/variantswindow.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,9 +31,6 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 600;
 constexpr int kControlPixels = 14;
 constexpr int kPreviewPixels = 14;
-// The preview grows by parts for at most this long at a time, so that keys
-// typed meanwhile are answered at once.
-constexpr int kSliceMs = 40;
 // On paper the sheet is set in points, as a printed page is measured.
 constexpr int kPrintPoints = 11;
 // A class, each pupil a variant.
@@ -48,6 +46,10 @@ QSpinBox *spinBox(QWidget *parent, const char *name, int min, int max, const QSt
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(min, max);
     box->setAccessibleName(accessible);
+    // A number counts once it is typed whole (Tab, Enter, or the focus
+    // elsewhere) or stepped by an arrow: typing 40 builds no sheet of 4
+    // variants on the way.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -145,10 +147,6 @@ void VariantsWindow::createControls()
     tasksGrid->activate();
     numbersColumn->activate();
 
-    filling_.setSingleShot(true);
-    filling_.setInterval(0);
-    connect(&filling_, &QTimer::timeout, this, [this] { ui::guarded([this] { fillPreview(); }); });
-
     // Every change shows at once.
     auto follow = [this] { ui::guarded([this] { rebuild(); }); };
     for (KindRow &row : kinds_) {
@@ -187,60 +185,31 @@ variants::Options VariantsWindow::options() const
 
 void VariantsWindow::rebuild()
 {
-    filling_.stop();
-    shown_ = options();
-    const bool any =
-        std::any_of(shown_.counts.begin(), shown_.counts.end(), [](int c) { return c > 0; });
+    const variants::Options o = options();
+    const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);
     pdf_->setEnabled(any);
-    set_ = any ? variants::makeSet(shown_) : std::vector<variants::Variant>();
-    partCount_ = variants::sheetPartCount(set_);
-    nextPart_ = 0;
-    scrollTo_ = preview_->verticalScrollBar()->value();
-    // A new sheet starts from a document of its own: filled apart from the
-    // view, its first part is laid out once, when shown.
+    if (!any) {
+        html_.clear();
+        preview_->document()->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
+        return;
+    }
+    html_ = variants::sheetHtml(variants::makeSet(o), o);
+    const int scrolled = preview_->verticalScrollBar()->value();
+    // Filled apart from the view, the sheet is laid out once, when shown,
+    // not again at every part the HTML adds.
     auto *sheet = new QTextDocument(preview_);
     sheet->setUndoRedoEnabled(false);
     sheet->setDefaultFont(look::font(look::Face::Sans, kPreviewPixels));
-    if (any)
-        sheet->setHtml(variants::sheetPart(set_, shown_, nextPart_++));
-    else
-        sheet->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
+    sheet->setHtml(html_);
     // The view deletes the document it made itself; the earlier sheets are ours.
-    QTextDocument *old = preview_->document();
-    const bool ours = old->parent() == preview_;
+    QTextDocument *shown = preview_->document();
+    const bool ours = shown->parent() == preview_;
     preview_->setDocument(sheet);
     if (ours)
-        delete old;
-    fillPreview();
-}
-
-void VariantsWindow::fillPreview()
-{
-    QElapsedTimer slice;
-    slice.start();
-    QTextCursor end(preview_->document());
-    end.movePosition(QTextCursor::End);
-    while (nextPart_ < partCount_ && slice.elapsed() < kSliceMs) {
-        // A part begins a block of its own, never the end of the last line.
-        if (!end.block().text().isEmpty())
-            end.insertBlock();
-        end.insertHtml(variants::sheetPart(set_, shown_, nextPart_++));
-    }
-    // A changed number keeps the teacher where they were reading, once the
-    // sheet is long enough to get there.
-    QScrollBar *bar = preview_->verticalScrollBar();
-    if (scrollTo_ > 0 && scrollTo_ <= bar->maximum()) {
-        bar->setValue(scrollTo_);
-        scrollTo_ = 0;
-    }
-    if (nextPart_ < partCount_)
-        filling_.start();
-}
-
-QString VariantsWindow::sheetHtml() const
-{
-    return set_.empty() ? QString() : variants::sheetHtml(set_, shown_);
+        delete shown;
+    // A changed number keeps the teacher where they were reading.
+    preview_->verticalScrollBar()->setValue(scrolled);
 }
 
 void VariantsWindow::fillPrintDocument(QTextDocument &document) const
@@ -248,7 +217,20 @@ void VariantsWindow::fillPrintDocument(QTextDocument &document) const
     QFont face = look::font(look::Face::Sans, kPreviewPixels);
     face.setPointSize(kPrintPoints);
     document.setDefaultFont(face);
-    document.setHtml(sheetHtml());
+    document.setHtml(html_);
+    // Laid out here on A4 pages with margins of 2 cm, in the pixels the
+    // document is measured in (those of the screen, as Qt takes them):
+    // printing then scales each page to the paper as it stands, instead of
+    // copying the whole sheet and laying the copy out again, which took half
+    // the time of a PDF of forty variants.
+    qreal dpi = 96;
+    if (const QScreen *screen = QGuiApplication::primaryScreen();
+        screen && !QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        dpi = qRound(screen->logicalDotsPerInchX());
+    document.setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point) * (dpi / 72));
+    QTextFrameFormat page = document.rootFrame()->frameFormat();
+    page.setMargin(2 / 2.54 * dpi);
+    document.rootFrame()->setFrameFormat(page);
 }
 
 void VariantsWindow::print()

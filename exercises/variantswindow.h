@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
-#include <QTimer>
 #include <array>
-#include <vector>
 
 #include "core/variants.h"
 #include "widgets/toolwindow.h"
@@ -29,24 +27,18 @@ public:
 
     // The options the controls show now.
     variants::Options options() const;
-    // The sheet of the options shown, as HTML; empty while no kind is chosen.
-    QString sheetHtml() const;
-    // The sheet as it goes to paper: its HTML in the print face.
+    // The sheet's HTML as the preview shows it; empty while no kind is chosen.
+    const QString &sheetHtml() const { return html_; }
+    // The sheet as it goes to paper: the preview's HTML in the print face.
     void fillPrintDocument(QTextDocument &document) const;
-    // Whether the preview shows the whole sheet yet: it is filled a part at a
-    // time while the event loop is idle, so that typing never waits for it.
-    bool previewComplete() const { return nextPart_ >= partCount_; }
 
 protected:
     void createControls() override;
     void prepareShow() override;
 
 private:
-    // Makes the set again from the controls (after every change) and starts
-    // showing its sheet.
+    // Makes the set and the sheet again from the controls (after every change).
     void rebuild();
-    // Adds the next parts of the sheet to the preview, for a slice of time.
-    void fillPreview();
     void print();
     void saveAsPdf();
 
@@ -62,11 +54,5 @@ private:
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
     QTextBrowser *preview_ = nullptr;
-
-    variants::Options shown_;             // the options of the set below
-    std::vector<variants::Variant> set_;  // empty while no kind is chosen
-    int partCount_ = 0;
-    int nextPart_ = 0;  // the first part not yet in the preview
-    int scrollTo_ = 0;  // where the teacher was reading, kept while the sheet grows
-    QTimer filling_;
+    QString html_;
 };

@@ -456,29 +456,6 @@ private slots:
             QCOMPARE(html.count(variants::kindTitle(kind)), 7 * 2);
     }
 
-    // The parts join to the whole sheet: the variants, then the key's part of
-    // each; the first opens the document, the last closes it.
-    void sheetParts()
-    {
-        const Options o = allKinds(1, 4, 77, Numbers::AsExercises);
-        const auto set = variants::makeSet(o);
-        QCOMPARE(variants::sheetPartCount(set), 8);
-        QString joined;
-        for (int part = 0; part < 8; ++part) {
-            const QString html = variants::sheetPart(set, o, part);
-            QCOMPARE(html.startsWith(QStringLiteral("<html>")), part == 0);
-            QCOMPARE(html.endsWith(QStringLiteral("</html>")), part == 7);
-            QCOMPARE(html.contains(QStringLiteral(">Ответы<")), part == 4);
-            QVERIFY(html.contains(QStringLiteral(">Вариант %1<").arg(part % 4 + 1)));
-            QCOMPARE(html.contains(QStringLiteral("Ваш ответ:")), part < 4);
-            joined += html;
-        }
-        QCOMPARE(joined, variants::sheetHtml(set, o));
-        QVERIFY_THROWS_EXCEPTION(RangeError, variants::sheetPart(set, o, 8));
-        QVERIFY_THROWS_EXCEPTION(RangeError, variants::sheetPart(set, o, -1));
-        QCOMPARE(variants::sheetPartCount({}), 0);
-    }
-
     // A hand-worked key: the determinant's working ends in the value
     // computed here, and the matrices' numbers stand in the grids with the
     // typographic minus.

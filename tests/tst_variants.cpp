@@ -37,13 +37,7 @@ T *control(const char *name)
     return child<T>(variantsWindow(), QString::fromLatin1(name));
 }
 
-// The preview's text once it shows the whole sheet, as a teacher waits for it.
-QString previewText()
-{
-    if (!QTest::qWaitFor([] { return variantsWindow()->previewComplete(); }, 30000))
-        qWarning("the preview was not complete after 30 s");
-    return control<QTextBrowser>("preview")->toPlainText();
-}
+QString previewText() { return control<QTextBrowser>("preview")->toPlainText(); }
 
 // Opens the window from the main menu with the mouse.
 void openFromMenu()
@@ -76,21 +70,12 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// Text without its empty lines: the preview, filled a part at a time, has
-// no empty line where two parts meet.
-QString withoutEmptyLines(const QString &text)
-{
-    QStringList lines = text.split(QChar('\n'));
-    lines.removeAll(QString());
-    return lines.join(QChar('\n'));
-}
-
 // The sheet's text as a document shows it.
 QString plainSheet(const variants::Options &o)
 {
     QTextDocument doc;
     doc.setHtml(variants::sheetHtml(variants::makeSet(o), o));
-    return withoutEmptyLines(doc.toPlainText());
+    return doc.toPlainText();
 }
 
 // The exercise menu's captions, without their access keys.
@@ -171,31 +156,34 @@ private slots:
         press(Qt::Key_Tab);
         QCOMPARE(focusedName(), QStringLiteral("sumCount"));
         typeText(QStringLiteral("3"));
+        // A number counts once typed whole: the Tab that moves on enters it.
+        QCOMPARE(control<QSpinBox>("sumCount")->value(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("productChosen"));
         QCOMPARE(control<QSpinBox>("sumCount")->value(), 3);
         const int shownVariants = control<QSpinBox>("variantCount")->value();
         // Three a variant, on the sheet and in the key.
         QCOMPARE(previewText().count(QStringLiteral("Сложение двух матриц")),
                  shownVariants * 3 * 2);
 
-        const QStringList order = {"productChosen",   "productCount",      "differenceChosen",
-                                   "differenceCount", "determinantChosen", "determinantCount",
-                                   "variantCount"};
+        const QStringList order = {"productCount",      "differenceChosen", "differenceCount",
+                                   "determinantChosen", "determinantCount", "variantCount"};
         for (const QString &name : order) {
             press(Qt::Key_Tab);
             QCOMPARE(focusedName(), name);
         }
         typeText(QStringLiteral("12"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("setNumber"));
         QCOMPARE(control<QSpinBox>("variantCount")->value(), 12);
         QVERIFY(previewText().contains(QStringLiteral("Вариант 12")));
         QVERIFY(!previewText().contains(QStringLiteral("Вариант 13")));
 
-        press(Qt::Key_Tab);
-        QCOMPARE(focusedName(), QStringLiteral("setNumber"));
         typeText(QStringLiteral("4711"));
-        QVERIFY(previewText().contains(QStringLiteral("Набор № 4711")));
-
         press(Qt::Key_Tab);
         QCOMPARE(focusedName(), QStringLiteral("numbersAsExercises"));
+        QVERIFY(previewText().contains(QStringLiteral("Набор № 4711")));
+
         press(Qt::Key_Down);
         QCOMPARE(focusedName(), QStringLiteral("numbersSimpler"));
         QVERIFY(control<QRadioButton>("numbersSimpler")->isChecked());
@@ -206,7 +194,7 @@ private slots:
         typed.variants = 12;
         typed.setNumber = 4711;
         typed.numbers = variants::Numbers::Simpler;
-        QCOMPARE(withoutEmptyLines(previewText()), plainSheet(typed));
+        QCOMPARE(previewText(), plainSheet(typed));
 
         // On through the buttons and the sheet, and round to the start.
         for (const char *name : {"printButton", "pdfButton", "preview", "scalarChosen"}) {
@@ -253,7 +241,7 @@ private slots:
         const int second = control<QSpinBox>("setNumber")->value();
         QVERIFY(second != first);
         QVERIFY(previewText().contains(QStringLiteral("Набор № %1").arg(second)));
-        QCOMPARE(withoutEmptyLines(previewText()), plainSheet(variantsWindow()->options()));
+        QCOMPARE(previewText(), plainSheet(variantsWindow()->options()));
     }
 
     // The PDF's text: each variant from a page of its own, then "Ответы" on
@@ -265,6 +253,7 @@ private slots:
         QTest::mouseClick(count, Qt::LeftButton);
         press(Qt::Key_A, Qt::ControlModifier);
         typeText(QStringLiteral("3"));
+        press(Qt::Key_Return);
         QCOMPARE(count->value(), 3);
 
         QTemporaryDir dir;
