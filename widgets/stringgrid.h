@@ -5,10 +5,10 @@
 #include <QTableView>
 
 #include "core/keysets.h"
+#include "widgets/celldelegate.h"
 #include "widgets/explainable.h"
 
 class StringGridModel;
-class CellDelegate;
 class QMenu;
 class SolutionWindow;
 
@@ -17,7 +17,7 @@ class SolutionWindow;
 // body scrolls; cells are addressed column first, row second, headers included.
 // Body cells are edited in place; typed characters pass through the grid's key
 // filter both before an editor opens and inside the open editor.
-class StringGrid : public QTableView {
+class StringGrid : public QTableView, private CellDelegate::Host {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget *parent = nullptr);
@@ -35,7 +35,7 @@ public:
     void setCell(int col, int row, const QString &text);
 
     void setKeyFilter(keys::KeyFilter filter);
-    keys::KeyFilter keyFilter() const;
+    keys::KeyFilter keyFilter() const override;
 
     // A read-only grid cannot be edited or typed into but can still be scrolled
     // and its cells selected, so a large result stays viewable.
@@ -48,11 +48,11 @@ public:
     void discardOpenEditor();
     // Commits and closes the open editor and moves the focus to the next (or
     // previous) control at once, as Ctrl+Tab does.
-    void leaveByTab(bool forward);
+    void leaveByTab(bool forward) override;
     // Tab and Shift+Tab, as in a spreadsheet: commits and closes the open
     // editor and makes the next (previous) body cell current, row by row;
     // past the last (before the first) body cell the focus leaves the grid.
-    void tabThroughCells(bool forward);
+    void tabThroughCells(bool forward) override;
 
     // Sizes the grid to rows x cols body cells plus the fixed row and column
     // and numbers them: the fixed column 1..rows downwards, the fixed row
@@ -67,7 +67,7 @@ public:
     void fitColumnsToContents();
     // Whether the text of a body cell is shown whole at the column's width
     // (else it ends in an ellipsis and its tooltip gives the whole value).
-    bool cellTextFits(int col, int row) const;
+    bool cellTextFits(int col, int row) const override;
 
     // The selected body cells (the current cell when none is selected) as
     // lines of tab-separated texts, the way spreadsheets exchange a block.
@@ -79,7 +79,7 @@ public:
 
     // Commits and closes the open editor, then makes the body cell that lies
     // dCol columns and dRow rows away current, when there is one.
-    void moveFromEditor(int dCol, int dRow);
+    void moveFromEditor(int dCol, int dRow) override;
 
     // "Как получено?" for the body cells. The explainer is asked about one
     // cell at a time, never the whole grid: for the tooltip of the hovered
@@ -93,7 +93,7 @@ public:
     bool hasExplainer() const;
     // The explanation of the body cell at (col, row), addressed as cell()
     // does; an empty Text when it has none.
-    explain::Text explanation(int col, int row, explain::Form form) const;
+    explain::Text explanation(int col, int row, explain::Form form) const override;
     // Opens the "Решение" window on the current cell.
     void showSolution();
 
