@@ -15,6 +15,7 @@
 #include <QTimerEvent>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
@@ -79,23 +80,26 @@ bool StringGrid::eventFilter(QObject *watched, QEvent *event)
     return QTableView::eventFilter(watched, event);
 }
 
+std::optional<QModelIndex> StringGrid::commitAndCloseEditor()
+{
+    QLineEdit *editor = delegate()->openEditor();
+    if (!editor)
+        return std::nullopt;
+    const QModelIndex edited = delegate()->editedIndex();
+    commitOpenEditor();
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return edited;
+}
+
 void StringGrid::leaveByTab(bool forward)
 {
-    if (QLineEdit *editor = delegate()->openEditor()) {
-        commitOpenEditor();
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    commitAndCloseEditor();
     focusNextPrevChild(forward);
 }
 
 void StringGrid::tabThroughCells(bool forward)
 {
-    QModelIndex from = currentIndex();
-    if (QLineEdit *editor = delegate()->openEditor()) {
-        from = delegate()->editedIndex();
-        commitOpenEditor();
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    const QModelIndex from = commitAndCloseEditor().value_or(currentIndex());
     const int rows = model_->rowCount(), cols = model_->columnCount();
     int row = -1, col = -1;
     if (rows > 0 && cols > 0) {
@@ -234,11 +238,8 @@ void StringGrid::setReadOnly(bool readOnly)
         return;
     readOnly_ = readOnly;
     if (readOnly)
-        if (QLineEdit *editor = delegate()->openEditor()) {
-            commitOpenEditor();
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    model_->editable = !readOnly;
+        commitAndCloseEditor();
+    model_->setEditable(!readOnly);
 }
 
 bool StringGrid::isReadOnly() const { return readOnly_; }
@@ -254,13 +255,10 @@ void StringGrid::commitOpenEditor()
 
 void StringGrid::moveFromEditor(int dCol, int dRow)
 {
-    QLineEdit *editor = delegate()->openEditor();
-    if (!editor)
+    const std::optional<QModelIndex> from = commitAndCloseEditor();
+    if (!from)
         return;
-    const QModelIndex from = delegate()->editedIndex();
-    commitOpenEditor();
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    const QModelIndex to = model_->index(from.row() + dRow, from.column() + dCol);
+    const QModelIndex to = model_->index(from->row() + dRow, from->column() + dCol);
     if (to.isValid())
         setCurrentIndex(to);
 }
@@ -318,17 +316,14 @@ void StringGrid::pasteBlock(const QString &text)
 
 void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionWindow *window)
 {
-    const bool had = bool(model_->explainer);
-    model_->explainer = std::move(explainer);
+    model_->setExplainer(std::move(explainer));
     if (window)
         solution_ = window;
     if (solution_ && solution_->source() == this)
         solution_->refresh();  // closes it when the explanations are gone
-    if (had || model_->explainer)
-        model_->refreshAll();
 }
 
-bool StringGrid::hasExplainer() const { return bool(model_->explainer); }
+bool StringGrid::hasExplainer() const { return model_->hasExplainer(); }
 
 explain::Text StringGrid::explanation(int col, int row, explain::Form form) const
 {
@@ -345,18 +340,12 @@ void StringGrid::showSolution()
 
 void StringGrid::setMarks(std::function<bool(explain::Cell)> isWrong)
 {
-    const bool had = bool(model_->marks);
-    model_->marks = std::move(isWrong);
-    if (had || model_->marks)
-        model_->refreshAll();
+    model_->setMarks(std::move(isWrong));
 }
 
 void StringGrid::setHighlights(std::function<QString(explain::Cell)> wordOf)
 {
-    const bool had = bool(model_->highlights);
-    model_->highlights = std::move(wordOf);
-    if (had || model_->highlights)
-        model_->refreshAll();
+    model_->setHighlights(std::move(wordOf));
 }
 
 QString StringGrid::highlightOf(int col, int row) const

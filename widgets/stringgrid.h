@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QPointer>
 #include <QTableView>
+#include <optional>
 
 #include "core/keysets.h"
 #include "widgets/celldelegate.h"
@@ -127,6 +128,9 @@ protected:
 
 private:
     CellDelegate *delegate() const;
+    // Commits and closes the open editor; the cell it edited, or nothing when
+    // no editor was open.
+    std::optional<QModelIndex> commitAndCloseEditor();
     // The width a column needs to show text whole in the grid's font.
     int widthFor(const QString &text) const;
     // The context menu of the current cell, at `at` (global).

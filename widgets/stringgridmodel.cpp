@@ -90,19 +90,45 @@ QVariant StringGridModel::data(const QModelIndex &i, int role) const
 
 QString StringGridModel::highlightOf(const QModelIndex &i) const
 {
-    return highlights && i.isValid() ? highlights(explain::Cell{i.row(), i.column()}) : QString();
+    return highlights_ && i.isValid() ? highlights_(explain::Cell{i.row(), i.column()}) : QString();
 }
 
 bool StringGridModel::marked(const QModelIndex &i) const
 {
-    return marks && i.isValid() && marks(explain::Cell{i.row(), i.column()});
+    return marks_ && i.isValid() && marks_(explain::Cell{i.row(), i.column()});
 }
 
 explain::Text StringGridModel::explanation(const QModelIndex &i, explain::Form form) const
 {
-    if (!explainer || !i.isValid() || at(i.column() + 1, i.row() + 1).isEmpty())
+    if (!explainer_ || !i.isValid() || at(i.column() + 1, i.row() + 1).isEmpty())
         return {};
-    return explainer(explain::Cell{i.row(), i.column()}, form);
+    return explainer_(explain::Cell{i.row(), i.column()}, form);
+}
+
+void StringGridModel::setEditable(bool editable) { editable_ = editable; }
+
+void StringGridModel::setExplainer(explain::CellExplainer explainer)
+{
+    const bool had = bool(explainer_);
+    explainer_ = std::move(explainer);
+    if (had || explainer_)
+        refreshAll();
+}
+
+void StringGridModel::setMarks(std::function<bool(explain::Cell)> isWrong)
+{
+    const bool had = bool(marks_);
+    marks_ = std::move(isWrong);
+    if (had || marks_)
+        refreshAll();
+}
+
+void StringGridModel::setHighlights(std::function<QString(explain::Cell)> wordOf)
+{
+    const bool had = bool(highlights_);
+    highlights_ = std::move(wordOf);
+    if (had || highlights_)
+        refreshAll();
 }
 
 void StringGridModel::refreshAll()
@@ -131,5 +157,5 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation o, int role) c
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &i) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(i);
-    return editable ? f | Qt::ItemIsEditable : f;
+    return editable_ ? f | Qt::ItemIsEditable : f;
 }

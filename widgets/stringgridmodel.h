@@ -28,22 +28,32 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &i) const override;
 
+    // Whether the body cells can be edited (a new model's can).
+    void setEditable(bool editable);
+    bool isEditable() const { return editable_; }
+
+    // The per-cell questions of StringGrid's setExplainer, setMarks and
+    // setHighlights; setting one redraws the cells when it or the one before
+    // it was set.
+    void setExplainer(explain::CellExplainer explainer);
+    bool hasExplainer() const { return bool(explainer_); }
+    void setMarks(std::function<bool(explain::Cell)> isWrong);
+    void setHighlights(std::function<QString(explain::Cell)> wordOf);
+
     QString highlightOf(const QModelIndex &i) const;
     bool marked(const QModelIndex &i) const;
     explain::Text explanation(const QModelIndex &i, explain::Form form) const;
 
+private:
     // Everything drawn or read from the cells changes with these.
     void refreshAll();
-
-    bool editable = true;
-    explain::CellExplainer explainer;
-    std::function<bool(explain::Cell)> marks;
-    std::function<QString(explain::Cell)> highlights;
-
-private:
     static size_t slot(int col, int row, int rows) { return static_cast<size_t>(col) * rows + row; }
 
     int cols_ = 5;
     int rows_ = 5;
     std::vector<QString> cells_;
+    bool editable_ = true;
+    explain::CellExplainer explainer_;
+    std::function<bool(explain::Cell)> marks_;
+    std::function<QString(explain::Cell)> highlights_;
 };
