@@ -50,12 +50,11 @@ bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                              const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (event->type() == QEvent::ToolTip && index.isValid()) {
-        const int col = index.column() + 1, row = index.row() + 1;
+        const Cell at{index.row(), index.column()};
         QString tip;
         ui::guarded([&] {
-            tip = explain::tooltip(index.data(Qt::DisplayRole).toString(),
-                                   host_->cellTextFits(col, row),
-                                   host_->explanation(col, row, explain::Form::Short));
+            tip = explain::tooltip(index.data(Qt::DisplayRole).toString(), host_->cellTextFits(at),
+                                   host_->explanation(at, explain::Form::Short));
         });
         if (!tip.isEmpty()) {
             QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
@@ -97,17 +96,17 @@ bool CellDelegate::moveKey(QLineEdit *line, const QKeyEvent &key) const
         return false;
     const bool plain = !line->hasSelectedText();
     switch (key.key()) {
-    case Qt::Key_Up: host_->moveFromEditor(0, -1); return true;
-    case Qt::Key_Down: host_->moveFromEditor(0, 1); return true;
+    case Qt::Key_Up: host_->moveFromEditor(-1, 0); return true;
+    case Qt::Key_Down: host_->moveFromEditor(1, 0); return true;
     case Qt::Key_Left:
         if (!plain || line->cursorPosition() > 0)
             return false;
-        host_->moveFromEditor(-1, 0);
+        host_->moveFromEditor(0, -1);
         return true;
     case Qt::Key_Right:
         if (!plain || line->cursorPosition() < line->text().size())
             return false;
-        host_->moveFromEditor(1, 0);
+        host_->moveFromEditor(0, 1);
         return true;
     default: return false;
     }

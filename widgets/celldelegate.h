@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include "core/cell.h"
 #include "core/keysets.h"
 #include "widgets/explainable.h"
 
@@ -20,10 +21,10 @@ public:
         // Ctrl+Tab, Tab and the arrow keys out of an open editor.
         virtual void leaveByTab(bool forward) = 0;
         virtual void tabThroughCells(bool forward) = 0;
-        virtual void moveFromEditor(int dCol, int dRow) = 0;
-        // For the tooltip of a body cell, addressed column first from 1.
-        virtual bool cellTextFits(int col, int row) const = 0;
-        virtual explain::Text explanation(int col, int row, explain::Form form) const = 0;
+        virtual void moveFromEditor(int dRow, int dCol) = 0;
+        // For the tooltip of a body cell.
+        virtual bool cellTextFits(Cell at) const = 0;
+        virtual explain::Text explanation(Cell at, explain::Form form) const = 0;
 
     protected:
         ~Host() = default;

@@ -149,15 +149,47 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QTableView::focusInEvent(event);
 }
 
-void StringGrid::numberHeaders(int rows, int cols)
+void StringGrid::setBodySize(int rows, int cols)
 {
-    setColCount(cols + 1);
-    setRowCount(rows + 1);
-    model_->set(0, 0, QString());
-    for (int i = 1; i <= rows; ++i)
-        model_->set(0, i, QString::number(i));
-    for (int j = 1; j <= cols; ++j)
-        model_->set(j, 0, QString::number(j));
+    rows = std::max(0, rows);
+    cols = std::max(0, cols);
+    model_->resize(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        model_->setHeader(Qt::Vertical, i, QString::number(i + 1));
+    for (int j = 0; j < cols; ++j)
+        model_->setHeader(Qt::Horizontal, j, QString::number(j + 1));
+}
+
+int StringGrid::bodyRows() const { return model_->bodyRows(); }
+int StringGrid::bodyCols() const { return model_->bodyCols(); }
+
+QString StringGrid::text(Cell at) const
+{
+    if (const QModelIndex i = model_->index(at.row, at.col); i.isValid())
+        if (QLineEdit *editor = delegate()->openEditor(i))
+            return editor->text();
+    return model_->text(at);
+}
+
+void StringGrid::setText(Cell at, const QString &text) { model_->setText(at, text); }
+
+TextMatrix StringGrid::readMatrix()
+{
+    commitOpenEditor();
+    return model_->texts();
+}
+
+void StringGrid::showMatrix(const TextMatrix &texts)
+{
+    setBodySize(texts.rows, texts.cols);
+    for (int r = 0; r < texts.rows; ++r)
+        for (int c = 0; c < texts.cols; ++c)
+            model_->setText({r, c}, texts[{r, c}]);
+}
+
+QString StringGrid::headerText(Qt::Orientation o, int index) const
+{
+    return model_->header(o, index);
 }
 
 int StringGrid::widthFor(const QString &text) const
@@ -169,11 +201,11 @@ int StringGrid::widthFor(const QString &text) const
     return int(std::ceil(advance)) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
-bool StringGrid::cellTextFits(int col, int row) const
+bool StringGrid::cellTextFits(Cell at) const
 {
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+    if (!model_->index(at.row, at.col).isValid())
         return true;
-    return widthFor(model_->at(col, row)) <= columnWidth(col - 1);
+    return widthFor(model_->text(at)) <= columnWidth(at.col);
 }
 
 void StringGrid::fitColumnsToContents()
@@ -183,16 +215,22 @@ void StringGrid::fitColumnsToContents()
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int extra = 2 * margin + (showGrid() ? 1 : 0);
     const QFontMetricsF metrics(font());
-    for (int c = 0; c < colCount(); ++c) {
-        qreal widest = 0;
-        for (int r = 0; r < rowCount(); ++r)
-            if (const QString &text = model_->at(c, r); !text.isEmpty())
-                widest = std::max(widest, metrics.horizontalAdvance(text));
-        const int width = std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
-        if (c == 0)
-            verticalHeader()->setFixedWidth(width);
-        else
-            horizontalHeader()->resizeSection(c - 1, width);
+    auto advance = [&metrics](const QString &text) {
+        return text.isEmpty() ? 0.0 : metrics.horizontalAdvance(text);
+    };
+    auto widthOf = [extra](qreal widest) {
+        return std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
+    };
+    qreal fixed = 0;
+    for (int r = 0; r < bodyRows(); ++r)
+        fixed = std::max(fixed, advance(model_->header(Qt::Vertical, r)));
+    verticalHeader()->setFixedWidth(widthOf(fixed));
+    const TextMatrix &body = model_->texts();
+    for (int c = 0; c < bodyCols(); ++c) {
+        qreal widest = advance(model_->header(Qt::Horizontal, c));
+        for (int r = 0; r < bodyRows(); ++r)
+            widest = std::max(widest, advance(body[{r, c}]));
+        horizontalHeader()->resizeSection(c, widthOf(widest));
     }
 }
 
@@ -206,28 +244,35 @@ StringGrid::~StringGrid() = default;
 
 CellDelegate *StringGrid::delegate() const { return static_cast<CellDelegate *>(itemDelegate()); }
 
-int StringGrid::colCount() const { return model_->cols(); }
-int StringGrid::rowCount() const { return model_->rows(); }
+int StringGrid::colCount() const { return bodyCols() + 1; }
+int StringGrid::rowCount() const { return bodyRows() + 1; }
 
-void StringGrid::setColCount(int count) { model_->resizeGrid(std::max(1, count), model_->rows()); }
-void StringGrid::setRowCount(int count) { model_->resizeGrid(model_->cols(), std::max(1, count)); }
+// Unlike setBodySize, these leave the headers as they are.
+void StringGrid::setColCount(int count) { model_->resize(bodyRows(), std::max(1, count) - 1); }
+void StringGrid::setRowCount(int count) { model_->resize(std::max(1, count) - 1, bodyCols()); }
 
 QString StringGrid::cell(int col, int row) const
 {
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
-        return {};
     if (col > 0 && row > 0)
-        if (QLineEdit *editor = delegate()->openEditor(model_->index(row - 1, col - 1)))
-            return editor->text();
-    return model_->at(col, row);
+        return text({row - 1, col - 1});
+    if (col == 0 && row > 0)
+        return headerText(Qt::Vertical, row - 1);
+    if (row == 0 && col > 0)
+        return headerText(Qt::Horizontal, col - 1);
+    return {};  // the corner holds no text
 }
 
 void StringGrid::setCell(int col, int row, const QString &text)
 {
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
-        return;
-    model_->set(col, row, text);
+    if (col > 0 && row > 0)
+        setText({row - 1, col - 1}, text);
+    else if (col == 0 && row > 0)
+        model_->setHeader(Qt::Vertical, row - 1, text);
+    else if (row == 0 && col > 0)
+        model_->setHeader(Qt::Horizontal, col - 1, text);
 }
+
+void StringGrid::numberHeaders(int rows, int cols) { setBodySize(rows, cols); }
 
 void StringGrid::setKeyFilter(keys::KeyFilter filter) { filter_ = filter; }
 keys::KeyFilter StringGrid::keyFilter() const { return filter_; }
@@ -249,11 +294,11 @@ void StringGrid::commitOpenEditor()
     if (QLineEdit *editor = delegate()->openEditor()) {
         const QModelIndex i = delegate()->editedIndex();
         if (i.isValid())
-            model_->set(i.column() + 1, i.row() + 1, editor->text());
+            model_->setText({i.row(), i.column()}, editor->text());
     }
 }
 
-void StringGrid::moveFromEditor(int dCol, int dRow)
+void StringGrid::moveFromEditor(int dRow, int dCol)
 {
     const std::optional<QModelIndex> from = commitAndCloseEditor();
     if (!from)
@@ -284,7 +329,7 @@ QString StringGrid::selectedText() const
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c)
-            cells << cell(c + 1, r + 1);
+            cells << text({r, c});
         lines << cells.join('\t');
     }
     return lines.join('\n');
@@ -305,7 +350,7 @@ void StringGrid::pasteBlock(const QString &text)
     for (int l = 0; l < lines.size() && at.row() + l < model_->rowCount(); ++l) {
         const QStringList cells = lines[l].split('\t');
         for (int k = 0; k < cells.size() && at.column() + k < model_->columnCount(); ++k) {
-            model_->set(at.column() + k + 1, at.row() + l + 1, cells[k]);
+            model_->setText({at.row() + l, at.column() + k}, cells[k]);
             bottom = std::max(bottom, at.row() + l);
             right = std::max(right, at.column() + k);
         }
@@ -325,11 +370,9 @@ void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionWindow *
 
 bool StringGrid::hasExplainer() const { return model_->hasExplainer(); }
 
-explain::Text StringGrid::explanation(int col, int row, explain::Form form) const
+explain::Text StringGrid::explanation(Cell at, explain::Form form) const
 {
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return {};
-    return model_->explanation(model_->index(row - 1, col - 1), form);
+    return model_->explanation(at, form);
 }
 
 void StringGrid::showSolution()
@@ -338,29 +381,19 @@ void StringGrid::showSolution()
         solution_->showCell(this);
 }
 
-void StringGrid::setMarks(std::function<bool(explain::Cell)> isWrong)
+void StringGrid::setMarks(std::function<bool(Cell)> isWrong)
 {
     model_->setMarks(std::move(isWrong));
 }
 
-void StringGrid::setHighlights(std::function<QString(explain::Cell)> wordOf)
+void StringGrid::setHighlights(std::function<QString(Cell)> wordOf)
 {
     model_->setHighlights(std::move(wordOf));
 }
 
-QString StringGrid::highlightOf(int col, int row) const
-{
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return {};
-    return model_->highlightOf(model_->index(row - 1, col - 1));
-}
+QString StringGrid::highlightOf(Cell at) const { return model_->highlightOf(at); }
 
-bool StringGrid::isMarked(int col, int row) const
-{
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return false;
-    return model_->marked(model_->index(row - 1, col - 1));
-}
+bool StringGrid::isMarked(Cell at) const { return model_->isMarked(at); }
 
 void StringGrid::openCellMenu(const QPoint &at)
 {
@@ -373,7 +406,7 @@ void StringGrid::openCellMenu(const QPoint &at)
     how->setObjectName(QStringLiteral("howObtained"));
     const QModelIndex current = currentIndex();
     how->setEnabled(solution_ && current.isValid() &&
-                    !model_->at(current.column() + 1, current.row() + 1).isEmpty());
+                    !model_->text({current.row(), current.column()}).isEmpty());
     // Queued: the menu hands the activation back to this window as it closes,
     // and the "Решение" window is to be the active one after.
     connect(

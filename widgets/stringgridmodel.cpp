@@ -2,6 +2,7 @@
 #include "widgets/stringgridmodel.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace {
 
@@ -9,100 +10,69 @@ namespace {
 const QColor kWrongColour(255, 192, 192);
 const QColor kHighlightColour(200, 225, 255);
 
+Cell cellOf(const QModelIndex &i) { return {i.row(), i.column()}; }
+
 }  // namespace
 
-StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent)
+StringGridModel::StringGridModel(QObject *parent)
+    : QAbstractTableModel(parent), body_(4, 4), rowHeaders_(4), colHeaders_(4)
 {
-    cells_.resize(25);
 }
 
-void StringGridModel::resizeGrid(int cols, int rows)
+void StringGridModel::resize(int rows, int cols)
 {
-    if (cols == cols_ && rows == rows_)
+    if (rows == body_.rows && cols == body_.cols)
         return;
     beginResetModel();
-    std::vector<QString> next(static_cast<size_t>(cols) * rows);
-    for (int c = 0; c < std::min(cols, cols_); ++c)
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            next[slot(c, r, rows)] = std::move(cells_[slot(c, r, rows_)]);
-    cells_ = std::move(next);
-    cols_ = cols;
-    rows_ = rows;
+    TextMatrix next(rows, cols);
+    for (int r = 0; r < std::min(rows, body_.rows); ++r)
+        for (int c = 0; c < std::min(cols, body_.cols); ++c)
+            next[{r, c}] = std::move(body_[{r, c}]);
+    body_ = std::move(next);
+    rowHeaders_.resize(std::size_t(rows));
+    colHeaders_.resize(std::size_t(cols));
     endResetModel();
 }
 
-void StringGridModel::set(int col, int row, const QString &text)
+bool StringGridModel::inBody(Cell at) const
 {
-    QString &cell = cells_[slot(col, row, rows_)];
-    if (cell == text)
+    return at.row >= 0 && at.col >= 0 && at.row < body_.rows && at.col < body_.cols;
+}
+
+QString StringGridModel::text(Cell at) const { return inBody(at) ? body_[at] : QString(); }
+
+void StringGridModel::setText(Cell at, const QString &text)
+{
+    if (!inBody(at) || body_[at] == text)
         return;
-    cell = text;
-    if (col == 0)
-        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-    else if (row == 0)
-        emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-    else {
-        const QModelIndex i = createIndex(row - 1, col - 1);
-        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-    }
+    body_[at] = text;
+    const QModelIndex i = index(at.row, at.col);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
-int StringGridModel::rowCount(const QModelIndex &parent) const
+std::vector<QString> &StringGridModel::headers(Qt::Orientation o)
 {
-    return parent.isValid() ? 0 : rows_ - 1;
+    return o == Qt::Horizontal ? colHeaders_ : rowHeaders_;
 }
 
-int StringGridModel::columnCount(const QModelIndex &parent) const
+const std::vector<QString> &StringGridModel::headers(Qt::Orientation o) const
 {
-    return parent.isValid() ? 0 : cols_ - 1;
+    return o == Qt::Horizontal ? colHeaders_ : rowHeaders_;
 }
 
-QVariant StringGridModel::data(const QModelIndex &i, int role) const
+QString StringGridModel::header(Qt::Orientation o, int section) const
 {
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return at(i.column() + 1, i.row() + 1);
-    // Screen readers read a cell by this text; an empty one would be silence.
-    if (role == Qt::AccessibleTextRole) {
-        const QString &text = at(i.column() + 1, i.row() + 1);
-        QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
-        if (marked(i))
-            said += QStringLiteral(", неверно");
-        if (const QString word = highlightOf(i); !word.isEmpty())
-            said += QStringLiteral(", ") + word;
-        return said;
-    }
-    // Read after the cell's text: how it was obtained, made only now.
-    if (role == Qt::AccessibleDescriptionRole) {
-        // Asked by Qt while it draws or answers a screen reader, where no
-        // exception may pass and no box may open.
-        try {
-            return explanation(i, explain::Form::Short).plain;
-        } catch (const std::exception &) {
-            return QString();
-        }
-    }
-    if (role == Qt::BackgroundRole && marked(i))
-        return kWrongColour;
-    if (role == Qt::BackgroundRole && !highlightOf(i).isEmpty())
-        return kHighlightColour;
-    return {};
+    const std::vector<QString> &h = headers(o);
+    return section >= 0 && std::size_t(section) < h.size() ? h[std::size_t(section)] : QString();
 }
 
-QString StringGridModel::highlightOf(const QModelIndex &i) const
+void StringGridModel::setHeader(Qt::Orientation o, int section, const QString &text)
 {
-    return highlights_ && i.isValid() ? highlights_(explain::Cell{i.row(), i.column()}) : QString();
-}
-
-bool StringGridModel::marked(const QModelIndex &i) const
-{
-    return marks_ && i.isValid() && marks_(explain::Cell{i.row(), i.column()});
-}
-
-explain::Text StringGridModel::explanation(const QModelIndex &i, explain::Form form) const
-{
-    if (!explainer_ || !i.isValid() || at(i.column() + 1, i.row() + 1).isEmpty())
-        return {};
-    return explainer_(explain::Cell{i.row(), i.column()}, form);
+    std::vector<QString> &h = headers(o);
+    if (section < 0 || std::size_t(section) >= h.size() || h[std::size_t(section)] == text)
+        return;
+    h[std::size_t(section)] = text;
+    emit headerDataChanged(o, section, section);
 }
 
 void StringGridModel::setEditable(bool editable) { editable_ = editable; }
@@ -115,7 +85,7 @@ void StringGridModel::setExplainer(explain::CellExplainer explainer)
         refreshAll();
 }
 
-void StringGridModel::setMarks(std::function<bool(explain::Cell)> isWrong)
+void StringGridModel::setMarks(std::function<bool(Cell)> isWrong)
 {
     const bool had = bool(marks_);
     marks_ = std::move(isWrong);
@@ -123,7 +93,7 @@ void StringGridModel::setMarks(std::function<bool(explain::Cell)> isWrong)
         refreshAll();
 }
 
-void StringGridModel::setHighlights(std::function<QString(explain::Cell)> wordOf)
+void StringGridModel::setHighlights(std::function<QString(Cell)> wordOf)
 {
     const bool had = bool(highlights_);
     highlights_ = std::move(wordOf);
@@ -131,24 +101,82 @@ void StringGridModel::setHighlights(std::function<QString(explain::Cell)> wordOf
         refreshAll();
 }
 
+QString StringGridModel::highlightOf(Cell at) const
+{
+    return highlights_ && inBody(at) ? highlights_(at) : QString();
+}
+
+bool StringGridModel::isMarked(Cell at) const { return marks_ && inBody(at) && marks_(at); }
+
+explain::Text StringGridModel::explanation(Cell at, explain::Form form) const
+{
+    if (!explainer_ || !inBody(at) || body_[at].isEmpty())
+        return {};
+    return explainer_(at, form);
+}
+
 void StringGridModel::refreshAll()
 {
-    if (rows_ > 1 && cols_ > 1)
-        emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2));
+    if (body_.rows > 0 && body_.cols > 0)
+        emit dataChanged(index(0, 0), index(body_.rows - 1, body_.cols - 1));
+}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : body_.rows;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : body_.cols;
+}
+
+QVariant StringGridModel::data(const QModelIndex &i, int role) const
+{
+    const Cell at = cellOf(i);
+    if (!i.isValid() || !inBody(at))
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return body_[at];
+    // Screen readers read a cell by this text; an empty one would be silence.
+    if (role == Qt::AccessibleTextRole) {
+        const QString &text = body_[at];
+        QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
+        if (isMarked(at))
+            said += QStringLiteral(", неверно");
+        if (const QString word = highlightOf(at); !word.isEmpty())
+            said += QStringLiteral(", ") + word;
+        return said;
+    }
+    // Read after the cell's text: how it was obtained, made only now.
+    if (role == Qt::AccessibleDescriptionRole) {
+        // Asked by Qt while it draws or answers a screen reader, where no
+        // exception may pass and no box may open.
+        try {
+            return explanation(at, explain::Form::Short).plain;
+        } catch (const std::exception &) {
+            return QString();
+        }
+    }
+    if (role == Qt::BackgroundRole && isMarked(at))
+        return kWrongColour;
+    if (role == Qt::BackgroundRole && !highlightOf(at).isEmpty())
+        return kHighlightColour;
+    return {};
 }
 
 bool StringGridModel::setData(const QModelIndex &i, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole)
+    if (role != Qt::EditRole || !i.isValid() || !inBody(cellOf(i)))
         return false;
-    set(i.column() + 1, i.row() + 1, value.toString());
+    setText(cellOf(i), value.toString());
     return true;
 }
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (role == Qt::DisplayRole)
-        return o == Qt::Horizontal ? at(section + 1, 0) : at(0, section + 1);
+        return header(o, section);
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
