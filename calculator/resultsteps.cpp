@@ -16,6 +16,7 @@
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 using namespace steps;

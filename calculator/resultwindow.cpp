@@ -6,6 +6,7 @@
 
 #include "calculator/stepkit.h"
 #include "widgets/look.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "widgets/explainable.h"
 #include "widgets/a11yevents.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 GridExercise::GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,

@@ -20,7 +20,6 @@
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
-#include "widgets/solutionwindow.h"
 #include "widgets/stringgridmodel.h"
 
 namespace {
@@ -359,7 +358,7 @@ void StringGrid::pasteBlock(const QString &text)
                              QItemSelectionModel::ClearAndSelect);
 }
 
-void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionWindow *window)
+void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window)
 {
     model_->setExplainer(std::move(explainer));
     if (window)

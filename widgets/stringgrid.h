@@ -13,7 +13,6 @@
 
 class StringGridModel;
 class QMenu;
-class SolutionWindow;
 
 // A grid of text cells in the manner of a classic string grid: a body of
 // cells below one fixed header row and right of one fixed header column,
@@ -110,7 +109,7 @@ public:
     // or Shift+F10 on the current cell). Cells without text have none. An
     // empty explainer takes the explanations away and closes the window if it
     // shows this grid; a new one refreshes the window.
-    void setExplainer(explain::CellExplainer explainer, SolutionWindow *window);
+    void setExplainer(explain::CellExplainer explainer, SolutionView *window);
     bool hasExplainer() const;
     // The explanation of a body cell; an empty Text when it has none.
     explain::Text explanation(Cell at, explain::Form form) const override;
@@ -173,6 +172,6 @@ private:
     // double-click interval has passed (unless a key or a double click came).
     QBasicTimer clickEdit_;
     bool pressOnCurrent_ = false;
-    QPointer<SolutionWindow> solution_;
+    SolutionViewPointer solution_;
     QPointer<QMenu> menu_;
 };
