@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Matrices copied and pasted as blocks of cells, and the spreadsheet keys of an
 // open cell editor: driven with the mouse and the keyboard, as a user does.
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "widgets/stringgrid.h"
 #include "shell/mainwindow.h"
@@ -28,6 +30,13 @@ void type(const QString &text)
 QString clipboard() { return QGuiApplication::clipboard()->text(); }
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
+// Fails the test whenever the grid's model breaks Qt's rules for models.
+std::unique_ptr<QAbstractItemModelTester> checkModel(StringGrid *grid)
+{
+    return std::make_unique<QAbstractItemModelTester>(
+        grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
 // A grid of 3 x 3 body cells in a window of its own, shown.
 struct GridWindow {
     explicit GridWindow(keys::KeyFilter filter = keys::KeyFilter::SignedDecimal,
@@ -36,6 +45,7 @@ struct GridWindow {
         window.resize(400, 200);
         grid = new StringGrid(&window);
         grid->setGeometry(0, 0, 400, 200);
+        modelCheck = checkModel(grid);
         grid->setBodySize(3, 3);
         grid->setKeyFilter(filter);
         grid->setReadOnly(readOnly);
@@ -49,6 +59,7 @@ struct GridWindow {
     Cell current() const { return {grid->currentIndex().row(), grid->currentIndex().column()}; }
     QWidget window;
     StringGrid *grid;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
 const QStringList kFull = {"a b c", "d e f", "g h i"};
@@ -289,6 +300,8 @@ private slots:
             QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         };
         StringGrid *out = mainWindow()->grid("StringGrid2");
+        const auto inCheck = checkModel(mainWindow()->grid("StringGrid1"));
+        const auto outCheck = checkModel(out);
 
         setClipboard(QStringLiteral("1\t2\t3\r\n4\t5\t-6,5\r\n"));
         scalarScreen("3");

@@ -3,6 +3,7 @@
 // interval has passed: not in a grid hidden or left meanwhile, not over keys
 // typed meanwhile, and with the cell's text. Driven with the mouse and the
 // keyboard in a window of its own, at a real desktop's interval.
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStyleHints>
@@ -42,6 +43,9 @@ struct Window {
         first->setGeometry(0, 0, 400, 240);
         grid = new StringGrid(first);
         grid->setGeometry(0, 0, 400, 200);
+        // Fails the test whenever the grid's model breaks Qt's rules for models.
+        modelCheck = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         grid->setBodySize(3, 3);
         beside = new QLineEdit(first);
         beside->setGeometry(0, 210, 100, 24);
@@ -72,6 +76,7 @@ struct Window {
     QWidget *first, *second;
     StringGrid *grid;
     QLineEdit *beside, *other;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
 // Waits until a delayed edit started before this call has had its turn: the

@@ -2,6 +2,7 @@
 // A grid on its own, as the keyboard, the mouse and a screen reader meet it:
 // Tab through the cells and out, long values, scrolling, accessible texts;
 // and the message boxes, which must show their titles whole.
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <memory>
 
 #include "core/errors.h"
 #include "widgets/errorbox.h"
@@ -35,6 +37,14 @@ void type(const QString &text)
         QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
 }
 
+// Fails the test whenever the grid's model breaks Qt's rules for models,
+// from the grid's sizing on.
+std::unique_ptr<QAbstractItemModelTester> checkModel(StringGrid *grid)
+{
+    return std::make_unique<QAbstractItemModelTester>(
+        grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
 // A field, a grid of rows x cols body cells numbered in its fixed row and
 // column, and a button, in that tab order, in a window of their own.
 struct GridWindow {
@@ -46,6 +56,7 @@ struct GridWindow {
         grid = new StringGrid(&window);
         grid->setGeometry(0, 30, size.width(), size.height());
         grid->setAccessibleName(QStringLiteral("Исходная матрица"));
+        modelCheck = checkModel(grid);
         grid->setBodySize(rows, cols);
         after = new QPushButton(QStringLiteral("Выход"), &window);
         after->setGeometry(0, size.height() + 34, 100, 24);
@@ -79,6 +90,7 @@ struct GridWindow {
     QLineEdit *before;
     StringGrid *grid;
     QPushButton *after;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
 // The texts of the fixed row (Qt::Horizontal) or column, in order.
@@ -324,6 +336,7 @@ private slots:
     void setBodySizeNumbersTheHeaders()
     {
         StringGrid g;
+        const auto modelCheck = checkModel(&g);
         g.setText({0, 0}, QStringLiteral("x"));
         g.setBodySize(3, 2);
         QCOMPARE(g.bodyRows(), 3);

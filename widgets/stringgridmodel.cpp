@@ -184,6 +184,7 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation o, int role) c
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &i) const
 {
+    // The root (an invalid index) is no cell and is never edited.
     Qt::ItemFlags f = QAbstractTableModel::flags(i);
-    return editable_ ? f | Qt::ItemIsEditable : f;
+    return editable_ && i.isValid() ? f | Qt::ItemIsEditable : f;
 }
