@@ -31,6 +31,8 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 600;
 constexpr int kControlPixels = 14;
 constexpr int kPreviewPixels = 14;
+// Changes closer than this to the last sheet shown wait for a pause.
+constexpr int kQuietMs = 300;
 // On paper the sheet is set in points, as a printed page is measured.
 constexpr int kPrintPoints = 11;
 // A class, each pupil a variant.
@@ -148,7 +150,10 @@ void VariantsWindow::createControls()
     numbersColumn->activate();
 
     // Every change shows at once.
-    auto follow = [this] { ui::guarded([this] { rebuild(); }); };
+    later_.setSingleShot(true);
+    later_.setInterval(kQuietMs);
+    connect(&later_, &QTimer::timeout, this, [this] { ui::guarded([this] { rebuild(); }); });
+    auto follow = [this] { ui::guarded([this] { changed(); }); };
     for (KindRow &row : kinds_) {
         connect(row.chosen, &QCheckBox::toggled, row.count, &QWidget::setEnabled);
         connect(row.chosen, &QCheckBox::toggled, this, follow);
@@ -183,8 +188,25 @@ variants::Options VariantsWindow::options() const
     return o;
 }
 
+VariantsWindow::~VariantsWindow()
+{
+    // The controls go after this window's own part: a spin box losing the
+    // focus then would still enter its number and ask for a sheet.
+    for (QObject *control : findChildren<QObject *>())
+        control->disconnect(this);
+}
+
+void VariantsWindow::changed()
+{
+    if (later_.isActive() || (sinceRebuild_.isValid() && sinceRebuild_.elapsed() < kQuietMs))
+        later_.start();
+    else
+        rebuild();
+}
+
 void VariantsWindow::rebuild()
 {
+    later_.stop();
     const variants::Options o = options();
     const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);
@@ -192,6 +214,7 @@ void VariantsWindow::rebuild()
     if (!any) {
         html_.clear();
         preview_->document()->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
+        sinceRebuild_.start();
         return;
     }
     html_ = variants::sheetHtml(variants::makeSet(o), o);
@@ -210,10 +233,13 @@ void VariantsWindow::rebuild()
         delete shown;
     // A changed number keeps the teacher where they were reading.
     preview_->verticalScrollBar()->setValue(scrolled);
+    sinceRebuild_.start();
 }
 
-void VariantsWindow::fillPrintDocument(QTextDocument &document) const
+void VariantsWindow::fillPrintDocument(QTextDocument &document)
 {
+    if (later_.isActive())
+        rebuild();
     QFont face = look::font(look::Face::Sans, kPreviewPixels);
     face.setPointSize(kPrintPoints);
     document.setDefaultFont(face);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <array>
 
 #include "core/variants.h"
@@ -24,20 +26,29 @@ class VariantsWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit VariantsWindow(QWidget *mainWindow);
+    ~VariantsWindow() override;
 
     // The options the controls show now.
     variants::Options options() const;
     // The sheet's HTML as the preview shows it; empty while no kind is chosen.
     const QString &sheetHtml() const { return html_; }
-    // The sheet as it goes to paper: the preview's HTML in the print face.
-    void fillPrintDocument(QTextDocument &document) const;
+    // Whether a change waits to be shown (see changed()).
+    bool sheetPending() const { return later_.isActive(); }
+    // The sheet as it goes to paper: its HTML in the print face, laid out on
+    // A4 pages; a change still waiting is shown first.
+    void fillPrintDocument(QTextDocument &document);
 
 protected:
     void createControls() override;
     void prepareShow() override;
 
 private:
-    // Makes the set and the sheet again from the controls (after every change).
+    // After a change: the sheet is made again at once, unless it was made a
+    // moment ago; then once the changes pause, so that numbers entered in
+    // quick succession (Tab from field to field) wait for one sheet, not one
+    // each.
+    void changed();
+    // Makes the set and the sheet again from the controls.
     void rebuild();
     void print();
     void saveAsPdf();
@@ -55,4 +66,6 @@ private:
     QPushButton *pdf_ = nullptr;
     QTextBrowser *preview_ = nullptr;
     QString html_;
+    QElapsedTimer sinceRebuild_;  // since the last sheet was shown
+    QTimer later_;
 };

@@ -37,7 +37,14 @@ T *control(const char *name)
     return child<T>(variantsWindow(), QString::fromLatin1(name));
 }
 
-QString previewText() { return control<QTextBrowser>("preview")->toPlainText(); }
+// The preview's text, once the changes just made show, as a teacher waits
+// for them.
+QString previewText()
+{
+    if (!QTest::qWaitFor([] { return !variantsWindow()->sheetPending(); }, 10000))
+        qWarning("a change waited more than 10 s to show");
+    return control<QTextBrowser>("preview")->toPlainText();
+}
 
 // Opens the window from the main menu with the mouse.
 void openFromMenu()
@@ -224,8 +231,8 @@ private slots:
         press(Qt::Key_Backtab);
         QCOMPARE(focusedName(), QStringLiteral("determinantChosen"));
         press(Qt::Key_Space);
-        QVERIFY(control<QPushButton>("pdfButton")->isEnabled());
         QVERIFY(previewText().contains(QStringLiteral("Определитель матрицы")));
+        QVERIFY(control<QPushButton>("pdfButton")->isEnabled());
         QVERIFY(!previewText().contains(QStringLiteral("Сложение двух матриц")));
         VERIFY_NO_STRAY_BOX();
     }
@@ -242,6 +249,25 @@ private slots:
         QVERIFY(second != first);
         QVERIFY(previewText().contains(QStringLiteral("Набор № %1").arg(second)));
         QCOMPARE(previewText(), plainSheet(variantsWindow()->options()));
+    }
+
+    // An exercise tried meanwhile (it hides the main window) leaves the
+    // variants window as it was: back from it, the same set is there.
+    void sameSetAfterAnExercise()
+    {
+        openFromMenu();
+        const int number = control<QSpinBox>("setNumber")->value();
+        const QString sheet = previewText();
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N21")));
+        QVERIFY(!mainWindow()->isVisible());
+        QTest::mouseClick(child<QPushButton>(windowSet->differenceExercise(), "BitBtn2"),
+                          Qt::LeftButton);
+        settle();
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(variantsWindow()->isVisible());
+        QCOMPARE(control<QSpinBox>("setNumber")->value(), number);
+        QCOMPARE(previewText(), sheet);
+        VERIFY_NO_STRAY_BOX();
     }
 
     // The PDF's text: each variant from a page of its own, then "Ответы" on
