@@ -31,7 +31,8 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 600;
 constexpr int kControlPixels = 14;
 constexpr int kPreviewPixels = 14;
-// Changes closer than this to the last sheet shown wait for a pause.
+// Changes closer than this to the last sheet shown (or twice the time that
+// sheet took, if longer) wait for a pause.
 constexpr int kQuietMs = 300;
 // On paper the sheet is set in points, as a printed page is measured.
 constexpr int kPrintPoints = 11;
@@ -151,7 +152,6 @@ void VariantsWindow::createControls()
 
     // Every change shows at once.
     later_.setSingleShot(true);
-    later_.setInterval(kQuietMs);
     connect(&later_, &QTimer::timeout, this, [this] { ui::guarded([this] { rebuild(); }); });
     auto follow = [this] { ui::guarded([this] { changed(); }); };
     for (KindRow &row : kinds_) {
@@ -198,8 +198,11 @@ VariantsWindow::~VariantsWindow()
 
 void VariantsWindow::changed()
 {
-    if (later_.isActive() || (sinceRebuild_.isValid() && sinceRebuild_.elapsed() < kQuietMs))
-        later_.start();
+    // The longer a sheet takes, the longer changes are gathered for the next:
+    // the window never spends most of its time on sheets soon replaced.
+    const qint64 quiet = std::max<qint64>(kQuietMs, 2 * lastRebuildMs_);
+    if (later_.isActive() || (sinceRebuild_.isValid() && sinceRebuild_.elapsed() < quiet))
+        later_.start(int(quiet));
     else
         rebuild();
 }
@@ -207,6 +210,8 @@ void VariantsWindow::changed()
 void VariantsWindow::rebuild()
 {
     later_.stop();
+    QElapsedTimer took;
+    took.start();
     const variants::Options o = options();
     const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);
@@ -214,6 +219,7 @@ void VariantsWindow::rebuild()
     if (!any) {
         html_.clear();
         preview_->document()->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
+        lastRebuildMs_ = took.elapsed();
         sinceRebuild_.start();
         return;
     }
@@ -233,6 +239,7 @@ void VariantsWindow::rebuild()
         delete shown;
     // A changed number keeps the teacher where they were reading.
     preview_->verticalScrollBar()->setValue(scrolled);
+    lastRebuildMs_ = took.elapsed();
     sinceRebuild_.start();
 }
 

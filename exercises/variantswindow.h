@@ -46,7 +46,7 @@ private:
     // After a change: the sheet is made again at once, unless it was made a
     // moment ago; then once the changes pause, so that numbers entered in
     // quick succession (Tab from field to field) wait for one sheet, not one
-    // each.
+    // each. A moment is 300 ms, or twice what the last sheet took.
     void changed();
     // Makes the set and the sheet again from the controls.
     void rebuild();
@@ -67,5 +67,6 @@ private:
     QTextBrowser *preview_ = nullptr;
     QString html_;
     QElapsedTimer sinceRebuild_;  // since the last sheet was shown
+    qint64 lastRebuildMs_ = 0;    // how long it took
     QTimer later_;
 };
