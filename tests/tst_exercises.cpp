@@ -404,7 +404,10 @@ private slots:
         QVERIFY(in<QWidget>(ex, w.correct)->isVisible());
         QCOMPARE(shownCorrect(ex), correct);
         QVERIFY(!in<QPushButton>(ex, "BitBtn1")->isEnabled());
-        QVERIFY(!answerInput(ex)->isEnabled());
+        // Read-only, not disabled: Tab still reaches the answer and its marks.
+        QVERIFY(answerInput(ex)->isEnabled());
+        QVERIFY(ex == Ex::Determinant ? in<QLineEdit>(ex, "Edit18")->isReadOnly()
+                                      : in<StringGrid>(ex, windowOf(ex).answer)->isReadOnly());
         if (ex == Ex::Determinant) {
             QVERIFY(in<QLabel>(ex, "Label2")->isVisible());
             QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), cells[0][0]);
@@ -636,8 +639,10 @@ private slots:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return false;
-            // Keys go to the open menu: its last item is "Как получено?".
-            QTest::keyClick(menu, Qt::Key_Up);
+            // Keys go to the open menu; opened from the keyboard, its first
+            // item, "Как получено?", is active.
+            if (!menu->activeAction())
+                QTest::keyClick(menu, Qt::Key_Down);
             if (!menu->activeAction() ||
                 menu->activeAction()->text() != QStringLiteral("Как получено?"))
                 return false;
@@ -652,7 +657,11 @@ private slots:
             auto *right = in<QLineEdit>(ex, "Edit1");
             QTest::mouseClick(right, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
-            QCOMPARE(right->accessibleDescription(), first);  // read as it takes the focus
+            // Read as it takes the focus, in words.
+            QCOMPARE(right->accessibleDescription(),
+                     QString::fromUtf8("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на "
+                       "эм 2 1 плюс а 3 1 умножить на эм 3 1 равно 40 умножить на минус 530 "
+                       "минус 38 умножить на минус 522 плюс 1 умножить на 582 равно минус 782"));
             QCOMPARE(right->toolTip(), first);
             QVERIFY(chooseHow());
             QTRY_VERIFY(solution->isVisible());
@@ -968,8 +977,9 @@ private slots:
     }
 
     // The determinant's two boxes are told apart by whose answer each holds,
-    // and the correct one is read whole (a screen reader reads a read-only box
-    // by the character at its caret, "-" of "-782").
+    // and the correct one is read whole: its text one run of the whole value
+    // (a screen reader joining Qt's own runs read "-78"), its description,
+    // made as it takes the focus, the working that ends in the value.
     void determinantBoxes()
     {
         const Ex ex = Ex::Determinant;
@@ -980,6 +990,13 @@ private slots:
         QCOMPARE(correct->text(QAccessible::Name), QStringLiteral("правильный ответ"));
         typeAnswer(ex, {{"5"}});
         check(ex);
+        QAccessibleTextInterface *text = correct->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("-782"));
+        int start = -1, end = -1;
+        text->attributes(3, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 4);
+        QTest::mouseClick(in<QLineEdit>(ex, "Edit1"), Qt::LeftButton);
         QVERIFY2(describesValue(correct->text(QAccessible::Description), QStringLiteral("-782")),
                  qPrintable(correct->text(QAccessible::Description)));
         VERIFY_NO_STRAY_BOX();

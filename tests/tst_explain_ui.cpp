@@ -296,8 +296,10 @@ private slots:
         QCOMPARE(tooltipOf(f.field), brief);
         QTest::mouseClick(f.field, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.field));
+        // The description in words, as a voice reads it.
         QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description),
-                 brief);
+                 u("определитель а равно а 1 1 умножить на а 2 2 минус а 2 1 умножить на а 1 2 "
+                   "равно 1 умножить на 4 минус 3 умножить на 2 равно минус 2"));
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu *menu = openMenu();
         QVERIFY(menu);
@@ -335,7 +337,10 @@ private slots:
             u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
-        QCOMPARE(out->accessibleDescription(), brief);
+        QCOMPARE(out->accessibleDescription(),
+                 u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на эм 2 1 "
+                   "плюс а 3 1 умножить на эм 3 1 равно 40 умножить на минус 530 минус 38 "
+                   "умножить на минус 522 плюс 1 умножить на 582 равно минус 782"));
         QCOMPARE(tooltipOf(out), brief);
         key(Qt::Key_Menu);
         QVERIFY(chooseHowByMouse());
