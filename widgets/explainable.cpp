@@ -10,7 +10,6 @@
 
 #include "core/formulaspeech.h"
 #include "widgets/errorbox.h"
-#include "widgets/solutionwindow.h"
 
 namespace explain {
 
@@ -49,7 +48,7 @@ namespace {
 // context menu, by mouse and by keyboard.
 class FieldHook : public QObject {
 public:
-    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
         : QObject(field), field_(field), explainer_(std::move(explainer)), window_(window)
     {
         setObjectName(QStringLiteral("fieldExplanation"));
@@ -137,7 +136,7 @@ private:
         all->setShortcut(QKeySequence::SelectAll);
         all->setEnabled(!field_->text().isEmpty());
         QPointer<QLineEdit> field = field_;
-        QPointer<SolutionWindow> window = window_;
+        SolutionViewPointer window = window_;
         connect(
             how, &QAction::triggered, field_,
             [field, window] {
@@ -153,7 +152,7 @@ private:
 
     QLineEdit *field_;
     FieldExplainer explainer_;
-    QPointer<SolutionWindow> window_;
+    SolutionViewPointer window_;
     QPointer<QMenu> menu_;
     bool described_ = false;
 };
@@ -166,7 +165,7 @@ FieldHook *hookOf(const QLineEdit *field)
 
 }  // namespace
 
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
 {
     if (FieldHook *old = hookOf(field))
         old->drop(!explainer);
