@@ -601,22 +601,37 @@ private slots:
     {
         addWindowColumn();
         QTest::addColumn<QString>("first");   // the short form of c11 (det A)
+        QTest::addColumn<QString>("said");    // the same in words, its description
         QTest::addColumn<QString>("second");  // c12 in the window
         auto u = [](const char *s) { return QString::fromUtf8(s); };
-        QTest::addRow("Prov1") << 0 << u("c₁₁ = k·a₁₁ = 6·5 = 30") << u("c12 = k·a12 = 6·10 = 60");
+        QTest::addRow("Prov1") << 0 << u("c₁₁ = k·a₁₁ = 6·5 = 30")
+                               << u("цэ 1 1 равно ка умножить на а 1 1 равно 6 умножить на 5 "
+                                    "равно 30")
+                               << u("c12 = k·a12 = 6·10 = 60");
         QTest::addRow("Form2") << 1 << u("c₁₁ = a₁₁ + b₁₁ = 30 + 5 = 35")
+                               << u("цэ 1 1 равно а 1 1 плюс бэ 1 1 равно 30 плюс 5 равно 35")
                                << u("c12 = a12 + b12 = 10 + 29 = 39");
         QTest::addRow("Form3") << 2
                                << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ = 5·48 + 10·1 + 29·10 = "
                                     "240 + 10 + 290 = 540")
+                               << u("цэ 1 1 равно а 1 1 умножить на бэ 1 1 плюс а 1 2 умножить "
+                                    "на бэ 2 1 плюс а 1 3 умножить на бэ 3 1 равно 5 умножить на "
+                                    "48 плюс 10 умножить на 1 плюс 29 умножить на 10 равно 240 "
+                                    "плюс 10 плюс 290 равно 540")
                                << u("c12 = a11·b12 + a12·b22 + a13·b32 = 5·29 + 10·27 + 29·6 = "
                                     "145 + 270 + 174 = 589");
         QTest::addRow("Form4") << 3 << u("c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4")
+                               << u("цэ 1 1 равно а 1 1 минус бэ 1 1 равно 29 минус 33 равно "
+                                    "минус 4")
                                << u("c12 = a12 − b12 = 19 − 0 = 19");
         // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
         QTest::addRow("Form5") << 4
                                << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + "
                                     "1·582 = −782")
+                               << u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 "
+                                    "умножить на эм 2 1 плюс а 3 1 умножить на эм 3 1 равно 40 "
+                                    "умножить на минус 530 минус 38 умножить на минус 522 плюс 1 "
+                                    "умножить на 582 равно минус 782")
                                << u("M11 = a22·a33 − a32·a23 = 17·4 − 23·26 = 68 − 598 = −530\n"
                                     "M21 = a12·a33 − a32·a13 = 42·4 − 23·30 = 168 − 690 = −522\n"
                                     "M31 = a12·a23 − a22·a13 = 42·26 − 17·30 = 1092 − 510 = 582\n");
@@ -625,6 +640,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(QString, first);
+        QFETCH(QString, said);
         QFETCH(QString, second);
         const Ex ex = Ex(which);
         const Window &w = windowOf(ex);
@@ -660,11 +676,7 @@ private slots:
             auto *right = in<QLineEdit>(ex, "Edit1");
             QTest::mouseClick(right, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
-            // Read as it takes the focus, in words.
-            QCOMPARE(right->accessibleDescription(),
-                     QString::fromUtf8("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на "
-                       "эм 2 1 плюс а 3 1 умножить на эм 3 1 равно 40 умножить на минус 530 "
-                       "минус 38 умножить на минус 522 плюс 1 умножить на 582 равно минус 782"));
+            QCOMPARE(right->accessibleDescription(), said);  // read as it takes the focus
             QCOMPARE(right->toolTip(), first);
             QVERIFY(chooseHow());
             QTRY_VERIFY(solution->isVisible());
@@ -685,7 +697,7 @@ private slots:
             QCOMPARE(
                 QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
                     QAccessible::Description),
-                first);
+                said);
             clickCell(right, {0, 0});
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
             QVERIFY(chooseHow());

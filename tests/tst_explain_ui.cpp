@@ -150,23 +150,31 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << 0 << 0 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8");
-        QTest::newRow("negative head") << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2");
-        QTest::newRow("negative term") << 1 << 1 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2");
-        QTest::newRow("last") << 1 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3");
+        QTest::addColumn<QString>("said");  // the description, in words
+        QTest::newRow("first") << 0 << 0 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8")
+                               << u("цэ 1 1 равно а 1 1 плюс бэ 1 1 равно 2 плюс 6 равно 8");
+        QTest::newRow("negative head")
+            << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2")
+            << u("цэ 1 2 равно а 1 2 плюс бэ 1 2 равно минус 3 плюс 5 равно 2");
+        QTest::newRow("negative term")
+            << 1 << 1 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2")
+            << u("цэ 2 2 равно а 2 2 плюс бэ 2 2 равно 4 плюс минус 2 равно 2");
+        QTest::newRow("last") << 1 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3")
+                              << u("цэ 2 3 равно а 2 3 плюс бэ 2 3 равно 0 плюс 3 равно 3");
     }
     void cellTooltipAndDescription()
     {
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QString, expected);
+        QFETCH(QString, said);
         Fixture f;
         QTest::qWait(20);  // drawn: nothing is explained for that
         QCOMPARE(f.asked, QStringList());
         QAccessibleInterface *cell = f.cellInterface({row, col});
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), f.grid->text({row, col}));
-        QCOMPARE(cell->text(QAccessible::Description), expected);
+        QCOMPARE(cell->text(QAccessible::Description), said);
         QCOMPARE(f.tooltip({row, col}), expected);  // the value fits: its explanation says it
         QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(row).arg(col)}
                            << QStringLiteral("%1,%2").arg(row).arg(col)));
@@ -371,39 +379,44 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("explained");
+        QTest::addColumn<QString>("explained");  // in words, as a voice reads it
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=2", "Edit2=1", "Edit3=5"} << "BitBtn25"
                              << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26"
                              << ""
-                             << "StringGrid2" << 0 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
+                             << "StringGrid2" << 0 << 1
+                             << u("цэ 1 2 равно ка умножить на а 1 2 равно 5 умножить на минус 2 "
+                                  "равно минус 10");
         QTest::newRow("sum") << "N8" << QStringList{"Edit10=2", "Edit11=1"} << "BitBtn40"
                              << QStringList{"StringGrid6=1 2", "StringGrid7=3 6"} << QStringList{}
                              << "BitBtn39"
                              << "Formsum"
-                             << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
+                             << "StringGrid7" << 0 << 1
+                             << u("цэ 1 2 равно а 1 2 плюс бэ 1 2 равно 2 плюс 6 равно 8");
         QTest::newRow("difference")
             << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
             << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"} << QStringList{} << "BitBtn55"
             << "Formrazn"
-            << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
-        QTest::newRow("product") << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"}
-                                 << "BitBtn45"
-                                 << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
-                                 << QStringList{} << "BitBtn46"
-                                 << "Formpro"
-                                 << "StringGrid7" << 1 << 0
-                                 << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
+            << "StringGrid7" << 0 << 1
+            << u("цэ 1 2 равно а 1 2 минус бэ 1 2 равно 2 минус 6 равно минус 4");
+        QTest::newRow("product")
+            << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"} << "BitBtn45"
+            << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"} << QStringList{} << "BitBtn46"
+            << "Formpro"
+            << "StringGrid7" << 1 << 0
+            << u("цэ 2 1 равно а 2 1 умножить на бэ 1 1 плюс а 2 2 умножить на бэ 2 1 "
+                 "равно 3 умножить на 5 плюс 4 умножить на 7 равно 15 плюс 28 равно 43");
         QTest::newRow("transposition")
             << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
             << QStringList{"StringGrid4=1 7"} << QStringList{} << "BitBtn32"
             << ""
-            << "StringGrid5" << 1 << 0 << u("aᵀ₂₁ = a₁₂ = 7");
+            << "StringGrid5" << 1 << 0 << u("а транспонированная 2 1 равно а 1 2 равно 7");
         // Rows 1 and 2 of (1 2 / 3 4) exchanged: the 3 at row 1 came from row 2.
         QTest::newRow("swap") << "N19" << QStringList{"Edit19=2", "Edit20=2"} << "BitBtn19"
                               << QStringList{"StringGrid13=1 2;3 4"}
                               << QStringList{"Edit21=1", "Edit22=2"} << "BitBtn20"
                               << ""
-                              << "StringGrid14" << 0 << 0 << u("из строки 2, столбца 1: a₂₁ = 3");
+                              << "StringGrid14" << 0 << 0
+                              << u("из строки 2, столбца 1: а 2 1 равно 3");
     }
     void calculatorCells()
     {
