@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include "calctest.h"
 #include "shell/mainwindow.h"
 #include "theory/theory.h"
 #include "widgets/stringgrid.h"
@@ -122,6 +123,33 @@ private slots:
         QAccessibleInterface *a =
             QAccessible::queryAccessibleInterface(child<QWidget>(mainWindow(), control));
         QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // A result window's title labels its grid: a screen reader says it once,
+    // as the grid's name, and not again as a loose text of the window; its
+    // letters read as on the screens.
+    void resultWindowTitleLabelsItsGrid()
+    {
+        using namespace calctest;
+        enterScreen("N8");
+        QVERIFY(type("Edit10", QStringLiteral("1")));
+        QVERIFY(type("Edit11", QStringLiteral("1")));
+        click("BitBtn40");
+        fill(mainWindow()->grid("StringGrid6"), {"1"});
+        fill(mainWindow()->grid("StringGrid7"), {"2"});
+        click("BitBtn39");
+        QWidget *window = windowSet->sumWindow();
+        QVERIFY(window->isVisible());
+        auto *title = child<QLabel>(window, "Label50");
+        auto *grid = child<StringGrid>(window, "StringGrid7");
+        QCOMPARE(title->text(), QStringLiteral("Сумма матриц A и B:"));  // as shown, Latin
+        QCOMPARE(title->buddy(), static_cast<QWidget *>(grid));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name),
+                 QStringLiteral("Сумма матриц а и бэ"));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(title)->relations(QAccessible::Labelled);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->object(), static_cast<QObject *>(grid));
     }
 
     // Every grid is a table of its body cells: each cell gives its text, its

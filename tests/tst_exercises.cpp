@@ -1017,6 +1017,70 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // After a wrong check the answer stays in the Tab order, read-only: Tab
+    // from the verdict reaches it, it takes no typing, and walking its cells
+    // a screen reader hears the wrong one with ", неверно" (the determinant's
+    // box has "неверно" as its description). The wrong verdict tells how many
+    // cells are wrong; a read-only box comes into focus unselected.
+    void answerReachableAfterCheck_data() { addEachWindow(); }
+    void answerReachableAfterCheck()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        const Window &w = windowOf(ex);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        const int rows = int(typed.size()), cols = int(typed[0].size());
+        typed[size_t(rows - 1)][size_t(cols - 1)] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        auto *verdict = in<QLabel>(ex, w.wrong);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(verdict));
+        QCOMPARE(verdict->accessibleDescription(),
+                 ex == Ex::Determinant
+                     ? QString()
+                     : QStringLiteral("Неверных клеток: 1 из %1.").arg(rows * cols));
+
+        QWidget *answer = answerInput(ex);
+        for (int i = 0; i < 8 && QApplication::focusWidget() != answer; ++i) {
+            const bool onGrid = qobject_cast<StringGrid *>(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            onGrid ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        QVERIFY2(QApplication::focusWidget() == answer, qPrintable(focusPath()));
+        if (ex == Ex::Determinant) {
+            auto *box = in<QLineEdit>(ex, "Edit18");
+            QVERIFY(box->isReadOnly());
+            QVERIFY(!box->hasSelectedText());
+            QCOMPARE(box->accessibleDescription(), QStringLiteral("неверно"));
+            const QString before = box->text();
+            QTest::keyClicks(box, QStringLiteral("7"));
+            QCOMPARE(box->text(), before);
+            // On to the correct answer, read-only too: unselected as well.
+            QTest::keyClick(box, Qt::Key_Tab);
+            auto *correct = in<QLineEdit>(ex, "Edit1");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(correct));
+            QVERIFY(!correct->hasSelectedText());
+        } else {
+            auto *grid = in<StringGrid>(ex, w.answer);
+            QVERIFY(grid->isReadOnly());
+            const QString before = grid->text({0, 0});
+            clickCell(grid, {0, 0});
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+            QCOMPARE(grid->text({0, 0}), before);
+            // Tab walks the cells to the wrong one, the last.
+            for (int i = 1; i < rows * cols; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(grid->currentIndex(), grid->model()->index(rows - 1, cols - 1));
+            QCOMPARE(grid->accessibleDescription(),
+                     QStringLiteral("строка %1, столбец %2: %3, неверно")
+                         .arg(rows)
+                         .arg(cols)
+                         .arg(typed[size_t(rows - 1)][size_t(cols - 1)]));
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
     // Tab goes through the live controls in the window's order; a grid is
     // left with Ctrl+Tab, since its Tab walks its cells.
     void tabOrder_data()

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include "calctest.h"
@@ -226,6 +227,7 @@ private slots:
         rightClick(f.grid->viewport(), f.cellRect({0, 1}).center());
         QVERIFY(openMenu());
         QVERIFY(howItem(openMenu())->isEnabled());
+        QVERIFY(!openMenu()->activeAction());  // the pointer chooses
         QVERIFY(chooseHowByMouse());
         QTRY_VERIFY(f.solution->isVisible());
         QCOMPARE(f.solution->windowTitle(), u("Решение"));
@@ -250,7 +252,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
     }
 
-    // The Menu key and Shift+F10 open the menu of the current cell; the
+    // The Menu key and Shift+F10 open the menu of the current cell with its
+    // item active, which is how a screen reader hears of the menu; the
     // window's text can be selected and copied.
     void solutionByKeyboard_data()
     {
@@ -269,7 +272,6 @@ private slots:
         key(Qt::Key(menuKey), Qt::KeyboardModifiers(mods));
         QMenu *menu = openMenu();
         QVERIFY(menu);
-        QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction(), howItem(menu));
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!openMenu());
@@ -283,6 +285,81 @@ private slots:
         // The keys of an editable grid stay its own when nothing is explained.
         f.grid->setExplainer({}, nullptr);
         QVERIFY(!f.solution->isVisible());  // its explanation went with it
+    }
+
+    // Escape in "Решение" gives the focus back to the grid it was opened
+    // from, on the same cell, even when the main window's focus went
+    // elsewhere meanwhile; the grid then tells a screen reader that cell.
+    void escapeReturnsToTheCell()
+    {
+        Fixture f;
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect({1, 1}).center());
+        key(Qt::Key_Menu);
+        QVERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        QTRY_VERIFY(f.solution->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+
+        QApplication::setActiveWindow(&f.window);  // as the window manager on a click
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::mouseClick(f.before, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.before));
+        QApplication::setActiveWindow(f.solution);  // back to it, as by Alt+Tab
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+        key(Qt::Key_Escape);
+        QVERIFY(!f.solution->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
+        QCOMPARE(f.grid->currentIndex(), f.grid->model()->index(1, 1));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.grid)->text(QAccessible::Description),
+                 u("строка 2, столбец 2: 2"));
+    }
+
+    // "Решение" tells a screen reader its working in words, a line of words
+    // for each line shown, and has no description that would say it again;
+    // the caret a reader moves is the shown one, line for line.
+    void solutionIsReadInWords()
+    {
+        openWindowSet();
+        using namespace calctest;
+        enterScreen("N11");
+        QVERIFY(type("Edit17", QStringLiteral("3")));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"40 42 30", "38 17 26", "1 23 4"});
+        click("BitBtn64");
+        key(Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        auto *memo = child<QTextEdit>(solution, "Memo1");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(memo);
+        QCOMPARE(a->text(QAccessible::Name), u("Решение"));
+        QCOMPARE(a->text(QAccessible::Description), QString());
+        QAccessibleTextInterface *text = a->textInterface();
+        QVERIFY(text);
+        const QStringList lines = text->text(0, text->characterCount()).split('\n');
+        QCOMPARE(lines.size(), shown(solution).split('\n').size());
+        QCOMPARE(lines[0], u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить "
+                             "на эм 2 1 плюс а 3 1 умножить на эм 3 1"));
+        QCOMPARE(lines[2], u("эм 1 1 равно а 2 2 умножить на а 3 3 минус а 3 2 умножить на а 2 3 "
+                             "равно 17 умножить на 4 минус 23 умножить на 26 равно 68 минус 598 "
+                             "равно минус 530"));
+        // The reader puts the caret at the third line of words: the shown
+        // caret goes to the third line shown.
+        const int third = int(lines[0].size() + lines[1].size()) + 2;
+        text->setCursorPosition(third);
+        QTextCursor c = memo->textCursor();
+        c.movePosition(QTextCursor::StartOfLine);
+        const QString shownThird = shown(solution).split('\n')[2];
+        QCOMPARE(memo->document()->toPlainText().mid(c.position(), shownThird.size()), shownThird);
+        QCOMPARE(text->cursorPosition(), third);
+        int start = -1, end = -1;
+        // The line a reader reads there, with its line break.
+        QCOMPARE(text->textAtOffset(third, QAccessible::LineBoundary, &start, &end),
+                 lines[2] + '\n');
+        QCOMPARE(start, third);
+        closeWindowSet();
     }
 
     // A result field: tooltip and description, its own copy items beside
@@ -308,6 +385,9 @@ private slots:
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu *menu = openMenu();
         QVERIFY(menu);
+        // "Как получено?" first, and active: the keyboard opened the menu.
+        QCOMPARE(menu->actions().first(), howItem(menu));
+        QCOMPARE(menu->activeAction(), howItem(menu));
         int copies = 0;
         for (QAction *a : menu->actions())
             copies += (a->text() == u("Копировать") && a->shortcut() == QKeySequence::Copy) ||

@@ -168,8 +168,12 @@ private:
     }
     int toSpoken(int shown) const { return carry(shown, shownText(), edit()->spoken()); }
     int toShown(int spoken) const { return carry(spoken, edit()->spoken(), shownText()); }
-    // The shown text as positions in the document count it, lines parted by '\n'.
-    QString shownText() const { return edit()->document()->toPlainText(); }
+    // The shown text as positions in the document count it, lines parted by
+    // '\n' (a <br> is a line separator in it, one position as well).
+    QString shownText() const
+    {
+        return edit()->document()->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    }
 };
 
 QAccessibleInterface *solutionTextAccessible(const QString &className, QObject *object)
