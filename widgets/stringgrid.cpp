@@ -2,6 +2,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -70,12 +71,38 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
             &StringGrid::describeCurrentCell);
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::describeCurrentCell);
     connect(model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) {
                 const QModelIndex at = currentIndex();
                 if (at.isValid() && at.row() >= topLeft.row() && at.row() <= bottomRight.row() &&
                     at.column() >= topLeft.column() && at.column() <= bottomRight.column())
                     describeCurrentCell();
+                announceCells(topLeft, bottomRight, roles);
             });
+}
+
+void StringGrid::announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    if (!table)
+        return;
+    const bool all = roles.isEmpty();
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            QAccessibleInterface *cell = table->cellAt(r, c);
+            if (!cell)
+                continue;
+            QAccessibleEvent name(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            if (all) {  // a mark, a highlight or an explanation came or went
+                QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&description);
+            }
+        }
 }
 
 void StringGrid::describeCurrentCell()

@@ -143,6 +143,10 @@ private:
     // grid (from "Решение", an error box, another control), where it hears
     // the grid and not a cell.
     void describeCurrentCell();
+    // A screen reader keeps what it has read of a cell until it is told of a
+    // change: the cells whose texts, marks or explanations changed say so.
+    void announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                       const QList<int> &roles);
     CellDelegate *delegate() const;
     // Commits and closes the open editor; the cell it edited, or nothing when
     // no editor was open.
