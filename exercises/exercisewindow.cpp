@@ -59,9 +59,12 @@ void ExerciseWindow::prepareShow()
 
 void ExerciseWindow::showVerdict(int wrong, int cells)
 {
-    frame_.wrongVerdict->setAccessibleDescription(
-        wrong > 0 && cells > 1 ? QStringLiteral("Неверных клеток: %1 из %2.").arg(wrong).arg(cells)
-                               : QString());
+    // In its name: a screen reader reads no description of a label.
+    QLabel *shown = frame_.wrongVerdict;
+    shown->setAccessibleName(
+        wrong > 0 && cells > 1
+            ? shown->text() + QStringLiteral(" Неверных клеток: %1 из %2.").arg(wrong).arg(cells)
+            : QString());
     (wrong == 0 ? frame_.rightVerdict : frame_.wrongVerdict)->show();
 }
 

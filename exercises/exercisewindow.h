@@ -68,8 +68,9 @@ protected:
     void goBack();
 
     // Shows "Все правильно!" when no one of the answer's `cells` is wrong,
-    // else "У вас ошибка!", which tells a screen reader how many are wrong
-    // (an answer of more than one cell); the text shows no count.
+    // else "У вас ошибка!", whose accessible name tells a screen reader how
+    // many are wrong (an answer of more than one cell); the text shows no
+    // count.
     void showVerdict(int wrong, int cells);
     // The end of every check: "Проверить" is locked and the answer made
     // read-only, left in the Tab order so that its cells marked wrong can be

@@ -957,8 +957,11 @@ private slots:
         auto *verdict = in<QLabel>(ex, right ? windowOf(ex).right : windowOf(ex).wrong);
         QVERIFY2(QApplication::focusWidget() == verdict, qPrintable(focusPath()));
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(verdict);
-        QCOMPARE(a->text(QAccessible::Name),
-                 right ? QStringLiteral("Все правильно!") : QStringLiteral("У вас ошибка!"));
+        // A wrong one goes on with how many cells are wrong (answerReachableAfterCheck).
+        QVERIFY2(a->text(QAccessible::Name)
+                     .startsWith(right ? QStringLiteral("Все правильно!")
+                                       : QStringLiteral("У вас ошибка!")),
+                 qPrintable(a->text(QAccessible::Name)));
         QVERIFY(a->state().focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *next = QApplication::focusWidget();
@@ -1036,10 +1039,11 @@ private slots:
         check(ex);
         auto *verdict = in<QLabel>(ex, w.wrong);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(verdict));
-        QCOMPARE(verdict->accessibleDescription(),
+        QCOMPARE(verdict->text(), QStringLiteral("У вас ошибка!"));  // shown without the count
+        QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
                  ex == Ex::Determinant
-                     ? QString()
-                     : QStringLiteral("Неверных клеток: 1 из %1.").arg(rows * cols));
+                     ? QStringLiteral("У вас ошибка!")
+                     : QStringLiteral("У вас ошибка! Неверных клеток: 1 из %1.").arg(rows * cols));
 
         QWidget *answer = answerInput(ex);
         for (int i = 0; i < 8 && QApplication::focusWidget() != answer; ++i) {

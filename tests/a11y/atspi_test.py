@@ -393,9 +393,11 @@ class Session:
         self.c.settle()
         m = self.c.mark()
         self.click(self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить"'))
-        verdict = self.need(self.wait_focus(m, name='У вас ошибка!'), 'the wrong verdict did not take the focus')
-        self.checks.check('verdict-count', 'the wrong verdict tells how many cells are wrong',
-                          description_of(verdict) == f'Неверных клеток: 1 из {rows * cols}.', repr(description_of(verdict)))
+        verdict = self.need(self.wait_focus(m, pred=lambda o: name_of(o).startswith('У вас ошибка!')),
+                            'the wrong verdict did not take the focus')
+        self.checks.check('verdict-count', 'the wrong verdict tells how many cells are wrong, in its name '
+                          '(a label\'s description is not read)',
+                          name_of(verdict) == f'У вас ошибка! Неверных клеток: 1 из {rows * cols}.', repr(name_of(verdict)))
         reached = self.tab_to(lambda o: o == answer or safe(o.get_parent) == answer)
         cell = safe(lambda: Atspi.Table.get_accessible_at(answer, rows - 1, cols - 1))
         self.checks.check('answer-reachable', 'after "Проверить" Tab reaches the answer grid, enabled',
@@ -417,7 +419,8 @@ class Session:
         self.c.settle()
         m = self.c.mark()
         self.click(self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить"'))
-        self.need(self.wait_focus(m, name='У вас ошибка!'), 'the wrong verdict did not take the focus')
+        self.need(self.wait_focus(m, pred=lambda o: name_of(o).startswith('У вас ошибка!')),
+                  'the wrong verdict did not take the focus')
         reached = self.tab_to(lambda o: o == box)
         self.checks.check('answer-box-wrong', 'after "Проверить" Tab reaches the answer box: enabled, read-only, '
                           'unselected, "неверно"',
