@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QApplication;
-class QLineEdit;
 
 namespace a11y {
 
