@@ -2,6 +2,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -66,6 +67,53 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     // The corner cell is the style's header button; paint it flat like the rest.
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StringGrid::describeCurrentCell);
+    connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::describeCurrentCell);
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) {
+                const QModelIndex at = currentIndex();
+                if (at.isValid() && at.row() >= topLeft.row() && at.row() <= bottomRight.row() &&
+                    at.column() >= topLeft.column() && at.column() <= bottomRight.column())
+                    describeCurrentCell();
+                announceCells(topLeft, bottomRight, roles);
+            });
+}
+
+void StringGrid::announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    if (!table)
+        return;
+    const bool all = roles.isEmpty();
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            QAccessibleInterface *cell = table->cellAt(r, c);
+            if (!cell)
+                continue;
+            QAccessibleEvent name(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            if (all) {  // a mark, a highlight or an explanation came or went
+                QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&description);
+            }
+        }
+}
+
+void StringGrid::describeCurrentCell()
+{
+    const QModelIndex at = currentIndex();
+    setAccessibleDescription(at.isValid()
+                                 ? QStringLiteral("строка %1, столбец %2: %3")
+                                       .arg(at.row() + 1)
+                                       .arg(at.column() + 1)
+                                       .arg(model_->data(at, Qt::AccessibleTextRole).toString())
+                                 : QString());
 }
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
@@ -364,7 +412,7 @@ QString StringGrid::highlightOf(Cell at) const { return model_->highlightOf(at);
 
 bool StringGrid::isMarked(Cell at) const { return model_->isMarked(at); }
 
-void StringGrid::openCellMenu(const QPoint &at)
+void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
 {
     // The Menu key may come as a key and as a context-menu event both.
     if (menu_ && menu_->isVisible())
@@ -382,7 +430,7 @@ void StringGrid::openCellMenu(const QPoint &at)
         how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
         Qt::QueuedConnection);
     menu_ = menu;
-    menu->popup(at);
+    explain::popupMenu(menu, at, byKeyboard);
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
@@ -396,10 +444,10 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
         const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
         if (at.isValid() && at != currentIndex())
             setCurrentIndex(at);
-        openCellMenu(event->globalPos());
+        openCellMenu(event->globalPos(), false);
     } else {
         const QRect cell = visualRect(currentIndex());
-        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), true);
     }
     event->accept();
 }
@@ -409,7 +457,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
     if (hasExplainer() && explain::isMenuKey(event->key(), event->modifiers())) {
         const QRect cell = visualRect(currentIndex());
-        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), true);
         event->accept();
         return;
     }
