@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/gridio.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
@@ -35,7 +35,7 @@ void ResultWindow::createControls()
 }
 
 void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
-                           explain::CellExplainer explainer, SolutionWindow *solution)
+                           explain::CellExplainer explainer, SolutionView *solution)
 {
     ensureBuilt();
     calc::steps::numberGrid(resultGrid_, rows, cols);
