@@ -136,8 +136,8 @@ std::pair<int, int> sameShape(const Workspace &ws) { return {ws.rows, ws.cols}; 
 
 void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &s)
 {
-    if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols) ||
-        !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols))
+    if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols, *s.parsedA) ||
+        !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols, *s.parsedB))
         return;
     s.compute->setEnabled(false);
     const BusyCursor busy{&ws.a, &ws.b};
@@ -185,6 +185,8 @@ void TwoMatrixScreen::compute()
     steps::runWindowStep(window(), ws_, windows().solution,
                          {.gridA = ui_.a,
                           .gridB = ui_.b,
+                          .parsedA = &parsedA_,
+                          .parsedB = &parsedB_,
                           .compute = ui_.compute,
                           .bRows = bRows,
                           .bCols = bCols,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/explain.h"
+#include "core/numconv.h"
 #include "calculator/gridio.h"
 #include "core/workspace.h"
 #include "widgets/layout.h"
@@ -91,6 +92,11 @@ protected:
 
     StepContext &context_;
     Workspace &ws_;
+    // The values of the screen's input grids as last read (steps::readGrid):
+    // of its first (or only) grid, its second, and the determinant's.
+    ParseCache<num::Decimal> parsedA_{num::Decimal::parse};
+    ParseCache<num::Decimal> parsedB_{num::Decimal::parse};
+    ParseCache<int> parsedInts_{num::parseInt};
 
 private:
     std::vector<std::pair<layout::Plan, QWidget *>> controls_;
@@ -202,6 +208,8 @@ std::pair<int, int> sameShape(const Workspace &ws);
 struct WindowStep {
     StringGrid *gridA;
     StringGrid *gridB;
+    ParseCache<num::Decimal> *parsedA;  // of gridA and gridB (readGrid)
+    ParseCache<num::Decimal> *parsedB;
     QPushButton *compute;
     int bRows, bCols;  // A is the workspace's rows x cols
     ResultWindow *window;

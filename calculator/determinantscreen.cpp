@@ -95,7 +95,7 @@ void DeterminantScreen::compute()
 {
     // Cells are whole numbers in the 32-bit range; the determinant itself is
     // exact at every order, however many digits it has.
-    if (!steps::readGrid(window(), ui_.input, ws_.d, ws_.cols, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.d, ws_.cols, ws_.cols, parsedInts_))
         return;
     ui_.resultCaption->show();
     ui_.detCaption->show();

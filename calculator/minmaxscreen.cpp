@@ -92,7 +92,7 @@ void MinMaxScreen::create()
 
 void MinMaxScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     for (QLabel *caption : {ui_.resultCaption, ui_.minCaption, ui_.maxCaption})
         caption->show();

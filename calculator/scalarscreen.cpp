@@ -89,7 +89,7 @@ void ScalarScreen::create()
 
 void ScalarScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     ui_.resultCaption->show();
     ui_.result->show();

@@ -98,7 +98,7 @@ void SwapScreen::create()
 
 void SwapScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     if (steps::reportEmpty(window(), {ui_.first, ui_.second}))
         return;

@@ -90,7 +90,7 @@ void TransposeScreen::create()
 
 void TransposeScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     ui_.result->show();
     steps::numberGrid(ui_.result, ws_.cols, ws_.rows);
