@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 #include <random>
 
 #include "core/errors.h"
+#include "seenevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
@@ -427,6 +429,31 @@ private slots:
         changes.clear();
         w.grid->showMatrix(m);
         QCOMPARE(changes.count(), 0);
+    }
+
+    // When the focus leaves a grid only its current cell is repainted, for
+    // its focus mark, and the window then shows what painting it all anew
+    // shows.
+    void focusOutRepaintsTheCurrentCell()
+    {
+        GridWindow w(30, 30);
+        TextMatrix m(30, 30);
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 30; ++c)
+                m[{r, c}] = QString::number(r * c) + QStringLiteral(",5");
+        w.grid->showMatrix(m);
+        w.clickCell({1, 2});
+        QTest::qWait(50);  // the user's pause: the grid has painted what the click changed
+        QVERIFY(w.grid->hasFocus());
+        SeenEvents seen(w.grid->viewport());
+        QTest::mouseClick(w.after, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(w.after->hasFocus());
+        QCOMPARE(seen.painted.boundingRect(), w.cellRect({1, 2}));
+        const QImage shown =
+            w.window.screen()->grabWindow(w.window.winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+        QCOMPARE(shown, w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // Fitted columns are as wide as their widest values need and no wider:

@@ -149,6 +149,18 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QTableView::focusInEvent(event);
 }
 
+void StringGrid::focusOutEvent(QFocusEvent *)
+{
+    // Qt's item view repaints the whole grid, its headers and scroll bars,
+    // when the focus leaves it; all the focus changes is the current cell's
+    // mark (and whatever a style draws on the frame round the cells). On a
+    // 99 x 99 input the whole repaint was most of what a click on the step
+    // button took besides the step.
+    update(QRegion(frameRect()) - QRegion(contentsRect()));
+    if (const QModelIndex current = currentIndex(); current.isValid())
+        viewport()->update(visualRect(current));
+}
+
 void StringGrid::setBodySize(int rows, int cols)
 {
     rows = std::max(0, rows);

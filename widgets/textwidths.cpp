@@ -64,7 +64,6 @@ qreal TextWidths::widest(std::span<const QString *const> texts) const
         top = std::max(top, width[i]);
     }
     qreal widest = 0;
-    std::vector<QString> kinds;  // of the texts shaped, with their digits as 0
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (width[i] < top - kSlack)
             continue;
@@ -77,10 +76,13 @@ qreal TextWidths::widest(std::span<const QString *const> texts) const
             for (QChar &c : kind)
                 if (c.isDigit())
                     c = u'0';
-        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
-            continue;
-        kinds.push_back(std::move(kind));
-        widest = std::max(widest, metrics_.horizontalAdvance(*texts[i]));
+        auto known = shapedKinds_.constFind(kind);
+        if (known == shapedKinds_.constEnd()) {
+            if (shapedKinds_.size() > 4096)  // a bound on what odd texts can fill
+                shapedKinds_.clear();
+            known = shapedKinds_.insert(kind, metrics_.horizontalAdvance(*texts[i]));
+        }
+        widest = std::max(widest, *known);
     }
     return widest;
 }

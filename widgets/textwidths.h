@@ -2,6 +2,7 @@
 #pragma once
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,4 +49,8 @@ private:
     // character, so texts differing only in their digits are equally wide and
     // one of them stands for all.
     bool digitsAlike_ = true;
+    // The shaped widths of the texts shaped so far, by their kind (the text,
+    // with its digits as 0 when they are alike): the columns of a result and
+    // the results after it share most of their kinds.
+    mutable QHash<QString, qreal> shapedKinds_;
 };
