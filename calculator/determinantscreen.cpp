@@ -69,7 +69,11 @@ const DeterminantScreen::Row DeterminantScreen::kLayout[] = {
 };
 // clang-format on
 
-void DeterminantScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void DeterminantScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedInts_);
+}
 
 void DeterminantScreen::create()
 {
@@ -110,9 +114,12 @@ void DeterminantScreen::compute()
             return explain::determinant(d, order, f, value);
         },
         windows().solution);
-    ui_.compute->setEnabled(false);
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);
+    // Disabled once the focus has left it: a focused button that is disabled
+    // hands the focus to the next control, the 99 x 99 grid, which repaints
+    // every cell it shows only to hand the focus on to the result.
+    ui_.compute->setEnabled(false);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store,
                 grid->setFocus();
                 return false;
             }
-            const std::size_t slot = std::size_t(i) * std::size_t(cols) + std::size_t(j);
+            const std::size_t slot = std::size_t(i) * std::size_t(texts.cols) + std::size_t(j);
             store(i, j, parsed.value(slot, texts[{i, j}]));
         }
     return true;

@@ -22,8 +22,8 @@ void numberGrid(StringGrid *grid, int rows, int cols);
 // Reads rows x cols body cells of `grid` into `mat`, row by row, each as the
 // exact value of its text (num::Decimal::parse). An empty cell is reported
 // with the focus in the grid; false then, with the cells before it stored.
-// `parsed` keeps the values from one reading of the grid to the next, so
-// that only texts changed since are parsed.
+// Texts whose values `parsed` holds (parsed as they were typed, or at an
+// earlier reading) are not parsed again.
 bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols,
               ParseCache<num::Decimal> &parsed);
 // The same with whole numbers.

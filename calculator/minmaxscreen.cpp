@@ -77,7 +77,11 @@ const char *const MinMaxScreen::kTabOrder[] = {"StringGrid3", "Edit4",    "Edit5
 
 std::span<const char *const> MinMaxScreen::tabOrder() const { return kTabOrder; }
 
-void MinMaxScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void MinMaxScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void MinMaxScreen::create()
 {

@@ -73,7 +73,11 @@ const char *const ScalarScreen::kTabOrder[] = {"BitBtn22",    "Edit1",       "Ed
 
 std::span<const char *const> ScalarScreen::tabOrder() const { return kTabOrder; }
 
-void ScalarScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void ScalarScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void ScalarScreen::create()
 {

@@ -80,6 +80,7 @@ const SwapScreen::Row SwapScreen::kLayout[] = {
 void SwapScreen::build(QWidget *panel)
 {
     buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
     ui_.swapRows->setChecked(true);
 }
 

@@ -75,7 +75,11 @@ const char *const TransposeScreen::kTabOrder[] = {"StringGrid4", "Edit8",    "Ed
 
 std::span<const char *const> TransposeScreen::tabOrder() const { return kTabOrder; }
 
-void TransposeScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void TransposeScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void TransposeScreen::create()
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -33,6 +34,22 @@ public:
             e.parsed = true;
         }
         return e.value;
+    }
+
+    // Parses a cell's new text ahead of its reading, as it is typed, so that
+    // the reading finds it parsed. Texts left to the reading: an empty one,
+    // one that does not parse (the reading reports it) and a long one (the
+    // reading parses it under the busy cursor).
+    void prepare(std::size_t slot, const QString &text) noexcept
+    {
+        constexpr qsizetype kLongText = 64;
+        if (text.isEmpty() || text.size() > kLongText)
+            return;
+        try {
+            value(slot, text);
+        } catch (const std::exception &) {
+            // left for the reading, which throws the same
+        }
     }
 
 private:

@@ -78,6 +78,34 @@ private slots:
         QCOMPARE(errorOf([&] { cache.value(0, QStringLiteral("2147483648")); }),
                  errorOf([] { num::parseInt(QStringLiteral("2147483648")); }));
     }
+
+    // Texts parsed as they are typed are not parsed again at the reading;
+    // empty, unreadable and long ones are left to it, which reports them or
+    // parses them as before.
+    void preparedAheadOfTheReading()
+    {
+        int parsed = 0;
+        ParseCache<Decimal> cache([&parsed](const QString &text) {
+            ++parsed;
+            return Decimal::parse(text);
+        });
+        const QString longText = QStringLiteral("1,") + QString(100, u'7');
+        cache.prepare(0, QStringLiteral("-12,25"));
+        cache.prepare(1, QString());
+        cache.prepare(2, QStringLiteral("1,2,3"));
+        cache.prepare(3, longText);
+        QCOMPARE(parsed, 2);  // the first and the unreadable one
+        QCOMPARE(cache.value(0, QStringLiteral("-12,25")), Decimal::parse("-12,25"));
+        QCOMPARE(parsed, 2);
+        QCOMPARE(errorOf([&] { cache.value(2, QStringLiteral("1,2,3")); }),
+                 errorOf([] { Decimal::parse(QStringLiteral("1,2,3")); }));
+        QCOMPARE(cache.value(3, longText), Decimal::parse(longText));
+        QCOMPARE(parsed, 4);
+        // A cell typed anew after its reading.
+        cache.prepare(0, QStringLiteral("7"));
+        QCOMPARE(cache.value(0, QStringLiteral("7")), Decimal(7));
+        QCOMPARE(parsed, 5);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestParseCache)
