@@ -8,15 +8,13 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/productbench.h"
 #include "core/decimal.h"
 
 using num::Decimal;
@@ -109,94 +107,21 @@ DecimalMatrix elementwiseProduct(const DecimalMatrix &a, const DecimalMatrix &b)
 
 std::string fmt(const char *format, double value);
 
-// Typical two-decimal elements as a pupil types them: -99999,99 to 99999,99.
-QString twoDecimalText(std::mt19937_64 &rng)
-{
-    const long long hundredths = (long long)(rng() % 19999999) - 9999999;
-    const long long whole = hundredths / 100;
-    const int cents = int(std::llabs(hundredths % 100));
-    return QStringLiteral("%1%2,%3")
-        .arg(hundredths < 0 && whole == 0 ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(cents, 2, 10, QChar(u'0'));
-}
-
-// The plain product loops the exact product is set against, on the same
-// elements: doubles, and the elements times 100 as 64-bit integers.
-template <class T>
-void plainProduct(const std::vector<T> &a, const std::vector<T> &b, std::vector<T> &c)
-{
-    std::fill(c.begin(), c.end(), T(0));
-    for (int i = 0; i < kOrder; ++i)
-        for (int k = 0; k < kOrder; ++k) {
-            const T factor = a[std::size_t(i * kOrder + k)];
-            for (int j = 0; j < kOrder; ++j)
-                c[std::size_t(i * kOrder + j)] += factor * b[std::size_t(k * kOrder + j)];
-        }
-}
-
-struct Spread {
-    double min;
-    double median;
-};
-
-Spread spread(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return {v.front(), v[v.size() / 2]};
-}
-
 // The product's arithmetic alone (elements already read, nothing displayed)
-// beside a double and a 64-bit integer product of the same elements, the
-// three interleaved so that a busy moment of the machine touches all alike.
+// beside a double and a 64-bit integer product of the same elements.
 void productAgainstMachine()
 {
-    std::mt19937_64 rng(1999);
-    QStringList textsA, textsB;
-    for (int i = 0; i < kOrder * kOrder; ++i) {
-        textsA << twoDecimalText(rng);
-        textsB << twoDecimalText(rng);
-    }
-    const DecimalMatrix a = fromTexts(textsA), b = fromTexts(textsB);
-    std::vector<double> da, db, dc(std::size_t(kOrder * kOrder));
-    std::vector<std::int64_t> ia, ib, ic(std::size_t(kOrder * kOrder));
-    for (int i = 0; i < kOrder * kOrder; ++i) {
-        da.push_back(a(i / kOrder, i % kOrder).toDouble());
-        db.push_back(b(i / kOrder, i % kOrder).toDouble());
-        ia.push_back(std::llround(a(i / kOrder, i % kOrder).toDouble() * 100));
-        ib.push_back(std::llround(b(i / kOrder, i % kOrder).toDouble() * 100));
-    }
-    std::vector<double> exact, dbl, integer;
-    DecimalMatrix c;
-    for (int run = 0; run < 41; ++run) {
-        QElapsedTimer t;
-        t.start();
-        c = a * b;
-        exact.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.start();
-        plainProduct(da, db, dc);
-        dbl.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.start();
-        plainProduct(ia, ib, ic);
-        integer.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    // The integer product is the exact one times 10^4.
-    bool same = true;
-    for (int i = 0; i < kOrder * kOrder; ++i)
-        same = same && c(i / kOrder, i % kOrder) == Decimal::fromInt64(ic[std::size_t(i)]) *
-                                                        Decimal::parse(QStringLiteral("1E-4"));
-    const Spread e = spread(exact), d = spread(dbl), n = spread(integer);
-    // Minimum and median of the interleaved runs.
-    const auto line = [](const char *what, Spread v, const std::string &note) {
+    const bench::ProductTimes p = bench::productAgainstMachine(41);
+    const auto line = [](const char *what, bench::Spread v, const std::string &note) {
         std::printf("| %-58s | %7.3f ms min, %7.3f ms median | %s\n", what, v.min, v.median,
                     note.c_str());
     };
-    line("two decimals: product's arithmetic alone, exact", e,
-         same ? "" : "(DIFFERENT RESULT)");
-    line("two decimals: the same elements, double product", d, "");
-    line("two decimals: the same elements x 100, int64 product", n,
-         fmt("exact / int64: %.2f (min), ", e.min / n.min) +
-             fmt("%.2f (median); goal <= 2", e.median / n.median));
+    line("two decimals: product's arithmetic alone, exact", p.exact,
+         p.same ? "41 runs, interleaved" : "(DIFFERENT RESULT)");
+    line("two decimals: the same elements, double product", p.dbl, "");
+    line("two decimals: the same elements x 100, int64 product", p.integer,
+         fmt("exact / int64: %.2f (min), ", p.exact.min / p.integer.min) +
+             fmt("%.2f (median); goal <= 2", p.exact.median / p.integer.median));
 }
 
 void row(const char *what, double ms, const std::string &note = {})

@@ -2,6 +2,7 @@
 #include "core/decimal.h"
 
 #include <flint/flint.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <charconv>
@@ -663,6 +664,17 @@ int ordinaryFirst(const std::vector<bool> &big, std::vector<int> &order)
     return ordinary;
 }
 
+// The cores this process may run on: those it is pinned to (taskset), else
+// all the machine has.
+int usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : int(cores);
+}
+
 // FLINT's matrix product runs on this many threads for the length of a
 // scope (measured on 99 x 99 at 230 bits: 23.7 ms on one, 9.1 ms on four),
 // then its setting is put back. Only the calculator's own thread calls FLINT.
@@ -670,8 +682,7 @@ class FlintThreads {
 public:
     explicit FlintThreads(int wanted) : before_(flint_get_num_threads())
     {
-        const unsigned cores = std::thread::hardware_concurrency();
-        flint_set_num_threads(std::max(1, std::min(wanted, cores == 0 ? 1 : int(cores))));
+        flint_set_num_threads(std::max(1, std::min(wanted, usableCores())));
     }
     ~FlintThreads() { flint_set_num_threads(before_); }
     FlintThreads(const FlintThreads &) = delete;
