@@ -743,7 +743,7 @@ bool scaleLines(const DecimalMatrix &m, bool byRows, std::vector<std::int64_t> &
             const Decimal &d = m(r, c);
             if (d.isZero())
                 continue;  // out holds 0 already
-            const std::int64_t shift = d.exponent() - exps[std::size_t(byRows ? r : c)];
+            const __int128 shift = __int128(d.exponent()) - exps[std::size_t(byRows ? r : c)];
             if (shift >= kPow10Count)
                 return false;
             const fmpz *mantissa = A::m(d);
@@ -841,7 +841,7 @@ void multiplyInRuns(const std::vector<std::int64_t> &a, const std::vector<std::i
 }
 
 // out = v * 10^exponent, normalised.
-void setScaled(Decimal &out, std::int64_t v, std::int64_t exponent)
+void setScaled(Decimal &out, std::int64_t v, __int128 exponent)
 {
     std::int64_t removed = 0;
     while (v % 10 == 0) {
@@ -849,10 +849,10 @@ void setScaled(Decimal &out, std::int64_t v, std::int64_t exponent)
         ++removed;
     }
     fmpz_set_si(A::m(out), slong(v));
-    A::e(out) = checkedExponent(__int128(exponent) + removed);
+    A::e(out) = checkedExponent(exponent + removed);
 }
 
-void setScaled(Decimal &out, __int128 v, std::int64_t exponent)
+void setScaled(Decimal &out, __int128 v, __int128 exponent)
 {
     std::int64_t removed = 0;
     while (v % 10 == 0) {
@@ -866,7 +866,7 @@ void setScaled(Decimal &out, __int128 v, std::int64_t exponent)
         const auto u = (unsigned __int128)v;
         fmpz_set_signed_uiui(A::m(out), ulong(u >> 64), ulong(u));
     }
-    A::e(out) = checkedExponent(__int128(exponent) + removed);
+    A::e(out) = checkedExponent(exponent + removed);
 }
 
 // The integer sums put into c with the rows' and columns' powers of ten.
@@ -879,7 +879,7 @@ void attachPowers(const std::vector<Acc> &sums, const std::vector<std::int64_t> 
         for (int j = 0; j < cols; ++j) {
             const Acc v = sums[std::size_t(i) * std::size_t(cols) + std::size_t(j)];
             if (v != 0)  // also every sum of a zero row or column, whose exponent is none
-                setScaled(c(i, j), v, rowExp[std::size_t(i)] + colExp[std::size_t(j)]);
+                setScaled(c(i, j), v, __int128(rowExp[std::size_t(i)]) + colExp[std::size_t(j)]);
         }
 }
 
@@ -979,10 +979,13 @@ DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
 
     // Integer sizes of the scaled lines, before the matrices are built.
     const auto bitsOf = [](const Decimal &d, std::int64_t base) {
-        return d.isZero() || base == kNone
-                   ? slong(0)
-                   : slong(fmpz_bits(A::m(d))) +
-                         slong(double(d.exponent() - base) * 3.3219280948873623) + 1;
+        if (d.isZero() || base == kNone)
+            return slong(0);
+        // Beyond kMaxAlignment digits the alignment throws when the integers
+        // are built; the estimate need only stay in range.
+        const double digits =
+            std::min(double(__int128(d.exponent()) - base), double(kMaxAlignment) + 1);
+        return slong(fmpz_bits(A::m(d))) + slong(digits * 3.3219280948873623) + 1;
     };
     std::vector<slong> rowBits(std::size_t(rows), 0), colBits(std::size_t(cols), 0);
     for (int i = 0; i < rows; ++i)

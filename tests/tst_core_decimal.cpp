@@ -739,6 +739,19 @@ void TestDecimal::matrixProduct()
     // Zero inner size gives zeros.
     const DecimalMatrix z = DecimalMatrix(2, 0) * DecimalMatrix(0, 3);
     QCOMPARE(z, DecimalMatrix(2, 3));
+    // Exponents near the largest there is, one in each sign, in one row: no
+    // machine integer and no alignment spans them.
+    Decimal huge = Decimal::parse("1E256"), tiny = Decimal::parse("1E-256");
+    for (int i = 0; i < 54; ++i) {
+        huge *= huge;  // 10^(2^62), the largest exponent
+        tiny *= tiny;
+    }
+    QCOMPARE(huge.exponent(), std::int64_t(1) << 62);
+    DecimalMatrix far(1, 2), ones(2, 1);
+    far(0, 0) = huge;
+    far(0, 1) = tiny;
+    ones(0, 0) = ones(1, 0) = Decimal(1);
+    QVERIFY_THROWS_EXCEPTION(AppError, far * ones);
 }
 
 void TestDecimal::randomMatricesAgainstReference()
