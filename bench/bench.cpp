@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every benchmark of the program, printed as one table: start-up time and
-// resident memory against a bare main window of the same size, each calculator
-// screen's create and result step on a 99 x 99 matrix, and the determinant
-// against FLINT alone and against the 32-bit cofactor expansion; the "Как
-// получено?" explanation of one product cell and of a determinant; the
-// preview and the PDF of 40 variants for a class.
+// Every benchmark of the program, printed as one table of minimum and median
+// over repeated runs, interleaved so that a busy moment of the shared machine
+// touches all rows alike: start-up time and resident memory against a bare
+// main window of the same size; each calculator screen's create and result
+// step on a 99 x 99 matrix, from the mouse click to the paint it causes,
+// with two-decimal elements (also pinned to two cores, as on an old school
+// PC), longer decimals and hostile ones; the exact product's arithmetic
+// against double and 64-bit integer products; the determinant against FLINT
+// alone and against the 32-bit cofactor expansion; the "Как получено?"
+// explanation of one product cell and of a determinant; the preview and the
+// PDF of 40 variants for a class.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,31 +22,39 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 #include <array>
-#include <map>
-#include <string>
 #include <cstdio>
+#include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 
-#include "widgets/stringgrid.h"
+#include "bench/productbench.h"
 #include "calculator/calcscreens.h"
 #include "calculator/resultwindow.h"
-#include "core/determinant.h"
 #include "core/decimal.h"
+#include "core/determinant.h"
 #include "core/exactdet.h"
 #include "core/explain.h"
 #include "core/workspace.h"
-#include "shell/windowset.h"
 #include "shell/mainwindow.h"
 #include "exercises/variantswindow.h"
 #include "widgets/printout.h"
+#include "shell/windowset.h"
+#include "widgets/stringgrid.h"
 
 namespace {
+
+using bench::Spread;
+using bench::spread;
+
+constexpr double kFrameMs = 1000.0 / 60;
 
 // The window set of the benchmark under way.
 WindowSet *windowSet = nullptr;
@@ -119,8 +132,10 @@ Run runChild(const char *mode)
 // Every figure goes into one table, printed at the end.
 struct Row {
     std::string what;
-    std::string measured;
-    std::string against;  // the reference measured in the same run, if any
+    std::string min;
+    std::string median;
+    std::string frame;    // whether the median fits one 60 Hz frame, where that is the goal
+    std::string against;  // the reference measured in the same runs, if any
     std::string ratio;
     std::string goal;
 };
@@ -133,44 +148,50 @@ std::string fmt(const char *format, double value)
     return buffer;
 }
 
+std::string ms(double value) { return fmt(value < 1 ? "%.3f ms" : "%.2f ms", value); }
+
+std::string frameColumn(double medianMs)
+{
+    return medianMs <= kFrameMs ? "yes" : fmt("NO, %.1f frames", medianMs / kFrameMs);
+}
+
 // The rows' texts are ASCII, so bytes are columns.
 void printTable()
 {
-    const std::array<std::string, 5> heads = {"benchmark", "measured", "against", "ratio", "goal"};
+    constexpr std::size_t kColumns = 7;
+    const std::array<std::string, kColumns> heads = {
+        "benchmark", "min", "median", "frame (<= 16.7 ms)", "against (min / median)", "ratio",
+        "goal"};
     auto cells = [](const Row &r) {
-        return std::array<std::string, 5>{r.what, r.measured, r.against, r.ratio, r.goal};
+        return std::array<std::string, kColumns>{r.what,    r.min,   r.median, r.frame,
+                                                 r.against, r.ratio, r.goal};
     };
-    std::array<size_t, 5> width{};
-    for (size_t i = 0; i < 5; ++i)
+    std::array<size_t, kColumns> width{};
+    for (size_t i = 0; i < kColumns; ++i)
         width[i] = heads[i].size();
     for (const Row &r : rows) {
         const auto cs = cells(r);
-        for (size_t i = 0; i < 5; ++i)
+        for (size_t i = 0; i < kColumns; ++i)
             width[i] = std::max(width[i], cs[i].size());
     }
-    auto line = [&](const std::array<std::string, 5> &cs) {
-        for (size_t i = 0; i < 5; ++i)
+    auto line = [&](const std::array<std::string, kColumns> &cs) {
+        for (size_t i = 0; i < kColumns; ++i)
             std::printf("| %-*s ", int(width[i]), cs[i].c_str());
         std::printf("|\n");
     };
     line(heads);
-    std::array<std::string, 5> rule;
-    for (size_t i = 0; i < 5; ++i)
+    std::array<std::string, kColumns> rule;
+    for (size_t i = 0; i < kColumns; ++i)
         rule[i] = std::string(width[i], '-');
     line(rule);
     for (const Row &r : rows)
         line(cells(r));
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void startupAndMemory()
 {
-    constexpr int kRuns = 11;
+    // Process start-up on a shared machine varies by a third from run to run.
+    constexpr int kRuns = 31;
     std::vector<double> bareMs, appMs, bareKiB, appKiB, builtKiB, buildMs;
     for (int i = 0; i < kRuns; ++i) {
         const Run b = runChild("--bare");
@@ -182,17 +203,21 @@ void startupAndMemory()
         builtKiB.push_back(double(a.kibBuilt));
         buildMs.push_back(a.buildMs);
     }
-    const double bm = median(bareMs), am = median(appMs);
-    const double bk = median(bareKiB), ak = median(appKiB);
-    rows.push_back({"start-up to main window shown (median of 11)", fmt("%.1f ms", am),
-                    fmt("bare window %.1f ms", bm), fmt("%.2f", am / bm), "<= 1.5"});
-    rows.push_back({"resident memory after start", fmt("%.0f KiB", ak),
-                    fmt("bare window %.0f KiB", bk), fmt("%.2f", ak / bk), "<= 1.5"});
-    const double fk = median(builtKiB);
-    rows.push_back(
-        {"building the other screens on first use", fmt("%.1f ms", median(buildMs)), "", "", ""});
-    rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk),
-                    fmt("bare window %.0f KiB", bk), fmt("%.2f", fk / bk), ""});
+    const Spread bm = spread(bareMs), am = spread(appMs);
+    const Spread bk = spread(bareKiB), ak = spread(appKiB), fk = spread(builtKiB);
+    rows.push_back({"start-up to the main window shown", ms(am.min), ms(am.median), "",
+                    "bare window " + ms(bm.min) + " / " + ms(bm.median),
+                    fmt("%.2f", am.median / bm.median), "<= 1.3"});
+    rows.push_back({"resident memory after start", fmt("%.0f KiB", ak.min),
+                    fmt("%.0f KiB", ak.median), "",
+                    fmt("bare window %.0f KiB", bk.min) + fmt(" / %.0f KiB", bk.median),
+                    fmt("%.2f", ak.median / bk.median), "<= 1.2"});
+    const Spread build = spread(buildMs);
+    rows.push_back({"building the other screens on first use", ms(build.min), ms(build.median),
+                    "", "", "", ""});
+    rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk.min),
+                    fmt("%.0f KiB", fk.median), "", fmt("bare window %.0f KiB", bk.median),
+                    fmt("%.2f", fk.median / bk.median), ""});
 }
 
 // One calculator screen's two steps on a 99 x 99 matrix (99 x 99 by 99 x 99
@@ -205,25 +230,25 @@ struct ScreenBench {
     const char *result;
     std::vector<const char *> grids;
     std::vector<std::pair<const char *, const char *>> numbers;  // before "result"
-    QWidget *window;                                             // the result window, if any
+    ResultWindow *(WindowSet::*window)() const;                  // the result window, if any
 };
 
 std::vector<ScreenBench> screenBenches()
 {
     // clang-format off
     return {
-        {"scalar", Screen::Scalar, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
+        {"k * A", Screen::Scalar, {{"Edit1", "99"}, {"Edit2", "99"}, {"Edit3", "7"}}, "BitBtn25", "BitBtn26",
          {"StringGrid1"}, {}, nullptr},
         {"minimum and maximum", Screen::MinMax, {{"Edit4", "99"}, {"Edit5", "99"}}, "BitBtn30", "BitBtn29",
          {"StringGrid3"}, {}, nullptr},
         {"transposition", Screen::Transpose, {{"Edit8", "99"}, {"Edit9", "99"}}, "BitBtn35", "BitBtn32",
          {"StringGrid4"}, {}, nullptr},
         {"sum (window)", Screen::Sum, {{"Edit10", "99"}, {"Edit11", "99"}}, "BitBtn40", "BitBtn39",
-         {"StringGrid6", "StringGrid7"}, {}, windowSet->sumWindow()},
+         {"StringGrid6", "StringGrid7"}, {}, &WindowSet::sumWindow},
         {"product (window)", Screen::Product, {{"Edit12", "99"}, {"Edit13", "99"}, {"Edit14", "99"}}, "BitBtn45",
-         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, windowSet->productWindow()},
+         "BitBtn46", {"StringGrid8", "StringGrid9"}, {}, &WindowSet::productWindow},
         {"difference (window)", Screen::Difference, {{"Edit15", "99"}, {"Edit16", "99"}}, "BitBtn53", "BitBtn55",
-         {"StringGrid10", "StringGrid11"}, {}, windowSet->differenceWindow()},
+         {"StringGrid10", "StringGrid11"}, {}, &WindowSet::differenceWindow},
         {"determinant", Screen::Determinant, {{"Edit17", "99"}}, "BitBtn63", "BitBtn64", {"StringGrid12"}, {}, nullptr},
         {"swap (rows 1 and 99)", Screen::Swap, {{"Edit19", "99"}, {"Edit20", "99"}}, "BitBtn19", "BitBtn20",
          {"StringGrid13"}, {{"Edit21", "1"}, {"Edit22", "99"}}, nullptr},
@@ -231,199 +256,296 @@ std::vector<ScreenBench> screenBenches()
     // clang-format on
 }
 
-// The steps as the user sees them: the focus in the grid just typed into, a
+// What happens to the whole program while a click is timed: the paints it
+// causes (so that the time is known to include them) and whether the busy
+// cursor was up at any event.
+class ClickWatch : public QObject {
+public:
+    ClickWatch() { QApplication::instance()->installEventFilter(this); }
+    ~ClickWatch() override { QApplication::instance()->removeEventFilter(this); }
+    void reset()
+    {
+        paints = 0;
+        busy = false;
+    }
+    int paints = 0;
+    bool busy = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        busy = busy || QApplication::overrideCursor() != nullptr;
+        return false;
+    }
+};
+
+struct Click {
+    double ms = 0;         // press to the processed paint
+    double handlerMs = 0;  // the release alone: the step's own work
+    int paints = 0;
+    bool busy = false;
+};
+
+// A click as the user makes it: the focus in the grid just typed into, a
 // mouse press and release on the button (the focus leaves the grid), the
-// click's handler, then the repaint of the main window and of the result
-// window it opened.
-// `handlerMs`, if given, receives the release alone: the step's own work,
-// without the repaints of the focus change and of the result.
-double timedClick(const char *button, QWidget *window, StringGrid *from = nullptr,
-                  double *handlerMs = nullptr)
+// click's handler, then the event loop's next turn, which paints what the
+// step changed (the result window it opened included).
+Click timedClick(const char *button, StringGrid *from = nullptr)
 {
     QPushButton *b = mainWindow()->button(button);
     if (from)
         from->setFocus();
     QApplication::processEvents();
+    ClickWatch watch;
     QElapsedTimer t;
     t.start();
     QTest::mousePress(b, Qt::LeftButton);
     const qint64 pressed = t.nsecsElapsed();
     QTest::mouseRelease(b, Qt::LeftButton);
-    if (handlerMs)
-        *handlerMs = double(t.nsecsElapsed() - pressed) / 1e6;
-    mainWindow()->repaint();
-    if (window && window->isVisible())
-        window->repaint();
-    return t.nsecsElapsed() / 1e6;
+    const qint64 released = t.nsecsElapsed();
+    QApplication::processEvents();
+    Click c;
+    c.ms = t.nsecsElapsed() / 1e6;
+    c.handlerMs = double(released - pressed) / 1e6;
+    c.paints = watch.paints;
+    c.busy = watch.busy;
+    return c;
 }
 
 // What the cells of a 99 x 99 grid hold.
 enum class Elements {
-    Typical,     // up to 15 significant digits, exponents within +-20
-    LongRow,     // a 10 000-digit number in every cell of row 1, typical below
-    Magnitudes,  // 1E-300 beside 1E300
+    TwoDecimals,  // -99999,99 to 99999,99, as a pupil types them; two-digit whole numbers
+                  // for the determinant
+    Long,         // up to 15 significant digits, exponents within +-20
+    LongRow,      // a 10 000-digit number in every cell of row 1, typical below
+    Magnitudes,   // 1E-300 beside 1E300
 };
 
 const char *elementsName(Elements e)
 {
     switch (e) {
-    case Elements::Typical: return "typical";
+    case Elements::TwoDecimals: return "two decimals";
+    case Elements::Long: return "15 digits";
     case Elements::LongRow: return "10000-digit row";
     case Elements::Magnitudes: return "1E-300 beside 1E300";
     }
     return "";
 }
 
-QString typicalText(QRandomGenerator &rng)
+QString longText(std::mt19937_64 &rng)
 {
-    const int digits = 1 + int(rng.bounded(15));
-    QString s = rng.bounded(3) == 0 ? QStringLiteral("-") : QString();
-    s += QChar(u'1' + int(rng.bounded(9)));
+    const int digits = 1 + int(rng() % 15);
+    QString s = rng() % 3 == 0 ? QStringLiteral("-") : QString();
+    s += QChar(u'1' + int(rng() % 9));
     for (int i = 1; i < digits; ++i)
-        s += QChar(u'0' + int(rng.bounded(10)));
+        s += QChar(u'0' + int(rng() % 10));
     // The exponent of the leading digit within +-20, in the typed form 1,234E5.
     if (digits > 1)
         s.insert(s.startsWith(u'-') ? 2 : 1, u',');
-    return s + u'E' + QString::number(int(rng.bounded(41)) - 20);
+    return s + u'E' + QString::number(int(rng() % 41) - 20);
 }
 
-QString cellText(Elements e, int row, int col, QRandomGenerator &rng, const QString &longNumber)
+QString cellText(Elements e, Screen screen, int row, int col, std::mt19937_64 &rng,
+                 const QString &longNumber)
 {
+    if (screen == Screen::Determinant)
+        return QString::number(int(rng() % 199) - 99);
     switch (e) {
-    case Elements::Typical: return typicalText(rng);
-    case Elements::LongRow: return row == 1 ? longNumber : typicalText(rng);
+    case Elements::TwoDecimals: return bench::twoDecimalText(rng);
+    case Elements::Long: return longText(rng);
+    case Elements::LongRow: return row == 0 ? longNumber : longText(rng);
     case Elements::Magnitudes:
-        return QStringLiteral("%1E%2")
-            .arg(1 + int(rng.bounded(9)))
-            .arg((row + col) % 2 ? 300 : -300);
+        return QStringLiteral("%1E%2").arg(1 + int(rng() % 9)).arg((row + col) % 2 ? 300 : -300);
     }
     return {};
 }
 
-// The same steps with double elements, before the calculator computed with
-// exact decimals: measured 2026-12-22 on this machine by this very bench
-// (Release, offscreen, mouse press and release) at commit 43f6810, where the
-// cells were read with parseFloat and written with floatText. Keyed by row.
-// This machine is shared: the same build's figures vary up to twice from run
-// to run, so a ratio is only as good as the quiet of the moment.
-const std::map<std::string, double> kDoubleMs = {
-    {"scalar, 99 x 99, typical, result step", 35.94},
-    {"minimum and maximum, 99 x 99, typical, result step", 6.79},
-    {"transposition, 99 x 99, typical, result step", 33.98},
-    {"sum (window), 99 x 99, typical, result step", 35.44},
-    {"product (window), 99 x 99, typical, result step", 39.64},
-    {"difference (window), 99 x 99, typical, result step", 35.76},
-    {"determinant, 99 x 99, typical, result step", 12.85},
-    {"swap (rows 1 and 99), 99 x 99, typical, result step", 33.08},
-    {"scalar, 99 x 99, 10000-digit row, result step", 57.11},
-    {"minimum and maximum, 99 x 99, 10000-digit row, result step", 44.79},
-    {"transposition, 99 x 99, 10000-digit row, result step", 57.39},
-    {"sum (window), 99 x 99, 10000-digit row, result step", 77.89},
-    {"product (window), 99 x 99, 10000-digit row, result step", 48.78},
-    {"difference (window), 99 x 99, 10000-digit row, result step", 46.61},
-    {"swap (rows 1 and 99), 99 x 99, 10000-digit row, result step", 36.95},
-    {"scalar, 99 x 99, 1E-300 beside 1E300, result step", 29.27},
-    {"minimum and maximum, 99 x 99, 1E-300 beside 1E300, result step", 6.17},
-    {"transposition, 99 x 99, 1E-300 beside 1E300, result step", 26.25},
-    {"sum (window), 99 x 99, 1E-300 beside 1E300, result step", 25.42},
-    {"product (window), 99 x 99, 1E-300 beside 1E300, result step", 21.70},
-    {"difference (window), 99 x 99, 1E-300 beside 1E300, result step", 24.86},
-    {"swap (rows 1 and 99), 99 x 99, 1E-300 beside 1E300, result step", 24.83},
+struct StepTimes {
+    std::vector<double> create, result, handler;
+    int unpainted = 0;  // result steps after which nothing was painted
+    int busy = 0;       // result steps that showed the busy cursor
 };
 
-void calculatorSteps(Elements elements, const char *goal)
+// The screens' steps, each screen's runs taken in turn with the others'.
+std::vector<StepTimes> calculatorSteps(Elements elements, int runs)
 {
     windowSet = new WindowSet;
     windowSet->showMainWindow();
     mainWindow()->ensureScreens();
-    QRandomGenerator rng(99);
+    std::mt19937_64 rng(99);
     QString longNumber = QStringLiteral("1,");
     for (int d = 1; d < 10000; ++d)
-        longNumber += QChar(u'0' + int(rng.bounded(10)));
-    const bool typical = elements == Elements::Typical;
-    for (const ScreenBench &s : screenBenches()) {
-        if (!typical && s.screen == Screen::Determinant)
-            continue;  // whole numbers only
-        const int kRuns = typical ? 5 : 3;
-        std::vector<double> create, result;
-        for (int run = 0; run < kRuns; ++run) {
+        longNumber += QChar(u'0' + int(rng() % 10));
+    const std::vector<ScreenBench> screens = screenBenches();
+    std::vector<StepTimes> times(screens.size());
+    for (int run = 0; run < runs; ++run)
+        for (std::size_t k = 0; k < screens.size(); ++k) {
+            const ScreenBench &s = screens[k];
+            const bool hostile = elements == Elements::LongRow || elements == Elements::Magnitudes;
+            if (hostile && s.screen == Screen::Determinant)
+                continue;  // whole numbers only
             mainWindow()->showScreen(s.screen);
             mainWindow()->resetScreens();
             for (const auto &[field, text] : s.fields)
                 mainWindow()->edit(field)->setText(QString::fromLatin1(text));
-            create.push_back(timedClick(s.create, nullptr));
+            times[k].create.push_back(timedClick(s.create).ms);
             StringGrid *last = nullptr;
             for (const char *name : s.grids) {
                 StringGrid *g = mainWindow()->grid(name);
                 for (int i = 0; i < g->bodyRows(); ++i)
                     for (int j = 0; j < g->bodyCols(); ++j)
-                        g->setText({i, j}, s.screen == Screen::Determinant
-                                               ? QString::number(int(rng.generate()))
-                                               : cellText(elements, i + 1, j + 1, rng, longNumber));
+                        g->setText({i, j}, cellText(elements, s.screen, i, j, rng, longNumber));
                 last = g;
             }
             for (const auto &[field, text] : s.numbers)
                 mainWindow()->edit(field)->setText(QString::fromLatin1(text));
-            result.push_back(timedClick(s.result, s.window, s.numbers.empty() ? last : nullptr));
-            QApplication::processEvents();
+            const Click c = timedClick(s.result, s.numbers.empty() ? last : nullptr);
+            times[k].result.push_back(c.ms);
+            times[k].handler.push_back(c.handlerMs);
+            times[k].unpainted += c.paints == 0;
+            times[k].busy += c.busy;
             if (s.window)
-                s.window->hide();
+                (windowSet->*s.window)()->hide();
+            QApplication::processEvents();
         }
-        if (typical)
-            rows.push_back({std::string(s.name) + ", 99 x 99, create step",
-                            fmt("%.2f ms", median(create)), "", "", "< 100 ms"});
-        const std::string what =
-            std::string(s.name) + ", 99 x 99, " + elementsName(elements) + ", result step";
-        const double ms = median(result);
-        const auto before = kDoubleMs.find(what);
-        rows.push_back(
-            {what, fmt("%.2f ms", ms),
-             before == kDoubleMs.end() ? "" : fmt("double build %.2f ms", before->second),
-             before == kDoubleMs.end() ? "" : fmt("%.2f", ms / before->second),
-             typical ? std::string(goal) + ", <= 1.5" : goal});
-    }
     delete std::exchange(windowSet, nullptr);
+    return times;
+}
+
+std::string stepName(const ScreenBench &s, Elements e)
+{
+    return std::string(s.name) + ", 99 x 99, " + elementsName(e) + ", result step";
+}
+
+// Child mode: the two-decimal result steps alone, their times written for
+// the parent, which runs this pinned to two cores.
+int pinnedChild(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const std::vector<ScreenBench> screens = screenBenches();
+    const std::vector<StepTimes> times = calculatorSteps(Elements::TwoDecimals, 9);
+    for (std::size_t k = 0; k < screens.size(); ++k) {
+        const Spread r = spread(times[k].result);
+        std::printf("%s\t%.4f\t%.4f\n", stepName(screens[k], Elements::TwoDecimals).c_str(), r.min,
+                    r.median);
+    }
+    return 0;
+}
+
+// The pinned child's rows, by name; empty when taskset is not there.
+std::map<std::string, Spread> pinnedSteps()
+{
+    std::map<std::string, Spread> out;
+    const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
+    if (taskset.isEmpty())
+        return out;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(taskset, {QStringLiteral("-c"), QStringLiteral("0,1"),
+                      QCoreApplication::applicationFilePath(), QStringLiteral("--pinned-steps")});
+    if (!p.waitForFinished(600000))
+        return out;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3)
+            out[f[0].toStdString()] = {f[1].toDouble(), f[2].toDouble()};
+    }
+    return out;
+}
+
+void stepRows(bool quick)
+{
+    const std::vector<ScreenBench> screens = screenBenches();
+    const std::map<std::string, Spread> pinned = quick ? std::map<std::string, Spread>{}
+                                                       : pinnedSteps();
+    for (const Elements e :
+         {Elements::TwoDecimals, Elements::Long, Elements::LongRow, Elements::Magnitudes}) {
+        const bool hostile = e == Elements::LongRow || e == Elements::Magnitudes;
+        const std::vector<StepTimes> times = calculatorSteps(e, hostile ? 3 : 9);
+        for (std::size_t k = 0; k < screens.size(); ++k) {
+            const StepTimes &t = times[k];
+            if (t.result.empty())
+                continue;
+            const std::string what = stepName(screens[k], e);
+            if (e == Elements::TwoDecimals) {
+                const Spread c = spread(t.create);
+                rows.push_back({std::string(screens[k].name) + ", 99 x 99, create step",
+                                ms(c.min), ms(c.median), "", "", "", "< 100 ms"});
+            }
+            const Spread r = spread(t.result);
+            const Spread h = spread(t.handler);
+            std::string note = "handler alone " + ms(h.min) + " / " + ms(h.median);
+            if (t.unpainted)
+                note += fmt(", %.0f runs painted nothing", t.unpainted);
+            if (hostile)
+                note += t.busy == int(t.result.size()) ? ", busy cursor" : ", NO busy cursor";
+            rows.push_back({what, ms(r.min), ms(r.median), hostile ? "" : frameColumn(r.median),
+                            note, "", hostile ? "< 1 s, busy cursor" : "<= 16.7 ms"});
+            if (const auto p = pinned.find(what); p != pinned.end())
+                rows.push_back({what + ", 2 cores", ms(p->second.min), ms(p->second.median),
+                                frameColumn(p->second.median), "taskset -c 0,1", "",
+                                "<= 16.7 ms"});
+        }
+    }
+}
+
+void productRows()
+{
+    const bench::ProductTimes p = bench::productAgainstMachine(41);
+    rows.push_back({"product's arithmetic alone, 99 x 99, two decimals", ms(p.exact.min),
+                    ms(p.exact.median), p.same ? "" : "DIFFERENT RESULT",
+                    "int64 " + ms(p.integer.min) + " / " + ms(p.integer.median),
+                    fmt("%.2f", p.exact.median / p.integer.median), "<= 2 x int64"});
+    rows.push_back({"  the same elements as doubles", ms(p.dbl.min), ms(p.dbl.median), "", "",
+                    "", ""});
 }
 
 // The determinant screen's result step from the click on "Результат" to the
-// text in Edit18 (the cells read, the exact value computed and written), set
-// against FLINT alone on the same matrix (its matrix built, fmpz_mat_det, the
-// digits written) and against the 32-bit
-// cofactor expansion.
-double screenDeterminant(int order, const IntMatrix &a, double *flintMs, double *handlerMs)
+// painted text in Edit18 (the cells read, the exact value computed and
+// written), interleaved with FLINT alone on the same texts (its matrix built
+// from them, fmpz_mat_det, the digits written).
+struct DeterminantRun {
+    double screenMs;
+    double handlerMs;
+    double flintMs;
+    bool same;
+};
+
+DeterminantRun screenDeterminant(int order, std::mt19937_64 &rng)
 {
     mainWindow()->showScreen(Screen::Determinant);
     mainWindow()->resetScreens();
     mainWindow()->edit("Edit17")->setText(QString::number(order));
     mainWindow()->button("BitBtn63")->click();
     StringGrid *g = mainWindow()->grid("StringGrid12");
+    TextMatrix texts(order, order);
+    for (QString &t : texts.texts)
+        t = QString::number(std::int32_t(std::uint32_t(rng())));
     for (int i = 0; i < order; ++i)
         for (int j = 0; j < order; ++j)
-            g->setText({i, j}, QString::number(a[size_t(i)][size_t(j)]));
-    // As a user: the focus in the grid just typed into, a mouse press and
-    // release on "Результат", the main window repainted.
-    const double screenMs = timedClick("BitBtn64", nullptr, g, handlerMs);
+            g->setText({i, j}, texts[{i, j}]);
+    const Click c = timedClick("BitBtn64", g);
     const QString shown = mainWindow()->edit("Edit18")->text();
 
-    // FLINT alone: its matrix built from the numbers, the determinant, its digits.
     QElapsedTimer t;
     t.start();
     fmpz_mat_t m;
     fmpz_mat_init(m, order, order);
     for (int i = 0; i < order; ++i)
         for (int j = 0; j < order; ++j)
-            fmpz_set_si(fmpz_mat_entry(m, i, j), a[size_t(i)][size_t(j)]);
+            fmpz_set_str(fmpz_mat_entry(m, i, j), texts[{i, j}].toLatin1().constData(), 10);
     fmpz_t det;
     fmpz_init(det);
     fmpz_mat_det(det, m);
     char *digits = fmpz_get_str(nullptr, 10, det);
-    *flintMs = t.nsecsElapsed() / 1e6;
-    if (shown != QString::fromLatin1(digits))
-        std::printf("determinant: the screen shows another value than FLINT computes\n");
+    const double flintMs = t.nsecsElapsed() / 1e6;
+    const bool same = shown == QString::fromLatin1(digits);
     flint_free(digits);
     fmpz_clear(det);
     fmpz_mat_clear(m);
-    return screenMs;
+    return {c.ms, c.handlerMs, flintMs, same};
 }
 
 IntMatrix randomMatrix(int order, QRandomGenerator &rng)
@@ -440,22 +562,22 @@ void determinant()
     windowSet = new WindowSet;
     windowSet->showMainWindow();
     mainWindow()->ensureScreens();
-    QRandomGenerator rng(2024);
-    constexpr int kRuns = 7;
-    std::vector<double> screen99, flint99, screen11, flint11, handler99;
-    size_t digits = 0;
+    std::mt19937_64 rng(2024);
+    constexpr int kRuns = 9;
+    std::vector<double> screen99, flint99, handler99, screen11;
+    bool same = true;
+    std::size_t digits = 0;
     for (int run = 0; run < kRuns; ++run) {
-        const IntMatrix a = randomMatrix(99, rng);
-        double f = 0, h = 0;
-        screen99.push_back(screenDeterminant(99, a, &f, &h));
-        flint99.push_back(f);
-        handler99.push_back(h);
-        digits = size_t(mainWindow()->edit("Edit18")->text().size());
-        const IntMatrix b = randomMatrix(11, rng);
-        screen11.push_back(screenDeterminant(11, b, &f, &h));
-        flint11.push_back(f);
+        const DeterminantRun r = screenDeterminant(99, rng);
+        screen99.push_back(r.screenMs);
+        handler99.push_back(r.handlerMs);
+        flint99.push_back(r.flintMs);
+        same = same && r.same;
+        digits = std::size_t(mainWindow()->edit("Edit18")->text().size());
+        screen11.push_back(screenDeterminant(11, rng).screenMs);
     }
-    const IntMatrix c = randomMatrix(11, rng);
+    QRandomGenerator qrng(2024);
+    const IntMatrix c = randomMatrix(11, qrng);
     QElapsedTimer t;
     std::vector<double> exact11;
     for (int run = 0; run < kRuns; ++run) {
@@ -468,19 +590,22 @@ void determinant()
     volatile int sink = det32::Determinant(c, 11);
     (void)sink;
     const double expansion11 = t.nsecsElapsed() / 1e6;
-    const double s99 = median(screen99), f99 = median(flint99), s11 = median(screen11);
-    rows.push_back({"determinant 99, mouse click to text in Edit18", fmt("%.2f ms", s99),
-                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", s99 / f99), "<= 1.3"});
-    const double h99 = median(handler99);
-    rows.push_back({"determinant 99, the release's handler alone", fmt("%.2f ms", h99),
-                    fmt("FLINT alone %.2f ms", f99), fmt("%.2f", h99 / f99), "<= 1.3"});
-    rows.push_back({"determinant 11, mouse click to text in Edit18", fmt("%.3f ms", s11),
-                    fmt("cofactor expansion %.1f ms", expansion11),
-                    fmt("1/%.0f", expansion11 / s11), ">= 10000x faster"});
-    rows.push_back({"determinant 11, exact value alone", fmt("%.4f ms", median(exact11)),
-                    fmt("cofactor expansion %.1f ms", expansion11),
-                    fmt("1/%.0f", expansion11 / median(exact11)), ">= 10000x faster"});
-    rows.push_back({"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", ""});
+    const Spread s99 = spread(screen99), f99 = spread(flint99), h99 = spread(handler99);
+    const std::string flint = "FLINT alone " + ms(f99.min) + " / " + ms(f99.median);
+    rows.push_back({"determinant 99 (32-bit elements), click to painted Edit18", ms(s99.min),
+                    ms(s99.median), same ? frameColumn(s99.median) : "DIFFERENT VALUE", flint,
+                    fmt("%.2f", s99.median / f99.median), "<= 1.3 x FLINT"});
+    rows.push_back({"  the release's handler alone", ms(h99.min), ms(h99.median), "", flint,
+                    fmt("%.2f", h99.median / f99.median), ""});
+    const Spread s11 = spread(screen11), e11 = spread(exact11);
+    rows.push_back({"determinant 11, click to painted Edit18", ms(s11.min), ms(s11.median), "",
+                    "cofactor expansion " + ms(expansion11),
+                    fmt("1/%.0f", expansion11 / s11.median), ">= 10000x faster"});
+    rows.push_back({"determinant 11, exact value alone", ms(e11.min), ms(e11.median), "",
+                    "cofactor expansion " + ms(expansion11),
+                    fmt("1/%.0f", expansion11 / e11.median), ">= 10000x faster"});
+    rows.push_back({"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", "", "",
+                    ""});
     delete std::exchange(windowSet, nullptr);
 }
 
@@ -497,7 +622,7 @@ void explanations()
         }
     for (auto form : {explain::Form::Short, explain::Form::Long}) {
         constexpr int kCells = 500;
-        std::vector<double> ms;
+        std::vector<double> perCell;
         for (int run = 0; run < 5; ++run) {
             QElapsedTimer t;
             t.start();
@@ -506,12 +631,13 @@ void explanations()
                     explain::product(a, b, c % n, (c * 7) % n, form).plain.size();
                 (void)length;
             }
-            ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
+            perCell.push_back(t.nsecsElapsed() / 1e6 / kCells);
         }
+        const Spread s = spread(perCell);
         rows.push_back({form == explain::Form::Short
                             ? "explanation of a 99-term product cell, short"
                             : "explanation of a 99-term product cell, long",
-                        fmt("%.3f ms", median(ms)), "", "", "< 1 ms"});
+                        ms(s.min), ms(s.median), "", "", "", "< 1 ms"});
     }
     {
         // The same cells asked through a grid, as a screen reader reads a
@@ -527,7 +653,7 @@ void explanations()
             },
             nullptr);
         constexpr int kCells = 500;
-        std::vector<double> ms;
+        std::vector<double> perCell;
         for (int run = 0; run < 5; ++run) {
             QElapsedTimer t;
             t.start();
@@ -536,9 +662,10 @@ void explanations()
                 volatile qsizetype length = i.data(Qt::AccessibleDescriptionRole).toString().size();
                 (void)length;
             }
-            ms.push_back(t.nsecsElapsed() / 1e6 / kCells);
+            perCell.push_back(t.nsecsElapsed() / 1e6 / kCells);
         }
-        rows.push_back({"a grid cell's description, 99-term product", fmt("%.3f ms", median(ms)),
+        const Spread s = spread(perCell);
+        rows.push_back({"a grid cell's description, 99-term product", ms(s.min), ms(s.median), "",
                         "", "", "< 1 ms"});
     }
     const IntMatrix d = randomMatrix(99, rng);
@@ -551,12 +678,12 @@ void explanations()
         t.start();
         volatile qsizetype chars = explain::determinant(d, 99, form).plain.size();
         (void)chars;
-        const double ms = t.nsecsElapsed() / 1e6;
+        const double took = t.nsecsElapsed() / 1e6;
         rows.push_back({form == explain::Form::Short
                             ? "explanation of a determinant 99, short"
                             : "explanation of a determinant 99, every minor",
-                        fmt("%.1f ms", ms), fmt("the determinant alone %.1f ms", whole),
-                        fmt("%.1f", ms / whole), ""});
+                        "", ms(took), "", "the determinant alone " + ms(whole),
+                        fmt("%.1f", took / whole), ""});
     }
 }
 
@@ -582,7 +709,7 @@ void variantsSheet()
     int setNumber = 1000;
     for (int count : {1, 5}) {
         perKind(count);
-        std::vector<double> ms;
+        std::vector<double> times;
         for (int run = 0; run < 7; ++run) {
             // A change after a pause, as a teacher's: changes in quick
             // succession are gathered and shown once they pause.
@@ -595,16 +722,16 @@ void variantsSheet()
             while (window->sheetPending())
                 QApplication::processEvents();
             window->repaint();
-            ms.push_back(t.nsecsElapsed() / 1e6);
+            times.push_back(t.nsecsElapsed() / 1e6);
         }
         rows.push_back({count == 1 ? "variants: 40 of every kind into the preview"
                                    : "variants: 40 of every kind x5 into the preview",
-                        fmt("%.0f ms", median(ms)), "", "", count == 1 ? "< 300 ms" : ""});
+                        ms(spread(times).min), ms(spread(times).median), "", "", "", count == 1 ? "< 300 ms" : ""});
     }
     for (int count : {1, 5}) {
         perKind(count);
         QTemporaryDir dir;
-        std::vector<double> ms;
+        std::vector<double> times;
         for (int run = 0; run < 3; ++run) {
             QElapsedTimer t;
             t.start();
@@ -613,11 +740,11 @@ void variantsSheet()
             const QString path = dir.filePath(QStringLiteral("variants-%1.pdf").arg(run));
             if (!printout::writePdf(document, path))
                 std::printf("the PDF could not be written to %s\n", qPrintable(path));
-            ms.push_back(t.nsecsElapsed() / 1e6);
+            times.push_back(t.nsecsElapsed() / 1e6);
         }
         rows.push_back(
             {count == 1 ? "variants: PDF of 40, every kind" : "variants: PDF of 40, every kind x5",
-             fmt("%.0f ms", median(ms)), "", "", count == 1 ? "< 2 s" : ""});
+             ms(spread(times).min), ms(spread(times).median), "", "", "", count == 1 ? "< 2 s" : ""});
     }
     delete std::exchange(windowSet, nullptr);
 }
@@ -626,10 +753,13 @@ void variantsSheet()
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "--bare")
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--bare")
         return child(argc, argv, true);
-    if (argc > 1 && QByteArray(argv[1]) == "--program")
+    if (mode == "--program")
         return child(argc, argv, false);
+    if (mode == "--pinned-steps")
+        return pinnedChild(argc, argv);
     QApplication application(argc, argv);
     // `--variants`: the class's variants alone.
     if (argc > 1 && QByteArray(argv[1]) == "--variants") {
@@ -638,18 +768,17 @@ int main(int argc, char **argv)
         return 0;
     }
     // `--steps`: the calculator steps and the determinant only, for a quick look.
-    const bool stepsOnly = argc > 1 && QByteArray(argv[1]) == "--steps";
+    const bool stepsOnly = mode == "--steps";
     if (!stepsOnly)
         startupAndMemory();
-    calculatorSteps(Elements::Typical, "< 16.7 ms");
-    calculatorSteps(Elements::LongRow, "< 1 s");
-    calculatorSteps(Elements::Magnitudes, "< 1 s");
+    stepRows(stepsOnly);
+    productRows();
     determinant();
     if (!stepsOnly)
         explanations();
     if (!stepsOnly)
         variantsSheet();
-    std::printf("Release build, offscreen; medians of repeated runs.\n");
+    std::printf("Release build, offscreen; minimum and median of repeated, interleaved runs.\n");
     printTable();
     return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact decimal numbers on 99 x 99 matrices: product, sum, difference and
 // multiple, reading the cells' texts and writing them for display, for typical
-// elements and for hostile ones. Medians of repeated runs; release build.
+// elements and for hostile ones; the product of two-decimal elements beside a
+// double and a 64-bit integer product. Medians of repeated runs; release build.
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/productbench.h"
 #include "core/decimal.h"
 
 using num::Decimal;
@@ -103,6 +105,25 @@ DecimalMatrix elementwiseProduct(const DecimalMatrix &a, const DecimalMatrix &b)
     return c;
 }
 
+std::string fmt(const char *format, double value);
+
+// The product's arithmetic alone (elements already read, nothing displayed)
+// beside a double and a 64-bit integer product of the same elements.
+void productAgainstMachine()
+{
+    const bench::ProductTimes p = bench::productAgainstMachine(41);
+    const auto line = [](const char *what, bench::Spread v, const std::string &note) {
+        std::printf("| %-58s | %7.3f ms min, %7.3f ms median | %s\n", what, v.min, v.median,
+                    note.c_str());
+    };
+    line("two decimals: product's arithmetic alone, exact", p.exact,
+         p.same ? "41 runs, interleaved" : "(DIFFERENT RESULT)");
+    line("two decimals: the same elements, double product", p.dbl, "");
+    line("two decimals: the same elements x 100, int64 product", p.integer,
+         fmt("exact / int64: %.2f (min), ", p.exact.min / p.integer.min) +
+             fmt("%.2f (median); goal <= 2", p.exact.median / p.integer.median));
+}
+
 void row(const char *what, double ms, const std::string &note = {})
 {
     std::printf("| %-58s | %10.2f ms | %s\n", what, ms, note.c_str());
@@ -146,6 +167,8 @@ int main()
     row("two decimals: read 9801 texts", timeMs(7, [&] { a = fromTexts(two); }));
     row("two decimals: product", timeMs(7, [&] { c = a * a; }));
     row("two decimals: display 9801 product cells", timeMs(7, [&] { sink = displayAll(c); }));
+
+    productAgainstMachine();
 
     // A 10 000-digit number in every cell of row 1 of the left matrix.
     {

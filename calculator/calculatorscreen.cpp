@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/calculatorscreen.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,39 @@
 #include "widgets/stringgrid.h"
 
 namespace calc {
+
+CalculatorScreen::~CalculatorScreen()
+{
+    for (const QMetaObject::Connection &c : typing_)
+        QObject::disconnect(c);
+}
+
+namespace {
+
+template <class Value>
+QMetaObject::Connection parseChangedTexts(StringGrid *grid, ParseCache<Value> &cache)
+{
+    return QObject::connect(
+        grid->model(), &QAbstractItemModel::dataChanged, grid,
+        [grid, &cache](const QModelIndex &from, const QModelIndex &to) {
+            const auto cols = std::size_t(grid->bodyCols());
+            for (int r = from.row(); r <= to.row(); ++r)
+                for (int c = from.column(); c <= to.column(); ++c)
+                    cache.prepare(std::size_t(r) * cols + std::size_t(c), grid->text({r, c}));
+        });
+}
+
+}  // namespace
+
+void CalculatorScreen::parseAsTyped(StringGrid *grid, ParseCache<num::Decimal> &cache)
+{
+    typing_.push_back(parseChangedTexts(grid, cache));
+}
+
+void CalculatorScreen::parseAsTyped(StringGrid *grid, ParseCache<int> &cache)
+{
+    typing_.push_back(parseChangedTexts(grid, cache));
+}
 
 std::pair<int, int> CalculatorScreen::clearedExtent(const StringGrid *) const
 {
@@ -136,8 +170,8 @@ std::pair<int, int> sameShape(const Workspace &ws) { return {ws.rows, ws.cols}; 
 
 void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &s)
 {
-    if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols) ||
-        !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols))
+    if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols, *s.parsedA) ||
+        !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols, *s.parsedB))
         return;
     s.compute->setEnabled(false);
     const BusyCursor busy{&ws.a, &ws.b};
@@ -185,6 +219,8 @@ void TwoMatrixScreen::compute()
     steps::runWindowStep(window(), ws_, windows().solution,
                          {.gridA = ui_.a,
                           .gridB = ui_.b,
+                          .parsedA = &parsedA_,
+                          .parsedB = &parsedB_,
                           .compute = ui_.compute,
                           .bRows = bRows,
                           .bCols = bCols,

@@ -3,6 +3,7 @@
 // What the eight calculator screens share: the context their steps work in,
 // the base class each screen's file derives from, and the pieces of the
 // create and result steps that several screens run alike.
+#include <QMetaObject>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/explain.h"
+#include "core/numconv.h"
 #include "calculator/gridio.h"
 #include "core/workspace.h"
 #include "widgets/layout.h"
@@ -49,7 +51,7 @@ struct StepContext {
 class CalculatorScreen {
 public:
     explicit CalculatorScreen(StepContext &context) : context_(context), ws_(context.ws) {}
-    virtual ~CalculatorScreen() = default;
+    virtual ~CalculatorScreen();
     CalculatorScreen(const CalculatorScreen &) = delete;
     CalculatorScreen &operator=(const CalculatorScreen &) = delete;
 
@@ -91,9 +93,19 @@ protected:
 
     StepContext &context_;
     Workspace &ws_;
+    // The values of the screen's input grids (steps::readGrid): of its first
+    // (or only) grid, its second, and the determinant's.
+    ParseCache<num::Decimal> parsedA_{num::Decimal::parse};
+    ParseCache<num::Decimal> parsedB_{num::Decimal::parse};
+    ParseCache<int> parsedInts_{num::parseInt};
+    // Parses what is typed into `grid` into `cache` as it changes, so that the
+    // result step finds the texts read (ParseCache::prepare).
+    void parseAsTyped(StringGrid *grid, ParseCache<num::Decimal> &cache);
+    void parseAsTyped(StringGrid *grid, ParseCache<int> &cache);
 
 private:
     std::vector<std::pair<layout::Plan, QWidget *>> controls_;
+    std::vector<QMetaObject::Connection> typing_;
 };
 
 // The controls of the sum, product and difference screens: two input grids,
@@ -133,7 +145,12 @@ public:
     {
     }
 
-    void build(QWidget *panel) override { buildControls(panel, kind_.layout, *this, ui_); }
+    void build(QWidget *panel) override
+    {
+        buildControls(panel, kind_.layout, *this, ui_);
+        parseAsTyped(ui_.a, parsedA_);
+        parseAsTyped(ui_.b, parsedB_);
+    }
     std::span<const char *const> tabOrder() const override { return kind_.tabOrder; }
 
     // The step buttons' handlers.
@@ -202,6 +219,8 @@ std::pair<int, int> sameShape(const Workspace &ws);
 struct WindowStep {
     StringGrid *gridA;
     StringGrid *gridB;
+    ParseCache<num::Decimal> *parsedA;  // of gridA and gridB (readGrid)
+    ParseCache<num::Decimal> *parsedB;
     QPushButton *compute;
     int bRows, bCols;  // A is the workspace's rows x cols
     ResultWindow *window;

@@ -69,7 +69,11 @@ const DeterminantScreen::Row DeterminantScreen::kLayout[] = {
 };
 // clang-format on
 
-void DeterminantScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void DeterminantScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedInts_);
+}
 
 void DeterminantScreen::create()
 {
@@ -95,7 +99,7 @@ void DeterminantScreen::compute()
 {
     // Cells are whole numbers in the 32-bit range; the determinant itself is
     // exact at every order, however many digits it has.
-    if (!steps::readGrid(window(), ui_.input, ws_.d, ws_.cols, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.d, ws_.cols, ws_.cols, parsedInts_))
         return;
     ui_.resultCaption->show();
     ui_.detCaption->show();
@@ -110,9 +114,12 @@ void DeterminantScreen::compute()
             return explain::determinant(d, order, f, value);
         },
         windows().solution);
-    ui_.compute->setEnabled(false);
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);
+    // Disabled once the focus has left it: a focused button that is disabled
+    // hands the focus to the next control, the 99 x 99 grid, which repaints
+    // every cell it shows only to hand the focus on to the result.
+    ui_.compute->setEnabled(false);
 }
 
 }  // namespace

@@ -21,38 +21,40 @@ void numberGrid(StringGrid *grid, int rows, int cols)
 
 namespace {
 
-template <class Store, class Convert>
-bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store, Convert convert)
+template <class Value, class Store>
+bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store,
+             ParseCache<Value> &parsed)
 {
-    grid->commitOpenEditor();
+    const TextMatrix texts = grid->readMatrix();  // with the open editor's text
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j) {
-            const QString text = grid->text({i, j});
-            if (text.isEmpty()) {
+            if (i >= texts.rows || j >= texts.cols || texts[{i, j}].isEmpty()) {
                 ui::showErrorBox(window, kEmptyField);
                 grid->setFocus();
                 return false;
             }
-            store(i, j, convert(text));
+            const std::size_t slot = std::size_t(i) * std::size_t(texts.cols) + std::size_t(j);
+            store(i, j, parsed.value(slot, texts[{i, j}]));
         }
     return true;
 }
 
 }  // namespace
 
-bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols)
+bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols,
+              ParseCache<num::Decimal> &parsed)
 {
     return readAny(
         window, grid, rows, cols,
-        [&mat](int i, int j, num::Decimal &&value) { mat(i, j) = std::move(value); },
-        num::Decimal::parse);
+        [&mat](int i, int j, const num::Decimal &value) { mat(i, j) = value; }, parsed);
 }
 
-bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols)
+bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols,
+              ParseCache<int> &parsed)
 {
     return readAny(
         window, grid, rows, cols,
-        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::parseInt);
+        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, parsed);
 }
 
 void writeGrid(StringGrid *grid, const Matrix &mat)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/intmatrix.h"
+#include "core/parsecache.h"
 #include "core/workspace.h"
 
 class QWidget;
@@ -21,9 +22,13 @@ void numberGrid(StringGrid *grid, int rows, int cols);
 // Reads rows x cols body cells of `grid` into `mat`, row by row, each as the
 // exact value of its text (num::Decimal::parse). An empty cell is reported
 // with the focus in the grid; false then, with the cells before it stored.
-bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols);
+// Texts whose values `parsed` holds (parsed as they were typed, or at an
+// earlier reading) are not parsed again.
+bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols,
+              ParseCache<num::Decimal> &parsed);
 // The same with whole numbers.
-bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols);
+bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols,
+              ParseCache<int> &parsed);
 
 // Writes `mat` into the body of the result grid `grid` in the result format
 // (num::Decimal::toDisplay, the one rounding), each column as wide as its

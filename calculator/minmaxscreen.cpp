@@ -77,7 +77,11 @@ const char *const MinMaxScreen::kTabOrder[] = {"StringGrid3", "Edit4",    "Edit5
 
 std::span<const char *const> MinMaxScreen::tabOrder() const { return kTabOrder; }
 
-void MinMaxScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void MinMaxScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void MinMaxScreen::create()
 {
@@ -92,7 +96,7 @@ void MinMaxScreen::create()
 
 void MinMaxScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     for (QLabel *caption : {ui_.resultCaption, ui_.minCaption, ui_.maxCaption})
         caption->show();

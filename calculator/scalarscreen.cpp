@@ -73,7 +73,11 @@ const char *const ScalarScreen::kTabOrder[] = {"BitBtn22",    "Edit1",       "Ed
 
 std::span<const char *const> ScalarScreen::tabOrder() const { return kTabOrder; }
 
-void ScalarScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void ScalarScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void ScalarScreen::create()
 {
@@ -89,7 +93,7 @@ void ScalarScreen::create()
 
 void ScalarScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     ui_.resultCaption->show();
     ui_.result->show();

@@ -80,6 +80,7 @@ const SwapScreen::Row SwapScreen::kLayout[] = {
 void SwapScreen::build(QWidget *panel)
 {
     buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
     ui_.swapRows->setChecked(true);
 }
 
@@ -98,7 +99,7 @@ void SwapScreen::create()
 
 void SwapScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     if (steps::reportEmpty(window(), {ui_.first, ui_.second}))
         return;

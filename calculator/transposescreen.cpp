@@ -75,7 +75,11 @@ const char *const TransposeScreen::kTabOrder[] = {"StringGrid4", "Edit8",    "Ed
 
 std::span<const char *const> TransposeScreen::tabOrder() const { return kTabOrder; }
 
-void TransposeScreen::build(QWidget *panel) { buildControls(panel, kLayout, *this, ui_); }
+void TransposeScreen::build(QWidget *panel)
+{
+    buildControls(panel, kLayout, *this, ui_);
+    parseAsTyped(ui_.input, parsedA_);
+}
 
 void TransposeScreen::create()
 {
@@ -90,7 +94,7 @@ void TransposeScreen::create()
 
 void TransposeScreen::compute()
 {
-    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols))
+    if (!steps::readGrid(window(), ui_.input, ws_.a, ws_.rows, ws_.cols, parsedA_))
         return;
     ui_.result->show();
     steps::numberGrid(ui_.result, ws_.cols, ws_.rows);

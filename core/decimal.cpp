@@ -2,6 +2,7 @@
 #include "core/decimal.h"
 
 #include <flint/flint.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -662,6 +664,17 @@ int ordinaryFirst(const std::vector<bool> &big, std::vector<int> &order)
     return ordinary;
 }
 
+// The cores this process may run on: those it is pinned to (taskset), else
+// all the machine has.
+int usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : int(cores);
+}
+
 // FLINT's matrix product runs on this many threads for the length of a
 // scope (measured on 99 x 99 at 230 bits: 23.7 ms on one, 9.1 ms on four),
 // then its setting is put back. Only the calculator's own thread calls FLINT.
@@ -669,8 +682,7 @@ class FlintThreads {
 public:
     explicit FlintThreads(int wanted) : before_(flint_get_num_threads())
     {
-        const unsigned cores = std::thread::hardware_concurrency();
-        flint_set_num_threads(std::max(1, std::min(wanted, cores == 0 ? 1 : int(cores))));
+        flint_set_num_threads(std::max(1, std::min(wanted, usableCores())));
     }
     ~FlintThreads() { flint_set_num_threads(before_); }
     FlintThreads(const FlintThreads &) = delete;
@@ -697,6 +709,216 @@ void multiplyWindow(fmpz_mat_t c, const fmpz_mat_t a, const fmpz_mat_t b, slong 
     fmpz_mat_window_clear(aw);
 }
 
+// --- The product in machine numbers ------------------------------------------
+//
+// Most products in the calculator are of short numbers (two decimals): with
+// each row of a and each column of b brought to one power of ten, the integers
+// and every sum of their products fit a machine word, where the product takes
+// a fraction of FLINT's time. The bound on every inner sum is
+//   |c[i][j]| <= sum over k of max_i |a[i][k]| * max_j |b[k][j]|,
+// the same bound holding for each partial sum, so no step can overflow.
+
+// m's elements as 64-bit integers in out (row-major like m), each line (a
+// row when byRows, else a column) brought to its smallest exponent, given in
+// exps; the largest magnitude across the lines at each position (in each
+// column when byRows, else in each row) in maxima. False when a scaled
+// integer does not fit (a long mantissa, exponents far apart).
+bool scaleLines(const DecimalMatrix &m, bool byRows, std::vector<std::int64_t> &out,
+                std::vector<std::int64_t> &exps, std::vector<std::uint64_t> &maxima)
+{
+    std::fill(exps.begin(), exps.end(), std::numeric_limits<std::int64_t>::max());
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c) {
+            const Decimal &d = m(r, c);
+            if (d.isZero())
+                continue;
+            if (COEFF_IS_MPZ(*A::m(d)) && !fmpz_fits_si(A::m(d)))
+                return false;
+            std::int64_t &base = exps[std::size_t(byRows ? r : c)];
+            base = std::min(base, d.exponent());
+        }
+    std::size_t at = 0;
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c, ++at) {
+            const Decimal &d = m(r, c);
+            if (d.isZero())
+                continue;  // out holds 0 already
+            const __int128 shift = __int128(d.exponent()) - exps[std::size_t(byRows ? r : c)];
+            if (shift >= kPow10Count)
+                return false;
+            const fmpz *mantissa = A::m(d);
+            const std::int64_t v = COEFF_IS_MPZ(*mantissa) ? fmpz_get_si(mantissa) : *mantissa;
+            const std::uint64_t magnitude = v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
+            const unsigned __int128 scaled = (unsigned __int128)magnitude * kPow10[shift];
+            if (scaled > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+                return false;
+            const auto u = std::uint64_t(scaled);
+            out[at] = v < 0 ? -std::int64_t(u) : std::int64_t(u);
+            std::uint64_t &largest = maxima[std::size_t(byRows ? c : r)];
+            largest = std::max(largest, u);
+        }
+    return true;
+}
+
+// c = a * b on row-major integer matrices, Acc wide enough for every sum.
+template <class Acc>
+void multiplyIntegers(const std::vector<std::int64_t> &a, const std::vector<std::int64_t> &b,
+                      std::vector<Acc> &c, int rows, int inner, int cols)
+{
+    for (int i = 0; i < rows; ++i) {
+        Acc *row = c.data() + std::size_t(i) * std::size_t(cols);
+        for (int k = 0; k < inner; ++k) {
+            const Acc factor = a[std::size_t(i) * std::size_t(inner) + std::size_t(k)];
+            if (factor == 0)
+                continue;
+            const std::int64_t *line = b.data() + std::size_t(k) * std::size_t(cols);
+            for (int j = 0; j < cols; ++j)
+                row[j] += factor * Acc(line[j]);
+        }
+    }
+}
+
+// A double holds every integer up to 2^53 exactly, and the processor
+// multiplies doubles several at a time where it emulates 64-bit integer
+// vectors. So the inner indices are cut into runs whose share of the bound is
+// at most 2^53: within a run every product and partial sum is such an integer
+// and exact in doubles; the runs' sums are added in 64 bits.
+constexpr std::uint64_t kExactInDouble = std::uint64_t(1) << 53;
+
+struct Runs {
+    std::vector<int> indices;  // the inner indices that can contribute, run after run
+    std::vector<std::size_t> ends;
+};
+
+// The runs, or nothing when one index alone exceeds 2^53.
+std::optional<Runs> exactRuns(const std::vector<std::uint64_t> &alpha,
+                              const std::vector<std::uint64_t> &beta)
+{
+    Runs runs;
+    std::uint64_t share = 0;
+    for (std::size_t k = 0; k < alpha.size(); ++k) {
+        const unsigned __int128 term = (unsigned __int128)alpha[k] * beta[k];
+        if (term == 0)
+            continue;  // a zero column of a or row of b
+        if (term > kExactInDouble)
+            return std::nullopt;
+        if (share + std::uint64_t(term) > kExactInDouble) {
+            runs.ends.push_back(runs.indices.size());
+            share = 0;
+        }
+        share += std::uint64_t(term);
+        runs.indices.push_back(int(k));
+    }
+    runs.ends.push_back(runs.indices.size());
+    return runs;
+}
+
+void multiplyInRuns(const std::vector<std::int64_t> &a, const std::vector<std::int64_t> &b,
+                    const Runs &runs, std::vector<std::int64_t> &c, int rows, int inner, int cols)
+{
+    const std::vector<double> ad(a.begin(), a.end()), bd(b.begin(), b.end());
+    std::vector<double> sum(std::size_t(cols), 0.0);
+    for (int i = 0; i < rows; ++i) {
+        std::int64_t *row = c.data() + std::size_t(i) * std::size_t(cols);
+        const double *factors = ad.data() + std::size_t(i) * std::size_t(inner);
+        std::size_t first = 0;
+        for (const std::size_t end : runs.ends) {
+            std::fill(sum.begin(), sum.end(), 0.0);
+            for (std::size_t r = first; r < end; ++r) {
+                const int k = runs.indices[r];
+                const double factor = factors[k];
+                if (factor == 0)
+                    continue;
+                const double *line = bd.data() + std::size_t(k) * std::size_t(cols);
+                for (int j = 0; j < cols; ++j)
+                    sum[std::size_t(j)] += factor * line[j];
+            }
+            for (int j = 0; j < cols; ++j)
+                row[j] += std::int64_t(sum[std::size_t(j)]);
+            first = end;
+        }
+    }
+}
+
+// out = v * 10^exponent, normalised.
+void setScaled(Decimal &out, std::int64_t v, __int128 exponent)
+{
+    std::int64_t removed = 0;
+    while (v % 10 == 0) {
+        v /= 10;
+        ++removed;
+    }
+    fmpz_set_si(A::m(out), slong(v));
+    A::e(out) = checkedExponent(exponent + removed);
+}
+
+void setScaled(Decimal &out, __int128 v, __int128 exponent)
+{
+    std::int64_t removed = 0;
+    while (v % 10 == 0) {
+        v /= 10;
+        ++removed;
+    }
+    if (v >= std::numeric_limits<std::int64_t>::min() &&
+        v <= std::numeric_limits<std::int64_t>::max()) {
+        fmpz_set_si(A::m(out), slong(v));
+    } else {
+        const auto u = (unsigned __int128)v;
+        fmpz_set_signed_uiui(A::m(out), ulong(u >> 64), ulong(u));
+    }
+    A::e(out) = checkedExponent(exponent + removed);
+}
+
+// The integer sums put into c with the rows' and columns' powers of ten.
+template <class Acc>
+void attachPowers(const std::vector<Acc> &sums, const std::vector<std::int64_t> &rowExp,
+                  const std::vector<std::int64_t> &colExp, DecimalMatrix &c)
+{
+    const int cols = c.cols();
+    for (int i = 0; i < c.rows(); ++i)
+        for (int j = 0; j < cols; ++j) {
+            const Acc v = sums[std::size_t(i) * std::size_t(cols) + std::size_t(j)];
+            if (v != 0)  // also every sum of a zero row or column, whose exponent is none
+                setScaled(c(i, j), v, __int128(rowExp[std::size_t(i)]) + colExp[std::size_t(j)]);
+        }
+}
+
+// c = a * b in machine numbers when the bound on the inner sums allows it
+// (64-bit sums, or 128-bit ones); false, c untouched, otherwise.
+bool machineProduct(const DecimalMatrix &a, const DecimalMatrix &b, DecimalMatrix &c)
+{
+    const int rows = a.rows();
+    const int inner = a.cols();
+    const int cols = b.cols();
+    std::vector<std::int64_t> ai(std::size_t(rows) * std::size_t(inner), 0);
+    std::vector<std::int64_t> bi(std::size_t(inner) * std::size_t(cols), 0);
+    std::vector<std::int64_t> rowExp(std::size_t(rows), 0), colExp(std::size_t(cols), 0);
+    std::vector<std::uint64_t> alpha(std::size_t(inner), 0), beta(std::size_t(inner), 0);
+    if (!scaleLines(a, true, ai, rowExp, alpha) || !scaleLines(b, false, bi, colExp, beta))
+        return false;
+    unsigned __int128 bound = 0;
+    for (std::size_t k = 0; k < std::size_t(inner); ++k)
+        if (__builtin_add_overflow(bound, (unsigned __int128)alpha[k] * beta[k], &bound))
+            return false;
+    const std::size_t cells = std::size_t(rows) * std::size_t(cols);
+    if (bound <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+        std::vector<std::int64_t> sums(cells, 0);
+        if (const std::optional<Runs> runs = exactRuns(alpha, beta))
+            multiplyInRuns(ai, bi, *runs, sums, rows, inner, cols);
+        else
+            multiplyIntegers(ai, bi, sums, rows, inner, cols);
+        attachPowers(sums, rowExp, colExp, c);
+        return true;
+    }
+    if (bound <= ~(unsigned __int128)0 >> 1) {
+        std::vector<__int128> sums(cells, 0);
+        multiplyIntegers(ai, bi, sums, rows, inner, cols);
+        attachPowers(sums, rowExp, colExp, c);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
@@ -704,7 +926,7 @@ DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
     if (a.cols_ != b.rows_)
         throw RangeError();
     DecimalMatrix c(a.rows_, b.cols_);
-    if (c.cells_.empty() || a.cols_ == 0)
+    if (c.cells_.empty() || a.cols_ == 0 || machineProduct(a, b, c))
         return c;
     const int rows = a.rows_;
     const int inner = a.cols_;
@@ -757,10 +979,13 @@ DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b)
 
     // Integer sizes of the scaled lines, before the matrices are built.
     const auto bitsOf = [](const Decimal &d, std::int64_t base) {
-        return d.isZero() || base == kNone
-                   ? slong(0)
-                   : slong(fmpz_bits(A::m(d))) +
-                         slong(double(d.exponent() - base) * 3.3219280948873623) + 1;
+        if (d.isZero() || base == kNone)
+            return slong(0);
+        // Beyond kMaxAlignment digits the alignment throws when the integers
+        // are built; the estimate need only stay in range.
+        const double digits =
+            std::min(double(__int128(d.exponent()) - base), double(kMaxAlignment) + 1);
+        return slong(fmpz_bits(A::m(d))) + slong(digits * 3.3219280948873623) + 1;
     };
     std::vector<slong> rowBits(std::size_t(rows), 0), colBits(std::size_t(cols), 0);
     for (int i = 0; i < rows; ++i)

@@ -145,7 +145,9 @@ public:
     friend DecimalMatrix operator*(int factor, const DecimalMatrix &a) { return a * factor; }
     // The matrix product; a.cols() must equal b.rows(). Each row of a and each
     // column of b is brought to one power of ten, the integer matrices are
-    // multiplied by FLINT at once, and the powers are attached to the result.
+    // multiplied at once, and the powers are attached to the result: in 64-bit
+    // or 128-bit integers when every inner sum is bounded within them, by
+    // FLINT otherwise.
     friend DecimalMatrix operator*(const DecimalMatrix &a, const DecimalMatrix &b);
 
     // These move the elements, they compute nothing.

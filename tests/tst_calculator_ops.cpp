@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <climits>
 
 #include "calctest.h"
+#include "seenevents.h"
 #include "core/workspace.h"
 #include "knowndet.h"
 #include "uitest.h"
@@ -621,6 +623,32 @@ private slots:
         in->setText({0, 1}, "3");
         click("BitBtn64");
         QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("1"));
+    }
+
+    // The determinant's click repaints what it changed: of the input grid
+    // only its current cell, whose focus mark goes, and the focus goes to the
+    // result without passing through the grid.
+    void determinantRepaintsWhatChanged()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "3"));
+        click("BitBtn63");
+        StringGrid *in = mainWindow()->grid("StringGrid12");
+        fill(in, {"1 2 3", "4 5 6", "7 8 10"});
+        clickCell(in, {2, 2});
+        QTest::qWait(50);  // the user's pause: the grid has painted what the click changed
+        QCOMPARE(focusName(), in->objectName());
+        SeenEvents grid(in), cells(in->viewport());
+        click("BitBtn64");
+        QApplication::processEvents();
+        QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("-3"));
+        QCOMPARE(focusName(), QStringLiteral("Edit18"));
+        QCOMPARE(grid.focusIns, 0);
+        QCOMPARE(cells.painted.boundingRect(), in->visualRect(in->model()->index(2, 2)));
+        // What the window shows is what painting it all anew shows.
+        const QImage shown = mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 mainWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // A blank cell in row 2: the message after row 1 is stored; filled, the value.

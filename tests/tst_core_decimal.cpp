@@ -4,6 +4,7 @@
 #include <gmp.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -172,6 +173,9 @@ private slots:
     void randomArithmeticAgainstReference();
     void matrixProduct();
     void randomMatricesAgainstReference();
+    void productAtMachineBounds_data();
+    void productAtMachineBounds();
+    void randomProductsAcrossMachineBounds();
     void matrixMovesAndShapes();
 };
 
@@ -735,6 +739,19 @@ void TestDecimal::matrixProduct()
     // Zero inner size gives zeros.
     const DecimalMatrix z = DecimalMatrix(2, 0) * DecimalMatrix(0, 3);
     QCOMPARE(z, DecimalMatrix(2, 3));
+    // Exponents near the largest there is, one in each sign, in one row: no
+    // machine integer and no alignment spans them.
+    Decimal huge = Decimal::parse("1E256"), tiny = Decimal::parse("1E-256");
+    for (int i = 0; i < 54; ++i) {
+        huge *= huge;  // 10^(2^62), the largest exponent
+        tiny *= tiny;
+    }
+    QCOMPARE(huge.exponent(), std::int64_t(1) << 62);
+    DecimalMatrix far(1, 2), ones(2, 1);
+    far(0, 0) = huge;
+    far(0, 1) = tiny;
+    ones(0, 0) = ones(1, 0) = Decimal(1);
+    QVERIFY_THROWS_EXCEPTION(AppError, far * ones);
 }
 
 void TestDecimal::randomMatricesAgainstReference()
@@ -820,6 +837,232 @@ void TestDecimal::randomMatricesAgainstReference()
         }
         QCOMPARE(product.transposed(), b.transposed() * a.transposed());
     }
+}
+
+void TestDecimal::productAtMachineBounds_data()
+{
+    // A row of a and a column of b whose elements are at the largest magnitudes
+    // of their inner index, so their sum is the bound itself: where the product
+    // changes from doubles to 64-bit, from 64-bit to 128-bit sums, and to FLINT.
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QStringList>("column");
+    QTest::addColumn<QString>("sum");  // worked by hand
+    const QString max63 = QStringLiteral("9223372036854775807");  // 2^63 - 1
+    // 3037000499^2 + 3037000499 + 2891526307 = 2^63 - 1
+    QTest::newRow("2^63 - 1") << QStringList{"3037000499", "3037000499", "2891526307"}
+                              << QStringList{"3037000499", "1", "1"} << max63;
+    QTest::newRow("2^63") << QStringList{"3037000499", "3037000499", "2891526307", "1"}
+                          << QStringList{"3037000499", "1", "1", "1"}
+                          << QStringLiteral("9223372036854775808");
+    // The same integers once the row is brought to 10^-2 and the column to 10^-1.
+    QTest::newRow("2^63 - 1, scaled")
+        << QStringList{"30370004,99", "3,037000499E7", "28915263,07"}
+        << QStringList{"303700049,9", "0,1", "0,1"} << QStringLiteral("9223372036854775,807");
+    // 1E18 is 1 * 10^18 in a row brought to 10^0: the widest shift a 64-bit
+    // integer takes; 10^19 is one too many.
+    QTest::newRow("2^63 - 1, shift of 18") << QStringList{"1E18", "1"}
+                                           << QStringList{"9", "223372036854775807"} << max63;
+    QTest::newRow("shift of 19") << QStringList{"1E19", "1"} << QStringList{"1", "5"}
+                                 << QStringLiteral("10000000000000000005");
+    // 2 (2^63 - 1)^2 + 4 (2^63 - 1) + 1 = 2^127 - 1
+    QTest::newRow("2^127 - 1") << QStringList{max63, max63, max63, "1"}
+                               << QStringList{max63, max63, "4", "1"}
+                               << QStringLiteral("170141183460469231731687303715884105727");
+    QTest::newRow("2^127") << QStringList{max63, max63, max63, "1"}
+                           << QStringList{max63, max63, "4", "2"}
+                           << QStringLiteral("170141183460469231731687303715884105728");
+    QTest::newRow("element 2^63") << QStringList{"9223372036854775808", "-3"}
+                                  << QStringList{"1", "2"}
+                                  << QStringLiteral("9223372036854775802");
+    QTest::newRow("element -2^63") << QStringList{"-9223372036854775808"} << QStringList{"-1"}
+                                   << QStringLiteral("9223372036854775808");
+    // A double holds 2^53 but not 2^53 + 1.
+    QTest::newRow("term 2^53") << QStringList{"9007199254740992"} << QStringList{"1"}
+                               << QStringLiteral("9007199254740992");
+    QTest::newRow("term 2^53 + 1") << QStringList{"9007199254740993"} << QStringList{"1"}
+                                   << QStringLiteral("9007199254740993");
+    QTest::newRow("2^52 + 2^52 + 1")
+        << QStringList{"4503599627370496", "4503599627370496", "1"} << QStringList{"1", "1", "1"}
+        << QStringLiteral("9007199254740993");
+    QTest::newRow("(2^52 + 1) + 2^52") << QStringList{"4503599627370497", "2251799813685248"}
+                                       << QStringList{"1", "2"}
+                                       << QStringLiteral("9007199254740993");
+    QTest::newRow("zero inner index") << QStringList{"0", "12,5", "0"}
+                                      << QStringList{"1E300", "-0,4", "7"} << QStringLiteral("-5");
+}
+
+void TestDecimal::productAtMachineBounds()
+{
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, column);
+    QFETCH(QString, sum);
+    // [row; -row] * [column, -column]: the sum with both signs in every cell.
+    const int n = int(row.size());
+    DecimalMatrix a(2, n), b(n, 2);
+    Q reference;
+    for (int k = 0; k < n; ++k) {
+        a(0, k) = Decimal::parse(row[k]);
+        a(1, k) = -a(0, k);
+        b(k, 0) = Decimal::parse(column[k]);
+        b(k, 1) = -b(k, 0);
+        reference = add(reference, mul(qFromText(row[k]), qFromText(column[k])));
+    }
+    QVERIFY2(mpq_equal(reference.v, qFromText(sum).v), describe(reference));
+    const DecimalMatrix c = a * b;
+    const Decimal s = Decimal::parse(sum);
+    QCOMPARE(c(0, 0), s);
+    QCOMPARE(c(1, 1), s);
+    QCOMPARE(c(0, 1), -s);
+    QCOMPARE(c(1, 0), -s);
+}
+
+void TestDecimal::randomProductsAcrossMachineBounds()
+{
+    // Matrices whose bound on the inner sums (the sum over k of the largest
+    // scaled |a[i][k]| times the largest scaled |b[k][j]|) falls about 2^53,
+    // 2^56 (several runs of doubles), 2^63 and 2^127, on either side; the
+    // elements of a line spread over four powers of ten; the signs now random,
+    // now alike so that the sums come close to the bound.
+    std::mt19937_64 rng(20270117);
+    gmp_randstate_t state;
+    gmp_randinit_mt(state);
+    gmp_randseed_ui(state, 20270117);
+    constexpr int kTargets[] = {50, 56, 63, 127};
+    int within64 = 0, within128 = 0, beyond = 0, severalRuns = 0;
+    mpz_t limit, w, bound, term, largest, max63, max127, max53;
+    for (mpz_ptr z : {limit, w, bound, term, largest, max63, max127, max53})
+        mpz_init(z);
+    mpz_ui_pow_ui(max63, 2, 63);
+    mpz_sub_ui(max63, max63, 1);
+    mpz_ui_pow_ui(max127, 2, 127);
+    mpz_sub_ui(max127, max127, 1);
+    mpz_ui_pow_ui(max53, 2, 53);
+    for (int n = 0; n < 320; ++n) {
+        const int target = kTargets[n % 4];
+        const int rows = 1 + int(rng() % 5);
+        const int inner = 1 + int(rng() % (target == 56 ? 40 : 12));
+        const int cols = 1 + int(rng() % 5);
+        const int signs = int(rng() % 3);  // random; all positive; rows of a alike
+        mpz_set_d(limit, std::sqrt(std::ldexp(1.0, target) / inner) *
+                             (0.8 + 1.6 * double(rng() % 1000) / 1000.0));
+        // One operand: its texts, its exact values, and its scaled integers.
+        struct Operand {
+            std::vector<QString> text;
+            std::vector<Q> value;
+            std::vector<std::string> scaled;  // |element| / 10^(line's exponent)
+        };
+        const auto make = [&](int r, int c, bool byRows) {
+            Operand o;
+            const int lines = byRows ? r : c, length = byRows ? c : r;
+            for (int line = 0; line < lines; ++line) {
+                const bool zeroLine = rng() % 12 == 0;
+                const long base = long(rng() % 13) - 6;
+                const int exact = int(rng() % unsigned(length));  // holds the line's exponent
+                const bool negativeLine = signs == 2 && rng() % 2;
+                for (int pos = 0; pos < length; ++pos) {
+                    if (zeroLine || (pos != exact && rng() % 10 == 0)) {
+                        o.text.push_back(QStringLiteral("0"));
+                        o.value.push_back(Q());
+                        o.scaled.push_back("0");
+                        continue;
+                    }
+                    const unsigned shift = pos == exact ? 0 : unsigned(rng() % 4);
+                    mpz_ui_pow_ui(term, 10, shift);
+                    mpz_fdiv_q(w, limit, term);
+                    if (mpz_sgn(w) > 0)
+                        mpz_urandomm(w, state, w);
+                    if (mpz_fdiv_ui(w, 10) == 0)
+                        mpz_add_ui(w, w, 1);  // the last digit is kept, so is the exponent
+                    char *digits = mpz_get_str(nullptr, 10, w);
+                    const bool negative = signs == 0 ? rng() % 2 : negativeLine;
+                    const std::string d = (negative ? "-" : "") + std::string(digits);
+                    mpz_mul(term, w, term);
+                    char *scaled = mpz_get_str(nullptr, 10, term);
+                    o.scaled.push_back(scaled);
+                    void (*freeFunc)(void *, size_t);
+                    mp_get_memory_functions(nullptr, nullptr, &freeFunc);
+                    freeFunc(digits, std::strlen(digits) + 1);
+                    freeFunc(scaled, std::strlen(scaled) + 1);
+                    const long exponent = base + long(shift);
+                    o.text.push_back(QString::fromStdString(d) + 'E' + QString::number(exponent));
+                    o.value.push_back(makeQ(d, exponent));
+                }
+            }
+            // Stored line by line; the matrix is row-major.
+            Operand m;
+            for (int i = 0; i < r; ++i)
+                for (int j = 0; j < c; ++j) {
+                    const std::size_t at = byRows ? std::size_t(i * c + j) : std::size_t(j * r + i);
+                    m.text.push_back(o.text[at]);
+                    m.value.push_back(o.value[at]);
+                    m.scaled.push_back(o.scaled[at]);
+                }
+            return m;
+        };
+        const Operand oa = make(rows, inner, true);
+        const Operand ob = make(inner, cols, false);
+
+        // Which side of each bound the case is on, for the coverage below.
+        bool wide = false;
+        mpz_set_ui(bound, 0);
+        bool split = false;
+        for (int k = 0; k < inner; ++k) {
+            mpz_t alpha, beta;
+            mpz_init(alpha);
+            mpz_init(beta);
+            for (int i = 0; i < rows; ++i) {
+                mpz_set_str(largest, oa.scaled[std::size_t(i * inner + k)].c_str(), 10);
+                wide = wide || mpz_cmp(largest, max63) > 0;
+                if (mpz_cmp(largest, alpha) > 0)
+                    mpz_set(alpha, largest);
+            }
+            for (int j = 0; j < cols; ++j) {
+                mpz_set_str(largest, ob.scaled[std::size_t(k * cols + j)].c_str(), 10);
+                wide = wide || mpz_cmp(largest, max63) > 0;
+                if (mpz_cmp(largest, beta) > 0)
+                    mpz_set(beta, largest);
+            }
+            mpz_mul(term, alpha, beta);
+            split = split || mpz_cmp(term, max53) > 0;
+            mpz_add(bound, bound, term);
+            mpz_clear(alpha);
+            mpz_clear(beta);
+        }
+        if (wide || mpz_cmp(bound, max127) > 0)
+            ++beyond;
+        else if (mpz_cmp(bound, max63) > 0)
+            ++within128;
+        else
+            ++within64;
+        if (!split && mpz_cmp(bound, max53) > 0 && mpz_cmp(bound, max63) <= 0)
+            ++severalRuns;
+
+        DecimalMatrix a(rows, inner), b(inner, cols);
+        for (int i = 0; i < rows; ++i)
+            for (int k = 0; k < inner; ++k)
+                a(i, k) = Decimal::parse(oa.text[std::size_t(i * inner + k)]);
+        for (int k = 0; k < inner; ++k)
+            for (int j = 0; j < cols; ++j)
+                b(k, j) = Decimal::parse(ob.text[std::size_t(k * cols + j)]);
+        const DecimalMatrix c = a * b;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                Q expected;
+                for (int k = 0; k < inner; ++k)
+                    expected = add(expected, mul(oa.value[std::size_t(i * inner + k)],
+                                                 ob.value[std::size_t(k * cols + j)]));
+                QVERIFY2(sameValue(c(i, j), expected),
+                         QByteArray::number(n) + ": " + describe(expected) + " but " +
+                             c(i, j).toExactString().toLatin1());
+            }
+    }
+    for (mpz_ptr z : {limit, w, bound, term, largest, max63, max127, max53})
+        mpz_clear(z);
+    gmp_randclear(state);
+    // The cases reach every side of every bound.
+    QVERIFY2(within64 >= 40 && within128 >= 40 && beyond >= 40 && severalRuns >= 20,
+             QByteArray::number(within64) + " " + QByteArray::number(within128) + " " +
+                 QByteArray::number(beyond) + " " + QByteArray::number(severalRuns));
 }
 
 void TestDecimal::matrixMovesAndShapes()

@@ -9,15 +9,19 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <memory>
+#include <random>
 
 #include "core/errors.h"
+#include "seenevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
@@ -391,6 +395,101 @@ private slots:
         QCOMPARE(shown, (QStringList{"", "", "", "a", "b", "", "", ""}));
         QCOMPARE(w.grid->model()->rowCount(), 2);
         QCOMPARE(w.grid->model()->columnCount(), 4);
+    }
+
+    // A matrix shown over the one there is writes its changed cells as one
+    // block: one change signal round them (none when nothing changed), so a
+    // view and a screen reader hear of it once; an open editor shows its
+    // cell's new text.
+    void showMatrixIsOneChange()
+    {
+        GridWindow w(3, 4);
+        TextMatrix m(3, 4);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                m[{r, c}] = QString::number(10 * r + c);
+        w.grid->showMatrix(m);
+        w.clickCell({1, 1});
+        type(QStringLiteral("7"));
+        QVERIFY(w.editor() && w.editor()->isVisible());
+        QSignalSpy changes(w.grid->model(), &QAbstractItemModel::dataChanged);
+        m[{1, 1}] = QStringLiteral("-5,5");
+        m[{2, 3}] = QStringLiteral("1E300");
+        m[{1, 2}] = QStringLiteral("0");
+        w.grid->showMatrix(m);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes[0][0].toModelIndex(), w.grid->model()->index(1, 1));
+        QCOMPARE(changes[0][1].toModelIndex(), w.grid->model()->index(2, 3));
+        QCOMPARE(w.editor()->text(), QStringLiteral("-5,5"));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const Cell at{r, c};
+                QCOMPARE(w.grid->text(at), m[at]);
+            }
+        changes.clear();
+        w.grid->showMatrix(m);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // When the focus leaves a grid only its current cell is repainted, for
+    // its focus mark, and the window then shows what painting it all anew
+    // shows.
+    void focusOutRepaintsTheCurrentCell()
+    {
+        GridWindow w(30, 30);
+        TextMatrix m(30, 30);
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 30; ++c)
+                m[{r, c}] = QString::number(r * c) + QStringLiteral(",5");
+        w.grid->showMatrix(m);
+        w.clickCell({1, 2});
+        QTest::qWait(50);  // the user's pause: the grid has painted what the click changed
+        QVERIFY(w.grid->hasFocus());
+        SeenEvents seen(w.grid->viewport());
+        QTest::mouseClick(w.after, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(w.after->hasFocus());
+        QCOMPARE(seen.painted.boundingRect(), w.cellRect({1, 2}));
+        const QImage shown =
+            w.window.screen()->grabWindow(w.window.winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+        QCOMPARE(shown, w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Fitted columns are as wide as their widest values need and no wider:
+    // every value is whole, and a pixel less cuts the widest, on many values
+    // of many lengths.
+    void fitColumnsIsExact()
+    {
+        GridWindow w(40, 12, {800, 300});
+        std::mt19937_64 rng(31);
+        TextMatrix m(40, 12);
+        for (QString &t : m.texts) {
+            t = rng() % 2 ? QStringLiteral("-") : QString();
+            for (int n = 1 + int(rng() % (rng() % 6 == 0 ? 30 : 12)); n > 0; --n)
+                t += QChar(u'0' + int(rng() % 10));
+            if (rng() % 3 == 0)
+                t.insert(t.size() - 1, u',');
+            if (rng() % 7 == 0)
+                t += QStringLiteral("E-") + QString::number(rng() % 300);
+        }
+        w.grid->showMatrix(m);
+        w.grid->fitColumnsToContents();
+        for (int c = 0; c < 12; ++c) {
+            const int width = w.grid->columnWidth(c);
+            bool allFit = true;
+            for (int r = 0; r < 40; ++r)
+                allFit = allFit && w.grid->cellTextFits({r, c});
+            QVERIFY(allFit);
+            if (width == 64)
+                continue;
+            w.grid->setColumnWidth(c, width - 1);
+            bool oneCut = false;
+            for (int r = 0; r < 40; ++r)
+                oneCut = oneCut || !w.grid->cellTextFits({r, c});
+            QVERIFY2(oneCut, qPrintable(QStringLiteral("column %1 is wider than needed").arg(c)));
+            w.grid->setColumnWidth(c, width);
+        }
     }
 
     // Every box shown through errorbox is wide enough for its title in the

@@ -16,6 +16,15 @@ GridHeader::GridHeader(Qt::Orientation o, QWidget *parent) : QHeaderView(o, pare
 
 QColor GridHeader::colour() { return kHeaderColour; }
 
+QSize GridHeader::sizeHint() const
+{
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+        return {defaultSectionSize(), minimumHeight()};
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+        return {minimumWidth(), defaultSectionSize()};
+    return QHeaderView::sizeHint();
+}
+
 void GridHeader::paintCell(QPainter &painter, const QRect &rect)
 {
     painter.fillRect(rect, kHeaderColour);

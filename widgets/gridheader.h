@@ -14,6 +14,11 @@ public:
     // A fixed cell without its text; the grid's corner cell is painted so.
     static void paintCell(QPainter &painter, const QRect &rect);
 
+    // A header of fixed thickness (the grid's are) hints that thickness
+    // without measuring every section's text, as QHeaderView would each time
+    // the grid is laid out: the view clamps the hint to it anyway.
+    QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int section) const override;
 };

@@ -22,6 +22,7 @@
 #include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
 #include "widgets/stringgridmodel.h"
+#include "widgets/textwidths.h"
 
 namespace {
 
@@ -196,6 +197,18 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QTableView::focusInEvent(event);
 }
 
+void StringGrid::focusOutEvent(QFocusEvent *)
+{
+    // Qt's item view repaints the whole grid, its headers and scroll bars,
+    // when the focus leaves it; all the focus changes is the current cell's
+    // mark (and whatever a style draws on the frame round the cells). On a
+    // 99 x 99 input the whole repaint was most of what a click on the step
+    // button took besides the step.
+    update(QRegion(frameRect()) - QRegion(contentsRect()));
+    if (const QModelIndex current = currentIndex(); current.isValid())
+        viewport()->update(visualRect(current));
+}
+
 void StringGrid::setBodySize(int rows, int cols)
 {
     rows = std::max(0, rows);
@@ -229,9 +242,9 @@ TextMatrix StringGrid::readMatrix()
 void StringGrid::showMatrix(const TextMatrix &texts)
 {
     setBodySize(texts.rows, texts.cols);
-    for (int r = 0; r < texts.rows; ++r)
-        for (int c = 0; c < texts.cols; ++c)
-            model_->setText({r, c}, texts[{r, c}]);
+    // One change for the block, not one a cell: a view and a screen reader
+    // each take it once (9 801 of them on a 99 x 99 result).
+    model_->setTexts(texts);
 }
 
 QString StringGrid::headerText(Qt::Orientation o, int index) const
@@ -257,27 +270,29 @@ bool StringGrid::cellTextFits(Cell at) const
 
 void StringGrid::fitColumnsToContents()
 {
-    // widthFor()'s arithmetic with the metrics taken once: a 99 x 99 result
-    // measures 9 801 texts.
+    // widthFor()'s arithmetic, with the widest text of each column found by
+    // the table of advances: a 99 x 99 result has 9 801 texts to measure.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int extra = 2 * margin + (showGrid() ? 1 : 0);
-    const QFontMetricsF metrics(font());
-    auto advance = [&metrics](const QString &text) {
-        return text.isEmpty() ? 0.0 : metrics.horizontalAdvance(text);
-    };
+    if (!widths_ || widths_->font() != font())
+        widths_ = std::make_unique<TextWidths>(font());
     auto widthOf = [extra](qreal widest) {
         return std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
     };
-    qreal fixed = 0;
+    std::vector<QString> rowHeaders;
+    std::vector<const QString *> texts;
     for (int r = 0; r < bodyRows(); ++r)
-        fixed = std::max(fixed, advance(model_->header(Qt::Vertical, r)));
-    verticalHeader()->setFixedWidth(widthOf(fixed));
+        rowHeaders.push_back(model_->header(Qt::Vertical, r));
+    for (const QString &h : rowHeaders)
+        texts.push_back(&h);
+    verticalHeader()->setFixedWidth(widthOf(widths_->widest(texts)));
     const TextMatrix &body = model_->texts();
     for (int c = 0; c < bodyCols(); ++c) {
-        qreal widest = advance(model_->header(Qt::Horizontal, c));
+        const QString header = model_->header(Qt::Horizontal, c);
+        texts.assign(1, &header);
         for (int r = 0; r < bodyRows(); ++r)
-            widest = std::max(widest, advance(body[{r, c}]));
-        horizontalHeader()->resizeSection(c, widthOf(widest));
+            texts.push_back(&body[{r, c}]);
+        horizontalHeader()->resizeSection(c, widthOf(widths_->widest(texts)));
     }
 }
 

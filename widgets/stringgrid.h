@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/cell.h"
@@ -13,6 +14,7 @@
 
 class StringGridModel;
 class QMenu;
+class TextWidths;
 
 // A grid of text cells in the manner of a classic string grid: a body of
 // cells below one fixed header row and right of one fixed header column,
@@ -45,7 +47,8 @@ public:
     // editor stays open), so typed text counts without Enter.
     TextMatrix readMatrix();
     // Sizes the body to the matrix, numbering the headers as setBodySize
-    // does, and writes every cell's text.
+    // does, and writes every cell's text as one block: views and screen
+    // readers are told of it once, and an open editor shows its cell's new text.
     void showMatrix(const TextMatrix &texts);
     // The text of the fixed column beside body row `index` (Qt::Vertical) or
     // of the fixed row above body column `index` (Qt::Horizontal), counted
@@ -70,6 +73,8 @@ public:
     // filling a grid whose values are only to be read, such as a result; an
     // input grid keeps its widths and elides instead. Widths stay as set
     // until the next call.
+    // Only the texts that can be the widest of their column are shaped
+    // (TextWidths); the widths are those of shaping every one.
     void fitColumnsToContents();
     // Whether the text of a body cell is shown whole at the column's width
     // (else it ends in an ellipsis and its tooltip gives the whole value).
@@ -117,6 +122,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -166,4 +172,7 @@ private:
     bool pressOnCurrent_ = false;
     SolutionViewPointer solution_;
     QPointer<QMenu> menu_;
+    // The advances fitting columns measures with, for the font they were
+    // measured in; made at the first fitting.
+    std::unique_ptr<TextWidths> widths_;
 };

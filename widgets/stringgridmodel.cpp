@@ -52,6 +52,26 @@ void StringGridModel::setText(Cell at, const QString &text)
     emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void StringGridModel::setTexts(const TextMatrix &texts)
+{
+    if (texts.rows != body_.rows || texts.cols != body_.cols)
+        return;
+    Cell first{body_.rows, body_.cols}, last{-1, -1};
+    for (int r = 0; r < body_.rows; ++r)
+        for (int c = 0; c < body_.cols; ++c) {
+            QString &mine = body_[{r, c}];
+            const QString &next = texts[{r, c}];
+            if (mine == next)
+                continue;
+            mine = next;
+            first = {std::min(first.row, r), std::min(first.col, c)};
+            last = {std::max(last.row, r), std::max(last.col, c)};
+        }
+    if (last.row >= 0)
+        emit dataChanged(index(first.row, first.col), index(last.row, last.col),
+                         {Qt::DisplayRole, Qt::EditRole});
+}
+
 std::vector<QString> &StringGridModel::headers(Qt::Orientation o)
 {
     return o == Qt::Horizontal ? colHeaders_ : rowHeaders_;

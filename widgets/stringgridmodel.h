@@ -23,6 +23,9 @@ public:
     // Outside the body: an empty text, and nothing is written.
     QString text(Cell at) const;
     void setText(Cell at, const QString &text);
+    // Writes a body of the same size at once: one change signal for the
+    // cells whose texts differ (the block round them), none when none does.
+    void setTexts(const TextMatrix &texts);
     const TextMatrix &texts() const { return body_; }
 
     // The section of a body row (Qt::Vertical) or column (Qt::Horizontal).

@@ -469,6 +469,15 @@ class Session:
         self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Результат'), 'no "Результат" button'))
         self.need(self.wait_focus(m, pred=self.outside_main), 'the result window took no focus')
         result = self.window_of(self.focused())
+        # The result is written as one block; each cell still reads as its
+        # value, then how it was obtained from the pupil's numbers.
+        table = self.c.wait(lambda: next((t for t in Client.find_all(result, R.TABLE) if has(t, S.SHOWING)),
+                                         None), STEP)
+        cell = table and safe(lambda: Atspi.Table.get_accessible_at(table, 0, 0))
+        value, working = (name_of(cell), description_of(cell)) if cell else ('', '')
+        self.checks.check('result-cell', 'a result cell reads its value and how it was obtained (1 + 2)',
+                          value.startswith('3') and re.search(r'1\D+2\D+3', working),
+                          f'{value!r}, described as {working!r}' if cell else 'no result grid')
         grid = self.need(Client.find(result, R.TABLE), 'the result window has no grid')
         title = Client.find(result, R.LABEL, pred=lambda o: name_of(o).startswith('Сумма матриц'))
         self.checks.check('result-title-once', 'the result window\'s title labels its grid (read once, as its name)',
