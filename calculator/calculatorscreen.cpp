@@ -26,8 +26,8 @@ std::pair<int, int> CalculatorScreen::clearedExtent(const StringGrid *) const
 void CalculatorScreen::reset()
 {
     using K = layout::Kind;
-    for (const auto &[spec, w] : controls_) {
-        switch (spec.kind) {
+    for (const auto &[plan, w] : controls_) {
+        switch (plan.kind) {
         case K::Edit:
         case K::OutputEdit:
             static_cast<QLineEdit *>(w)->clear();
@@ -42,10 +42,10 @@ void CalculatorScreen::reset()
             g->setExplainer({}, nullptr);  // its result is gone
             g->setHighlights({});
             const auto [rows, cols] = clearedExtent(g);
-            for (int i = 1; i <= rows; ++i)
-                for (int j = 1; j <= cols; ++j)
-                    g->setCell(j, i, QString());
-            if (spec.kind == K::Grid)
+            for (int i = 0; i < rows; ++i)
+                for (int j = 0; j < cols; ++j)
+                    g->setText({i, j}, QString());
+            if (plan.kind == K::Grid)
                 g->setReadOnly(false);
             break;
         }
@@ -55,14 +55,13 @@ void CalculatorScreen::reset()
         }
         // Whatever the layout starts hidden (step captions, computed values,
         // grids, "Результат", the swap screen's choice) is hidden again.
-        if (spec.hidden)
+        if (plan.hidden)
             w->hide();
     }
 }
 
 namespace steps {
 
-const QString kEmptyField = msg::emptyField();
 const QString kBadData = QStringLiteral("Введите корректные данные");
 const QString kBadNumber = QStringLiteral("Ошибка ввода данных");
 
@@ -78,73 +77,21 @@ bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields)
     return false;
 }
 
-void numberGrid(StringGrid *grid, int rows, int cols)
-{
-    grid->numberHeaders(rows, cols);
-    // A new matrix is typed from its first element, whatever cell the grid's
-    // last use left current.
-    grid->setCurrentIndex(grid->model()->index(0, 0));
-}
-
-namespace {
-
-template <class Store, class Convert>
-bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store, Convert convert)
-{
-    grid->commitOpenEditor();
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j) {
-            const QString text = grid->cell(j, i);
-            if (text.isEmpty()) {
-                ui::showErrorBox(window, kEmptyField);
-                grid->setFocus();
-                return false;
-            }
-            store(i - 1, j - 1, convert(text));
-        }
-    return true;
-}
-
-}  // namespace
-
-bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols)
-{
-    return readAny(
-        window, grid, rows, cols,
-        [&mat](int i, int j, num::Decimal &&value) { mat(i, j) = std::move(value); },
-        num::Decimal::parse);
-}
-
-bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols)
-{
-    return readAny(
-        window, grid, rows, cols,
-        [&mat](int i, int j, int value) { mat[size_t(i)][size_t(j)] = value; }, num::parseInt);
-}
-
-void writeGrid(StringGrid *grid, const Matrix &mat)
-{
-    num::DisplayPowers powers;
-    for (int i = 1; i <= mat.rows(); ++i)
-        for (int j = 1; j <= mat.cols(); ++j)
-            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay(powers));
-    grid->fitColumnsToContents();
-}
-
 void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
 {
     if (s.factor ? reportEmpty(window, {s.cols, s.rows, s.factor})
                  : reportEmpty(window, {s.cols, s.rows}))
         return;
-    // Every field is read before the workspace changes, so a number that
-    // cannot be read leaves it as it was.
-    const int cols = num::parseInt(s.cols->text());
-    const int rows = num::parseInt(s.rows->text());
+    // Each field is stored as it is read: what a step did before a number
+    // that cannot be read stays done, as the screens have always behaved
+    // (the tests pin it).
+    ws.cols = num::parseInt(s.cols->text());
+    ws.rows = num::parseInt(s.rows->text());
+    const int cols = ws.cols;
+    const int rows = ws.rows;
     const bool usable = rows != 0 && cols != 0;
-    const int factor = usable && s.factor ? num::parseInt(s.factor->text()) : ws.factor;
-    ws.cols = cols;
-    ws.rows = rows;
-    ws.factor = factor;
+    if (usable && s.factor)
+        ws.factor = num::parseInt(s.factor->text());
 
     if (!usable) {
         ui::showErrorBox(window, kBadData);
@@ -187,7 +134,7 @@ void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui
 
 std::pair<int, int> sameShape(const Workspace &ws) { return {ws.rows, ws.cols}; }
 
-void runWindowStep(QWidget *window, Workspace &ws, SolutionWindow *solution, const WindowStep &s)
+void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &s)
 {
     if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols) ||
         !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/explain.h"
+#include "calculator/gridio.h"
 #include "core/workspace.h"
 #include "widgets/layout.h"
 
@@ -19,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ResultWindow;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 class QWidget;
 
@@ -31,7 +32,7 @@ struct ResultWindows {
     ResultWindow *product = nullptr;
     ResultWindow *difference = nullptr;
     // Where "Как получено?" shows how a result was obtained.
-    SolutionWindow *solution = nullptr;
+    SolutionView *solution = nullptr;
 };
 
 // What every step of every screen works on; the screens' owner keeps it.
@@ -72,7 +73,7 @@ protected:
     {
         const std::vector<QWidget *> made = layout::build(panel, table, owner, roles);
         for (std::size_t i = 0; i < made.size(); ++i)
-            controls_.push_back({table[i].spec(), made[i]});
+            controls_.push_back({table[i].plan(), made[i]});
     }
     template <class Owner, class Roles, std::size_t N>
     void buildControls(QWidget *panel, const layout::Ctl<Owner, Roles> (&table)[N], Owner &owner,
@@ -92,7 +93,7 @@ protected:
     Workspace &ws_;
 
 private:
-    std::vector<std::pair<layout::Spec, QWidget *>> controls_;
+    std::vector<std::pair<layout::Plan, QWidget *>> controls_;
 };
 
 // The controls of the sum, product and difference screens: two input grids,
@@ -173,28 +174,11 @@ inline constexpr const char *kResultCaption = "Полученный резуль
 
 namespace steps {
 
-extern const QString kEmptyField;  // an empty field or cell
-extern const QString kBadData;     // a zero dimension
-extern const QString kBadNumber;   // a row or column number out of range
+extern const QString kBadData;    // a zero dimension
+extern const QString kBadNumber;  // a row or column number out of range
 
 // Reports the first empty field of `fields` and focuses it; true if one was empty.
 bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields);
-
-// Gives `grid` rows x cols body cells with numbered headers and makes row 1,
-// column 1 current.
-void numberGrid(StringGrid *grid, int rows, int cols);
-
-// Reads rows x cols body cells of `grid` into `mat`, row by row, each as the
-// exact value of its text (num::Decimal::parse). An empty cell is reported
-// with the focus in the grid; false then, with the cells before it stored.
-bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols);
-// The same with whole numbers.
-bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int cols);
-
-// Writes `mat` into the body of the result grid `grid` in the result format
-// (num::Decimal::toDisplay, the one rounding), each column as wide as its
-// longest value.
-void writeGrid(StringGrid *grid, const Matrix &mat);
 
 // The create step of a screen whose matrices are rows x cols.
 struct CreateStep {
@@ -227,8 +211,7 @@ struct WindowStep {
                              explain::Form form);
     bool inputsStayEditable;
 };
-void runWindowStep(QWidget *window, Workspace &ws, SolutionWindow *solution,
-                   const WindowStep &step);
+void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &step);
 
 // The busy cursor for the length of a scope, when the step's inputs are long
 // enough for the pupil to wait (calc::mayTakeLong); typical inputs take far

@@ -50,13 +50,9 @@ void createProduct(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)
 {
     if (steps::reportEmpty(window, {ui.cols, ui.rows, ui.colsB}))
         return;
-    // Every field is read before the workspace changes.
-    const int cols = num::parseInt(ui.cols->text());
-    const int rows = num::parseInt(ui.rows->text());
-    const int colsB = num::parseInt(ui.colsB->text());
-    ws.cols = cols;
-    ws.rows = rows;
-    ws.colsB = colsB;
+    ws.cols = num::parseInt(ui.cols->text());
+    ws.rows = num::parseInt(ui.rows->text());
+    ws.colsB = num::parseInt(ui.colsB->text());
 
     if (ws.rows != 0 && ws.cols != 0 && ws.colsB != 0) {
         sizeMatrix(ws.a, ws.rows, ws.cols);

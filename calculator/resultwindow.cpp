@@ -4,15 +4,14 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/gridio.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
-ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                           bool unevenRows, QWidget *mainWindow)
-    : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow,
-                 Owner::MainWindow),
-      title_(title), unevenRows_(unevenRows)
+ResultWindow::ResultWindow(const Kind &kind, QWidget *mainWindow)
+    : ToolWindow(kind.objectName, kind.caption, 519, 387, Placement::CentreOnMainWindow,
+                 mainWindow, Owner::MainWindow),
+      title_(kind.title), unevenRows_(kind.unevenRows)
 {
 }
 
@@ -35,7 +34,7 @@ void ResultWindow::createControls()
 }
 
 void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
-                           explain::CellExplainer explainer, SolutionWindow *solution)
+                           explain::CellExplainer explainer, SolutionView *solution)
 {
     ensureBuilt();
     calc::steps::numberGrid(resultGrid_, rows, cols);

@@ -5,7 +5,7 @@
 #include "widgets/toolwindow.h"
 
 class QLabel;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 
 // A window that shows one result matrix (the sum, the product or the
@@ -13,9 +13,13 @@ class StringGrid;
 class ResultWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // `unevenRows`: the first body rows are 22, 24, 24 and 23 pixels high.
-    ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                 bool unevenRows, QWidget *mainWindow);
+    struct Kind {
+        const char *objectName;
+        QString caption;  // of the window
+        QString title;    // over the grid
+        bool unevenRows;  // the first body rows are 22, 24, 24 and 23 pixels high
+    };
+    ResultWindow(const Kind &kind, QWidget *mainWindow);
 
     // Shows the rows x cols result. A window still open from an earlier
     // calculation is refilled and brought to the front, since an old result
@@ -23,7 +27,7 @@ public:
     // Each cell tells how it was obtained through `explainer`, its "Решение"
     // opening in `solution`.
     void present(const calc::Matrix &result, int rows, int cols, explain::CellExplainer explainer,
-                 SolutionWindow *solution);
+                 SolutionView *solution);
 
 protected:
     void createControls() override;

@@ -118,17 +118,18 @@ int determinant(const SquareTask &t)
     return det32::Determinant(copy, t.n);
 }
 
-std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell, IntMatrix &answer)
+std::optional<Cell> readAnswer(const TextMatrix &typed, IntMatrix &answer)
 {
+    const int rows = typed.rows;
+    const int cols = typed.cols;
     if (answer.size() != std::size_t(rows) || (rows > 0 && answer[0].size() != std::size_t(cols)))
         answer = sized(rows, cols);
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j) {
-            const QString text = cell(i, j);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            const QString &text = typed[{i, j}];
             if (text.isEmpty())
                 return Cell{i, j};
-            answer[std::size_t(i - 1)][std::size_t(j - 1)] = num::parseInt(text);
+            answer[std::size_t(i)][std::size_t(j)] = num::parseInt(text);
         }
     return std::nullopt;
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QString>
-#include <functional>
 #include <optional>
 
+#include "core/cell.h"
 #include "core/determinant.h"
 #include "core/random.h"
 
@@ -46,19 +45,11 @@ IntMatrix difference(const PairTask &t);  // a[i][j] − b[i][j]
 IntMatrix product(const ProductTask &t);  // Σ a[i][s]·b[s][j]
 int determinant(const SquareTask &t);     // det32::Determinant on a copy of a
 
-// A cell of the answer, counted from 1 like the grid's rows and columns.
-struct Cell {
-    int row, col;
-    bool operator==(const Cell &) const = default;
-};
-
-// Reads the rows x cols answer cell by cell, row by row, each row left to
-// right, into answer (sized to fit). Stops at the first empty cell and returns it;
+// Reads the typed answer cell by cell, row by row, each row left to right,
+// into answer (sized to fit). Stops at the first empty cell and returns it;
 // the cells before it stay read. A cell that is not a whole number throws
-// ConvertError there.
-std::optional<Cell> readAnswer(int rows, int cols,
-                               const std::function<QString(int row, int col)> &cell,
-                               IntMatrix &answer);
+// ConvertError there, the cells before it read and the rest not.
+std::optional<Cell> readAnswer(const TextMatrix &typed, IntMatrix &answer);
 
 // How many entries of answer differ from the correct answer (same shape).
 int countWrong(const IntMatrix &answer, const IntMatrix &correct);

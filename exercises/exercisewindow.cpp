@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/messages.h"
@@ -11,17 +10,6 @@
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
 #include "widgets/stringgrid.h"
-
-namespace {
-
-template <class T>
-T *named(const ExerciseWindow *root, const char *name)
-{
-    const_cast<ExerciseWindow *>(root)->ensureBuilt();
-    return layout::control<T>(root, name);
-}
-
-}  // namespace
 
 ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow,
                                rnd::Generator &random)
@@ -31,27 +19,18 @@ ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget
 {
 }
 
-void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
-                                   std::span<const char *const> tabOrder)
+void ExerciseWindow::finishControls(const Frame &frame, std::span<const char *const> tabOrder)
 {
-    layout::build(this, table, this);
-    for (const layout::Ctl &c : table) {
-        if (c.kind == layout::Kind::WindowTitle) {
-            // The caption is the same in all five; the title tells them apart.
-            QString topic = QString::fromUtf8(c.text);
-            topic[0] = topic[0].toLower();
-            setAccessibleName(windowTitle() + QStringLiteral(": ") + topic);
-        }
-        if (c.kind == layout::Kind::RightVerdict || c.kind == layout::Kind::WrongVerdict) {
-            // Focusable, so that a screen reader takes it for the focus it gets,
-            // and Tab can come back to it.
-            QLabel *verdict = label(c.name);
-            verdict->setFocusPolicy(Qt::TabFocus);
-            verdicts_.push_back(verdict);
-        }
-        if (c.kind != layout::Kind::Grid && c.kind != layout::Kind::ResultGrid)
-            continue;
-        auto *g = grid(c.name);
+    frame_ = frame;
+    // The caption is the same in all five; the title tells them apart.
+    QString topic = frame.title->text();
+    topic[0] = topic[0].toLower();
+    setAccessibleName(windowTitle() + QStringLiteral(": ") + topic);
+    // Focusable, so that a screen reader takes a verdict for the focus it
+    // gets, and Tab can come back to it.
+    for (QLabel *verdict : {frame.rightVerdict, frame.wrongVerdict})
+        verdict->setFocusPolicy(Qt::TabFocus);
+    for (StringGrid *g : findChildren<StringGrid *>(Qt::FindDirectChildrenOnly)) {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The task and the correct answer are shown in disabled grids; they
@@ -60,14 +39,13 @@ void ExerciseWindow::buildControls(std::span<const layout::Ctl> table,
         pal.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
         pal.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
         g->setPalette(pal);
-        if (c.kind == layout::Kind::ResultGrid)
+        if (g->isReadOnly())
             g->setEnabled(false);
     }
     layout::setTabOrder(this, tabOrder);
 
-    QPushButton *back = button("BitBtn2");
-    back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
-    back->setIconSize(QSize(16, 16));
+    frame.back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
+    frame.back->setIconSize(QSize(16, 16));
 }
 
 void ExerciseWindow::prepareShow()
@@ -78,11 +56,27 @@ void ExerciseWindow::prepareShow()
     answerInput()->setFocus(Qt::OtherFocusReason);
 }
 
-void ExerciseWindow::presentVerdict()
+void ExerciseWindow::showVerdict(bool right)
 {
-    for (QLabel *verdict : verdicts_)
+    (right ? frame_.rightVerdict : frame_.wrongVerdict)->show();
+}
+
+void ExerciseWindow::endCheck()
+{
+    frame_.check->setEnabled(false);
+    answerInput()->setEnabled(false);
+    for (QLabel *verdict : {frame_.rightVerdict, frame_.wrongVerdict})
         if (verdict->isVisible())
             a11y::presentResult(verdict);
+}
+
+void ExerciseWindow::resetForNextOpening()
+{
+    clearCheck();
+    frame_.rightVerdict->hide();
+    frame_.wrongVerdict->hide();
+    frame_.check->setEnabled(true);
+    answerInput()->setEnabled(true);
 }
 
 void ExerciseWindow::goBack()
@@ -103,14 +97,6 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-StringGrid *ExerciseWindow::grid(const char *name) const { return named<StringGrid>(this, name); }
-QLabel *ExerciseWindow::label(const char *name) const { return named<QLabel>(this, name); }
-QLineEdit *ExerciseWindow::edit(const char *name) const { return named<QLineEdit>(this, name); }
-QPushButton *ExerciseWindow::button(const char *name) const
-{
-    return named<QPushButton>(this, name);
-}
-
 void ExerciseWindow::reportEmpty(QWidget *input)
 {
     ui::showErrorBox(this, msg::emptyField());
@@ -120,9 +106,9 @@ void ExerciseWindow::reportEmpty(QWidget *input)
 void showMatrix(StringGrid *grid, const IntMatrix &x)
 {
     const int rows = int(x.size());
-    const int cols = rows > 0 ? int(x[0].size()) : 0;
-    grid->numberHeaders(rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            grid->setCell(j + 1, i + 1, num::intText(x[std::size_t(i)][std::size_t(j)]));
+    TextMatrix texts(rows, rows > 0 ? int(x[0].size()) : 0);
+    for (int i = 0; i < texts.rows; ++i)
+        for (int j = 0; j < texts.cols; ++j)
+            texts[{i, j}] = num::intText(x[std::size_t(i)][std::size_t(j)]);
+    grid->showMatrix(texts);
 }

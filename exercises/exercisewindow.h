@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <span>
-#include <vector>
 
 #include "core/random.h"
 #include "core/tasks.h"
@@ -9,17 +9,19 @@
 #include "widgets/toolwindow.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
 // window is hidden; leaving it ("Назад", its close box or Escape) shows the
-// main window again with the screen it had. "Проверить" is BitBtn1, "Назад"
-// BitBtn2, in every one. Each opening puts the focus in the answer; a screen
-// reader hears the window as "Проверь себя: <its topic>", and a verdict takes
-// the focus when a check shows it.
+// main window again with the screen it had. Each opening puts the focus in the
+// answer; a screen reader hears the window as "Проверь себя: <its topic>", and
+// a verdict takes the focus when a check shows it.
+//
+// Each window keeps its controls in a struct of its own, filled by its layout
+// table's rows; that struct has the members of Frame too, which the window
+// hands over here when it builds.
 class ExerciseWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -28,48 +30,69 @@ public:
     ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow,
                    rnd::Generator &random);
 
-    // Back to the main window ("Назад" and the close box both come here).
-    void goBack();
-    // "Проверить": checks the pupil's answer against the task.
-    virtual void check() = 0;
-
     // Where "Как получено?" shows how the correct answer was obtained.
-    void setSolutionWindow(SolutionWindow *window) { solution_ = window; }
+    void setSolutionWindow(SolutionView *window) { solution_ = window; }
 
 protected:
-    // Makes the controls of `table` (its buttons wired to this window) and
-    // chains their tab order; the task and correct-answer grids are disabled.
-    void buildControls(std::span<const layout::Ctl> table, std::span<const char *const> tabOrder);
+    // The controls every exercise window has.
+    struct Frame {
+        QLabel *title = nullptr;         // the window's topic
+        QPushButton *check = nullptr;    // "Проверить"
+        QLabel *rightVerdict = nullptr;  // "Все правильно!"
+        QLabel *wrongVerdict = nullptr;  // "У вас ошибка!"
+        QPushButton *back = nullptr;     // "Назад"
+    };
+
+    // Makes the controls of `table`, keeps them in `controls` and wires the
+    // buttons to `owner` (the window itself), then chains their tab order;
+    // the grids that only show (the task, the correct answer) are disabled.
+    template <class Owner, class Controls, std::size_t N>
+    void buildControls(const layout::Ctl<Owner, Controls> (&table)[N], Owner &owner,
+                       Controls &controls, std::span<const char *const> tabOrder)
+    {
+        layout::build(this, table, owner, controls);
+        finishControls({.title = controls.title,
+                        .check = controls.check,
+                        .rightVerdict = controls.rightVerdict,
+                        .wrongVerdict = controls.wrongVerdict,
+                        .back = controls.back},
+                       tabOrder);
+    }
 
     // Hides the main window and puts the focus in the answer; the exercises
     // then make their task.
     void prepareShow() override;
     // Where the pupil types the answer.
     virtual QWidget *answerInput() const = 0;
-    // Gives the focus to the verdict a check has just shown, so that a screen
-    // reader says it at once (the end of every check()).
-    void presentVerdict();
-    // Resets the window for its next opening; the exercises add their own steps.
-    virtual void resetForNextOpening() {}
-    void closeEvent(QCloseEvent *event) override;
+    // Back to the main window ("Назад" and the close box both come here).
+    void goBack();
 
-    StringGrid *grid(const char *name) const;
-    QLabel *label(const char *name) const;
-    QLineEdit *edit(const char *name) const;
-    QPushButton *button(const char *name) const;
-
+    // Shows "Все правильно!" or "У вас ошибка!".
+    void showVerdict(bool right);
+    // The end of every check: "Проверить" and the answer are locked, and the
+    // verdict shown takes the focus, so that a screen reader says it at once.
+    void endCheck();
     // The error box for an empty answer; the focus then goes to `input`.
     void reportEmpty(QWidget *input);
 
-    SolutionWindow *solution() const { return solution_; }
+    // Clears what a check showed and the pupil typed, for the next opening
+    // (the verdict and the locks are the base's to undo).
+    virtual void clearCheck() = 0;
+
+    SolutionView *solution() const { return solution_; }
     rnd::Generator &random_;
 
 private:
+    void finishControls(const Frame &frame, std::span<const char *const> tabOrder);
+    // Resets the window for its next opening.
+    void resetForNextOpening();
+    void closeEvent(QCloseEvent *event) override;
+
     QWidget *mainWindow_;
-    SolutionWindow *solution_ = nullptr;
-    std::vector<QLabel *> verdicts_;  // "Все правильно!" and "У вас ошибка!"
+    SolutionView *solution_ = nullptr;
+    Frame frame_;
 };
 
-// Sizes and numbers a grid for x (StringGrid::numberHeaders), then writes the
+// Sizes and numbers a grid for x (StringGrid::setBodySize), then writes the
 // entries as decimal text.
 void showMatrix(StringGrid *grid, const IntMatrix &x);

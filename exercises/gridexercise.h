@@ -1,29 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
-#include <vector>
 
 #include "exercises/exercisewindow.h"
 #include "widgets/explainable.h"
 
 // An exercise whose answer is a matrix typed into a grid and whose correct
-// answer is shown in a second grid. The windows name these controls
-// differently, hence the table of names.
+// answer is shown in a second grid. The window's controls struct has the
+// members of AnswerParts too, handed over here when it builds.
 class GridExercise : public ExerciseWindow {
     Q_OBJECT
 public:
-    struct Controls {
-        const char *answer;        // the pupil's grid
-        const char *correct;       // the correct answer's grid
-        const char *rightVerdict;  // "Все правильно!"
-        const char *wrongVerdict;  // "У вас ошибка!"
-        const char *correctLabel;  // "Правильный ответ:"
-    };
-
-    GridExercise(const char *objectName, int clientHeight, QWidget *mainWindow,
-                 rnd::Generator &random, Controls parts);
+    using ExerciseWindow::ExerciseWindow;
 
 protected:
+    // The controls of the answer.
+    struct AnswerParts {
+        StringGrid *answer = nullptr;      // the pupil's grid
+        StringGrid *correct = nullptr;     // the correct answer's grid
+        QLabel *correctCaption = nullptr;  // "Правильный ответ:"
+    };
+
+    // ExerciseWindow::buildControls, and the answer's controls kept here.
+    template <class Owner, class Controls, std::size_t N>
+    void buildControls(const layout::Ctl<Owner, Controls> (&table)[N], Owner &owner,
+                       Controls &controls, std::span<const char *const> tabOrder)
+    {
+        ExerciseWindow::buildControls(table, owner, controls, tabOrder);
+        parts_ = {.answer = controls.answer,
+                  .correct = controls.correct,
+                  .correctCaption = controls.correctCaption};
+    }
+
     // Reads the answer grid into typed; once every cell is read, compares it
     // with correct() (computed only then), shows the verdict and the correct
     // answer, and locks the answer grid and "Проверить". The cells that differ
@@ -33,17 +41,9 @@ protected:
                      explain::CellExplainer how);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
-    void resetForNextOpening() override;
+    void clearCheck() override;
     QWidget *answerInput() const override;
 
-    const Controls controls_;
+private:
+    AnswerParts parts_;
 };
-
-// The layout that the sum, product and difference windows share: A and B
-// side by side at the top, the answer at the bottom left and the correct
-// answer at the bottom right.
-std::vector<layout::Ctl> twoMatrixControls(const char *title, int titleLeft,
-                                           keys::KeyFilter answerFilter, int backTop);
-// Their answer grid, correct answer and labels.
-inline constexpr GridExercise::Controls kTwoMatrixParts{"StringGrid2", "StringGrid3", "Label6",
-                                                        "Label5", "Label4"};

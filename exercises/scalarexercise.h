@@ -2,20 +2,34 @@
 #pragma once
 #include "exercises/gridexercise.h"
 
+class QLineEdit;
+
 // k·A: a random matrix times a random whole number.
 class ScalarExercise : public GridExercise {
     Q_OBJECT
 public:
     ScalarExercise(QWidget *mainWindow, rnd::Generator &random);
 
-    void check() override;
+private:
+    struct Controls {
+        QLabel *title = nullptr;
+        QLineEdit *factor = nullptr;  // k, shown only
+        QPushButton *check = nullptr;
+        StringGrid *task = nullptr;  // A
+        StringGrid *answer = nullptr;
+        QLabel *rightVerdict = nullptr;
+        QLabel *wrongVerdict = nullptr;
+        QLabel *correctCaption = nullptr;
+        StringGrid *correct = nullptr;
+        QPushButton *back = nullptr;
+    };
 
-protected:
     void createControls() override;
     void prepareShow() override;
-    void resetForNextOpening() override;
+    void clearCheck() override;
+    void check();
 
-private:
+    Controls controls_;
     tasks::ScalarTask task_;
     IntMatrix answer_;  // the pupil's, as last read
 };

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/twomatrixexercise.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "core/explain.h"
+#include "widgets/stringgrid.h"
 
 namespace {
 
@@ -32,39 +36,77 @@ TwoMatrixTask drawDifference(rnd::Generator &random)
 
 }  // namespace
 
+// clang-format off
 const TwoMatrixKind kSumExercise{
-    "Form2", 601,     "Сложение двух матриц", 296, keys::KeyFilter::Digit, 560, kSumTabs,
-    true,    drawSum, explain::task::sum};
+    .objectName = "Form2",
+    .clientHeight = 601,  // 5 px taller than the other four, as it has always been
+    .title = "Сложение двух матриц",
+    .titleLeft = 296,
+    .answerFilter = keys::KeyFilter::Digit,
+    .backTop = 560,
+    .tabOrder = kSumTabs,
+    .reseeds = true,
+    .draw = drawSum,
+    .explain = explain::task::sum,
+};
 const TwoMatrixKind kProductExercise{
-    "Form3", 596,         "Умножение двух матриц", 293, keys::KeyFilter::Digit, 552, kProductTabs,
-    true,    drawProduct, explain::task::product};
-// The difference alone never reseeds: its draws go on from wherever the one
-// sequence stands, so from start-up its tasks come in a fixed order, which a
-// teacher can rely on to give a class the same first tasks. Answers may be
-// negative, hence the signed filter.
-const TwoMatrixKind kDifferenceExercise{"Form4",
-                                        596,
-                                        "Вычитание двух матриц",
-                                        296,
-                                        keys::KeyFilter::SignedWhole,
-                                        552,
-                                        kDifferenceTabs,
-                                        false,
-                                        drawDifference,
-                                        explain::task::difference};
+    .objectName = "Form3",
+    .clientHeight = 596,
+    .title = "Умножение двух матриц",
+    .titleLeft = 293,
+    .answerFilter = keys::KeyFilter::Digit,
+    .backTop = 552,
+    .tabOrder = kProductTabs,
+    .reseeds = true,
+    .draw = drawProduct,
+    .explain = explain::task::product,
+};
+const TwoMatrixKind kDifferenceExercise{
+    .objectName = "Form4",
+    .clientHeight = 596,
+    .title = "Вычитание двух матриц",
+    .titleLeft = 296,
+    .answerFilter = keys::KeyFilter::SignedWhole,  // its answers may be negative
+    .backTop = 552,
+    .tabOrder = kDifferenceTabs,
+    // The difference alone never reseeds: its draws go on from wherever the
+    // one sequence stands, so from start-up its tasks come in a fixed order,
+    // which a teacher can rely on to give a class the same first tasks.
+    .reseeds = false,
+    .draw = drawDifference,
+    .explain = explain::task::difference,
+};
+// clang-format on
 
 TwoMatrixExercise::TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow,
                                      rnd::Generator &random)
-    : GridExercise(kind.objectName, kind.clientHeight, mainWindow, random, kTwoMatrixParts),
-      kind_(kind)
+    : GridExercise(kind.objectName, kind.clientHeight, mainWindow, random), kind_(kind)
 {
 }
 
 void TwoMatrixExercise::createControls()
 {
-    buildControls(
-        twoMatrixControls(kind_.title, kind_.titleLeft, kind_.answerFilter, kind_.backTop),
-        kind_.tabOrder);
+    using K = layout::Kind;
+    using layout::role;
+    using Row = layout::Ctl<TwoMatrixExercise, Controls>;
+    // clang-format off
+    const Row controls[] = {
+        {.kind = K::WindowTitle, .name = "Label1", .x = kind_.titleLeft, .y = 16, .text = kind_.title, .role = role<&Controls::title>},
+        {.kind = K::Caption, .name = "Label85", .x = 19, .y = 70, .text = "Исходная матрица А:"},  // Cyrillic А
+        {.kind = K::ResultGrid, .name = "StringGrid7", .x = 17, .y = 109, .w = 392, .h = 151, .role = role<&Controls::a>},
+        {.kind = K::Caption, .name = "Label2", .x = 491, .y = 71, .text = "Исходная матрица B:"},  // Latin B
+        {.kind = K::ResultGrid, .name = "StringGrid1", .x = 489, .y = 109, .w = 392, .h = 151, .role = role<&Controls::b>},
+        {.kind = K::Button, .name = "BitBtn1", .x = 344, .y = 305, .w = 169, .h = 35, .text = "Проверить", .role = role<&Controls::check>, .clicked = &TwoMatrixExercise::check},
+        {.kind = K::RightVerdict, .name = "Label6", .x = 552, .y = 306, .text = "Все правильно!", .hidden = true, .role = role<&Controls::rightVerdict>},
+        {.kind = K::WrongVerdict, .name = "Label5", .x = 561, .y = 304, .text = "У вас ошибка!", .hidden = true, .role = role<&Controls::wrongVerdict>},
+        {.kind = K::Caption, .name = "Label3", .x = 16, .y = 355, .text = "Ваш ответ:"},
+        {.kind = K::Grid, .name = "StringGrid2", .x = 13, .y = 394, .w = 392, .h = 151, .filter = kind_.answerFilter, .role = role<&Controls::answer>},
+        {.kind = K::Caption, .name = "Label4", .x = 484, .y = 360, .text = "Правильный ответ:", .hidden = true, .role = role<&Controls::correctCaption>},
+        {.kind = K::ResultGrid, .name = "StringGrid3", .x = 483, .y = 394, .w = 392, .h = 151, .hidden = true, .role = role<&Controls::correct>},
+        {.kind = K::Button, .name = "BitBtn2", .x = 744, .y = kind_.backTop, .w = 150, .h = 35, .text = "Назад", .role = role<&Controls::back>, .clicked = &TwoMatrixExercise::goBack},
+    };
+    // clang-format on
+    buildControls(controls, *this, controls_, kind_.tabOrder);
 }
 
 void TwoMatrixExercise::prepareShow()
@@ -76,15 +118,15 @@ void TwoMatrixExercise::prepareShow()
     const int rows = int(task_.correct.size());
     sizeAnswer(rows, rows > 0 ? int(task_.correct[0].size()) : 0);
     answer_ = IntMatrix();
-    showMatrix(grid("StringGrid7"), task_.a);
-    showMatrix(grid("StringGrid1"), task_.b);
+    showMatrix(controls_.a, task_.a);
+    showMatrix(controls_.b, task_.b);
 }
 
 void TwoMatrixExercise::check()
 {
     checkAnswer(
         answer_, [this] { return task_.correct; },
-        [this](explain::Cell at, explain::Form form) {
+        [this](Cell at, explain::Form form) {
             return kind_.explain(task_.a, task_.b, at.row, at.col, form);
         });
 }

@@ -16,7 +16,7 @@ struct TwoMatrixKind {
     const char *title;
     int titleLeft;
     keys::KeyFilter answerFilter;
-    int backTop;
+    int backTop;  // "Назад"
     std::span<const char *const> tabOrder;
     // Whether showing the window reseeds the program's generator first.
     bool reseeds;
@@ -31,20 +31,34 @@ extern const TwoMatrixKind kSumExercise;         // A + B
 extern const TwoMatrixKind kProductExercise;     // A · B
 extern const TwoMatrixKind kDifferenceExercise;  // A − B
 
-// An exercise on two random matrices whose answer is a matrix.
+// An exercise on two random matrices whose answer is a matrix. The three
+// share one layout: A and B side by side at the top, the answer at the bottom
+// left and the correct answer at the bottom right.
 class TwoMatrixExercise : public GridExercise {
     Q_OBJECT
 public:
     TwoMatrixExercise(const TwoMatrixKind &kind, QWidget *mainWindow, rnd::Generator &random);
 
-    void check() override;
+private:
+    struct Controls {
+        QLabel *title = nullptr;
+        StringGrid *a = nullptr;
+        StringGrid *b = nullptr;
+        QPushButton *check = nullptr;
+        QLabel *rightVerdict = nullptr;
+        QLabel *wrongVerdict = nullptr;
+        StringGrid *answer = nullptr;
+        QLabel *correctCaption = nullptr;
+        StringGrid *correct = nullptr;
+        QPushButton *back = nullptr;
+    };
 
-protected:
     void createControls() override;
     void prepareShow() override;
+    void check();
 
-private:
     const TwoMatrixKind &kind_;
+    Controls controls_;
     TwoMatrixTask task_;
     IntMatrix answer_;  // the pupil's, as last read
 };

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "shell/mainwindow.h"
+#include "shell/application.h"
 #include "shell/windowset.h"
 #include "widgets/a11yevents.h"
 

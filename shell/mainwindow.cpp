@@ -13,9 +13,9 @@
 
 #include "calculator/calcscreens.h"
 #include "core/accesskeys.h"
+#include "shell/application.h"
 #include "shell/menubar.h"
 #include "shell/navigation.h"
-#include "shell/windowset.h"
 #include "theory/theory.h"
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
@@ -27,9 +27,6 @@ namespace {
 
 constexpr int kClientWidth = 984;
 constexpr int kClientHeight = 644;
-
-const char *const kHandCursor[] = {"BitBtn47", "BitBtn48", "BitBtn49", "BitBtn53", "BitBtn55",
-                                   "BitBtn19", "BitBtn20", "BitBtn24", "BitBtn59"};
 
 // Tab passes over the unselected radio buttons of a group; so does the focus
 // a screen takes when shown, which must not change the choice on Space.
@@ -154,10 +151,12 @@ void MainWindow::buildTitleScreen()
         int left;  // -1: centred
         int top;
     } labels[] = {
-        {"Label1", "Зелгарин", big, look::kBlue, -1, 94},
-        {"Label2", "матриц", big, look::kBlue, -1, 211},
-        {"Label5", "Для продолжения выберите действие из главного меню или нажмите Далее",
-         look::font(look::Face::Sans, 24), look::kBlack, 62, 456},
+        // clang-format off
+        {.name = "Label1", .text = "Зелгарин", .font = big, .colour = look::kBlue, .left = -1, .top = 94},
+        {.name = "Label2", .text = "матриц", .font = big, .colour = look::kBlue, .left = -1, .top = 211},
+        {.name = "Label5", .text = "Для продолжения выберите действие из главного меню или нажмите Далее",
+         .font = look::font(look::Face::Sans, 24), .colour = look::kBlack, .left = 62, .top = 456},
+        // clang-format on
     };
     for (const auto &d : labels) {
         auto *l = new QLabel(QString::fromUtf8(d.text), title);
@@ -184,7 +183,6 @@ void MainWindow::ensureScreens()
     calc_->build([this](Screen s) { return panel(s); });
     addBottomButtons(false);
     calc_->setTabOrders();
-    layout::setHandCursor(this, kHandCursor);
 }
 
 void MainWindow::buildChooser()
@@ -210,9 +208,10 @@ void MainWindow::buildChooser()
         r->adjustSize();
         r->move(24, top);
         top += 50;
+        choices_.push_back(r);
     }
     group->setGeometry(0, kFirstTop, chooser->width(), top);
-    layout::control<QRadioButton>(chooser, "RadioButton1")->setChecked(true);
+    choices_.front()->setChecked(true);
 }
 
 void MainWindow::buildMenu()
@@ -238,7 +237,7 @@ void MainWindow::buildMenu()
                         break;
                     case nav::Action::OpenExercise:
                         hide();
-                        windows_.exercises[size_t(item.exercise)]->show();
+                        exerciseWindow(item.exercise)->show();
                         break;
                     case nav::Action::OpenAbout:
                         windows_.about->show();
@@ -261,6 +260,8 @@ void MainWindow::addBottomButtons(bool titleScreen)
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setFont(look::monoBold(27));
         btn->setAutoDefault(true);  // Enter clicks a focused button
+        if (b.handCursor)
+            btn->setCursor(Qt::PointingHandCursor);
         if (b.icon) {
             btn->setIcon(QIcon(QString::fromLatin1(b.icon)));
             btn->setIconSize(QSize(16, 16));
@@ -277,15 +278,27 @@ void MainWindow::addBottomButtons(bool titleScreen)
                     switchScreen(b.on, b.target, b.go == nav::Go::ScreenWithReset);
                     return;
                 case nav::Go::ChooserChoice:
-                    for (const nav::Choice &c : nav::chooserChoices())
-                        if (layout::control<QRadioButton>(panel(Screen::Chooser), c.radio)
-                                ->isChecked())
-                            switchScreen(Screen::Chooser, c.target, false);
+                    for (std::size_t i = 0; i < choices_.size(); ++i)
+                        if (choices_[i]->isChecked())
+                            switchScreen(Screen::Chooser, nav::chooserChoices()[i].target, false);
                     return;
                 }
             });
         });
     }
+}
+
+QWidget *MainWindow::exerciseWindow(nav::Exercise exercise) const
+{
+    const SecondaryWindows::Exercises &e = windows_.exercises;
+    switch (exercise) {
+    case nav::Exercise::Scalar: return e.scalar;
+    case nav::Exercise::Sum: return e.sum;
+    case nav::Exercise::Product: return e.product;
+    case nav::Exercise::Difference: return e.difference;
+    case nav::Exercise::Determinant: return e.determinant;
+    }
+    Q_UNREACHABLE();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

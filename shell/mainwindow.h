@@ -3,9 +3,11 @@
 #include <QMainWindow>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "calculator/calcscreens.h"
 #include "core/screen.h"
+#include "shell/navigation.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,11 +21,17 @@ class StringGrid;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The windows the menu opens; the window set owns them.
+    // The windows the menu opens and those the calculator shows its results
+    // in; the window set makes them.
     struct SecondaryWindows {
         QWidget *about = nullptr;
-        // Scalar, sum, product, difference, determinant: the menu's order.
-        std::array<QWidget *, 5> exercises{};
+        struct Exercises {
+            QWidget *scalar = nullptr;
+            QWidget *sum = nullptr;
+            QWidget *product = nullptr;
+            QWidget *difference = nullptr;
+            QWidget *determinant = nullptr;
+        } exercises;
         CalcScreens::ResultWindows results;
     };
 
@@ -67,6 +75,7 @@ private:
     void buildTitleScreen();
     void buildChooser();
     void addBottomButtons(bool titleScreen);
+    QWidget *exerciseWindow(nav::Exercise exercise) const;
     // Hides screen `from` (every other screen when none) and shows `to`, then
     // resets the calculator screens when asked and moves the focus onto `to`.
     void switchScreen(std::optional<Screen> from, Screen to, bool reset);
@@ -77,6 +86,7 @@ private:
     T *control(const char *name);
 
     std::array<QWidget *, kScreenCount> panels_{};  // by screenNumber() - 1
+    std::vector<QRadioButton *> choices_;           // as nav::chooserChoices()
     CalcScreens *calc_ = nullptr;
     SecondaryWindows windows_;
     bool screensBuilt_ = false;

@@ -22,7 +22,8 @@ struct BottomButton {
     int width;
     const char *icon;  // resource path, or nullptr
     Go go;
-    Screen target = Screen::Title;
+    Screen target = Screen::Title;  // Screen, ScreenWithReset
+    bool handCursor = false;        // a pointing hand over it
 };
 
 std::span<const BottomButton> bottomButtons();

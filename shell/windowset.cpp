@@ -1,39 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windowset.h"
 
-#include <QApplication>
-#include <QIcon>
-
 #include "calculator/resultwindow.h"
 #include "exercises/determinantexercise.h"
 #include "exercises/scalarexercise.h"
 #include "exercises/twomatrixexercise.h"
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
-#include "widgets/look.h"
 #include "widgets/solutionwindow.h"
 #include "widgets/toolwindow.h"
-
-namespace app {
-
-void prepareApplication()
-{
-    QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));
-    // The main window's close ends the program, not the last window's.
-    QApplication::setQuitOnLastWindowClosed(false);
-    try {
-        look::loadFonts();
-    } catch (const std::exception &e) {
-        throw StartupError(e.what());
-    }
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-    QApplication::setFont(look::font(look::Face::Sans, 11));
-}
-
-}  // namespace app
 
 WindowSet::WindowSet()
 {
@@ -41,16 +16,23 @@ WindowSet::WindowSet()
     main_ = std::make_unique<MainWindow>();
     QWidget *main = main_.get();
     // Latin A and B in the titles.
-    sum_ = std::make_unique<ResultWindow>("Formsum", QStringLiteral("Сумма матриц"),
-                                          QStringLiteral("Сумма матриц A и B:"), false, main);
-    product_ =
-        std::make_unique<ResultWindow>("Formpro", QStringLiteral("Произведение матриц"),
-                                       QStringLiteral("Произведение матриц A и B:"), true, main);
-    difference_ =
-        std::make_unique<ResultWindow>("Formrazn", QStringLiteral("Разность матриц"),
-                                       QStringLiteral("Разность матриц A и B:"), true, main);
-    solution_ = std::make_unique<SolutionWindow>(main);
-    about_ = std::make_unique<AboutWindow>(main);
+    sum_ = new ResultWindow({.objectName = "Formsum",
+                             .caption = QStringLiteral("Сумма матриц"),
+                             .title = QStringLiteral("Сумма матриц A и B:"),
+                             .unevenRows = false},
+                            main);
+    product_ = new ResultWindow({.objectName = "Formpro",
+                                 .caption = QStringLiteral("Произведение матриц"),
+                                 .title = QStringLiteral("Произведение матриц A и B:"),
+                                 .unevenRows = true},
+                                main);
+    difference_ = new ResultWindow({.objectName = "Formrazn",
+                                    .caption = QStringLiteral("Разность матриц"),
+                                    .title = QStringLiteral("Разность матриц A и B:"),
+                                    .unevenRows = true},
+                                   main);
+    solution_ = new SolutionWindow(main);
+    about_ = new AboutWindow(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
@@ -59,11 +41,17 @@ WindowSet::WindowSet()
     for (ExerciseWindow *e : std::initializer_list<ExerciseWindow *>{
              scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
              differenceExercise_.get(), determinantExercise_.get()})
-        e->setSolutionWindow(solution_.get());
-    main_->setSecondaryWindows({about_.get(),
-                                {scalarExercise_.get(), sumExercise_.get(), productExercise_.get(),
-                                 differenceExercise_.get(), determinantExercise_.get()},
-                                {sum_.get(), product_.get(), difference_.get(), solution_.get()}});
+        e->setSolutionWindow(solution_);
+    main_->setSecondaryWindows({
+        .about = about_,
+        .exercises = {.scalar = scalarExercise_.get(),
+                      .sum = sumExercise_.get(),
+                      .product = productExercise_.get(),
+                      .difference = differenceExercise_.get(),
+                      .determinant = determinantExercise_.get()},
+        .results =
+            {.sum = sum_, .product = product_, .difference = difference_, .solution = solution_},
+    });
 }
 
 WindowSet::~WindowSet() = default;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
-#include <stdexcept>
 
 #include "core/random.h"
+#include "shell/application.h"
 
 class AboutWindow;
 class DeterminantExercise;
@@ -13,29 +13,16 @@ class ScalarExercise;
 class SolutionWindow;
 class TwoMatrixExercise;
 
-namespace app {
-
-inline constexpr char kTitleUtf8[] = "Зелгарин матриц";
-
-// What start-up cannot do without (the bundled fonts): the program tells the
-// user and ends.
-class StartupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Prepares the application (title, fonts, icon); throws StartupError. Needs a
-// QApplication.
-void prepareApplication();
-
-}  // namespace app
-
 // The program's eleven windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
-// program's one random generator, which the set owns, starts from its fixed
-// seed.
+// main window owns, as their Qt parent, the windows that stay above it (the
+// result windows, "Решение", the about window); the set owns the main window
+// and the exercise windows, which stand on their own. The program's one random
+// generator, which the set owns, starts from its fixed seed.
 class WindowSet {
 public:
+    // Prepares the application first: throws app::StartupError as
+    // app::prepareApplication() does.
     WindowSet();
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
@@ -45,10 +32,10 @@ public:
     void showMainWindow();
 
     MainWindow *mainWindow() const { return main_.get(); }
-    ResultWindow *sumWindow() const { return sum_.get(); }
-    ResultWindow *productWindow() const { return product_.get(); }
-    ResultWindow *differenceWindow() const { return difference_.get(); }
-    AboutWindow *aboutWindow() const { return about_.get(); }
+    ResultWindow *sumWindow() const { return sum_; }
+    ResultWindow *productWindow() const { return product_; }
+    ResultWindow *differenceWindow() const { return difference_; }
+    AboutWindow *aboutWindow() const { return about_; }
     ScalarExercise *scalarExercise() const { return scalarExercise_.get(); }
     TwoMatrixExercise *sumExercise() const { return sumExercise_.get(); }
     TwoMatrixExercise *productExercise() const { return productExercise_.get(); }
@@ -56,15 +43,18 @@ public:
     DeterminantExercise *determinantExercise() const { return determinantExercise_.get(); }
     // The exercises' one generator (tests set its clock and restart it).
     rnd::Generator &generator() { return random_; }
-    SolutionWindow *solutionWindow() const { return solution_.get(); }
+    SolutionWindow *solutionWindow() const { return solution_; }
 
 private:
     rnd::Generator random_;
-    // Destroyed in reverse order: the main window goes last.
     std::unique_ptr<MainWindow> main_;
-    std::unique_ptr<ResultWindow> sum_, product_, difference_;
-    std::unique_ptr<SolutionWindow> solution_;
-    std::unique_ptr<AboutWindow> about_;
+    // The main window's children.
+    ResultWindow *sum_ = nullptr;
+    ResultWindow *product_ = nullptr;
+    ResultWindow *difference_ = nullptr;
+    SolutionWindow *solution_ = nullptr;
+    AboutWindow *about_ = nullptr;
+    // Destroyed before the main window, whose "Решение" they show in.
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;
     std::unique_ptr<DeterminantExercise> determinantExercise_;

@@ -26,6 +26,15 @@ std::vector<int> draws(int count, int range)
     return v;
 }
 
+// A 2×2 answer as typed, its cells row by row.
+TextMatrix twoByTwo(const QStringList &cells)
+{
+    TextMatrix typed(2, 2);
+    for (int i = 0; i < 4; ++i)
+        typed[{i / 2, i % 2}] = cells[i];
+    return typed;
+}
+
 // Every entry of x within lo..hi; records the values seen.
 bool within(const IntMatrix &x, int lo, int hi, std::set<int> &seen)
 {
@@ -240,15 +249,15 @@ private slots:
     void readAnswer_data()
     {
         QTest::addColumn<QStringList>("cells");  // 2×2, row by row
-        QTest::addColumn<int>("emptyRow");       // 0: none
+        QTest::addColumn<int>("emptyRow");       // from 0; -1: none
         QTest::addColumn<int>("emptyCol");
         QTest::addColumn<IntMatrix>("answer");  // what was read
-        QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << 0 << 0
+        QTest::newRow("full") << QStringList{"1", "007", "-7", "-0"} << -1 << -1
                               << IntMatrix{{1, 7}, {-7, 0}};
         QTest::newRow("first cell empty")
-            << QStringList{"", "2", "3", "4"} << 1 << 1 << IntMatrix{{0, 0}, {0, 0}};
+            << QStringList{"", "2", "3", "4"} << 0 << 0 << IntMatrix{{0, 0}, {0, 0}};
         QTest::newRow("row 2 empty")
-            << QStringList{"5", "6", "7", ""} << 2 << 2 << IntMatrix{{5, 6}, {7, 0}};
+            << QStringList{"5", "6", "7", ""} << 1 << 1 << IntMatrix{{5, 6}, {7, 0}};
     }
     void readAnswer()
     {
@@ -257,11 +266,10 @@ private slots:
         QFETCH(int, emptyCol);
         QFETCH(IntMatrix, answer);
         IntMatrix read;
-        const auto empty = tasks::readAnswer(
-            2, 2, [&](int row, int col) { return cells[(row - 1) * 2 + col - 1]; }, read);
-        QCOMPARE(empty.has_value(), emptyRow != 0);
+        const auto empty = tasks::readAnswer(twoByTwo(cells), read);
+        QCOMPARE(empty.has_value(), emptyRow >= 0);
         if (empty)
-            QCOMPARE(*empty, (tasks::Cell{emptyRow, emptyCol}));
+            QCOMPARE(*empty, (Cell{emptyRow, emptyCol}));
         QCOMPARE(read, answer);
     }
 
@@ -277,21 +285,15 @@ private slots:
     {
         QFETCH(QString, text);
         IntMatrix read;
-        int asked = 0;
         try {
-            tasks::readAnswer(
-                2, 2,
-                [&](int, int) {
-                    ++asked;
-                    return asked == 2 ? text : QStringLiteral("1");
-                },
-                read);
+            tasks::readAnswer(twoByTwo({"1", text, "1", "1"}), read);
             QFAIL("no conversion error");
         } catch (const ConvertError &e) {
             QCOMPARE(QString::fromStdString(e.what()),
                      "'" + text + "' is not a valid integer value");
         }
-        QCOMPARE(asked, 2);  // the reading stopped at that cell
+        // The reading stopped at that cell: the one before it read, none after.
+        QCOMPARE(read, (IntMatrix{{1, 0}, {0, 0}}));
     }
 
     void countWrong()

@@ -19,12 +19,14 @@
 
 namespace {
 
-QList<int> visibleScreens()
+using S = Screen;
+
+QList<Screen> visibleScreens()
 {
-    QList<int> out;
-    for (int i = 1; i <= 18; ++i)
-        if (screenPanel(i)->isVisibleTo(mainWindow()))
-            out << i;
+    QList<Screen> out;
+    for (Screen s : kAllScreens)
+        if (screenPanel(s)->isVisibleTo(mainWindow()))
+            out << s;
     return out;
 }
 
@@ -80,14 +82,14 @@ QStringList leaving(QWidget *container)
     return out;
 }
 
-// The screen that holds the focused widget, 0 when none does.
-int focusedScreen()
+// The screen that holds the focused widget, if one does.
+std::optional<Screen> focusedScreen()
 {
     QWidget *f = QApplication::focusWidget();
-    for (int i = 1; i <= 18; ++i)
-        if (f && screenPanel(i)->isAncestorOf(f))
-            return i;
-    return 0;
+    for (Screen s : kAllScreens)
+        if (f && screenPanel(s)->isAncestorOf(f))
+            return s;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -103,7 +105,7 @@ private slots:
     {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Зелгарин матриц"));
         QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{mainWindow()});
-        QCOMPARE(visibleScreens(), QList<int>{1});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Title});
         QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Зелгарин матриц"));
         QCOMPARE(child<QLabel>(mainWindow(), "Label1")->text(), QStringLiteral("Зелгарин"));
         QCOMPARE(child<QLabel>(mainWindow(), "Label2")->text(), QStringLiteral("матриц"));
@@ -119,10 +121,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         QVERIFY(!mainWindow()->findChild<QWidget *>("RadioButton1"));
         QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn31"), Qt::LeftButton);
-        QCOMPARE(visibleScreens(), QList<int>{17});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Chooser});
         QVERIFY(child<QRadioButton>(mainWindow(), "RadioButton8")->isVisible());
         QTest::mouseClick(child<QPushButton>(mainWindow(), "BitBtn57"), Qt::LeftButton);
-        QCOMPARE(visibleScreens(), QList<int>{3});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::ScalarTheory});
         QVERIFY(child<QWidget>(mainWindow(), "Memo7")->isVisible());
         QVERIFY(child<QPushButton>(mainWindow(), "BitBtn6")->isVisible());
         mainWindow()->findChild<QAction *>("N5")->trigger();
@@ -132,7 +134,7 @@ private slots:
         // The menu reaches every screen straight from a fresh title screen.
         restartWindowSet();
         mainWindow()->findChild<QAction *>("N19")->trigger();
-        QCOMPARE(visibleScreens(), QList<int>{16});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Swap});
         QVERIFY(child<QLineEdit>(mainWindow(), "Edit19")->isVisible());
         QVERIFY(!child<QLineEdit>(mainWindow(), "Edit21")->isVisible());
     }
@@ -153,13 +155,13 @@ private slots:
         for (const char *f : {"Edit10", "Edit11"})
             mainWindow()->edit(f)->setText("1");
         QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
-        mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
-        mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+        mainWindow()->grid("StringGrid6")->setText({0, 0}, "2");
+        mainWindow()->grid("StringGrid7")->setText({0, 0}, "3");
         QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
         QVERIFY(windowSet->sumWindow()->isVisible());
         auto *sum = child<StringGrid>(windowSet->sumWindow(), "StringGrid7");
         QVERIFY(sum->isVisible());
-        QCOMPARE(sum->cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(sum->text({0, 0}), QStringLiteral("5"));
     }
 
     void windowTable_data()
@@ -218,8 +220,8 @@ private slots:
         // Every screen lies in the window, below the menu, and holds its controls.
         QWidget *client = mainWindow()->centralWidget();
         QVERIFY(client->geometry().top() >= mainWindow()->menuBar()->geometry().bottom());
-        for (int i = 1; i <= 18; ++i) {
-            QWidget *panel = screenPanel(i);
+        for (Screen s : kAllScreens) {
+            QWidget *panel = screenPanel(s);
             QCOMPARE(panel->parentWidget(), client);
             QVERIFY2(client->rect().contains(panel->geometry()), qPrintable(panel->objectName()));
             const QStringList out = leaving(panel);
@@ -258,47 +260,80 @@ private slots:
 
     void navigation_data()
     {
-        QTest::addColumn<int>("from");
+        QTest::addColumn<Screen>("from");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<bool>("cleans");
-        const QList<std::pair<const char *, int>> items = {
-            {"N12", 2}, {"N13", 3},  {"N14", 4},  {"N15", 5}, {"N16", 6}, {"N17", 18},
-            {"N20", 7}, {"N201", 8}, {"N5", 9},   {"N6", 10}, {"N7", 11}, {"N8", 12},
-            {"N9", 13}, {"N10", 14}, {"N11", 15}, {"N19", 16}};
+        QTest::addColumn<Screen>("to");
+        QTest::addColumn<bool>("resets");
+        const QList<std::pair<const char *, Screen>> items = {{"N12", S::MatrixTheory},
+                                                              {"N13", S::ScalarTheory},
+                                                              {"N14", S::TransposeTheory},
+                                                              {"N15", S::SumTheory},
+                                                              {"N16", S::ProductTheory},
+                                                              {"N17", S::DifferenceTheory},
+                                                              {"N20", S::DeterminantTheory},
+                                                              {"N201", S::KindsTheory},
+                                                              {"N5", S::Scalar},
+                                                              {"N6", S::MinMax},
+                                                              {"N7", S::Transpose},
+                                                              {"N8", S::Sum},
+                                                              {"N9", S::Product},
+                                                              {"N10", S::Difference},
+                                                              {"N11", S::Determinant},
+                                                              {"N19", S::Swap}};
         for (const auto &[name, to] : items) {
-            for (int from : {1, 17, 9, to})
-                QTest::addRow("%s from %d", name, from) << from << name << to << true;
+            for (Screen from : {S::Title, S::Chooser, S::Scalar, to})
+                QTest::addRow("%s from %d", name, screenNumber(from)) << from << name << to << true;
         }
-        const QList<std::tuple<int, const char *, int, bool>> buttons = {
-            {1, "BitBtn31", 17, false}, {17, "BitBtn57", 3, false},  {2, "BitBtn3", 17, true},
-            {8, "BitBtn59", 17, true},  {3, "BitBtn5", 17, true},    {3, "BitBtn6", 9, false},
-            {4, "BitBtn8", 17, true},   {4, "BitBtn9", 11, false},   {5, "BitBtn11", 17, true},
-            {5, "BitBtn12", 12, false}, {6, "BitBtn15", 17, true},   {6, "BitBtn13", 13, false},
-            {18, "BitBtn61", 17, true}, {18, "BitBtn62", 14, false}, {7, "BitBtn18", 17, true},
-            {7, "BitBtn16", 15, false}, {9, "BitBtn23", 17, true},   {9, "BitBtn22", 3, true},
-            {10, "BitBtn28", 17, true}, {11, "BitBtn34", 17, true},  {11, "BitBtn41", 4, true},
-            {12, "BitBtn37", 17, true}, {12, "BitBtn38", 5, true},   {13, "BitBtn43", 17, true},
-            {13, "BitBtn44", 6, true},  {14, "BitBtn49", 17, true},  {14, "BitBtn47", 18, true},
-            {15, "BitBtn52", 17, true}, {15, "BitBtn50", 7, true},   {16, "BitBtn58", 17, true},
+        const QList<std::tuple<Screen, const char *, Screen, bool>> buttons = {
+            {S::Title, "BitBtn31", S::Chooser, false},
+            {S::Chooser, "BitBtn57", S::ScalarTheory, false},
+            {S::MatrixTheory, "BitBtn3", S::Chooser, true},
+            {S::KindsTheory, "BitBtn59", S::Chooser, true},
+            {S::ScalarTheory, "BitBtn5", S::Chooser, true},
+            {S::ScalarTheory, "BitBtn6", S::Scalar, false},
+            {S::TransposeTheory, "BitBtn8", S::Chooser, true},
+            {S::TransposeTheory, "BitBtn9", S::Transpose, false},
+            {S::SumTheory, "BitBtn11", S::Chooser, true},
+            {S::SumTheory, "BitBtn12", S::Sum, false},
+            {S::ProductTheory, "BitBtn15", S::Chooser, true},
+            {S::ProductTheory, "BitBtn13", S::Product, false},
+            {S::DifferenceTheory, "BitBtn61", S::Chooser, true},
+            {S::DifferenceTheory, "BitBtn62", S::Difference, false},
+            {S::DeterminantTheory, "BitBtn18", S::Chooser, true},
+            {S::DeterminantTheory, "BitBtn16", S::Determinant, false},
+            {S::Scalar, "BitBtn23", S::Chooser, true},
+            {S::Scalar, "BitBtn22", S::ScalarTheory, true},
+            {S::MinMax, "BitBtn28", S::Chooser, true},
+            {S::Transpose, "BitBtn34", S::Chooser, true},
+            {S::Transpose, "BitBtn41", S::TransposeTheory, true},
+            {S::Sum, "BitBtn37", S::Chooser, true},
+            {S::Sum, "BitBtn38", S::SumTheory, true},
+            {S::Product, "BitBtn43", S::Chooser, true},
+            {S::Product, "BitBtn44", S::ProductTheory, true},
+            {S::Difference, "BitBtn49", S::Chooser, true},
+            {S::Difference, "BitBtn47", S::DifferenceTheory, true},
+            {S::Determinant, "BitBtn52", S::Chooser, true},
+            {S::Determinant, "BitBtn50", S::DeterminantTheory, true},
+            {S::Swap, "BitBtn58", S::Chooser, true},
         };
-        for (const auto &[from, name, to, cleans] : buttons)
-            QTest::addRow("%s on Panel%d", name, from) << from << name << to << cleans;
+        for (const auto &[from, name, to, resets] : buttons)
+            QTest::addRow("%s on Panel%d", name, screenNumber(from))
+                << from << name << to << resets;
     }
     void navigation()
     {
-        QFETCH(int, from);
+        QFETCH(Screen, from);
         QFETCH(QString, control);
-        QFETCH(int, to);
-        QFETCH(bool, cleans);
+        QFETCH(Screen, to);
+        QFETCH(bool, resets);
         // A half-done calculator screen shows whether the reset ran.
         mainWindow()->edit("Edit1")->setText("3");
         mainWindow()->edit("Edit19")->setText("2");
-        showScreenNumbered(from);
+        showScreen(from);
         activate(control);
-        QCOMPARE(visibleScreens(), QList<int>{to});
-        QCOMPARE(mainWindow()->edit("Edit1")->text().isEmpty(), cleans);
-        QCOMPARE(mainWindow()->edit("Edit19")->text().isEmpty(), cleans);
+        QCOMPARE(visibleScreens(), QList<Screen>{to});
+        QCOMPARE(mainWindow()->edit("Edit1")->text().isEmpty(), resets);
+        QCOMPARE(mainWindow()->edit("Edit19")->text().isEmpty(), resets);
         QVERIFY(mainWindow()->isVisible());
     }
 
@@ -322,18 +357,18 @@ private slots:
         // and on no other button.
         auto caption = [](const QPushButton *b) { return QString(b->text()).remove('&'); };
         QSet<QPushButton *> hand;
-        const auto difference = screenPanel(14)->findChildren<QPushButton *>();
+        const auto difference = screenPanel(S::Difference)->findChildren<QPushButton *>();
         QCOMPARE(difference.size(), 5);
         for (QPushButton *b : difference)
             hand.insert(b);
-        for (QPushButton *b : screenPanel(16)->findChildren<QPushButton *>())
+        for (QPushButton *b : screenPanel(S::Swap)->findChildren<QPushButton *>())
             if (caption(b) == QStringLiteral("Создать матрицу") ||
                 caption(b) == QStringLiteral("Результат"))
                 hand.insert(b);
-        for (QPushButton *b : screenPanel(9)->findChildren<QPushButton *>())
+        for (QPushButton *b : screenPanel(S::Scalar)->findChildren<QPushButton *>())
             if (caption(b) == QStringLiteral("Выход"))
                 hand.insert(b);
-        for (QPushButton *b : screenPanel(8)->findChildren<QPushButton *>())
+        for (QPushButton *b : screenPanel(S::KindsTheory)->findChildren<QPushButton *>())
             if (caption(b) == QStringLiteral("В меню"))
                 hand.insert(b);
         QCOMPARE(hand.size(), 9);
@@ -346,23 +381,23 @@ private slots:
 
     void exitButtonsAndFrameEndTheProgram_data()
     {
-        QTest::addColumn<int>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<QString>("button");
-        QTest::newRow("title") << 1 << "BitBtn1";
-        QTest::newRow("chooser") << 17 << "BitBtn56";
-        QTest::newRow("kinds theory") << 8 << "BitBtn21";
-        QTest::newRow("scalar") << 9 << "BitBtn24";
-        QTest::newRow("swap") << 16 << "BitBtn54";
-        QTest::newRow("frame") << 9 << "";
+        QTest::newRow("title") << S::Title << "BitBtn1";
+        QTest::newRow("chooser") << S::Chooser << "BitBtn56";
+        QTest::newRow("kinds theory") << S::KindsTheory << "BitBtn21";
+        QTest::newRow("scalar") << S::Scalar << "BitBtn24";
+        QTest::newRow("swap") << S::Swap << "BitBtn54";
+        QTest::newRow("frame") << S::Scalar << "";
     }
     void exitButtonsAndFrameEndTheProgram()
     {
-        QFETCH(int, screen);
+        QFETCH(Screen, screen);
         QFETCH(QString, button);
         mainWindow()->findChild<QAction *>("N25")->trigger();
         windowSet->sumWindow()->show();
         QCOMPARE(visibleNamedTopLevels().size(), 3);
-        showScreenNumbered(screen);
+        showScreen(screen);
         if (button.isEmpty())
             mainWindow()->close();
         else
@@ -374,30 +409,30 @@ private slots:
     void chooserLeadsToChoiceAndRemembersIt_data()
     {
         QTest::addColumn<QString>("radio");
-        QTest::addColumn<int>("to");
-        QTest::newRow("1") << "RadioButton1" << 3;
-        QTest::newRow("2") << "RadioButton2" << 10;
-        QTest::newRow("3") << "RadioButton3" << 4;
-        QTest::newRow("4") << "RadioButton4" << 5;
-        QTest::newRow("5") << "RadioButton5" << 6;
-        QTest::newRow("6") << "RadioButton6" << 18;
-        QTest::newRow("7") << "RadioButton7" << 7;
-        QTest::newRow("8") << "RadioButton8" << 16;
+        QTest::addColumn<Screen>("to");
+        QTest::newRow("1") << "RadioButton1" << S::ScalarTheory;
+        QTest::newRow("2") << "RadioButton2" << S::MinMax;
+        QTest::newRow("3") << "RadioButton3" << S::TransposeTheory;
+        QTest::newRow("4") << "RadioButton4" << S::SumTheory;
+        QTest::newRow("5") << "RadioButton5" << S::ProductTheory;
+        QTest::newRow("6") << "RadioButton6" << S::DifferenceTheory;
+        QTest::newRow("7") << "RadioButton7" << S::DeterminantTheory;
+        QTest::newRow("8") << "RadioButton8" << S::Swap;
     }
     void chooserLeadsToChoiceAndRemembersIt()
     {
         QFETCH(QString, radio);
-        QFETCH(int, to);
+        QFETCH(Screen, to);
         QVERIFY(mainWindow()->radio("RadioButton1")->isChecked());
         activate("BitBtn31");
         QTest::mouseClick(mainWindow()->radio(radio.toLatin1()), Qt::LeftButton, {}, QPoint(8, 12));
         QVERIFY(mainWindow()->radio(radio.toLatin1())->isChecked());
         activate("BitBtn57");
-        QCOMPARE(visibleScreens(), QList<int>{to});
+        QCOMPARE(visibleScreens(), QList<Screen>{to});
         // Back to the chooser through "В меню" (or the menu): the choice stays.
         mainWindow()->findChild<QAction *>("N12")->trigger();
         activate("BitBtn3");
-        QCOMPARE(visibleScreens(), QList<int>{17});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Chooser});
         int checked = 0;
         for (int i = 1; i <= 8; ++i)
             checked +=
@@ -405,7 +440,7 @@ private slots:
         QCOMPARE(checked, 1);
         QVERIFY(mainWindow()->radio(radio.toLatin1())->isChecked());
         activate("BitBtn57");
-        QCOMPARE(visibleScreens(), QList<int>{to});
+        QCOMPARE(visibleScreens(), QList<Screen>{to});
     }
 
     void exerciseWindowHidesAndRestoresMainWindow_data()
@@ -432,7 +467,7 @@ private slots:
         mainWindow()->edit("Edit2")->setText("2");
         mainWindow()->edit("Edit3")->setText("4");
         activate("BitBtn25");
-        mainWindow()->grid("StringGrid1")->setCell(1, 1, "7");
+        mainWindow()->grid("StringGrid1")->setText({0, 0}, "7");
         mainWindow()->findChild<QAction *>(item)->trigger();
         QCOMPARE(visibleNamedTopLevels().size(), 1);
         QWidget *w = visibleNamedTopLevels().first();
@@ -440,28 +475,28 @@ private slots:
         QVERIFY(!mainWindow()->isVisible());
         w->close();
         QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{mainWindow()});
-        QCOMPARE(visibleScreens(), QList<int>{9});
-        QCOMPARE(mainWindow()->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Scalar});
+        QCOMPARE(mainWindow()->grid("StringGrid1")->text({0, 0}), QStringLiteral("7"));
         QVERIFY(mainWindow()->grid("StringGrid1")->isVisible());
         QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("4"));
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
     }
 
-    void cleanerResetsEveryCalculatorScreen()
+    void calculatorResetReturnsEveryScreenToItsOpeningState()
     {
         // Bring every calculator screen to its Created state with filled cells.
-        const QList<std::tuple<int, QStringList, const char *>> steps = {
-            {9, {"Edit1", "Edit2", "Edit3"}, "BitBtn25"},
-            {10, {"Edit4", "Edit5"}, "BitBtn30"},
-            {11, {"Edit8", "Edit9"}, "BitBtn35"},
-            {12, {"Edit10", "Edit11"}, "BitBtn40"},
-            {14, {"Edit15", "Edit16"}, "BitBtn53"},
-            {16, {"Edit19", "Edit20"}, "BitBtn19"},
-            {13, {"Edit12", "Edit13", "Edit14"}, "BitBtn45"},
-            {15, {"Edit17"}, "BitBtn63"},
+        const QList<std::tuple<Screen, QStringList, const char *>> steps = {
+            {S::Scalar, {"Edit1", "Edit2", "Edit3"}, "BitBtn25"},
+            {S::MinMax, {"Edit4", "Edit5"}, "BitBtn30"},
+            {S::Transpose, {"Edit8", "Edit9"}, "BitBtn35"},
+            {S::Sum, {"Edit10", "Edit11"}, "BitBtn40"},
+            {S::Difference, {"Edit15", "Edit16"}, "BitBtn53"},
+            {S::Swap, {"Edit19", "Edit20"}, "BitBtn19"},
+            {S::Product, {"Edit12", "Edit13", "Edit14"}, "BitBtn45"},
+            {S::Determinant, {"Edit17"}, "BitBtn63"},
         };
         for (const auto &[screen, fields, create] : steps) {
-            showScreenNumbered(screen);
+            showScreen(screen);
             for (const QString &f : fields)
                 mainWindow()->edit(f.toLatin1())->setText("3");
             activate(create);
@@ -474,13 +509,10 @@ private slots:
         auto grids = mainWindow()->centralWidget()->findChildren<StringGrid *>();
         QCOMPARE(grids.size(), 14);
         for (StringGrid *g : grids) {
-            g->setColCount(4);
-            g->setRowCount(4);
-            for (int c = 1; c <= 3; ++c)
-                for (int r = 1; r <= 3; ++r)
-                    g->setCell(c, r, "9");
-            g->setCell(0, 1, "1");
-            g->setCell(1, 0, "1");
+            g->setBodySize(3, 3);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    g->setText({r, c}, "9");
             g->show();
         }
         mainWindow()->grid("StringGrid1")->setReadOnly(true);
@@ -511,12 +543,12 @@ private slots:
         }
         for (StringGrid *g : grids) {
             QVERIFY(!g->isVisibleTo(mainWindow()));
-            for (int c = 1; c <= 3; ++c)
-                for (int r = 1; r <= 3; ++r)
-                    QVERIFY2(g->cell(c, r).isEmpty(), qPrintable(g->objectName()));
-            QCOMPARE(g->cell(0, 1), QStringLiteral("1"));  // headers stay
-            QCOMPARE(g->cell(1, 0), QStringLiteral("1"));
-            QCOMPARE(g->colCount(), 4);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    QVERIFY2(g->text({r, c}).isEmpty(), qPrintable(g->objectName()));
+            QCOMPARE(g->headerText(Qt::Vertical, 0), QStringLiteral("1"));  // headers stay
+            QCOMPARE(g->headerText(Qt::Horizontal, 0), QStringLiteral("1"));
+            QCOMPARE(g->bodyCols(), 3);
             const bool result =
                 QStringList{"StringGrid2", "StringGrid5", "StringGrid14"}.contains(g->objectName());
             QCOMPARE(g->isReadOnly(), result);
@@ -532,8 +564,8 @@ private slots:
         for (const QString &c : captions)
             QVERIFY2(!mainWindow()->label(c.toLatin1())->isVisibleTo(mainWindow()), qPrintable(c));
         // Titles and prompts stay.
-        QVERIFY(mainWindow()->label("Label21")->isVisibleTo(screenPanel(9)));
-        QVERIFY(mainWindow()->label("Label77")->isVisibleTo(screenPanel(15)));
+        QVERIFY(mainWindow()->label("Label21")->isVisibleTo(screenPanel(S::Scalar)));
+        QVERIFY(mainWindow()->label("Label77")->isVisibleTo(screenPanel(S::Determinant)));
         QVERIFY(!mainWindow()->radio("RadioButton9")->isVisibleTo(mainWindow()));
         QVERIFY(mainWindow()->radio("RadioButton10")->isChecked());
         QVERIFY(mainWindow()->radio("RadioButton10")->isEnabled());
@@ -558,7 +590,8 @@ private slots:
 
     void titlesFitTheirBoxes()
     {
-        for (int screen : {9, 10, 11, 12, 13, 14, 15, 16})
+        for (Screen screen : {S::Scalar, S::MinMax, S::Transpose, S::Sum, S::Product, S::Difference,
+                              S::Determinant, S::Swap})
             for (QLabel *l : screenPanel(screen)->findChildren<QLabel *>()) {
                 const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(needed <= l->width(), qPrintable(l->objectName() + ": " + l->text()));
@@ -572,39 +605,41 @@ private slots:
         QTest::addColumn<QString>("before");  // menu item to start from, or empty
         QTest::addColumn<QString>("button");  // clicked with the mouse
         QTest::addColumn<QString>("item");    // then chosen from the menu
-        QTest::addColumn<int>("shown");
+        QTest::addColumn<Screen>("shown");
         QTest::addColumn<int>("key");
         QTest::newRow("theory В меню, scalar, Space") << "N15"
                                                       << "BitBtn11"
-                                                      << "N5" << 9 << int(Qt::Key_Space);
+                                                      << "N5" << S::Scalar << int(Qt::Key_Space);
         QTest::newRow("theory В меню, scalar, Enter") << "N15"
                                                       << "BitBtn11"
-                                                      << "N5" << 9 << int(Qt::Key_Return);
-        QTest::newRow("title Далее, theory, Enter") << ""
-                                                    << "BitBtn31"
-                                                    << "N12" << 2 << int(Qt::Key_Return);
+                                                      << "N5" << S::Scalar << int(Qt::Key_Return);
+        QTest::newRow("title Далее, theory, Enter")
+            << ""
+            << "BitBtn31"
+            << "N12" << S::MatrixTheory << int(Qt::Key_Return);
         QTest::newRow("title Далее, swap, Space") << ""
                                                   << "BitBtn31"
-                                                  << "N19" << 16 << int(Qt::Key_Space);
+                                                  << "N19" << S::Swap << int(Qt::Key_Space);
         QTest::newRow("chooser Далее, sum, Space") << "N5"
                                                    << "BitBtn23"
-                                                   << "N8" << 12 << int(Qt::Key_Space);
+                                                   << "N8" << S::Sum << int(Qt::Key_Space);
         QTest::newRow("Теория, swap, Enter") << "N5"
                                              << "BitBtn22"
-                                             << "N19" << 16 << int(Qt::Key_Return);
+                                             << "N19" << S::Swap << int(Qt::Key_Return);
         QTest::newRow("Упражнение, kinds, Space") << "N13"
                                                   << "BitBtn6"
-                                                  << "N201" << 8 << int(Qt::Key_Space);
-        QTest::newRow("calculator В меню, minmax, Enter") << "N11"
-                                                          << "BitBtn52"
-                                                          << "N6" << 10 << int(Qt::Key_Return);
+                                                  << "N201" << S::KindsTheory << int(Qt::Key_Space);
+        QTest::newRow("calculator В меню, minmax, Enter")
+            << "N11"
+            << "BitBtn52"
+            << "N6" << S::MinMax << int(Qt::Key_Return);
     }
     void keysAfterScreenSwitchStayOnTheShownScreen()
     {
         QFETCH(QString, before);
         QFETCH(QString, button);
         QFETCH(QString, item);
-        QFETCH(int, shown);
+        QFETCH(Screen, shown);
         QFETCH(int, key);
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
@@ -612,7 +647,7 @@ private slots:
             QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>(before)));
         QTest::mouseClick(child<QPushButton>(mainWindow(), button), Qt::LeftButton);
         QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>(item)));
-        QCOMPARE(visibleScreens(), QList<int>{shown});
+        QCOMPARE(visibleScreens(), QList<Screen>{shown});
         QCOMPARE(focusedScreen(), shown);
         QVERIFY(QApplication::focusWidget()->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -633,8 +668,8 @@ private slots:
         exercise->close();
         QApplication::setActiveWindow(mainWindow());
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-        QCOMPARE(visibleScreens(), QList<int>{17});
-        QCOMPARE(focusedScreen(), 17);
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Chooser});
+        QCOMPARE(focusedScreen(), S::Chooser);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(visibleScreens().size(), 1);
     }
@@ -649,11 +684,11 @@ private slots:
             QTest::keyClick(mainWindow(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(mainWindow(), "BitBtn31"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(visibleScreens(), QList<int>{17});
+        QCOMPARE(visibleScreens(), QList<Screen>{S::Chooser});
     }
 
     // A cell still being edited when the screen is left must not come back.
-    void cleanerDropsAnOpenCellEditor()
+    void calculatorResetDropsAnOpenCellEditor()
     {
         mainWindow()->findChild<QAction *>("N5")->trigger();
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
@@ -664,25 +699,25 @@ private slots:
         QTest::keyClick(g, Qt::Key_5);
         QVERIFY(g->findChild<QLineEdit *>());
         mainWindow()->findChild<QAction *>("N5")->trigger();
-        QVERIFY(g->cell(1, 1).isEmpty());
+        QVERIFY(g->text({0, 0}).isEmpty());
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
             mainWindow()->edit(f)->setText("2");
         activate("BitBtn25");
-        QVERIFY(g->cell(1, 1).isEmpty());
+        QVERIFY(g->text({0, 0}).isEmpty());
     }
 
-    void cleanerBeforeAnyCreateStepClearsNoCell()
+    void calculatorResetBeforeAnyCreateStepClearsNoCell()
     {
         QCOMPARE(workspace().rows, 0);
         StringGrid *g = mainWindow()->grid("StringGrid1");
-        g->setCell(1, 1, "5");
+        g->setText({0, 0}, "5");
         mainWindow()->edit("Edit2")->setText("4");
         mainWindow()->resetScreens();
-        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(g->text({0, 0}), QStringLiteral("5"));
         QVERIFY(mainWindow()->edit("Edit2")->text().isEmpty());
     }
 
-    void cleanerClearsOnlyTheWorkspaceRange()
+    void calculatorResetClearsOnlyTheWorkspaceRange()
     {
         writableWorkspace().rows = 2;
         writableWorkspace().cols = 3;
@@ -691,14 +726,14 @@ private slots:
         StringGrid *g9 = mainWindow()->grid("StringGrid9");
         StringGrid *g12 = mainWindow()->grid("StringGrid12");
         for (StringGrid *g : {g1, g9, g12})
-            for (int c = 1; c <= 4; ++c)
-                for (int r = 1; r <= 4; ++r)
-                    g->setCell(c, r, "x");
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    g->setText({r, c}, "x");
         mainWindow()->resetScreens();
         auto cleared = [](StringGrid *g, int rows, int cols) {
-            for (int c = 1; c <= 4; ++c)
-                for (int r = 1; r <= 4; ++r)
-                    if (g->cell(c, r).isEmpty() != (r <= rows && c <= cols))
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    if (g->text({r, c}).isEmpty() != (r < rows && c < cols))
                         return false;
             return true;
         };
@@ -706,9 +741,9 @@ private slots:
         QVERIFY(cleared(g9, 3, 1));     // n rows, p columns
         QVERIFY(cleared(g12, 3, 3));    // n by n
         writableWorkspace().rows = -1;  // a bound below 1 clears nothing
-        g1->setCell(1, 1, "x");
+        g1->setText({0, 0}, "x");
         mainWindow()->resetScreens();
-        QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
+        QCOMPARE(g1->text({0, 0}), QStringLiteral("x"));
     }
 
     // The about window and a result window: a screen reader sees each as a
@@ -733,8 +768,8 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
             }
             QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
-            mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
-            mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+            mainWindow()->grid("StringGrid6")->setText({0, 0}, "2");
+            mainWindow()->grid("StringGrid7")->setText({0, 0}, "3");
             QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
             w = windowSet->sumWindow();
         }

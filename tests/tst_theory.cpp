@@ -17,10 +17,10 @@
 
 namespace {
 
-QWidget *screen(int number)
+QWidget *shownPanel(Screen screen)
 {
-    showScreenNumbered(number);
-    return screenPanel(number);
+    showScreen(screen);
+    return screenPanel(screen);
 }
 
 QWidget *aboutWindow() { return windowSet->aboutWindow(); }
@@ -133,59 +133,60 @@ void TestTheory::cleanup()
 
 void TestTheory::screensShowTheirTexts_data()
 {
-    QTest::addColumn<int>("panel");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("ownIndentedLine");
 
     struct Row {
-        int panel;
+        Screen screen;
         const char *widget;
         const char *expected;  // UTF-8
         bool ownIndentedLine = false;
     };
     // The Cyrillic А of the row matrix and а of "det A=а[1,1]" are escaped:
     // a Latin letter there is a fault these rows must catch.
+    using S = Screen;
     // clang-format off
     const Row rows[] = {
-        {2, "Memo1", "m*n"},
-        {8, "Memo2", "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n])"},
-        {3, "Label11", "Умножение матрицы на число"},
-        {3, "Memo7", "B=k*A"},
-        {3, "Memo7", "b[i,j] = k * a[i,j]"},
-        {4, "Label31", "Транспонирование матрицы"},
-        {4, "Memo6", "m*n"},
-        {4, "Memo6", "n*m"},
-        {5, "Label37", "Сложение двух матриц"},
-        {5, "Memo5", "C=A+B"},
-        {5, "Memo5", "c[i,j] = a[i,j] + b[i,j]", true},
-        {6, "Label17", "Умножение двух матриц"},
-        {6, "Memo4", "c[i,j]=a[i,1] b[1,j]+a[i,2] b[2,j]+...+a[i,n] b[n,j]"},
-        {18, "Label74", "Разность двух матриц"},
-        {18, "Memo3", "C= A+ (-1)*B"},
-        {18, "Memo3", "c[i,j] = a[i,j] - b[i,j]"},
-        {18, "Memo3", "i=1, 2, 3, \u2026, m"},
-        {18, "Memo3", "j=1, 2, 3, \u2026, n"},
-        {7, "Label18", "Определитель матрицы"},
-        {7, "Memo8", "det A=\u0430[1,1]"},
-        {7, "Memo9", "M[i,1]"},
-        {7, "Memo12", "n>=3"},
+        {S::MatrixTheory, "Memo1", "m*n"},
+        {S::KindsTheory, "Memo2", "\u0410=(a[1,1], a[1,2], a[1,3], \u2026, a[1,n])"},
+        {S::ScalarTheory, "Label11", "Умножение матрицы на число"},
+        {S::ScalarTheory, "Memo7", "B=k*A"},
+        {S::ScalarTheory, "Memo7", "b[i,j] = k * a[i,j]"},
+        {S::TransposeTheory, "Label31", "Транспонирование матрицы"},
+        {S::TransposeTheory, "Memo6", "m*n"},
+        {S::TransposeTheory, "Memo6", "n*m"},
+        {S::SumTheory, "Label37", "Сложение двух матриц"},
+        {S::SumTheory, "Memo5", "C=A+B"},
+        {S::SumTheory, "Memo5", "c[i,j] = a[i,j] + b[i,j]", true},
+        {S::ProductTheory, "Label17", "Умножение двух матриц"},
+        {S::ProductTheory, "Memo4", "c[i,j]=a[i,1] b[1,j]+a[i,2] b[2,j]+...+a[i,n] b[n,j]"},
+        {S::DifferenceTheory, "Label74", "Разность двух матриц"},
+        {S::DifferenceTheory, "Memo3", "C= A+ (-1)*B"},
+        {S::DifferenceTheory, "Memo3", "c[i,j] = a[i,j] - b[i,j]"},
+        {S::DifferenceTheory, "Memo3", "i=1, 2, 3, \u2026, m"},
+        {S::DifferenceTheory, "Memo3", "j=1, 2, 3, \u2026, n"},
+        {S::DeterminantTheory, "Label18", "Определитель матрицы"},
+        {S::DeterminantTheory, "Memo8", "det A=\u0430[1,1]"},
+        {S::DeterminantTheory, "Memo9", "M[i,1]"},
+        {S::DeterminantTheory, "Memo12", "n>=3"},
     };
     // clang-format on
     for (const Row &r : rows)
-        QTest::addRow("Panel%d %s %s", r.panel, r.widget, r.expected)
-            << r.panel << QString::fromLatin1(r.widget) << QString::fromUtf8(r.expected)
+        QTest::addRow("Panel%d %s %s", screenNumber(r.screen), r.widget, r.expected)
+            << r.screen << QString::fromLatin1(r.widget) << QString::fromUtf8(r.expected)
             << r.ownIndentedLine;
 }
 
 void TestTheory::screensShowTheirTexts()
 {
-    QFETCH(int, panel);
+    QFETCH(Screen, screen);
     QFETCH(QString, widget);
     QFETCH(QString, expected);
     QFETCH(bool, ownIndentedLine);
 
-    QWidget *page = screen(panel);
+    QWidget *page = shownPanel(screen);
     QWidget *w = child<QWidget>(page, widget);
     QVERIFY(w->isVisible());
     if (auto *label = qobject_cast<QLabel *>(w)) {
@@ -217,8 +218,8 @@ void TestTheory::textBlocksFitAndLook()
 {
     QFETCH(int, index);
     const theory::TextBlock &b = theory::textBlocks()[size_t(index)];
-    Memo *memo = child<Memo>(screen(screenNumber(b.screen)), QString::fromLatin1(b.name));
-    QCOMPARE(memo->parentWidget(), screenPanel(screenNumber(b.screen)));
+    Memo *memo = child<Memo>(shownPanel(b.screen), QString::fromLatin1(b.name));
+    QCOMPARE(memo->parentWidget(), screenPanel(b.screen));
     QVERIFY(memo->isVisible());
     // Its text lies on the page, clear of the other blocks' ink.
     QVERIFY2(memo->parentWidget()->rect().contains(textBox(memo)), b.name);
@@ -244,7 +245,7 @@ void TestTheory::textBlocksFitAndLook()
 void TestTheory::titlesAreRedOneLineAtTheTop()
 {
     for (const theory::Title &t : theory::titles()) {
-        QWidget *page = screen(screenNumber(t.screen));
+        QWidget *page = shownPanel(t.screen);
         auto *label = child<QLabel>(page, QString::fromLatin1(t.name));
         QVERIFY(label->isVisible());
         QVERIFY(label->y() <= 10);
@@ -273,7 +274,7 @@ void TestTheory::titlesAreRedOneLineAtTheTop()
 void TestTheory::picturesSitUnscaledInTheirBoxes()
 {
     for (const theory::Picture &p : theory::pictures()) {
-        QWidget *page = screen(screenNumber(p.screen));
+        QWidget *page = shownPanel(p.screen);
         auto *label = child<QLabel>(page, QString::fromLatin1(p.name));
         QVERIFY(label->isVisible());
         QVERIFY2(page->rect().contains(label->geometry()), p.name);
@@ -299,11 +300,14 @@ void TestTheory::picturesSitUnscaledInTheirBoxes()
 
 void TestTheory::transpositionShowsTheGeneralMatrixPicture()
 {
-    const QImage matrix = child<QLabel>(screen(2), "Image2")->pixmap().toImage();
-    const QImage transposition = child<QLabel>(screen(4), "Image3")->pixmap().toImage();
+    const QImage matrix =
+        child<QLabel>(shownPanel(Screen::MatrixTheory), "Image2")->pixmap().toImage();
+    const QImage transposition =
+        child<QLabel>(shownPanel(Screen::TransposeTheory), "Image3")->pixmap().toImage();
     QVERIFY(!matrix.isNull());
     QCOMPARE(transposition, matrix);
-    QVERIFY(child<QLabel>(screen(4), "Image4")->pixmap().toImage() != matrix);
+    QVERIFY(child<QLabel>(shownPanel(Screen::TransposeTheory), "Image4")->pixmap().toImage() !=
+            matrix);
 }
 
 void TestTheory::longLinesAreCutNotWrapped()
@@ -328,18 +332,18 @@ void TestTheory::longLinesAreCutNotWrapped()
 
 void TestTheory::tabNeverStopsOnText_data()
 {
-    QTest::addColumn<int>("panel");  // 0 for the about window
+    QTest::addColumn<std::optional<Screen>>("screen");  // none: the about window
     for (Screen s : theory::kScreens)
-        QTest::addRow("Panel%d", screenNumber(s)) << screenNumber(s);
-    QTest::newRow("about window") << 0;
+        QTest::addRow("Panel%d", screenNumber(s)) << std::optional(s);
+    QTest::newRow("about window") << std::optional<Screen>();
 }
 
 void TestTheory::tabNeverStopsOnText()
 {
-    QFETCH(int, panel);
+    QFETCH(std::optional<Screen>, screen);
     QWidget *window = mainWindow();
-    if (panel) {
-        QWidget *button = firstButton(screen(panel));
+    if (screen) {
+        QWidget *button = firstButton(shownPanel(*screen));
         QVERIFY(button);
         button->setFocus();
     } else {
@@ -360,7 +364,7 @@ void TestTheory::tabNeverStopsOnText()
         visited.insert(focus);
     }
     // On a theory screen Tab does move, between the bottom buttons.
-    if (panel)
+    if (screen)
         QVERIFY(visited.size() >= 2);
 }
 
@@ -370,8 +374,9 @@ void TestTheory::setFocusLeavesTheFocusWhereItWas()
         QWidget *window = memo->window();
         QWidget *had = nullptr;
         if (window == mainWindow()) {
-            const int number = QStringView(memo->parentWidget()->objectName()).mid(5).toInt();
-            had = firstButton(screen(number));
+            for (Screen s : kAllScreens)
+                if (screenPanel(s) == memo->parentWidget())
+                    had = firstButton(shownPanel(s));
             had->setFocus();
         } else {
             window->show();
@@ -391,23 +396,23 @@ void TestTheory::setFocusLeavesTheFocusWhereItWas()
 
 void TestTheory::pressAndDragSelectNothing_data()
 {
-    QTest::addColumn<int>("panel");  // 0 for the about window
+    QTest::addColumn<std::optional<Screen>>("screen");  // none: the about window
     QTest::addColumn<QString>("memo");
-    QTest::newRow("black block") << 2 << "Memo1";
-    QTest::newRow("navy block") << 7 << "Memo11";
-    QTest::newRow("long block") << 6 << "Memo4";
-    QTest::newRow("centred block of the about window") << 0 << "Memo3";
+    QTest::newRow("black block") << std::optional(Screen::MatrixTheory) << "Memo1";
+    QTest::newRow("navy block") << std::optional(Screen::DeterminantTheory) << "Memo11";
+    QTest::newRow("long block") << std::optional(Screen::ProductTheory) << "Memo4";
+    QTest::newRow("centred block of the about window") << std::optional<Screen>() << "Memo3";
 }
 
 void TestTheory::pressAndDragSelectNothing()
 {
-    QFETCH(int, panel);
+    QFETCH(std::optional<Screen>, screen);
     QFETCH(QString, memo);
-    QWidget *window = panel ? static_cast<QWidget *>(mainWindow()) : aboutWindow();
+    QWidget *window = screen ? static_cast<QWidget *>(mainWindow()) : aboutWindow();
     Memo *block = nullptr;
     QWidget *had = nullptr;
-    if (panel) {
-        QWidget *page = screen(panel);
+    if (screen) {
+        QWidget *page = shownPanel(*screen);
         block = child<Memo>(page, memo);
         had = firstButton(page);
         had->setFocus();
@@ -417,7 +422,7 @@ void TestTheory::pressAndDragSelectNothing()
     }
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    if (!panel)
+    if (!screen)
         had = QApplication::focusWidget();  // whatever the window gave the focus to
     const QString text = block->text();
     const QImage before = block->grab().toImage();
@@ -534,11 +539,12 @@ void TestTheory::aboutIsNotModal()
 
     // The main window goes on working beside it: its menu and its buttons.
     whatIsAMatrix->trigger();
-    QCOMPARE(visibleScreenNumber(), 2);
+    QCOMPARE(visibleScreen(), Screen::MatrixTheory);
     mainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-    QTest::mouseClick(child<QPushButton>(screenPanel(2), "BitBtn3"), Qt::LeftButton);
-    QCOMPARE(visibleScreenNumber(), 17);
+    QTest::mouseClick(child<QPushButton>(screenPanel(Screen::MatrixTheory), "BitBtn3"),
+                      Qt::LeftButton);
+    QCOMPARE(visibleScreen(), Screen::Chooser);
     QVERIFY(window->isVisible());
 
     // Its close box hides it; it comes back unchanged.

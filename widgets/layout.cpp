@@ -18,7 +18,7 @@ namespace layout {
 
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const Spec &c, const QFont &font, const QColor &color)
+QLabel *makeLabel(QWidget *parent, const Plan &c, const QFont &font, const QColor &color)
 {
     auto *l = new QLabel(QString::fromUtf8(c.text), parent);
     l->setFont(font);
@@ -28,7 +28,7 @@ QLabel *makeLabel(QWidget *parent, const Spec &c, const QFont &font, const QColo
     return l;
 }
 
-QWidget *make(QWidget *parent, const Spec &c)
+QWidget *make(QWidget *parent, const Plan &c)
 {
     using look::monoBold;
     switch (c.kind) {
@@ -101,7 +101,7 @@ const char *const kFieldOrdinals[] = {"первое", "второе", "трет�
 
 }  // namespace
 
-std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Spec> table)
+std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Plan> table)
 {
     std::vector<QWidget *> made;
     made.reserve(table.size());
@@ -109,7 +109,7 @@ std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Spec> table
     // screen readers too.
     QLabel *lastPrompt = nullptr;
     std::vector<QWidget *> promptedEdits;
-    for (const Spec &c : table) {
+    for (const Plan &c : table) {
         QWidget *w = make(parent, c);
         made.push_back(w);
         const bool edit = c.kind == Kind::Edit || c.kind == Kind::OutputEdit;

@@ -31,7 +31,7 @@ enum class Kind {
 };
 
 // One control of a table, whatever its owner: what build() makes of a row.
-struct Spec {
+struct Plan {
     Kind kind;
     const char *name;
     int x = 0, y = 0, w = 0, h = 0;  // w, h of 0: the control's natural size
@@ -60,7 +60,7 @@ struct Ctl {
     void (*role)(Roles &roles, QWidget *control) = nullptr;
     void (Owner::*clicked)() = nullptr;
 
-    Spec spec() const
+    Plan plan() const
     {
         return {kind, name, x, y, w, h, text, filter, maxLength, hidden, handCursor};
     }
@@ -89,9 +89,9 @@ void role(typename MemberPointer<decltype(M)>::Class &roles, QWidget *control)
     roles.*M = typed;
 }
 
-// Creates the controls of `specs` as children of `parent`, named and placed,
+// Creates the controls of `plans` as children of `parent`, named and placed,
 // in order; returns them in the same order.
-std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Spec> specs);
+std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Plan> plans);
 // Runs a button's handler under the error guard when it is clicked.
 void onClick(QWidget *button, QObject *context, std::function<void()> handler);
 
@@ -102,11 +102,11 @@ template <class Owner, class Roles>
 std::vector<QWidget *> build(QWidget *parent, std::span<const Ctl<Owner, Roles>> table,
                              Owner &owner, Roles &roles)
 {
-    std::vector<Spec> specs;
-    specs.reserve(table.size());
+    std::vector<Plan> plans;
+    plans.reserve(table.size());
     for (const auto &c : table)
-        specs.push_back(c.spec());
-    const std::vector<QWidget *> made = makeControls(parent, specs);
+        plans.push_back(c.plan());
+    const std::vector<QWidget *> made = makeControls(parent, plans);
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].role)
             table[i].role(roles, made[i]);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "widgets/look.h"
+
+namespace app {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));
+    // The main window's close ends the program, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        look::loadFonts();
+    } catch (const std::exception &e) {
+        throw StartupError(e.what());
+    }
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setFont(look::font(look::Face::Sans, 11));
+}
+
+}  // namespace app
