@@ -315,6 +315,26 @@ void placeNeutrals(std::vector<Token> &ts)
 
 void Sheet::add(const QString &plain) { add(explain::Text{plain, plain.toHtmlEscaped()}); }
 
+void Sheet::addMatrix(const QString &name, TextMatrix matrix)
+{
+    const QString lead = name + QStringLiteral(" = ");
+    addMatrix(explain::Text{lead, lead.toHtmlEscaped()}, std::move(matrix), Brackets::Round);
+}
+
+TextMatrix textsOf(const IntMatrix &a, int rows, int cols)
+{
+    TextMatrix out(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            out[Cell{i, j}] = QString::number(a[std::size_t(i)][std::size_t(j)]);
+    return out;
+}
+
+TextMatrix textsOf(const IntMatrix &a)
+{
+    return textsOf(a, int(a.size()), a.empty() ? 0 : int(a.front().size()));
+}
+
 void Sheet::append(const Sheet &other)
 {
     items.insert(items.end(), other.items.begin(), other.items.end());

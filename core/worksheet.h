@@ -6,6 +6,7 @@
 
 #include "core/cell.h"
 #include "core/explain.h"
+#include "core/intmatrix.h"
 
 // A worked solution as a pupil reads it: lines of words and formulas, and
 // matrices written out, in three renderings of the same words and numbers:
@@ -38,6 +39,8 @@ struct Sheet {
     {
         items.push_back({std::move(lead), std::move(matrix), brackets});
     }
+    // A matrix by its name: "A = (…)".
+    void addMatrix(const QString &name, TextMatrix matrix);
     void append(const Sheet &other);
     // The lines a text made of lines gives ('\n' in plain, <br> in html).
     void addLines(const explain::Text &lines);
@@ -63,6 +66,11 @@ QString latexLine(const QString &plain);
 // A number as written ("−1/6", "2,5", "-3", "1E-5") in LaTeX math:
 // "-\frac{1}{6}", "2{,}5", "-3", "1\cdot 10^{-5}".
 QString latexNumber(const QString &text);
+
+// The numbers of the top-left rows x cols block of a as decimal texts.
+TextMatrix textsOf(const IntMatrix &a, int rows, int cols);
+// The same of the whole of a (its first row's length being the columns').
+TextMatrix textsOf(const IntMatrix &a);
 
 // A number as the explanations write it: a leading '-' becomes U+2212.
 QString written(QString number);
