@@ -3,8 +3,10 @@
 // resident memory against a bare main window of the same size, each calculator
 // screen's create and result step on a 99 x 99 matrix, and the determinant
 // against FLINT alone and against the 32-bit cofactor expansion; the "Как
-// получено?" explanation of one product cell and of a determinant.
+// получено?" explanation of one product cell and of a determinant; the
+// determinant's methods in "Решение" and its PDF.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -13,7 +15,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -28,12 +32,16 @@
 #include "calculator/calcscreens.h"
 #include "calculator/resultwindow.h"
 #include "core/determinant.h"
+#include "core/detsteps.h"
 #include "core/decimal.h"
 #include "core/exactdet.h"
 #include "core/explain.h"
 #include "core/workspace.h"
 #include "shell/windowset.h"
 #include "shell/mainwindow.h"
+#include "widgets/printout.h"
+#include "widgets/sheetdocument.h"
+#include "widgets/solutionwindow.h"
 
 namespace {
 
@@ -554,6 +562,74 @@ void explanations()
     }
 }
 
+// "Решение" for a determinant: from a key in "Способ решения" to the working
+// shown and painted, for each method at order 10 (full-range 32-bit entries,
+// and school ones from -9 to 9) and at order 99; and the order-99 row
+// reduction written as a PDF. The determinant screen computes the value
+// first; the window opens from its field.
+void solutionMethods()
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    mainWindow()->ensureScreens();
+    SolutionWindow *solution = windowSet->solutionWindow();
+    QRandomGenerator rng(2026);
+    for (const int order : {10, 99})
+        for (const bool school : {true, false}) {
+            IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
+            for (auto &row : a)
+                for (int &e : row)
+                    e = school ? int(rng.bounded(-9, 10)) : int(rng.generate());
+            double unused = 0;
+            screenDeterminant(order, a, &unused, nullptr);
+            solution->showField(mainWindow()->edit("Edit18"));
+            QApplication::processEvents();
+            auto *methods = solution->findChild<QComboBox *>(QStringLiteral("methodChooser"));
+            const int count = methods->count();
+            std::vector<std::vector<double>> ms(static_cast<size_t>(count));
+            for (int run = 0; run < (order == 99 ? 3 : 7); ++run)
+                for (int i = 0; i < count; ++i) {
+                    // Down from the item before, Home back to the first.
+                    const Qt::Key key = i == 0 ? Qt::Key_Home : Qt::Key_Down;
+                    QElapsedTimer t;
+                    t.start();
+                    QTest::keyClick(methods, key);
+                    solution->repaint();
+                    ms[size_t(i)].push_back(t.nsecsElapsed() / 1e6);
+                }
+            const std::vector<detsteps::Method> offered = detsteps::methodsFor(order);
+            for (int i = 0; i < count; ++i) {
+                const detsteps::Method m = offered[size_t(i)];
+                const bool reduction = m == detsteps::Method::Gauss;
+                const char *goal = order <= 10 ? "< 100 ms" : reduction ? "< 1 s" : "";
+                const char *name = m == detsteps::Method::FirstColumn ? "first column"
+                                   : m == detsteps::Method::Line      ? "a row or column"
+                                   : m == detsteps::Method::Sarrus    ? "triangles (says why not)"
+                                                                      : "row reduction";
+                rows.push_back({"solution, det " + std::to_string(order) +
+                                    (school ? ", -9..9: " : ", 32-bit: ") + name + ", key to shown",
+                                fmt("%.1f ms", median(ms[size_t(i)])), "", "", goal});
+            }
+            if (order == 99 && !school) {
+                // The last item is the row reduction; its working as a PDF.
+                methods->setCurrentIndex(count - 1);
+                QTemporaryDir dir;
+                QTextDocument doc;
+                QElapsedTimer t;
+                t.start();
+                sheetdoc::writePrintable(doc, QStringLiteral("Определитель матрицы"), {}, {},
+                                         detsteps::solve(detsteps::Method::Gauss, a, order));
+                const bool written =
+                    printout::writePdf(doc, dir.filePath(QStringLiteral("Решение.pdf")));
+                rows.push_back({"solution, det 99, 32-bit: row reduction saved as a PDF",
+                                written ? fmt("%.0f ms", t.nsecsElapsed() / 1e6) : "not written",
+                                "", "", ""});
+            }
+            solution->hide();
+        }
+    delete std::exchange(windowSet, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -565,14 +641,22 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     // `--steps`: the calculator steps and the determinant only, for a quick look.
     const bool stepsOnly = argc > 1 && QByteArray(argv[1]) == "--steps";
+    // `--solution`: the determinant's methods in "Решение" alone.
+    if (argc > 1 && QByteArray(argv[1]) == "--solution") {
+        solutionMethods();
+        printTable();
+        return 0;
+    }
     if (!stepsOnly)
         startupAndMemory();
     calculatorSteps(Elements::Typical, "< 16.7 ms");
     calculatorSteps(Elements::LongRow, "< 1 s");
     calculatorSteps(Elements::Magnitudes, "< 1 s");
     determinant();
-    if (!stepsOnly)
+    if (!stepsOnly) {
         explanations();
+        solutionMethods();
+    }
     std::printf("Release build, offscreen; medians of repeated runs.\n");
     printTable();
     return 0;

@@ -5,16 +5,18 @@
 #include "core/worksheet.h"
 
 class QTextDocument;
+class QTextEdit;
 
 // A worked solution (core/worksheet.h) in a QTextDocument: on screen in the
 // "Решение" window, on paper and in a PDF.
 namespace sheetdoc {
 
-// Replaces the document's text with the sheet's lines, a paragraph each.
-// The explanations' rich text (escaped text, <sub>, <sup>) goes in as
-// character formats: for a long working that is many times faster than
-// parsing it as HTML. Any other markup is read as HTML.
-void write(QTextDocument &document, const worksheet::Sheet &sheet);
+// Replaces the text of `edit` with the sheet's lines, a paragraph each, the
+// cursor at the start. The explanations' rich text (escaped text, <sub>,
+// <sup>) goes in as plain text with character formats: for a long working
+// that is many times faster than parsing it as HTML. Any other markup is
+// read as HTML.
+void show(QTextEdit &edit, const worksheet::Sheet &sheet);
 
 // A document to print or save: the operation's name as a heading, the line
 // under it when given (the method), the numbers as typed, then the working,

@@ -405,8 +405,7 @@ void SolutionWindow::forget(QObject *source)
 void SolutionWindow::display(const worksheet::Sheet &sheet)
 {
     shown_ = sheet;
-    sheetdoc::write(*text_->document(), sheet);
-    text_->moveCursor(QTextCursor::Start);
+    sheetdoc::show(*text_, sheet);
     // The accessible description carries a short working whole, for a screen
     // reader that reads the text area's name and description on focus; a
     // long one is read line by line.
