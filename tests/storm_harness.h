@@ -145,12 +145,23 @@ inline bool isExitButton(const QWidget *w)
     return b && withoutAccelerator(b->text()) == kExit;
 }
 
-// Buttons and radio buttons a user can click in `window`; "Выход" never.
+// "Печать…" and "Сохранить в PDF…" of "Решение": they open the platform's
+// print and save dialogs, which are not the program's to storm (their own
+// tests drive them).
+inline bool opensPlatformDialog(const QWidget *w)
+{
+    return w->objectName() == QLatin1String("printButton") ||
+           w->objectName() == QLatin1String("pdfButton");
+}
+
+// Buttons and radio buttons a user can click in `window`; "Выход" never, nor
+// a button that opens the platform's print or save dialog.
 inline QList<QAbstractButton *> clickableButtons(QWidget *window)
 {
     QList<QAbstractButton *> out;
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->isEnabled() && !isExitButton(b) && !insideItemView(b))
+        if (b->isVisible() && b->isEnabled() && !isExitButton(b) && !opensPlatformDialog(b) &&
+            !insideItemView(b))
             out << b;
     return out;
 }
