@@ -6,6 +6,8 @@
 // получено?" explanation of one product cell and of a determinant; the
 // determinant's methods in "Решение" and its PDF.
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -627,6 +629,50 @@ void solutionMethods()
             }
             solution->hide();
         }
+    // "Все элементы" of a product with 10 terms a cell shown; of a 99 x 99
+    // one (9 801 cells of 99 terms) copied whole.
+    for (const int n : {10, 99}) {
+        num::DecimalMatrix a(n, n), b(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = num::Decimal::parse(QStringLiteral("%1,37").arg(rng.bounded(-999, 999)));
+                b(i, j) = num::Decimal::parse(QStringLiteral("%1,5").arg(rng.bounded(-999, 999)));
+            }
+        StringGrid grid;
+        grid.setBodySize(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                grid.setText({i, j}, QStringLiteral("1"));
+        grid.setExplainer(
+            [&a, &b](explain::Cell at, explain::Form form) {
+                return explain::product(a, b, at.row, at.col, form);
+            },
+            solution);
+        grid.show();
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        solution->showCell(&grid);
+        QApplication::processEvents();
+        auto *all = solution->findChild<QCheckBox *>(QStringLiteral("allCells"));
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(all, Qt::LeftButton);
+        solution->repaint();
+        double ms = t.nsecsElapsed() / 1e6;
+        if (n == 99) {
+            t.start();
+            QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
+                              Qt::LeftButton);
+            ms = t.nsecsElapsed() / 1e6;
+        }
+        rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
+                                : "solution, all elements of a 99 x 99 product, copied whole",
+                        fmt("%.0f ms", ms),
+                        n == 99 ? fmt("%.0f MB of text",
+                                      double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
+                                : "",
+                        "", n == 10 ? "< 100 ms" : ""});
+        solution->hide();
+    }
     delete std::exchange(windowSet, nullptr);
 }
 

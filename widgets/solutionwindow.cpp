@@ -43,6 +43,10 @@ constexpr int kZoomPixels[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64};
 constexpr int kAllCellsLimit = 10;
 // Above this order a method may take a noticeable moment: the busy cursor shows.
 constexpr int kQuickOrder = 10;
+// Print and PDF take workings up to about 1 350 pages (the order-99 row
+// reduction of full-range numbers, 3.6 million characters, is 958 A4 pages).
+constexpr qsizetype kPrintChars = 5'000'000;
+constexpr qsizetype kCharsPerPage = 3'700;
 // A longer working is not put in the text's accessible description, which a
 // screen reader speaks whole on focus: it reads the text line by line instead.
 constexpr qsizetype kDescriptionLimit = 2000;
@@ -471,25 +475,39 @@ void SolutionWindow::copyAll()
     QGuiApplication::clipboard()->setText(worksheet::render(working()).plain);
 }
 
+bool SolutionWindow::printable(QTextDocument &document)
+{
+    const explain::Task *t = task();
+    const Busy busy(true);
+    const worksheet::Sheet whole = working();
+    qsizetype chars = 0;
+    for (const worksheet::Item &item : whole.items)
+        chars += item.line.plain.size() + (item.matrix.rows * item.matrix.cols + 1) * 8;
+    if (chars > kPrintChars) {
+        // Every element of a large product: tens of thousands of pages.
+        ui::showErrorBox(this, QStringLiteral("Эта работа слишком длинна для печати и PDF: "
+                                              "в ней около %1 страниц. Её можно скопировать "
+                                              "целиком («Копировать всё»).")
+                                   .arg(chars / kCharsPerPage));
+        return false;
+    }
+    sheetdoc::writePrintable(document, title(), subtitle(), t ? t->statement : worksheet::Sheet{},
+                             whole);
+    return true;
+}
+
 void SolutionWindow::print()
 {
     QTextDocument document;
-    const explain::Task *t = task();
-    sheetdoc::writePrintable(document, title(), subtitle(), t ? t->statement : worksheet::Sheet{},
-                             working());
-    printout::print(this, document, title());
+    if (printable(document))
+        printout::print(this, document, title());
 }
 
 void SolutionWindow::saveAsPdf()
 {
     QTextDocument document;
-    const explain::Task *t = task();
-    {
-        const Busy busy(true);
-        sheetdoc::writePrintable(document, title(), subtitle(),
-                                 t ? t->statement : worksheet::Sheet{}, working());
-    }
-    printout::saveAsPdf(this, document, QStringLiteral("Решение.pdf"));
+    if (printable(document))
+        printout::saveAsPdf(this, document, QStringLiteral("Решение.pdf"));
 }
 
 void SolutionWindow::zoom(int step)

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 class StringGrid;
 
@@ -70,6 +71,9 @@ private:
     const explain::Task *task() const;
     QString title() const;
     QString subtitle() const;
+    // The printed page's document; false, having said why, when the working
+    // is too long to print.
+    bool printable(QTextDocument &document);
     void copyLatex();
     void copyAll();
     void print();
