@@ -375,7 +375,7 @@ void firstColumn(Sheet &sheet, const Block &a, const std::string &value, const B
         if (n > kWorkedMinorOrder + 1) {
             // After the line that says what the minors are.
             Sheet note;
-            note.add(valuesNote(n - 1));
+            note.add(limitNote(Method::FirstColumn, n));
             lines.items.insert(lines.items.begin() + 2, note.items.front());
         }
         sheet.append(lines);
@@ -497,7 +497,7 @@ void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)
     sheet.add(b.take());
     std::vector<Big> known;
     if (n - 1 > kWorkedMinorOrder) {
-        sheet.add(valuesNote(n - 1));
+        sheet.add(limitNote(Method::Line, n));
         known = lineMinors(a, line, det);
     }
     std::vector<Big> terms(static_cast<std::size_t>(n));
@@ -818,6 +818,12 @@ QString whyNot(Method method, int order)
         return why;
     }
     return {};
+}
+
+QString limitNote(Method method, int order)
+{
+    const bool expansion = method == Method::FirstColumn || method == Method::Line;
+    return expansion && order - 1 > kWorkedMinorOrder ? valuesNote(order - 1) : QString();
 }
 
 QString lineName(Line line)

@@ -32,6 +32,10 @@ std::vector<Method> methodsFor(int order);
 
 // Why the method gives no working at this order; empty when it gives one.
 QString whyNot(Method method, int order);
+// What an expansion leaves unworked at this order (its minors given by their
+// values, and why); empty when it works every minor out, and for the other
+// methods.
+QString limitNote(Method method, int order);
 
 // A row or a column, counted from 0.
 struct Line {

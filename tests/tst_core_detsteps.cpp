@@ -502,6 +502,9 @@ private slots:
             six[size_t(i)][size_t(i)] = i + 1;
         const QStringList big = plainOf(Method::FirstColumn, six).split(QLatin1Char('\n'));
         QVERIFY(big[2].startsWith(u("Миноры порядка 5 даны точными значениями")));
+        QCOMPARE(big[2], detsteps::limitNote(Method::FirstColumn, 6));
+        QVERIFY(detsteps::limitNote(Method::FirstColumn, 5).isEmpty());
+        QVERIFY(detsteps::limitNote(Method::Gauss, 99).isEmpty());
         QCOMPARE(big[3], u("M₁₁ = 720"));
         QCOMPARE(big.last(), u("det A = 1·720 − 0·0 + 0·0 − 0·0 + 0·0 − 0·0 = 720 − 0 + 0 − 0 + "
                                "0 − 0 = 720"));

@@ -349,8 +349,11 @@ void SolutionWindow::fillChoosers(const explain::Determinant &d)
     for (size_t i = 0; i < methods_.size(); ++i) {
         const detsteps::Method m = methods_[i];
         method_->addItem(detsteps::methodName(m));
-        // The item of a method that does not apply says why, as its working does.
-        const QString why = detsteps::whyNot(m, d.order);
+        // The item of a method that does not apply, or that leaves minors
+        // unworked, says why, as its working does.
+        QString why = detsteps::whyNot(m, d.order);
+        if (why.isEmpty())
+            why = detsteps::limitNote(m, d.order);
         if (!why.isEmpty()) {
             method_->setItemData(int(i), why, Qt::ToolTipRole);
             method_->setItemData(int(i), why, Qt::AccessibleDescriptionRole);
