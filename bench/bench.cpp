@@ -8,8 +8,9 @@
 // PC), longer decimals and hostile ones; the exact product's arithmetic
 // against double and 64-bit integer products; the determinant against FLINT
 // alone and against the 32-bit cofactor expansion; the "Как получено?"
-// explanation of one product cell and of a determinant; the preview and the
-// PDF of 40 variants for a class.
+// explanation of one product cell and of a determinant; the determinant's
+// methods in "Решение" and its PDF; the preview and the PDF of 40 variants for
+// a class.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QStandardPaths>
@@ -40,12 +45,15 @@
 #include "calculator/resultwindow.h"
 #include "core/decimal.h"
 #include "core/determinant.h"
+#include "core/detsteps.h"
 #include "core/exactdet.h"
 #include "core/explain.h"
 #include "core/workspace.h"
 #include "shell/mainwindow.h"
 #include "exercises/variantswindow.h"
 #include "widgets/printout.h"
+#include "widgets/sheetdocument.h"
+#include "widgets/solutionwindow.h"
 #include "shell/windowset.h"
 #include "widgets/stringgrid.h"
 
@@ -160,8 +168,8 @@ void printTable()
 {
     constexpr std::size_t kColumns = 7;
     const std::array<std::string, kColumns> heads = {
-        "benchmark", "min", "median", "frame (<= 16.7 ms)", "against (min / median)", "ratio",
-        "goal"};
+        "benchmark", "min", "median", "frame (<= 16.7 ms)", "against (min / median)",
+        "ratio",     "goal"};
     auto cells = [](const Row &r) {
         return std::array<std::string, kColumns>{r.what,    r.min,   r.median, r.frame,
                                                  r.against, r.ratio, r.goal};
@@ -213,8 +221,8 @@ void startupAndMemory()
                     fmt("bare window %.0f KiB", bk.min) + fmt(" / %.0f KiB", bk.median),
                     fmt("%.2f", ak.median / bk.median), "<= 1.2"});
     const Spread build = spread(buildMs);
-    rows.push_back({"building the other screens on first use", ms(build.min), ms(build.median),
-                    "", "", "", ""});
+    rows.push_back({"building the other screens on first use", ms(build.min), ms(build.median), "",
+                    "", "", ""});
     rows.push_back({"resident memory, every screen built", fmt("%.0f KiB", fk.min),
                     fmt("%.0f KiB", fk.median), "", fmt("bare window %.0f KiB", bk.median),
                     fmt("%.2f", fk.median / bk.median), ""});
@@ -458,8 +466,8 @@ std::map<std::string, Spread> pinnedSteps()
 void stepRows(bool quick)
 {
     const std::vector<ScreenBench> screens = screenBenches();
-    const std::map<std::string, Spread> pinned = quick ? std::map<std::string, Spread>{}
-                                                       : pinnedSteps();
+    const std::map<std::string, Spread> pinned =
+        quick ? std::map<std::string, Spread>{} : pinnedSteps();
     for (const Elements e :
          {Elements::TwoDecimals, Elements::Long, Elements::LongRow, Elements::Magnitudes}) {
         const bool hostile = e == Elements::LongRow || e == Elements::Magnitudes;
@@ -471,8 +479,8 @@ void stepRows(bool quick)
             const std::string what = stepName(screens[k], e);
             if (e == Elements::TwoDecimals) {
                 const Spread c = spread(t.create);
-                rows.push_back({std::string(screens[k].name) + ", 99 x 99, create step",
-                                ms(c.min), ms(c.median), "", "", "", "< 100 ms"});
+                rows.push_back({std::string(screens[k].name) + ", 99 x 99, create step", ms(c.min),
+                                ms(c.median), "", "", "", "< 100 ms"});
             }
             const Spread r = spread(t.result);
             const Spread h = spread(t.handler);
@@ -485,8 +493,7 @@ void stepRows(bool quick)
                             note, "", hostile ? "< 1 s, busy cursor" : "<= 16.7 ms"});
             if (const auto p = pinned.find(what); p != pinned.end())
                 rows.push_back({what + ", 2 cores", ms(p->second.min), ms(p->second.median),
-                                frameColumn(p->second.median), "taskset -c 0,1", "",
-                                "<= 16.7 ms"});
+                                frameColumn(p->second.median), "taskset -c 0,1", "", "<= 16.7 ms"});
         }
     }
 }
@@ -498,8 +505,8 @@ void productRows()
                     ms(p.exact.median), p.same ? "" : "DIFFERENT RESULT",
                     "int64 " + ms(p.integer.min) + " / " + ms(p.integer.median),
                     fmt("%.2f", p.exact.median / p.integer.median), "<= 2 x int64"});
-    rows.push_back({"  the same elements as doubles", ms(p.dbl.min), ms(p.dbl.median), "", "",
-                    "", ""});
+    rows.push_back(
+        {"  the same elements as doubles", ms(p.dbl.min), ms(p.dbl.median), "", "", "", ""});
 }
 
 // The determinant screen's result step from the click on "Результат" to the
@@ -604,8 +611,8 @@ void determinant()
     rows.push_back({"determinant 11, exact value alone", ms(e11.min), ms(e11.median), "",
                     "cofactor expansion " + ms(expansion11),
                     fmt("1/%.0f", expansion11 / e11.median), ">= 10000x faster"});
-    rows.push_back({"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", "", "",
-                    ""});
+    rows.push_back(
+        {"determinant 99: digits shown", fmt("%.0f", double(digits)), "", "", "", "", ""});
     delete std::exchange(windowSet, nullptr);
 }
 
@@ -726,7 +733,8 @@ void variantsSheet()
         }
         rows.push_back({count == 1 ? "variants: 40 of every kind into the preview"
                                    : "variants: 40 of every kind x5 into the preview",
-                        ms(spread(times).min), ms(spread(times).median), "", "", "", count == 1 ? "< 300 ms" : ""});
+                        ms(spread(times).min), ms(spread(times).median), "", "", "",
+                        count == 1 ? "< 300 ms" : ""});
     }
     for (int count : {1, 5}) {
         perKind(count);
@@ -744,7 +752,134 @@ void variantsSheet()
         }
         rows.push_back(
             {count == 1 ? "variants: PDF of 40, every kind" : "variants: PDF of 40, every kind x5",
-             ms(spread(times).min), ms(spread(times).median), "", "", "", count == 1 ? "< 2 s" : ""});
+             ms(spread(times).min), ms(spread(times).median), "", "", "",
+             count == 1 ? "< 2 s" : ""});
+    }
+    delete std::exchange(windowSet, nullptr);
+}
+
+// The determinant screen with `a` typed in and "Результат" pressed.
+void showDeterminant(int order, const IntMatrix &a)
+{
+    mainWindow()->showScreen(Screen::Determinant);
+    mainWindow()->resetScreens();
+    mainWindow()->edit("Edit17")->setText(QString::number(order));
+    mainWindow()->button("BitBtn63")->click();
+    StringGrid *g = mainWindow()->grid("StringGrid12");
+    for (int i = 0; i < order; ++i)
+        for (int j = 0; j < order; ++j)
+            g->setText({i, j}, QString::number(a[size_t(i)][size_t(j)]));
+    mainWindow()->button("BitBtn64")->click();
+}
+
+// "Решение" for a determinant: from a key in "Способ решения" to the working
+// shown and painted, for each method at order 10 (full-range 32-bit entries,
+// and school ones from -9 to 9) and at order 99; and the order-99 row
+// reduction written as a PDF. The determinant screen computes the value
+// first; the window opens from its field.
+void solutionMethods()
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    mainWindow()->ensureScreens();
+    SolutionWindow *solution = windowSet->solutionWindow();
+    QRandomGenerator rng(2026);
+    for (const int order : {10, 99})
+        for (const bool school : {true, false}) {
+            IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
+            for (auto &row : a)
+                for (int &e : row)
+                    e = school ? int(rng.bounded(-9, 10)) : int(rng.generate());
+            showDeterminant(order, a);
+            solution->showField(mainWindow()->edit("Edit18"));
+            QApplication::processEvents();
+            auto *methods = solution->findChild<QComboBox *>(QStringLiteral("methodChooser"));
+            const int count = methods->count();
+            std::vector<std::vector<double>> times(static_cast<size_t>(count));
+            for (int run = 0; run < (order == 99 ? 3 : 7); ++run)
+                for (int i = 0; i < count; ++i) {
+                    // Down from the item before, Home back to the first.
+                    const Qt::Key key = i == 0 ? Qt::Key_Home : Qt::Key_Down;
+                    QElapsedTimer t;
+                    t.start();
+                    QTest::keyClick(methods, key);
+                    solution->repaint();
+                    times[size_t(i)].push_back(t.nsecsElapsed() / 1e6);
+                }
+            const std::vector<detsteps::Method> offered = detsteps::methodsFor(order);
+            for (int i = 0; i < count; ++i) {
+                const detsteps::Method m = offered[size_t(i)];
+                const bool reduction = m == detsteps::Method::Gauss;
+                const char *goal = order <= 10 ? "< 100 ms" : reduction ? "< 1 s" : "";
+                const char *name = m == detsteps::Method::FirstColumn ? "first column"
+                                   : m == detsteps::Method::Line      ? "a row or column"
+                                   : m == detsteps::Method::Sarrus    ? "triangles (says why not)"
+                                                                      : "row reduction";
+                rows.push_back({"solution, det " + std::to_string(order) +
+                                    (school ? ", -9..9: " : ", 32-bit: ") + name + ", key to shown",
+                                ms(spread(times[size_t(i)]).min),
+                                ms(spread(times[size_t(i)]).median), "", "", "", goal});
+            }
+            if (order == 99 && !school) {
+                // The last item is the row reduction; its working as a PDF.
+                methods->setCurrentIndex(count - 1);
+                QTemporaryDir dir;
+                QTextDocument doc;
+                QElapsedTimer t;
+                t.start();
+                sheetdoc::writePrintable(doc, QStringLiteral("Определитель матрицы"), {}, {},
+                                         detsteps::solve(detsteps::Method::Gauss, a, order));
+                const bool written =
+                    printout::writePdf(doc, dir.filePath(QStringLiteral("Решение.pdf")));
+                rows.push_back({"solution, det 99, 32-bit: row reduction saved as a PDF",
+                                written ? fmt("%.0f ms", t.nsecsElapsed() / 1e6) : "not written",
+                                "", "", "", "", ""});
+            }
+            solution->hide();
+        }
+    // "Все элементы" of a product with 10 terms a cell shown; of a 99 x 99
+    // one (9 801 cells of 99 terms) copied whole.
+    for (const int n : {10, 99}) {
+        num::DecimalMatrix a(n, n), b(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = num::Decimal::parse(QStringLiteral("%1,37").arg(rng.bounded(-999, 999)));
+                b(i, j) = num::Decimal::parse(QStringLiteral("%1,5").arg(rng.bounded(-999, 999)));
+            }
+        StringGrid grid;
+        grid.setBodySize(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                grid.setText({i, j}, QStringLiteral("1"));
+        grid.setExplainer(
+            [&a, &b](explain::Cell at, explain::Form form) {
+                return explain::product(a, b, at.row, at.col, form);
+            },
+            solution);
+        grid.show();
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        solution->showCell(&grid);
+        QApplication::processEvents();
+        auto *all = solution->findChild<QCheckBox *>(QStringLiteral("allCells"));
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(all, Qt::LeftButton);
+        solution->repaint();
+        double took = t.nsecsElapsed() / 1e6;
+        if (n == 99) {
+            t.start();
+            QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
+                              Qt::LeftButton);
+            took = t.nsecsElapsed() / 1e6;
+        }
+        rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
+                                : "solution, all elements of a 99 x 99 product, copied whole",
+                        fmt("%.0f ms", took), "", "",
+                        n == 99 ? fmt("%.0f MB of text",
+                                      double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
+                                : "",
+                        "", n == 10 ? "< 100 ms" : ""});
+        solution->hide();
     }
     delete std::exchange(windowSet, nullptr);
 }
@@ -761,6 +896,12 @@ int main(int argc, char **argv)
     if (mode == "--pinned-steps")
         return pinnedChild(argc, argv);
     QApplication application(argc, argv);
+    // `--solution`: the determinant's methods in "Решение" alone.
+    if (argc > 1 && QByteArray(argv[1]) == "--solution") {
+        solutionMethods();
+        printTable();
+        return 0;
+    }
     // `--variants`: the class's variants alone.
     if (argc > 1 && QByteArray(argv[1]) == "--variants") {
         variantsSheet();
@@ -776,6 +917,8 @@ int main(int argc, char **argv)
     determinant();
     if (!stepsOnly)
         explanations();
+    if (!stepsOnly)
+        solutionMethods();
     if (!stepsOnly)
         variantsSheet();
     std::printf("Release build, offscreen; minimum and median of repeated, interleaved runs.\n");

@@ -182,9 +182,20 @@ void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const
          how = s.explain](explain::Cell at, explain::Form f) {
             return how(*a, *b, at.row, at.col, f);
         },
-        solution);
+        solution, typedTask({}, {s.gridA, s.gridB}));
     s.gridA->setReadOnly(!s.inputsStayEditable);
     s.gridB->setReadOnly(!s.inputsStayEditable);
+}
+
+explain::Task typedTask(const QString &title, std::initializer_list<StringGrid *> grids)
+{
+    explain::Task task{.title = title, .statement = {}, .determinant = {}};
+    QChar name(u'A');
+    for (StringGrid *grid : grids) {
+        task.statement.addMatrix(QString(name), grid->readMatrix());
+        name = QChar(name.unicode() + 1);
+    }
+    return task;
 }
 
 BusyCursor::BusyCursor(bool show) : shown_(show)

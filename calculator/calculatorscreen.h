@@ -16,6 +16,7 @@
 #include "core/numconv.h"
 #include "calculator/gridio.h"
 #include "core/workspace.h"
+#include "widgets/explainable.h"
 #include "widgets/layout.h"
 
 class QLabel;
@@ -231,6 +232,10 @@ struct WindowStep {
     bool inputsStayEditable;
 };
 void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &step);
+
+// What "Решение" prints and copies above a working: the operation's name and
+// the matrices as typed in `grids`, named A and B in their order.
+explain::Task typedTask(const QString &title, std::initializer_list<StringGrid *> grids);
 
 // The busy cursor for the length of a scope, when the step's inputs are long
 // enough for the pupil to wait (calc::mayTakeLong); typical inputs take far

@@ -108,12 +108,15 @@ void DeterminantScreen::compute()
     ui_.result->setText(det);
     ui_.result->setCursorPosition(0);  // a long value shows its sign and leading digits
     ui_.result->setToolTip(det);       // and all of them on hovering
-    explain::explainField(             // tooltip: the value with how it was obtained
+    // "Решение" works it out by the method the pupil picks.
+    explain::Task task = steps::typedTask(QStringLiteral("Определитель матрицы"), {ui_.input});
+    task.determinant = explain::Determinant{ws_.d, ws_.cols, det.toStdString()};
+    explain::explainField(  // tooltip: the value with how it was obtained
         ui_.result,
         [d = ws_.d, order = ws_.cols, value = det.toStdString()](explain::Form f) {
             return explain::determinant(d, order, f, value);
         },
-        windows().solution);
+        windows().solution, std::move(task));
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);
     // Disabled once the focus has left it: a focused button that is disabled

@@ -111,7 +111,10 @@ void MinMaxScreen::compute()
          {std::pair{ui_.min, explain::Extreme::Min}, std::pair{ui_.max, explain::Extreme::Max}})
         explain::explainField(
             field, [typed, which](explain::Form f) { return explain::extreme(*typed, which, f); },
-            windows().solution);
+            windows().solution,
+            steps::typedTask(
+                QStringLiteral("Нахождение минимального и максимального элементов матрицы"),
+                {ui_.input}));
     // The input cells that hold the minimum and the maximum are marked while
     // the result shows.
     const explain::Cell at[] = {explain::extremeCell(*typed, explain::Extreme::Min),

@@ -41,7 +41,8 @@ void ResultWindow::createControls()
 }
 
 void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
-                           explain::CellExplainer explainer, SolutionView *solution)
+                           explain::CellExplainer explainer, SolutionView *solution,
+                           explain::Task task)
 {
     ensureBuilt();
     calc::steps::numberGrid(resultGrid_, rows, cols);
@@ -53,7 +54,8 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
             v->resizeSection(r, heights[r]);
     }
     calc::steps::writeGrid(resultGrid_, result);
-    resultGrid_->setExplainer(std::move(explainer), solution);
+    task.title = windowTitle();
+    resultGrid_->setExplainer(std::move(explainer), solution, std::move(task));
     show();
     raise();
     activateWindow();

@@ -26,8 +26,9 @@ public:
     // beside new matrices would be read as theirs.
     // Each cell tells how it was obtained through `explainer`, its "Решение"
     // opening in `solution`.
+    // `task` goes with the explanations; its title is the window's caption.
     void present(const calc::Matrix &result, int rows, int cols, explain::CellExplainer explainer,
-                 SolutionView *solution);
+                 SolutionView *solution, explain::Task task = {});
 
 protected:
     void createControls() override;

@@ -7,6 +7,7 @@
 
 #include "calculator/calculatorscreen.h"
 #include "core/matrixops.h"
+#include "core/worksheet.h"
 #include "widgets/a11yevents.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
@@ -103,11 +104,16 @@ void ScalarScreen::compute()
     const auto typed = std::make_shared<const Matrix>(ws_.a);
     ws_.a = scaled(ws_.a, ws_.factor);
     steps::writeGrid(ui_.result, ws_.a);
+    explain::Task task =
+        steps::typedTask(QStringLiteral("Умножение матрицы на число"), {ui_.input});
+    worksheet::Sheet k;
+    k.add(QStringLiteral("k = ") + worksheet::written(ui_.factor->text()));
+    task.statement.items.insert(task.statement.items.begin(), k.items.front());
     ui_.result->setExplainer(
         [typed, k = num::Decimal(ws_.factor)](explain::Cell at, explain::Form f) {
             return explain::scaled(k, *typed, at.row, at.col, f);
         },
-        windows().solution);
+        windows().solution, std::move(task));
     ui_.compute->setEnabled(false);
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);

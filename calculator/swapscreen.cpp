@@ -136,7 +136,8 @@ void SwapScreen::compute()
          y](explain::Cell at, explain::Form f) {
             return explain::swapped(*swapped, how, x - 1, y - 1, at.row, at.col, f);
         },
-        windows().solution);
+        windows().solution,
+        steps::typedTask(QStringLiteral("Перестановка строк (столбцов) местами"), {ui_.input}));
     ui_.compute->setEnabled(false);
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);

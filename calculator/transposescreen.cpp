@@ -106,7 +106,8 @@ void TransposeScreen::compute()
         [typed = std::make_shared<const Matrix>(ws_.a)](explain::Cell at, explain::Form f) {
             return explain::transposed(*typed, at.row, at.col, f);
         },
-        windows().solution);
+        windows().solution,
+        steps::typedTask(QStringLiteral("Транспонирование матрицы"), {ui_.input}));
     ui_.compute->setEnabled(false);
     ui_.input->setReadOnly(true);
     a11y::presentResult(ui_.result);

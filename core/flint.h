@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Owners of FLINT's integers and integer matrices, so that nothing leaks on
-// any path (FLINT's own types must be initialised and cleared by hand). For
-// core's own sources only: nothing above core/ sees FLINT.
+// Owners of FLINT's integers, fractions and integer matrices, so that nothing
+// leaks on any path (FLINT's own types must be initialised and cleared by
+// hand). For core's own sources only: nothing above core/ sees FLINT.
+#include <flint/fmpq.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 
@@ -20,6 +21,23 @@ struct Integer {
         return *this;
     }
     ~Integer() { fmpz_clear(&v); }
+};
+
+// An fmpq, always in lowest terms with a positive denominator; 0 at first.
+struct Rational {
+    fmpq_t v;
+    Rational() { fmpq_init(v); }
+    Rational(const Rational &o)
+    {
+        fmpq_init(v);
+        fmpq_set(v, o.v);
+    }
+    Rational &operator=(const Rational &o)
+    {
+        fmpq_set(v, o.v);
+        return *this;
+    }
+    ~Rational() { fmpq_clear(v); }
 };
 
 // An fmpz_mat of rows x cols, zeros at first.

@@ -8,6 +8,7 @@
 #include "core/explain.h"
 #include "core/numconv.h"
 #include "core/random.h"
+#include "core/worksheet.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
@@ -77,10 +78,15 @@ void DeterminantExercise::check()
     controls_.correctFormula->show();
     QLineEdit *shown = controls_.correct;
     shown->setText(num::intText(det));
+    // "Решение" works it out by the method the pupil picks.
+    explain::Task task{.title = topic(), .statement = {}, .determinant = {}};
+    task.statement.addMatrix(QStringLiteral("A"), worksheet::textsOf(task_.a, task_.n, task_.n));
+    // Exact (the 32-bit answer would be told apart if it ever wrapped).
+    task.determinant = explain::Determinant{task_.a, task_.n, {}};
     explain::explainField(
         shown,
         [this](explain::Form form) { return explain::task::determinant(task_.a, task_.n, form); },
-        solution());
+        solution(), std::move(task));
     shown->show();
     endCheck();
 }

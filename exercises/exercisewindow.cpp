@@ -20,6 +20,8 @@ ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget
 {
 }
 
+QString ExerciseWindow::topic() const { return frame_.title ? frame_.title->text() : QString(); }
+
 void ExerciseWindow::finishControls(const Frame &frame, std::span<const char *const> tabOrder)
 {
     frame_ = frame;

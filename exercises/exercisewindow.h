@@ -85,6 +85,8 @@ protected:
     virtual void clearCheck() = 0;
 
     SolutionView *solution() const { return solution_; }
+    // The window's topic, its title: "Определитель матрицы".
+    QString topic() const;
     rnd::Generator &random_;
 
 private:

@@ -26,7 +26,7 @@ void GridExercise::sizeAnswer(int rows, int cols)
 }
 
 void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
-                               explain::CellExplainer how)
+                               explain::CellExplainer how, explain::Task task)
 {
     StringGrid *answer = parts_.answer;
     const auto empty = tasks::readAnswer(typedTexts(answer), typed);
@@ -40,7 +40,8 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
     parts_.correctCaption->show();
     StringGrid *shown = parts_.correct;
     showMatrix(shown, right);
-    shown->setExplainer(std::move(how), solution());
+    task.title = topic();
+    shown->setExplainer(std::move(how), solution(), std::move(task));
     // Enabled (it stays read-only) so that its cells can be hovered and
     // their "Как получено?" reached by the mouse and the keyboard.
     shown->setEnabled(true);

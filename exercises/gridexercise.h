@@ -37,8 +37,9 @@ protected:
     // answer, and locks the answer grid and "Проверить". The cells that differ
     // from the correct answer are marked; each cell of the correct answer
     // tells, through `how`, how it was obtained.
+    // `task` is what "Решение" prints above the correct answer's working.
     void checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
-                     explain::CellExplainer how);
+                     explain::CellExplainer how, explain::Task task);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
     void clearCheck() override;

@@ -8,6 +8,7 @@
 #include "core/explain.h"
 #include "core/numconv.h"
 #include "core/random.h"
+#include "core/worksheet.h"
 #include "widgets/stringgrid.h"
 
 ScalarExercise::ScalarExercise(QWidget *mainWindow, rnd::Generator &random)
@@ -58,11 +59,15 @@ void ScalarExercise::prepareShow()
 
 void ScalarExercise::check()
 {
+    explain::Task task;
+    task.statement.add(QStringLiteral("k = ") + worksheet::written(num::intText(task_.k)));
+    task.statement.addMatrix(QStringLiteral("A"), worksheet::textsOf(task_.a));
     checkAnswer(
         answer_, [this] { return tasks::scaled(task_); },
         [this](Cell at, explain::Form form) {
             return explain::task::scaled(task_.k, task_.a, at.row, at.col, form);
-        });
+        },
+        std::move(task));
 }
 
 void ScalarExercise::clearCheck()

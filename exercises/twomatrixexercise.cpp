@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/explain.h"
+#include "core/worksheet.h"
 #include "widgets/stringgrid.h"
 
 namespace {
@@ -124,9 +125,13 @@ void TwoMatrixExercise::prepareShow()
 
 void TwoMatrixExercise::check()
 {
+    explain::Task task;
+    task.statement.addMatrix(QStringLiteral("A"), worksheet::textsOf(task_.a));
+    task.statement.addMatrix(QStringLiteral("B"), worksheet::textsOf(task_.b));
     checkAnswer(
         answer_, [this] { return task_.correct; },
         [this](Cell at, explain::Form form) {
             return kind_.explain(task_.a, task_.b, at.row, at.col, form);
-        });
+        },
+        std::move(task));
 }

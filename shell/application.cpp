@@ -9,6 +9,26 @@
 
 namespace app {
 
+std::optional<QByteArray> scaleFactor(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        QByteArray value;
+        if (arg == "--scale" && i + 1 < argc)
+            value = argv[i + 1];
+        else if (arg.startsWith("--scale="))
+            value = arg.mid(8);
+        else
+            continue;
+        bool ok = false;
+        const double factor = value.toDouble(&ok);
+        if (ok && factor >= 0.5 && factor <= 4.0)
+            return value;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));

@@ -8,6 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    // Read by Qt when the application is made; the program's pixel sizes scale with it.
+    if (const auto factor = app::scaleFactor(argc, argv))
+        qputenv("QT_SCALE_FACTOR", *factor);
     QApplication application(argc, argv);
     a11y::sendVisibilityChanges(&application);
     // Lets the desktop match the windows to the installed launcher and icon.

@@ -21,12 +21,25 @@ metainfo=$share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $metainfo"
 
-key() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the main group, or of the action named by $2.
+key() {
+    local group='Desktop Entry'
+    [ $# -gt 1 ] && group="Desktop Action $2"
+    awk -v group="[$group]" -v key="$1" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"
+}
 [ "$(key Name)" = "Зелгарин матриц" ] || fail "Name is '$(key Name)'"
 [ "$(key Categories)" = "Education;Math;" ] || fail "Categories are '$(key Categories)'"
 [ -n "$(key Comment)" ] || fail "no Comment"
 [ -x "$tmp/usr/bin/$(key Exec)" ] || fail "Exec '$(key Exec)' is not the installed program"
 [ "$(key Icon)" = "$id" ] || fail "Icon '$(key Icon)' is not the installed icon's name"
+# The projector's launcher: the same program at 1.5 times the size.
+[ "$(key Actions)" = "projector;" ] || fail "Actions are '$(key Actions)'"
+[ "$(key Name projector)" = "Крупно (для проектора)" ] ||
+    fail "the projector action is named '$(key Name projector)'"
+[ "$(key Exec projector)" = "zelgarin --scale 1.5" ] ||
+    fail "the projector action runs '$(key Exec projector)'"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -q '<name>Зелгарин матриц</name>' "$metainfo" || fail "metainfo has not the Russian name"

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -682,6 +683,16 @@ private slots:
             QTRY_VERIFY(solution->isVisible());
             QVERIFY2(shown().contains(second), qPrintable(shown()));
             QVERIFY(shown().endsWith(QStringLiteral("= −782")));
+            // The task's matrix reaches the methods: row reduction by the
+            // keyboard (Shift+Tab to "Способ решения", End for its last item).
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            auto *methods = qobject_cast<QComboBox *>(QApplication::focusWidget());
+            QVERIFY(methods);
+            QCOMPARE(methods->accessibleName(), QStringLiteral("Способ решения"));
+            QTest::keyClick(methods, Qt::Key_End);
+            QVERIFY2(shown().startsWith(QStringLiteral("Приведём матрицу к треугольному виду")),
+                     qPrintable(shown()));
+            QVERIFY(shown().endsWith(QStringLiteral(" = −782")));
         } else {
             auto *answer = in<StringGrid>(ex, w.answer);
             auto *table = QAccessible::queryAccessibleInterface(answer)->tableInterface();

@@ -21,13 +21,14 @@ namespace {
 
 constexpr qreal kScale = 2;
 
-// A control's own widgets: what the program placed, not Qt's inner parts.
+// A control's own widgets: what the program placed, not Qt's inner parts
+// (nor a window of their own, such as a combo box's drop-down list).
 QList<QWidget *> controls(QWidget *window)
 {
     QList<QWidget *> out;
     for (QWidget *w : window->findChildren<QWidget *>())
         if (!insideItemView(w) && !w->objectName().startsWith(QStringLiteral("qt_")) &&
-            !qobject_cast<QMenu *>(w) && !qobject_cast<QMenuBar *>(w))
+            !qobject_cast<QMenu *>(w) && !qobject_cast<QMenuBar *>(w) && w->window() == window)
             out << w;
     return out;
 }

@@ -14,6 +14,7 @@
 #include "core/workspace.h"
 #include "exercises/scalarexercise.h"
 #include "theory/aboutwindow.h"
+#include "shell/application.h"
 #include "shell/mainwindow.h"
 #include "uitest.h"
 
@@ -100,6 +101,36 @@ private slots:
     // A fresh window set, its main window shown, for every test function.
     void init() { openWindowSet(); }
     void cleanup() { closeWindowSet(); }
+
+    // "zelgarin --scale 1.5", as the projector's launcher starts it: the
+    // factor for QT_SCALE_FACTOR; other arguments and bad factors give none.
+    void scaleFromTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("factor");  // empty: none
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("the launcher's") << QStringList{"--scale", "1.5"} << "1.5";
+        QTest::newRow("with =") << QStringList{"--scale=2"} << "2";
+        QTest::newRow("after another")
+            << QStringList{"-style", "fusion", "--scale", "1.25"} << "1.25";
+        QTest::newRow("no value") << QStringList{"--scale"} << QString();
+        QTest::newRow("not a number") << QStringList{"--scale", "big"} << QString();
+        QTest::newRow("too small") << QStringList{"--scale", "0.1"} << QString();
+        QTest::newRow("too large") << QStringList{"--scale=10"} << QString();
+    }
+    void scaleFromTheCommandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, factor);
+        std::vector<QByteArray> bytes{"zelgarin"};
+        for (const QString &a : args)
+            bytes.push_back(a.toUtf8());
+        std::vector<const char *> argv;
+        for (const QByteArray &b : bytes)
+            argv.push_back(b.constData());
+        const auto got = app::scaleFactor(int(argv.size()), argv.data());
+        QCOMPARE(got ? QString::fromLatin1(*got) : QString(), factor);
+    }
 
     void startsWithMainWindowOnTitleScreen()
     {

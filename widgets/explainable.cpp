@@ -48,8 +48,9 @@ namespace {
 // context menu, by mouse and by keyboard.
 class FieldHook : public QObject {
 public:
-    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
-        : QObject(field), field_(field), explainer_(std::move(explainer)), window_(window)
+    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionView *window, Task task)
+        : QObject(field), field_(field), explainer_(std::move(explainer)), window_(window),
+          task_(std::move(task))
     {
         setObjectName(QStringLiteral("fieldExplanation"));
         field->installEventFilter(this);
@@ -58,6 +59,7 @@ public:
     }
 
     Text explanation(Form form) const { return explainer_ ? explainer_(form) : Text{}; }
+    const Task &task() const { return task_; }
 
     // The short form as tooltip and description, made when first wanted: a
     // large determinant's takes as long again as the value itself.
@@ -154,6 +156,7 @@ private:
     FieldExplainer explainer_;
     SolutionViewPointer window_;
     QPointer<QMenu> menu_;
+    Task task_;
     bool described_ = false;
 };
 
@@ -165,13 +168,13 @@ FieldHook *hookOf(const QLineEdit *field)
 
 }  // namespace
 
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window, Task task)
 {
     if (FieldHook *old = hookOf(field))
         old->drop(!explainer);
     if (!explainer)
         return;
-    auto *hook = new FieldHook(field, std::move(explainer), window);
+    auto *hook = new FieldHook(field, std::move(explainer), window, std::move(task));
     if (field->hasFocus())
         hook->describe();
     if (window && window->source() == field)
@@ -185,6 +188,12 @@ Text fieldExplanation(const QLineEdit *field, Form form)
 }
 
 bool hasFieldExplanation(const QLineEdit *field) { return hookOf(field) != nullptr; }
+
+const Task *fieldTask(const QLineEdit *field)
+{
+    const FieldHook *hook = hookOf(field);
+    return hook ? &hook->task() : nullptr;
+}
 
 namespace {
 constexpr char kUnmarkedBase[] = "unmarkedBase";

@@ -3,8 +3,12 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/explain.h"
+#include "core/intmatrix.h"
+#include "core/worksheet.h"
 
 class QLineEdit;
 class QMenu;
@@ -64,6 +68,20 @@ using CellExplainer = std::function<Text(Cell at, Form form)>;
 // How a field's value was obtained.
 using FieldExplainer = std::function<Text(Form form)>;
 
+// What "Решение" needs of a result besides its explanation: the operation
+// and its numbers as typed, which it prints and copies above the working,
+// and for a determinant the matrix that its methods work on.
+struct Determinant {
+    IntMatrix a;
+    int order = 0;
+    std::string value;  // the digits the field shows
+};
+struct Task {
+    QString title;               // the operation: "Определитель матрицы"
+    worksheet::Sheet statement;  // "k = 5", "A = (…)"
+    std::optional<Determinant> determinant;
+};
+
 // The menu item's text.
 QString menuItemText();
 
@@ -89,10 +107,14 @@ QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 // form in `window`. Call it after the field has its value: any later change
 // of the text takes the explanation away again (the tooltip and description
 // with it), so a reset needs nothing more than clearing the field.
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window);
+// `task` goes with the explanation and away with it.
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window,
+                  Task task = {});
 // The field's explanation in `form`; an empty Text when it has none.
 Text fieldExplanation(const QLineEdit *field, Form form);
 bool hasFieldExplanation(const QLineEdit *field);
+// The task given with the field's explanation; null when it has none.
+const Task *fieldTask(const QLineEdit *field);
 
 // Marks a pupil's answer field as wrong (after checking): drawn on pink, its
 // accessible description "неверно"; false takes the mark away.

@@ -1,38 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/solutionwindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QScrollBar>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/formulaspeech.h"
+#include "widgets/errorbox.h"
 #include "widgets/explainable.h"
 #include "widgets/look.h"
+#include "widgets/printout.h"
+#include "widgets/sheetdocument.h"
 #include "widgets/stringgrid.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 320;
+constexpr int kWidth = 720;
+constexpr int kHeight = 440;
 constexpr int kMargin = 8;
+// The sizes of the working's type that zooming steps through, in pixels;
+// the window opens with kTextPixels.
+constexpr int kTextPixels = 16;
+constexpr int kZoomPixels[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64};
+// "Все элементы" shows matrices up to this many rows and columns: a larger
+// one's working is hundreds of pages, to copy or to save but not to read here.
+constexpr int kAllCellsLimit = 10;
+// Above this order a method may take a noticeable moment: the busy cursor shows.
+constexpr int kQuickOrder = 10;
+// Print and PDF take workings up to about 1 350 pages (the order-99 row
+// reduction of full-range numbers, 3.6 million characters, is 958 A4 pages).
+constexpr qsizetype kPrintChars = 5'000'000;
+constexpr qsizetype kCharsPerPage = 3'700;
+// Up to this length the working is told to a screen reader in words.
+constexpr qsizetype kSpokenLimit = 200'000;
+
+// The busy cursor while a long working is made.
+class Busy {
+public:
+    explicit Busy(bool on) : on_(on)
+    {
+        if (on_)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~Busy()
+    {
+        if (on_)
+            QApplication::restoreOverrideCursor();
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    bool on_;
+};
+
+worksheet::Sheet lines(const QString &text)
+{
+    worksheet::Sheet s;
+    s.add(text);
+    return s;
+}
+
+bool sameDeterminant(const explain::Determinant &x, const explain::Determinant &y)
+{
+    if (x.order != y.order || x.value != y.value)
+        return false;
+    for (int i = 0; i < x.order; ++i)
+        for (int j = 0; j < x.order; ++j)
+            if (x.a[size_t(i)][size_t(j)] != y.a[size_t(i)][size_t(j)])
+                return false;
+    return true;
+}
 
 // The working, shown in its notation and told to a screen reader in words.
 class SolutionText : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
-    void setWorking(const explain::Text &text)
+    // The words of what the text now shows. A working too long to read
+    // (hundreds of pages) is told as it is shown: a reader walks it line by
+    // line, and putting all of it into words would hold up its display.
+    // `plain` is what the text shows, line for line, its indices as Unicode
+    // subscripts (which the document's own plain text loses).
+    void tellShown(const QString &plain)
     {
-        spoken_ = formula::speakWorking(text.plain);
-        setHtml(text.html);
+        spoken_ = plain.size() <= kSpokenLimit ? formula::speakWorking(plain) : toPlainText();
     }
     const QString &spoken() const { return spoken_; }
 
@@ -188,31 +260,129 @@ QAccessibleInterface *solutionTextAccessible(const QString &className, QObject *
 
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
     : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight,
-                 Placement::CentreOnMainWindow, mainWindow, Owner::MainWindow)
+                 Placement::CentreOnMainWindow, mainWindow, Owner::MainWindow),
+      pixels_(kTextPixels)
 {
     QAccessible::removeFactory(solutionTextAccessible);  // once, however many windows
     QAccessible::installFactory(solutionTextAccessible);
+    // Unlike the other secondary windows this one can be resized (a long
+    // working, larger type); hidden and shown again it keeps its size.
+    setMinimumSize(kWidth * 2 / 3, kHeight * 2 / 3);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void SolutionWindow::createControls()
 {
+    const QFont controls = look::font(look::Face::Sans, 14);
+    methodLabel_ = new QLabel(QStringLiteral("Способ решения:"), this);
+    methodLabel_->setObjectName(QStringLiteral("methodLabel"));
+    method_ = new QComboBox(this);
+    method_->setObjectName(QStringLiteral("methodChooser"));
+    method_->setAccessibleName(QStringLiteral("Способ решения"));
+    methodLabel_->setBuddy(method_);
+    lineLabel_ = new QLabel(QStringLiteral("Разложить по:"), this);
+    lineLabel_->setObjectName(QStringLiteral("lineLabel"));
+    line_ = new QComboBox(this);
+    line_->setObjectName(QStringLiteral("lineChooser"));
+    line_->setAccessibleName(QStringLiteral("Строка или столбец"));
+    lineLabel_->setBuddy(line_);
+    // The lists that drop down, named too.
+    for (auto [box, list] : {std::pair{method_, QStringLiteral("Способы решения")},
+                             std::pair{line_, QStringLiteral("Строки и столбцы")}}) {
+        box->view()->setAccessibleName(list);
+        box->view()->parentWidget()->setAccessibleName(list);
+    }
+    allCells_ = new QCheckBox(QStringLiteral("Все элементы"), this);
+    allCells_->setObjectName(QStringLiteral("allCells"));
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
+        w->setFont(controls);
+
     text_ = new SolutionText(this);
     text_->setObjectName(QStringLiteral("Memo1"));
-    text_->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kHeight - 2 * kMargin);
     text_->setReadOnly(true);
     // Read-only, yet the keyboard can move through it and select for Ctrl+C.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setFont(look::monoBold(16));
+    text_->setFont(look::monoBold(pixels_));
     text_->setFrameShape(QFrame::NoFrame);
     text_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_->setAccessibleName(QStringLiteral("Решение"));
-    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
+    // Lines wrap; only a matrix row wider than the window scrolls sideways.
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения"));
     text_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка решения вбок"));
+    text_->viewport()->installEventFilter(this);
     QPalette pal = text_->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, look::kBlack);
     text_->setPalette(pal);
+
+    const auto button = [&](const char *name, const QString &caption, void (SolutionWindow::*f)()) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(controls);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, f] { ui::guarded([&] { (this->*f)(); }); });
+        return b;
+    };
+    copyAll_ = button("copyAll", QStringLiteral("Копировать всё"), &SolutionWindow::copyAll);
+    latex_ =
+        button("copyLatex", QStringLiteral("Копировать как LaTeX"), &SolutionWindow::copyLatex);
+    print_ = button("printButton", QStringLiteral("Печать…"), &SolutionWindow::print);
+    pdf_ = button("pdfButton", QStringLiteral("Сохранить в PDF…"), &SolutionWindow::saveAsPdf);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(methodLabel_);
+    top->addWidget(method_, 1);
+    top->addWidget(lineLabel_);
+    top->addWidget(line_);
+    top->addStretch();
+    top->addWidget(allCells_);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(copyAll_);
+    bottom->addStretch();
+    bottom->addWidget(latex_);
+    bottom->addWidget(print_);
+    bottom->addWidget(pdf_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addLayout(top);
+    layout->addWidget(text_, 1);
+    layout->addLayout(bottom);
+    // Each control keeps its place while hidden: nothing moves as they come
+    // and go, and no two ever lie on one another.
+    for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_,
+                                                       allCells_, copyAll_}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+    setTabOrder(method_, line_);
+    setTabOrder(line_, allCells_);
+    setTabOrder(allCells_, text_);
+    setTabOrder(text_, copyAll_);
+    setTabOrder(copyAll_, latex_);
+    setTabOrder(latex_, print_);
+    setTabOrder(print_, pdf_);
+    layout->activate();  // the controls have their places before the window first shows
+
+    connect(method_, &QComboBox::currentIndexChanged, this,
+            [this] { ui::guarded([this] { methodChosen(); }); });
+    connect(line_, &QComboBox::currentIndexChanged, this,
+            [this] { ui::guarded([this] { refresh(); }); });
+    connect(allCells_, &QCheckBox::toggled, this, [this] { ui::guarded([this] { refresh(); }); });
+
+    // Zooming the working; "Ctrl+=" is Ctrl+plus without Shift on many keyboards.
+    const auto shortcut = [this](const QKeySequence &keys, int step) {
+        auto *s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, step] { zoom(step); });
+    };
+    shortcut(QKeySequence::ZoomIn, 1);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    shortcut(QKeySequence::ZoomOut, -1);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
 }
 
 QObject *SolutionWindow::source() const { return isVisible() ? source_.data() : nullptr; }
@@ -220,6 +390,12 @@ QObject *SolutionWindow::source() const { return isVisible() ? source_.data() : 
 void SolutionWindow::showCell(StringGrid *grid)
 {
     follow(grid);
+    ensureBuilt();
+    {
+        // Opened from a cell, it shows that cell.
+        const QSignalBlocker quiet(allCells_);
+        allCells_->setChecked(false);
+    }
     present(grid);
 }
 
@@ -235,7 +411,7 @@ void SolutionWindow::follow(StringGrid *grid)
     if (grid)
         follow_ =
             connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-                if (isVisible())
+                if (isVisible() && !allCells_->isChecked())
                     refresh();
             });
 }
@@ -259,27 +435,138 @@ void SolutionWindow::present(QObject *source)
 void SolutionWindow::refresh()
 {
     ensureBuilt();
-    if (auto *grid = qobject_cast<StringGrid *>(source_.data())) {
+    auto *grid = qobject_cast<StringGrid *>(source_.data());
+    auto *field = qobject_cast<QLineEdit *>(source_.data());
+    const explain::Task *shownTask = task();
+    const bool det = field && shownTask && shownTask->determinant;
+    for (QWidget *w : {static_cast<QWidget *>(methodLabel_), static_cast<QWidget *>(method_)})
+        w->setVisible(det);
+    allCells_->setVisible(grid != nullptr);
+    if (!det)
+        determinant_.reset();
+    if (grid) {
         if (!grid->hasExplainer()) {
             forget(grid);
+            return;
+        }
+        lineLabel_->hide();
+        line_->hide();
+        copyAll_->setVisible(allCells_->isChecked() && !fitsAllCells(grid));
+        if (allCells_->isChecked()) {
+            if (fitsAllCells(grid)) {
+                display(allCells(grid));
+            } else {
+                display(lines(QStringLiteral("Все элементы показываются здесь для матриц до "
+                                             "%1 × %1, а эта матрица — %2 × %3. Работу над всеми "
+                                             "элементами можно скопировать («Копировать всё», "
+                                             "«Копировать как LaTeX») или сохранить в PDF.")
+                                  .arg(kAllCellsLimit)
+                                  .arg(grid->bodyRows())
+                                  .arg(grid->bodyCols())));
+            }
             return;
         }
         const QModelIndex at = grid->currentIndex();
         const explain::Text text =
             at.isValid() ? grid->explanation({at.row(), at.column()}, explain::Form::Long)
                          : explain::Text{};
+        worksheet::Sheet sheet;
         if (text.plain.isEmpty())
-            showText({QStringLiteral("В этой клетке нет результата."),
-                      QStringLiteral("В этой клетке нет результата.")});
+            sheet.add(QStringLiteral("В этой клетке нет результата."));
         else
-            showText(text);
-    } else if (auto *field = qobject_cast<QLineEdit *>(source_.data())) {
+            sheet.addLines(text);
+        display(sheet);
+    } else if (field) {
+        copyAll_->hide();
         if (!explain::hasFieldExplanation(field)) {
             forget(field);
             return;
         }
-        showText(explain::fieldExplanation(field, explain::Form::Long));
+        if (det) {
+            display(determinantWorking(*shownTask->determinant));
+            return;
+        }
+        lineLabel_->hide();
+        line_->hide();
+        worksheet::Sheet sheet;
+        sheet.addLines(explain::fieldExplanation(field, explain::Form::Long));
+        display(sheet);
     }
+}
+
+worksheet::Sheet SolutionWindow::determinantWorking(const explain::Determinant &d)
+{
+    if (!determinant_ || !sameDeterminant(*determinant_, d))
+        fillChoosers(d);
+    const detsteps::Method method = methods_[size_t(std::max(0, method_->currentIndex()))];
+    const bool alongLine = method == detsteps::Method::Line;
+    lineLabel_->setVisible(alongLine);
+    line_->setVisible(alongLine);
+    const Busy busy(d.order > kQuickOrder);
+    return detsteps::solve(method, d.a, d.order, lines_[size_t(std::max(0, line_->currentIndex()))],
+                           d.value);
+}
+
+void SolutionWindow::fillChoosers(const explain::Determinant &d)
+{
+    determinant_ = d;
+    const QSignalBlocker quietMethod(method_);
+    const QSignalBlocker quietLine(line_);
+    methods_ = detsteps::methodsFor(d.order);
+    method_->clear();
+    int current = 0;
+    for (size_t i = 0; i < methods_.size(); ++i) {
+        const detsteps::Method m = methods_[i];
+        method_->addItem(detsteps::methodName(m));
+        // The item of a method that does not apply, or that leaves minors
+        // unworked, says why, as its working does.
+        QString why = detsteps::whyNot(m, d.order);
+        if (why.isEmpty())
+            why = detsteps::limitNote(m, d.order);
+        if (!why.isEmpty()) {
+            method_->setItemData(int(i), why, Qt::ToolTipRole);
+            method_->setItemData(int(i), why, Qt::AccessibleDescriptionRole);
+        }
+        if (chosen_ == m)
+            current = int(i);
+    }
+    method_->setCurrentIndex(current);
+    lines_ = detsteps::linesOf(d.order);
+    line_->clear();
+    const detsteps::Proposal proposal = detsteps::propose(d.a, d.order);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        line_->addItem(detsteps::lineName(lines_[i]));
+        if (lines_[i] == proposal.line) {
+            line_->setItemData(int(i), proposal.reason, Qt::ToolTipRole);
+            line_->setCurrentIndex(int(i));
+        }
+    }
+}
+
+void SolutionWindow::methodChosen()
+{
+    if (method_->currentIndex() >= 0 && size_t(method_->currentIndex()) < methods_.size())
+        chosen_ = methods_[size_t(method_->currentIndex())];
+    refresh();
+}
+
+bool SolutionWindow::fitsAllCells(const StringGrid *grid)
+{
+    return grid->bodyRows() <= kAllCellsLimit && grid->bodyCols() <= kAllCellsLimit;
+}
+
+worksheet::Sheet SolutionWindow::allCells(const StringGrid *grid) const
+{
+    worksheet::Sheet sheet;
+    for (int i = 0; i < grid->bodyRows(); ++i)
+        for (int j = 0; j < grid->bodyCols(); ++j) {
+            const explain::Text text = grid->explanation({i, j}, explain::Form::Long);
+            if (text.plain.isEmpty())
+                continue;
+            sheet.add(QStringLiteral("Строка %1, столбец %2:").arg(i + 1).arg(j + 1));
+            sheet.addLines(text);
+        }
+    return sheet;
 }
 
 void SolutionWindow::forget(QObject *source)
@@ -291,14 +578,132 @@ void SolutionWindow::forget(QObject *source)
     }
 }
 
-void SolutionWindow::showText(const explain::Text &text)
+void SolutionWindow::display(const worksheet::Sheet &sheet)
 {
+    shown_ = sheet;
+    sheetdoc::show(*text_, sheet);
     // A screen reader reads the working from the text itself, in words, line
     // by line; a description would say it all a second time.
-    static_cast<SolutionText *>(text_)->setWorking(text);
+    static_cast<SolutionText *>(text_)->tellShown(worksheet::render(sheet).plain);
 }
 
 QString SolutionWindow::plainText() const { return text_ ? text_->toPlainText() : QString(); }
+
+const explain::Task *SolutionWindow::task() const
+{
+    if (auto *grid = qobject_cast<const StringGrid *>(source_.data()))
+        return &grid->task();
+    if (auto *field = qobject_cast<const QLineEdit *>(source_.data()))
+        return explain::fieldTask(field);
+    return nullptr;
+}
+
+worksheet::Sheet SolutionWindow::working() const
+{
+    auto *grid = qobject_cast<const StringGrid *>(source_.data());
+    if (grid && allCells_->isChecked() && !fitsAllCells(grid)) {
+        const Busy busy(true);
+        return allCells(grid);
+    }
+    return shown_;
+}
+
+QString SolutionWindow::title() const
+{
+    const explain::Task *t = task();
+    return t && !t->title.isEmpty() ? t->title : windowTitle();
+}
+
+QString SolutionWindow::subtitle() const
+{
+    if (method_->isVisible())
+        return QStringLiteral("Способ решения: ") + method_->currentText() +
+               (line_->isVisible() ? QStringLiteral(", ") + line_->currentText().toLower()
+                                   : QString());
+    if (allCells_->isVisible() && allCells_->isChecked())
+        return allCells_->text();
+    return {};
+}
+
+void SolutionWindow::copyLatex()
+{
+    const explain::Task *t = task();
+    worksheet::Sheet sheet = t ? t->statement : worksheet::Sheet{};
+    sheet.append(working());
+    QString text = QStringLiteral("% ") + title() + QLatin1Char('\n');
+    if (const QString sub = subtitle(); !sub.isEmpty())
+        text += QStringLiteral("% ") + sub + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text + worksheet::latex(sheet));
+}
+
+void SolutionWindow::copyAll()
+{
+    QGuiApplication::clipboard()->setText(worksheet::render(working()).plain);
+}
+
+bool SolutionWindow::printable(QTextDocument &document)
+{
+    const explain::Task *t = task();
+    const Busy busy(true);
+    const worksheet::Sheet whole = working();
+    qsizetype chars = 0;
+    for (const worksheet::Item &item : whole.items)
+        chars += item.line.plain.size() + (item.matrix.rows * item.matrix.cols + 1) * 8;
+    if (chars > kPrintChars) {
+        // Every element of a large product: tens of thousands of pages.
+        ui::showErrorBox(this, QStringLiteral("Эта работа слишком длинна для печати и PDF: "
+                                              "в ней около %1 страниц. Её можно скопировать "
+                                              "целиком («Копировать всё»).")
+                                   .arg(chars / kCharsPerPage));
+        return false;
+    }
+    sheetdoc::writePrintable(document, title(), subtitle(), t ? t->statement : worksheet::Sheet{},
+                             whole);
+    return true;
+}
+
+void SolutionWindow::print()
+{
+    QTextDocument document;
+    if (printable(document))
+        printout::print(this, document, title());
+}
+
+void SolutionWindow::saveAsPdf()
+{
+    QTextDocument document;
+    if (printable(document))
+        printout::saveAsPdf(this, document, QStringLiteral("Решение.pdf"));
+}
+
+void SolutionWindow::zoom(int step)
+{
+    const int *first = std::begin(kZoomPixels);
+    const int *last = std::end(kZoomPixels);
+    const int *at = std::lower_bound(first, last, pixels_);
+    if (step == 0)
+        pixels_ = kTextPixels;
+    else if (step > 0 && at + 1 < last)
+        pixels_ = *(at + 1);
+    else if (step < 0 && at > first)
+        pixels_ = *(at - 1);
+    text_->setFont(look::monoBold(pixels_));
+}
+
+bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (text_ && watched == text_->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // The text's own Ctrl+wheel zoom works on point sizes the
+            // program's pixel-sized faces do not have.
+            if (const int dy = wheel->angleDelta().y(); dy != 0)
+                zoom(dy > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
 
 void SolutionWindow::keyPressEvent(QKeyEvent *event)
 {

@@ -1,19 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPointer>
+#include <optional>
+#include <vector>
 
+#include "core/detsteps.h"
 #include "core/explain.h"
+#include "core/worksheet.h"
 #include "widgets/explainable.h"
 #include "widgets/toolwindow.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTextDocument;
 class QTextEdit;
 class StringGrid;
 
 // "Решение": the whole working of one result, as "Как получено?" opens it,
-// in the theory pages' face. The text is read-only and can be selected and
-// copied. Opened from a grid it follows the grid's current cell while it is
-// open. Escape closes it and gives the focus back to where it was.
+// in the theory pages' face, a line of the text for each step. The text is
+// read-only and can be selected and copied. Opened from a grid it follows the
+// grid's current cell while it is open, or shows every cell's working ("Все
+// элементы"); opened from a determinant it works the determinant out by the
+// method chosen in "Способ решения" (and the row or column chosen for an
+// expansion along one). The working can be copied as LaTeX, printed and
+// saved as a PDF with the operation's name and its numbers as typed above it.
+// Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel set the size of its type; the
+// window can be resized, and keeps its size and type while the program runs.
+// Escape closes it and gives the focus back to where it was.
 class SolutionWindow : public ToolWindow, public SolutionView {
     Q_OBJECT
 public:
@@ -33,14 +49,57 @@ protected:
     void createControls() override;
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void present(QObject *source);
-    void showText(const explain::Text &text);
+    void display(const worksheet::Sheet &sheet);
     void follow(StringGrid *grid);
+    // The working of a determinant by the chosen method; the choosers are
+    // filled anew when the matrix is another.
+    worksheet::Sheet determinantWorking(const explain::Determinant &d);
+    void fillChoosers(const explain::Determinant &d);
+    void methodChosen();
+    // Every cell's working of the grid.
+    worksheet::Sheet allCells(const StringGrid *grid) const;
+    // Whether "Все элементы" shows the grid's matrix (else it offers the copy and the PDF).
+    static bool fitsAllCells(const StringGrid *grid);
 
+    // What the buttons copy, print and save: the working shown, or the whole
+    // matrix's when it is too large to show.
+    worksheet::Sheet working() const;
+    const explain::Task *task() const;
+    QString title() const;
+    QString subtitle() const;
+    // The printed page's document; false, having said why, when the working
+    // is too long to print.
+    bool printable(QTextDocument &document);
+    void copyLatex();
+    void copyAll();
+    void print();
+    void saveAsPdf();
+    void zoom(int step);  // +1, −1, or 0 for the first size
+
+    QLabel *methodLabel_ = nullptr;
+    QComboBox *method_ = nullptr;  // "Способ решения"
+    QLabel *lineLabel_ = nullptr;
+    QComboBox *line_ = nullptr;  // "Строка или столбец"
+    QCheckBox *allCells_ = nullptr;
     QTextEdit *text_ = nullptr;  // Memo1
+    QPushButton *copyAll_ = nullptr;
+    QPushButton *latex_ = nullptr;
+    QPushButton *print_ = nullptr;
+    QPushButton *pdf_ = nullptr;
+
     QPointer<QObject> source_;
     QPointer<QWidget> returnTo_;
     QMetaObject::Connection follow_;
+    worksheet::Sheet shown_;
+    // The determinant whose methods the choosers offer, and what they offer.
+    std::optional<explain::Determinant> determinant_;
+    std::vector<detsteps::Method> methods_;
+    std::vector<detsteps::Line> lines_;
+    // The method last chosen: it stays for the next determinant while the program runs.
+    std::optional<detsteps::Method> chosen_;
+    int pixels_;  // the working's type size
 };

@@ -391,9 +391,11 @@ void StringGrid::pasteBlock(const QString &text)
                              QItemSelectionModel::ClearAndSelect);
 }
 
-void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window)
+void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window,
+                              explain::Task task)
 {
     model_->setExplainer(std::move(explainer));
+    task_ = std::move(task);
     if (window)
         solution_ = window;
     if (solution_ && solution_->source() == this)

@@ -96,8 +96,11 @@ public:
     // or Shift+F10 on the current cell). Cells without text have none. An
     // empty explainer takes the explanations away and closes the window if it
     // shows this grid; a new one refreshes the window.
-    void setExplainer(explain::CellExplainer explainer, SolutionView *window);
+    // `task` goes with the explanations and away with them.
+    void setExplainer(explain::CellExplainer explainer, SolutionView *window,
+                      explain::Task task = {});
     bool hasExplainer() const;
+    const explain::Task &task() const { return task_; }
     // The explanation of a body cell; an empty Text when it has none.
     explain::Text explanation(Cell at, explain::Form form) const override;
     // Opens the "Решение" window on the current cell.
@@ -171,6 +174,7 @@ private:
     QBasicTimer clickEdit_;
     bool pressOnCurrent_ = false;
     SolutionViewPointer solution_;
+    explain::Task task_;
     QPointer<QMenu> menu_;
     // The advances fitting columns measures with, for the font they were
     // measured in; made at the first fitting.

@@ -142,6 +142,7 @@ class Session:
         self.main = self.window_of(start)
         self.theory_page()
         self.same_screen_result()
+        self.solution_methods()
         self.exercise()
         self.wrong_answers()
         self.result_window()
@@ -313,6 +314,62 @@ class Session:
             m = self.c.mark()
             self.keys('Escape')
             self.wait_focus(m, pred=lambda o: o == control, timeout=3)
+
+    def solution_methods(self):
+        # "Как получено?" on the determinant -2 by the keyboard (the Menu key
+        # opens the menu on it, Return), then the working by row reduction.
+        m = self.c.mark()
+        self.keys('Menu')
+        self.need(self.c.wait(lambda: next(
+            (e for e in self.c.since(m, 'object:state-changed:showing')
+             if e.detail1 and e.role in (R.POPUP_MENU, R.MENU)), None), STEP),
+            'the Menu key opened no menu on the determinant')
+        m = self.c.mark()
+        self.keys('Return')
+        text = self.need(self.wait_focus(m, role=R.TEXT, name='Решение'),
+                         '"Как получено?" did not bring the working into focus')
+        window = self.window_of(text)
+        self.review(window)
+        # Qt on Linux gives a combo box its current item as name; a screen
+        # reader names it by the label it is labelled by.
+        boxes = [o for o in Client.walk(window) if safe(o.get_role) == R.COMBO_BOX]
+        chooser = next((o for o in boxes if 'Способ решения:' in labelled_by(o)), None)
+        self.checks.check('solution-chooser', '"Решение" of a determinant has a chooser labelled "Способ решения:" '
+                          'that reads the method shown',
+                          chooser is not None and name_of(chooser) == 'Разложение по первому столбцу',
+                          ', '.join(f'{describe(o)} labelled by {labelled_by(o)}' for o in boxes) or 'no combo box')
+        m = self.c.mark()
+        self.keys('shift+Tab')
+        self.need(self.wait_focus(m, role=R.COMBO_BOX), 'Shift+Tab from the working did not reach the chooser')
+        self.keys('End')
+        m = self.c.mark()
+        self.keys('Tab')
+        text = self.need(self.wait_focus(m, role=R.TEXT, name='Решение'), 'Tab did not lead back to the working')
+        self.c.settle()
+        # Down walks the working as a screen reader reads it: the line at the caret.
+        self.keys('ctrl+Home')
+        read = []
+        for _ in range(16):
+            self.c.pump(0.1)
+            offset = safe(lambda: Atspi.Text.get_caret_offset(text), -1)
+            line = safe(lambda: Atspi.Text.get_text_at_offset(text, offset, Atspi.TextBoundaryType.LINE_START))
+            read.append((line.content if line else '').strip())
+            self.keys('Down')
+        self.log('lines read: ' + ' | '.join(read))
+        step = next((i for i, line in enumerate(read) if line.startswith('Из строки 2 вычли строку 1')), None)
+        last = next((i for i, line in enumerate(read)
+                     if line == 'определитель а равно 1 умножить на минус 2 равно минус 2'), None)
+        # A line that wraps is read whole, in words, on each of its screen
+        # lines; Down then goes on to the next line.
+        walked = [] if last is None else [line for i, line in enumerate(read[:last + 1])
+                                          if i == 0 or line != read[i - 1]]
+        self.checks.check('solution-lines', 'each step of the working is a line that Down reaches and a screen reader reads',
+                          step is not None and last is not None and step < last and len(walked) >= 6,
+                          'lines read: ' + ' | '.join(read))
+        m = self.c.mark()
+        self.keys('Escape')
+        self.need(self.wait_focus(m, pred=lambda o: self.window_of(o) == self.main),
+                  'Escape did not bring the focus back from "Решение"')
 
     def exercise(self):
         m = self.c.mark()

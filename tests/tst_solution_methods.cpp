@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Решение" as a pupil and a teacher use it: the determinant worked out by
+// the method picked in "Способ решения" with the mouse and the keyboard, the
+// row or column of an expansion, every cell of a matrix result, the working
+// copied as LaTeX, saved as a PDF through the save dialog and read back with
+// pdftotext, larger type, a window that keeps its size, and a working a
+// screen reader walks line by line.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/formulaspeech.h"
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "calctest.h"
+#include "uitest.h"
+#include "widgets/look.h"
+#include "widgets/solutionwindow.h"
+#include "widgets/stringgrid.h"
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+}
+
+SolutionWindow *solution() { return windowSet->solutionWindow(); }
+template <class T>
+T *part(const char *name)
+{
+    return child<T>(solution(), QString::fromLatin1(name));
+}
+QTextEdit *text() { return part<QTextEdit>("Memo1"); }
+QComboBox *methods() { return part<QComboBox>("methodChooser"); }
+QComboBox *lines() { return part<QComboBox>("lineChooser"); }
+
+// What the window shows, lines parted by '\n', indices written plain (c12).
+QString shown() { return solution()->plainText().replace(QChar(0x2028), '\n'); }
+
+// The context menu of the focused result, then "Как получено?" by the keyboard.
+bool openHowObtained()
+{
+    key(Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    QAction *how = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == u("Как получено?"))
+            how = a;
+    if (!how)
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(how).center());
+    return QTest::qWaitFor([] { return solution()->isVisible(); }, 2000);
+}
+
+// The determinant screen with `rows` computed, "Решение" opened from its field.
+bool determinantOpened(const QStringList &rows)
+{
+    using namespace calctest;
+    enterScreen("N11");
+    if (!type("Edit17", QString::number(rows.size())))
+        return false;
+    click("BitBtn63");
+    fill(mainWindow()->grid("StringGrid12"), rows);
+    click("BitBtn64");
+    QLineEdit *out = mainWindow()->edit("Edit18");
+    QTest::mouseClick(out, Qt::LeftButton);
+    return QApplication::focusWidget() == out && openHowObtained();
+}
+
+// Opens the chooser with the mouse and clicks the item.
+bool chooseByMouse(QComboBox *box, const QString &item)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *view = box->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
+        return false;
+    const int row = box->findText(item);
+    if (row < 0)
+        return false;
+    // The list takes no click for a double-click interval after it drops down.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect at = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at.center());
+    return QTest::qWaitFor([view] { return !view->isVisible(); }, 2000) &&
+           box->currentText() == item;
+}
+
+// The 3 x 3 of the hand-worked cases: det A = 49.
+const QStringList kThree{"2 -3 1", "2 0 -1", "1 4 5"};
+
+// `layout`: as the page places the text (a matrix's rows stay rows).
+QString pdfText(const QString &path, bool layout = false)
+{
+    QProcess p;
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")};
+    if (layout)
+        args.prepend(QStringLiteral("-layout"));
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestSolutionMethods : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { openWindowSet(); }
+    void cleanup() { closeWindowSet(); }
+
+    // The chooser with the mouse: today's expansion first, then the rule of
+    // triangles and row reduction, each ending in the field's value.
+    void methodByMouse()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QVERIFY(methods()->isVisible());
+        QCOMPARE(methods()->accessibleName(), u("Способ решения"));
+        QCOMPARE(part<QLabel>("methodLabel")->buddy(), static_cast<QWidget *>(methods()));
+        QCOMPARE(methods()->currentText(), u("Разложение по первому столбцу"));
+        QStringList items;
+        for (int i = 0; i < methods()->count(); ++i)
+            items << methods()->itemText(i);
+        QCOMPARE(items, (QStringList{u("Разложение по первому столбцу"),
+                                     u("Разложение по строке или столбцу"),
+                                     u("Правило треугольников (Саррюса)"),
+                                     u("Приведение к треугольному виду (метод Гаусса)")}));
+        QVERIFY(shown().startsWith(u("det A = a11·M11 − a21·M21 + a31·M31\n")));
+        QVERIFY(shown().endsWith(u("\ndet A = 2·4 − 2·(−19) + 1·3 = 8 − (−38) + 3 = 49")));
+
+        QVERIFY(chooseByMouse(methods(), u("Правило треугольников (Саррюса)")));
+        QVERIFY(!lines()->isVisible());
+        QVERIFY2(shown().contains(u("\nСо знаком «+»:\na11·a22·a33 = 2·0·5 = 0\n")),
+                 qPrintable(shown()));
+        QVERIFY(shown().endsWith(u("det A = 0 + 3 + 8 − 0 − (−30) − (−8) = 49")));
+
+        QVERIFY(chooseByMouse(methods(), u("Приведение к треугольному виду (метод Гаусса)")));
+        QVERIFY2(shown().contains(u("Из строки 3 вычли строку 2, умноженную на 11/6: "
+                                    "определитель не изменился\n")),
+                 qPrintable(shown()));
+        QVERIFY(shown().endsWith(u("det A = 2·3·(49/6) = 49")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // The keyboard: Shift+Tab from the working to the chooser, arrows to the
+    // expansion along a line, Tab to the line, an arrow to the next one.
+    void methodAndLineByKeyboard()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text()));
+        key(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(methods()));
+        key(Qt::Key_Down);
+        QCOMPARE(methods()->currentText(), u("Разложение по строке или столбцу"));
+        QVERIFY(lines()->isVisible());
+        QCOMPARE(lines()->accessibleName(), u("Строка или столбец"));
+        // Row 2 and column 2 have a zero each: the row is proposed.
+        QCOMPARE(lines()->currentText(), u("Строка 2"));
+        QVERIFY(shown().startsWith(u("Разложение по строке 2: в строке 2 один ноль")));
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(lines()));
+        key(Qt::Key_Down);
+        QCOMPARE(lines()->currentText(), u("Строка 3"));
+        QVERIFY2(shown().startsWith(u("Разложение по строке 3 (предлагалась строка 2: в строке 2 "
+                                      "один ноль).\n")),
+                 qPrintable(shown()));
+        QVERIFY(shown().endsWith(u(" = 49")));
+        // The method chosen stays for the next determinant.
+        key(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QVERIFY(determinantOpened({"1 2", "3 4"}));
+        QCOMPARE(methods()->currentText(), u("Разложение по строке или столбцу"));
+        QCOMPARE(methods()->count(), 3);  // no rule of triangles at order 2
+        QVERIFY(shown().endsWith(u(" = −2")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // The rule of triangles at order 4 says why it does not apply, and the value still shows.
+    void methodThatDoesNotApply()
+    {
+        QVERIFY(determinantOpened({"1 0 2 -1", "3 0 0 5", "2 1 4 -3", "1 0 5 0"}));
+        const int sarrus = methods()->findText(u("Правило треугольников (Саррюса)"));
+        QVERIFY(sarrus >= 0);
+        QVERIFY(methods()->itemData(sarrus, Qt::ToolTipRole).toString().contains(u("порядка 3")));
+        QVERIFY(chooseByMouse(methods(), u("Правило треугольников (Саррюса)")));
+        QVERIFY(shown().startsWith(u("Правило треугольников есть только для определителей "
+                                     "порядка 3, а у этой матрицы порядок 4.")));
+        QVERIFY(shown().endsWith(u("\ndet A = 30")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Each step is a line of its own: Down walks them, and the line a screen
+    // reader reads at the caret is that step.
+    void stepsAreLines()
+    {
+        QVERIFY(determinantOpened({"0 2 1", "3 1 2", "2 1 1"}));
+        QVERIFY(chooseByMouse(methods(), u("Приведение к треугольному виду (метод Гаусса)")));
+        QTest::mouseClick(text()->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text()));
+        key(Qt::Key_Home, Qt::ControlModifier);
+        const QStringList expected = shown().split('\n');
+        QCOMPARE(text()->document()->blockCount(), expected.size());
+        QAccessibleTextInterface *a =
+            QAccessible::queryAccessibleInterface(text())->textInterface();
+        QVERIFY(a);
+        int start = 0, end = 0;
+        for (qsizetype line = 1; line < expected.size(); ++line) {
+            // A long line wraps: Down goes through each of its screen lines.
+            const QTextBlock before = text()->document()->findBlockByNumber(int(line - 1));
+            for (int row = 0; row < before.layout()->lineCount(); ++row)
+                key(Qt::Key_Down);
+            QCOMPARE(text()->textCursor().blockNumber(), int(line));
+            QString read =
+                a->textAtOffset(a->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+            read.replace(QChar(0x00A0), QLatin1Char(' '));  // a matrix row's blanks
+            // The line is read in words.
+            const QString said = formula::speakWorking(expected[line]).trimmed();
+            QVERIFY2(!read.trimmed().isEmpty() && said.startsWith(read.trimmed()),
+                     qPrintable(read + " / " + said));
+        }
+        QVERIFY(expected.contains(u("Поменяли местами строки 1 и 2: знак определителя сменился")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel set the working's type size.
+    void zoom()
+    {
+        QVERIFY(determinantOpened(kThree));
+        const int normal = text()->font().pixelSize();
+        QCOMPARE(normal, 16);
+        key(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(text()->font().pixelSize() > normal);
+        key(Qt::Key_Equal, Qt::ControlModifier);
+        const int larger = text()->font().pixelSize();
+        QVERIFY(larger > normal + 2);
+        QCOMPARE(text()->document()->defaultFont().pixelSize(), larger);
+        key(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(text()->font().pixelSize(), normal);
+        key(Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(text()->font().pixelSize() < normal);
+        key(Qt::Key_0, Qt::ControlModifier);
+        const QPoint at = text()->viewport()->rect().center();
+        QWheelEvent up(at, text()->viewport()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(text()->viewport(), &up);
+        QVERIFY(text()->font().pixelSize() > normal);
+        // Closed and opened again, the window keeps its type and its size.
+        solution()->resize(900, 600);
+        const int zoomed = text()->font().pixelSize();
+        key(Qt::Key_Escape);
+        QVERIFY(!solution()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QTest::mouseClick(mainWindow()->edit("Edit18"), Qt::LeftButton);
+        QVERIFY(openHowObtained());
+        QCOMPARE(text()->font().pixelSize(), zoomed);
+        QCOMPARE(solution()->size(), QSize(900, 600));
+        QVERIFY(solution()->minimumWidth() < 900 && solution()->maximumWidth() > 2000);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Копировать как LaTeX": the operation as a comment, the matrix as
+    // typed, the working as one aligned block with a vmatrix per step.
+    void latexCopy()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QVERIFY(chooseByMouse(methods(), u("Приведение к треугольному виду (метод Гаусса)")));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
+        const QString tex = QGuiApplication::clipboard()->text();
+        QVERIFY2(tex.startsWith(u("% Определитель матрицы\n% Способ решения: Приведение к "
+                                  "треугольному виду (метод Гаусса)\n\\[\n\\begin{aligned}\n"
+                                  "A &= \\begin{pmatrix} 2 & -3 & 1 \\\\ 2 & 0 & -1 \\\\ 1 & 4 & 5 "
+                                  "\\end{pmatrix} \\\\\n")),
+                 qPrintable(tex));
+        QCOMPARE(tex.count(u("\\begin{vmatrix}")), 4);
+        QVERIFY(tex.contains(u("\\text{Из строки 3 вычли строку 2, умноженную на }\\frac{11}{6}")));
+        QVERIFY(tex.endsWith(
+            u("\\det A &= 2\\cdot 3\\cdot (\\frac{49}{6}) = 49\n\\end{aligned}\n\\]\n")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A matrix result: every cell's working in "Все элементы", its LaTeX with
+    // decimal commas; above 10 x 10 it says so and offers the whole by copy.
+    void allElements()
+    {
+        using namespace calctest;
+        enterScreen("N5");  // k·A
+        QVERIFY(type("Edit1", QStringLiteral("2")));
+        QVERIFY(type("Edit2", QStringLiteral("2")));
+        QVERIFY(type("Edit3", QStringLiteral("3")));
+        click("BitBtn25");
+        fill(mainWindow()->grid("StringGrid1"), {"1,5 -2", "0 4"});
+        click("BitBtn26");
+        StringGrid *result = mainWindow()->grid("StringGrid2");
+        clickCell(result, {0, 1});
+        QVERIFY(openHowObtained());
+        QCOMPARE(shown(), u("c12 = k·a12 = 3·(−2) = −6"));
+        QCheckBox *all = part<QCheckBox>("allCells");
+        QVERIFY(all->isVisible());
+        QTest::mouseClick(all, Qt::LeftButton);
+        QVERIFY(all->isChecked());
+        QCOMPARE(shown(), u("Строка 1, столбец 1:\nc11 = k·a11 = 3·1,5 = 4,5\n"
+                            "Строка 1, столбец 2:\nc12 = k·a12 = 3·(−2) = −6\n"
+                            "Строка 2, столбец 1:\nc21 = k·a21 = 3·0 = 0\n"
+                            "Строка 2, столбец 2:\nc22 = k·a22 = 3·4 = 12"));
+        QVERIFY(!part<QPushButton>("copyAll")->isVisible());
+        QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
+        const QString tex = QGuiApplication::clipboard()->text();
+        QVERIFY2(tex.contains(u("k &= 3 \\\\\nA &= \\begin{pmatrix} 1{,}5 & -2 \\\\ 0 & 4 "
+                                "\\end{pmatrix} \\\\\n")),
+                 qPrintable(tex));
+        QVERIFY(tex.contains(u("c_{11} &= k\\cdot a_{11} = 3\\cdot 1{,}5 = 4{,}5")));
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(shown(), u("c12 = k·a12 = 3·(−2) = −6"));  // back to the current cell
+        key(Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+
+        // 11 x 11: too many to show, copied whole.
+        enterScreen("N5");
+        QVERIFY(type("Edit1", QStringLiteral("11")));
+        QVERIFY(type("Edit2", QStringLiteral("11")));
+        QVERIFY(type("Edit3", QStringLiteral("2")));
+        click("BitBtn25");
+        QStringList rows;
+        for (int i = 0; i < 11; ++i)
+            rows << QStringLiteral("1 2 3 4 5 6 7 8 9 10 %1").arg(i);
+        fill(mainWindow()->grid("StringGrid1"), rows);
+        click("BitBtn26");
+        clickCell(result, {0, 0});
+        QVERIFY(openHowObtained());
+        QTest::mouseClick(all, Qt::LeftButton);
+        QVERIFY(shown().startsWith(u("Все элементы показываются здесь для матриц до 10 × 10, а "
+                                     "эта матрица — 11 × 11.")));
+        QPushButton *copyAll = part<QPushButton>("copyAll");
+        QVERIFY(copyAll->isVisible());
+        QTest::mouseClick(copyAll, Qt::LeftButton);
+        const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(copied.size(), 2 * 121);
+        QCOMPARE(copied.last(), u("c₁₁,₁₁ = k·a₁₁,₁₁ = 2·10 = 20"));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Сохранить в PDF…": the save dialog offers "Решение.pdf" in the
+    // documents folder; the file written holds the operation, the method,
+    // the matrix as typed and the working's lines as searchable text.
+    void pdfThroughTheSaveDialog()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is needed: make deps installs it");
+        // ASCII: the keys are typed one by one.
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-pdf-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("working.pdf"));
+        QVERIFY(determinantOpened(kThree));
+        QVERIFY(chooseByMouse(methods(), u("Приведение к треугольному виду (метод Гаусса)")));
+        QString offered;
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            offered = dialog->selectedFiles().value(0);
+            // A failed check must not leave the dialog open.
+            const auto close = qScopeGuard([dialog, &answered] {
+                if (!answered)
+                    dialog->reject();
+            });
+            // The keyboard is in the dialog's file name once it is active.
+            QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), path);
+            key(Qt::Key_Return);
+            answered = true;
+        });
+        QTest::mouseClick(part<QPushButton>("pdfButton"), Qt::LeftButton);
+        QTRY_VERIFY(answered);
+        QVERIFY2(offered.endsWith(u("/Решение.pdf")), qPrintable(offered));
+        QTRY_VERIFY(QFile::exists(path));
+        const QString pdf = pdfText(path);
+        for (const QString &line :
+             {u("Определитель матрицы"),
+              u("Способ решения: Приведение к треугольному виду (метод Гаусса)"),
+              u("Из строки 2 вычли строку 1: определитель не изменился"),
+              u("Из строки 3 вычли строку 2, умноженную на 11/6: определитель не изменился"),
+              u("det A = 2·3·(49/6) = 49")})
+            QVERIFY2(pdf.contains(line), qPrintable(line + u(" not in:\n") + pdf));
+        const QString page = pdfText(path, true);
+        QVERIFY2(
+            page.contains(QRegularExpression(u("A = \\( +2 +−3 +1 +\\)\n +\\( +2 +0 +−1 +\\)"))),
+            qPrintable(page));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Печать…" opens Qt's print dialog, which Escape cancels.
+    void printDialog()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            title = QApplication::activeModalWidget()->windowTitle();
+            qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
+        });
+        QTest::mouseClick(part<QPushButton>("printButton"), Qt::LeftButton);
+        QTRY_COMPARE(title, u("Печать"));
+        QVERIFY(solution()->isVisible());
+        VERIFY_NO_STRAY_BOX();
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestSolutionMethods)
+#include "tst_solution_methods.moc"

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+#include "core/worksheet.h"
+
+class QTextDocument;
+class QTextEdit;
+
+// A worked solution (core/worksheet.h) in a QTextDocument: on screen in the
+// "Решение" window, on paper and in a PDF.
+namespace sheetdoc {
+
+// Replaces the text of `edit` with the sheet's lines, a paragraph each, the
+// cursor at the start. The explanations' rich text (escaped text, <sub>,
+// <sup>) goes in as plain text with character formats: for a long working
+// that is many times faster than parsing it as HTML. Any other markup is
+// read as HTML.
+void show(QTextEdit &edit, const worksheet::Sheet &sheet);
+
+// A document to print or save: the operation's name as a heading, the line
+// under it when given (the method), the numbers as typed, then the working,
+// all in the theory pages' face. Its title is the operation's name.
+void writePrintable(QTextDocument &document, const QString &title, const QString &subtitle,
+                    const worksheet::Sheet &statement, const worksheet::Sheet &working);
+
+}  // namespace sheetdoc
