@@ -118,6 +118,14 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
     for (QWidget *w : s.shown)
         w->show();
     s.create->setEnabled(false);
+    if (s.grids.size() > 0)
+        focusFirstCell(*s.grids.begin());
+}
+
+void focusFirstCell(StringGrid *grid)
+{
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->setFocus(Qt::OtherFocusReason);
 }
 
 void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the pupil types, as he types it: every key goes to the focused widget
+// after a mouse click has put the focus there. A key must never silently
+// change a number, a refused key says why, and a create step leaves the
+// keyboard in the matrix the pupil is to fill.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calctest.h"
+#include "uitest.h"
+#include "widgets/keyhint.h"
+
+using namespace calctest;
+
+namespace {
+
+QWidget *focus() { return QApplication::focusWidget(); }
+
+// Types each character into whatever has the focus then: a grid's first key
+// opens the cell editor, which takes the next.
+void typeKeys(const QString &text)
+{
+    for (QChar ch : text)
+        QTest::keyClicks(focus(), QString(ch));
+}
+
+// The note beside a refused key, if it shows in the main window.
+KeyHint *shownHint()
+{
+    KeyHint *hint = KeyHint::of(mainWindow());
+    return hint && hint->isVisible() ? hint : nullptr;
+}
+
+}  // namespace
+
+class TestTyping : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        openWindowSet();
+        QVERIFY(activateMainWindow());
+    }
+    void cleanup()
+    {
+        VERIFY_NO_STRAY_BOX();
+        closeWindowSet();
+    }
+
+    // "Введите любое целое число": -3 is a whole number, and k·A takes it.
+    // The filter used to drop the minus, and the pupil got 3·A.
+    void scalarTakesANegativeNumber()
+    {
+        enterScreen("N5");
+        QVERIFY(type("Edit1", "2"));
+        QVERIFY(type("Edit2", "1"));
+        QVERIFY(type("Edit3", "-3"));
+        QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("-3"));
+        click("BitBtn25");
+        StringGrid *a = mainWindow()->grid("StringGrid1");
+        QVERIFY(typeCell(a, 1, 1, "2"));
+        QVERIFY(typeCell(a, 2, 1, "-5"));
+        click("BitBtn26");
+        QCOMPARE(body(mainWindow()->grid("StringGrid2")), QStringList{"-6 15"});
+    }
+
+    // A refused key leaves the field as it was and the focus where it was,
+    // opens no box, and a note beside the field says what it takes; a screen
+    // reader hears it as a notification.
+    void refusedKeySaysWhy_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("letter in a dimension")
+            << "N8" << "Edit10" << "1E" << "1" << "Можно вводить только цифры";
+        QTest::newRow("comma in a dimension")
+            << "N11" << "Edit17" << "2," << "2" << "Можно вводить только цифры";
+        QTest::newRow("full stop in k") << "N5" << "Edit3"
+                                        << "-1." << "-1"
+                                        << "Можно вводить только цифры и знак «-»";
+    }
+    void refusedKeySaysWhy()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, kept);
+        QFETCH(QString, hint);
+        enterScreen(menu.toLatin1());
+        QLineEdit *edit = mainWindow()->edit(field.toLatin1());
+        QVERIFY(type(field.toLatin1(), keys.chopped(1)));
+        QVERIFY(!shownHint());
+        QTest::keyClicks(focus(), keys.right(1));
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(focus(), edit);
+        KeyHint *note = shownHint();
+        QVERIFY(note);
+        QCOMPARE(note->text(), hint);
+        // Beside the field, within the window, covering none of the field.
+        const QRect fieldArea(edit->mapTo(mainWindow(), QPoint()), edit->size());
+        QVERIFY(!note->geometry().intersects(fieldArea));
+        QVERIFY(mainWindow()->rect().contains(note->geometry()));
+        QVERIFY(note->geometry().left() >= fieldArea.right());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
+        QCOMPARE(a->role(), QAccessible::Notification);
+        QCOMPARE(a->text(QAccessible::Name), hint);
+        QVERIFY(boxWatch->empty());
+
+        // A digit goes in as ever; the note goes by itself.
+        QTest::keyClicks(focus(), QStringLiteral("7"));
+        QCOMPARE(edit->text(), kept + '7');
+        QTRY_VERIFY_WITH_TIMEOUT(!shownHint(), 3 * KeyHint::kShownMs);
+        QCOMPARE(focus(), edit);
+    }
+
+    // Keys that type no character of a number say nothing.
+    void controlKeysGiveNoHint()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "1"));
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Delete})
+            QTest::keyClick(focus(), k);
+        QTest::keyClick(focus(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!shownHint());
+    }
+
+    // After "Создать матрицу" / "Создать матрицы" clicked with the mouse, the
+    // keyboard is in the first input grid at row 1, column 1: the first digits
+    // typed go there, and Space does not press a button (on the min/max
+    // screen the focus used to land on "Выход", which Space pressed).
+    void createStepLeavesTheKeyboardInTheFirstCell_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("k·A") << "N5" << QStringList{"Edit1", "Edit2", "Edit3"} << "BitBtn25"
+                             << "StringGrid1";
+        QTest::newRow("min/max") << "N6" << QStringList{"Edit4", "Edit5"} << "BitBtn30"
+                                 << "StringGrid3";
+        QTest::newRow("transpose") << "N7" << QStringList{"Edit8", "Edit9"} << "BitBtn35"
+                                   << "StringGrid4";
+        QTest::newRow("sum") << "N8" << QStringList{"Edit10", "Edit11"} << "BitBtn40"
+                             << "StringGrid6";
+        QTest::newRow("product") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"}
+                                 << "BitBtn45" << "StringGrid8";
+        QTest::newRow("difference") << "N10" << QStringList{"Edit15", "Edit16"} << "BitBtn53"
+                                    << "StringGrid10";
+        QTest::newRow("determinant") << "N11" << QStringList{"Edit17"} << "BitBtn63"
+                                     << "StringGrid12";
+        QTest::newRow("swap") << "N19" << QStringList{"Edit19", "Edit20"} << "BitBtn19"
+                              << "StringGrid13";
+    }
+    void createStepLeavesTheKeyboardInTheFirstCell()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QString, grid);
+        enterScreen(menu.toLatin1());
+        const std::optional<Screen> screen = visibleScreen();
+        for (const QString &f : fields)
+            QVERIFY(type(f.toLatin1(), "2"));
+        click(create.toLatin1());
+        StringGrid *g = mainWindow()->grid(grid.toLatin1());
+        QCOMPARE(focus(), g);
+        QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
+        typeKeys(QStringLiteral("45"));
+        QTest::keyClick(focus(), Qt::Key_Space);
+        QVERIFY(!programEnded());
+        QCOMPARE(visibleScreen(), screen);
+        g->commitOpenEditor();
+        QCOMPARE(g->cell(1, 1), QStringLiteral("45"));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestTyping)
+#include "tst_typing.moc"
