@@ -185,6 +185,19 @@ BusyCursor::BusyCursor(std::initializer_list<const Matrix *> inputs)
 
 namespace calc {
 
+void TwoMatrixScreen::build(QWidget *panel)
+{
+    buildControls(panel, kind_.layout, *this, ui_);
+    // The result is the pupil's to see again: a window closed while its
+    // screen shows gives "Результат" back, which computes it anew from the
+    // grids as they stand. (A screen not showing is reset when entered.)
+    if (ResultWindow *shown = windows().*kind_.window)
+        QObject::connect(shown, &ResultWindow::closed, ui_.compute, [this] {
+            if (ui_.compute->isVisible())
+                ui_.compute->setEnabled(true);
+        });
+}
+
 void TwoMatrixScreen::create() { kind_.create(window(), ws_, ui_); }
 
 void TwoMatrixScreen::compute()

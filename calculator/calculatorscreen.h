@@ -133,7 +133,7 @@ public:
     {
     }
 
-    void build(QWidget *panel) override { buildControls(panel, kind_.layout, *this, ui_); }
+    void build(QWidget *panel) override;
     std::span<const char *const> tabOrder() const override { return kind_.tabOrder; }
 
     // The step buttons' handlers.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/resultwindow.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 
 #include "calculator/gridio.h"
 #include "widgets/look.h"
+#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
@@ -48,7 +50,19 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
     }
     calc::steps::writeGrid(resultGrid_, result);
     resultGrid_->setExplainer(std::move(explainer), solution);
+    solution_ = solution;
     show();
     raise();
     activateWindow();
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    ToolWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Its working would stand alone, explaining a cell no longer shown.
+    if (solution_)
+        solution_->forget(resultGrid_);
+    emit closed();
 }
