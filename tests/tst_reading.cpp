@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil reads back: a result he can always see again, and the
 // "Решение" window where he can read it beside what it explains.
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QGlyphRun>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
 
 #include "calctest.h"
 #include "uitest.h"
@@ -145,6 +153,89 @@ private slots:
         QVERIFY(shown->isVisible());
         QCOMPARE(body(out), QStringList{again});
         QVERIFY(!result->isEnabled());
+    }
+
+
+    // The tooltip of a result cell reads c₁₂ with its subscripts: the faces
+    // were made without fallback, and Liberation Sans has no subscript
+    // digits, so they showed as empty boxes.
+    void tooltipShowsEveryGlyph()
+    {
+        enterScreen("N5");
+        QVERIFY(type("Edit1", "2"));
+        QVERIFY(type("Edit2", "1"));
+        QVERIFY(type("Edit3", "5"));
+        click("BitBtn25");
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), 1, 1, "1"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), 2, 1, "-2"));
+        click("BitBtn26");
+        StringGrid *out = mainWindow()->grid("StringGrid2");
+        const QPoint at = cellCentre(out, 2, 1);
+        QTest::mouseMove(out->viewport(), at);
+        QHelpEvent help(QEvent::ToolTip, at, out->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(out->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8("c₁₂ = k·a₁₂ = 5·(−2) = −10"));
+        QWidget *tip = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits("QTipLabel"))
+                tip = w;
+        QVERIFY(tip);
+        QTextLayout layout(QToolTip::text(), tip->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            for (quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+                ++glyphs;
+            }
+        QCOMPARE(glyphs, int(QToolTip::text().size()));
+        QToolTip::hideText();
+    }
+
+    // Qt's own texts speak Russian (the "Решение" window's menu said "Copy /
+    // Select All"); the program's own box keeps its "Error" and its "OK".
+    void qtTextsInRussian()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "1"));
+        QVERIFY(type("Edit11", "1"));
+        click("BitBtn40");
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid6"), 1, 1, "1"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid7"), 1, 1, "2"));
+        click("BitBtn39");
+        QVERIFY(openSolutionOf(child<StringGrid>(windowSet->sumWindow(), "StringGrid7"), 1, 1));
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isActiveWindow());
+        QWidget *text = child<QWidget>(solution, "Memo1");
+        QTest::mouseClick(text, Qt::RightButton);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, text->rect().center(),
+                                    text->mapToGlobal(text->rect().center()));
+        QApplication::sendEvent(static_cast<QAbstractScrollArea *>(text)->viewport(), &menuAsked);
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text().section('\t', 0, 0).remove('&');
+        menu->close();
+        QVERIFY2(items.contains(QStringLiteral("Копировать")), qPrintable(items.join('|')));
+        QVERIFY2(items.contains(QStringLiteral("Выделить всё")), qPrintable(items.join('|')));
+
+        QString okText;
+        QTimer::singleShot(0, [&okText] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    okText = ok->text();
+        });
+        enterScreen("N8");
+        click("BitBtn40");  // both fields empty
+        const auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(okText, QStringLiteral("OK"));
     }
 };
 

@@ -6,7 +6,7 @@
 // The program's faces, sizes and colours. The faces are bundled with the
 // program (Liberation Mono stands for Courier New, Liberation Sans Narrow for
 // Arial Narrow, Liberation Sans for Tahoma and MS Sans Serif) so that every
-// machine shows the same layout.
+// machine shows the same layout; a glyph they lack comes from DejaVu.
 namespace look {
 
 // Loads the bundled faces; throws std::runtime_error when one cannot be
