@@ -349,12 +349,11 @@ void calculatorSteps(Elements elements, const char *goal)
             StringGrid *last = nullptr;
             for (const char *name : s.grids) {
                 StringGrid *g = mainWindow()->grid(name);
-                for (int i = 1; i < g->rowCount(); ++i)
-                    for (int j = 1; j < g->colCount(); ++j)
-                        g->setCell(j, i,
-                                   s.screen == Screen::Determinant
-                                       ? QString::number(int(rng.generate()))
-                                       : cellText(elements, i, j, rng, longNumber));
+                for (int i = 0; i < g->bodyRows(); ++i)
+                    for (int j = 0; j < g->bodyCols(); ++j)
+                        g->setText({i, j}, s.screen == Screen::Determinant
+                                               ? QString::number(int(rng.generate()))
+                                               : cellText(elements, i + 1, j + 1, rng, longNumber));
                 last = g;
             }
             for (const auto &[field, text] : s.numbers)
@@ -392,9 +391,9 @@ double screenDeterminant(int order, const IntMatrix &a, double *flintMs, double 
     mainWindow()->edit("Edit17")->setText(QString::number(order));
     mainWindow()->button("BitBtn63")->click();
     StringGrid *g = mainWindow()->grid("StringGrid12");
-    for (int i = 1; i <= order; ++i)
-        for (int j = 1; j <= order; ++j)
-            g->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
+    for (int i = 0; i < order; ++i)
+        for (int j = 0; j < order; ++j)
+            g->setText({i, j}, QString::number(a[size_t(i)][size_t(j)]));
     // As a user: the focus in the grid just typed into, a mouse press and
     // release on "Результат", the main window repainted.
     const double screenMs = timedClick("BitBtn64", nullptr, g, handlerMs);
@@ -512,10 +511,10 @@ void explanations()
         // The same cells asked through a grid, as a screen reader reads a
         // cell's description: the explainer hook and the model around it.
         StringGrid grid;
-        grid.numberHeaders(n, n);
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                grid.setCell(j, i, QStringLiteral("1"));
+        grid.setBodySize(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                grid.setText({i, j}, QStringLiteral("1"));
         grid.setExplainer(
             [&a, &b](explain::Cell at, explain::Form form) {
                 return explain::product(a, b, at.row, at.col, form);

@@ -42,9 +42,9 @@ void CalculatorScreen::reset()
             g->setExplainer({}, nullptr);  // its result is gone
             g->setHighlights({});
             const auto [rows, cols] = clearedExtent(g);
-            for (int i = 1; i <= rows; ++i)
-                for (int j = 1; j <= cols; ++j)
-                    g->setCell(j, i, QString());
+            for (int i = 0; i < rows; ++i)
+                for (int j = 0; j < cols; ++j)
+                    g->setText({i, j}, QString());
             if (plan.kind == K::Grid)
                 g->setReadOnly(false);
             break;
@@ -142,7 +142,7 @@ void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui
 
 std::pair<int, int> sameShape(const Workspace &ws) { return {ws.rows, ws.cols}; }
 
-void runWindowStep(QWidget *window, Workspace &ws, SolutionWindow *solution, const WindowStep &s)
+void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &s)
 {
     if (!readGrid(window, s.gridA, ws.a, ws.rows, ws.cols) ||
         !readGrid(window, s.gridB, ws.b, s.bRows, s.bCols))

@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class ResultWindow;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 class QWidget;
 
@@ -32,7 +32,7 @@ struct ResultWindows {
     ResultWindow *product = nullptr;
     ResultWindow *difference = nullptr;
     // Where "Как получено?" shows how a result was obtained.
-    SolutionWindow *solution = nullptr;
+    SolutionView *solution = nullptr;
 };
 
 // What every step of every screen works on; the screens' owner keeps it.
@@ -215,8 +215,7 @@ struct WindowStep {
                              explain::Form form);
     bool inputsStayEditable;
 };
-void runWindowStep(QWidget *window, Workspace &ws, SolutionWindow *solution,
-                   const WindowStep &step);
+void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &step);
 
 // The busy cursor for the length of a scope, when the step's inputs are long
 // enough for the pupil to wait (calc::mayTakeLong); typical inputs take far

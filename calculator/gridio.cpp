@@ -13,7 +13,7 @@ const QString kEmptyField = msg::emptyField();
 
 void numberGrid(StringGrid *grid, int rows, int cols)
 {
-    grid->numberHeaders(rows, cols);
+    grid->setBodySize(rows, cols);
     // A new matrix is typed from its first element, whatever cell the grid's
     // last use left current.
     grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -25,15 +25,15 @@ template <class Store, class Convert>
 bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store, Convert convert)
 {
     grid->commitOpenEditor();
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j) {
-            const QString text = grid->cell(j, i);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            const QString text = grid->text({i, j});
             if (text.isEmpty()) {
                 ui::showErrorBox(window, kEmptyField);
                 grid->setFocus();
                 return false;
             }
-            store(i - 1, j - 1, convert(text));
+            store(i, j, convert(text));
         }
     return true;
 }
@@ -58,9 +58,11 @@ bool readGrid(QWidget *window, StringGrid *grid, IntMatrix &mat, int rows, int c
 void writeGrid(StringGrid *grid, const Matrix &mat)
 {
     num::DisplayPowers powers;
-    for (int i = 1; i <= mat.rows(); ++i)
-        for (int j = 1; j <= mat.cols(); ++j)
-            grid->setCell(j, i, mat(i - 1, j - 1).toDisplay(powers));
+    TextMatrix texts(mat.rows(), mat.cols());
+    for (int i = 0; i < mat.rows(); ++i)
+        for (int j = 0; j < mat.cols(); ++j)
+            texts[{i, j}] = mat(i, j).toDisplay(powers);
+    grid->showMatrix(texts);
     grid->fitColumnsToContents();
 }
 

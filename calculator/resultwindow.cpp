@@ -37,7 +37,7 @@ void ResultWindow::createControls()
 }
 
 void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
-                           explain::CellExplainer explainer, SolutionWindow *solution)
+                           explain::CellExplainer explainer, SolutionView *solution)
 {
     ensureBuilt();
     calc::steps::numberGrid(resultGrid_, rows, cols);

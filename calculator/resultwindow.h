@@ -7,7 +7,7 @@
 #include "widgets/toolwindow.h"
 
 class QLabel;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 
 // A window that shows one result matrix (the sum, the product or the
@@ -25,7 +25,7 @@ public:
     // Each cell tells how it was obtained through `explainer`, its "Решение"
     // opening in `solution`.
     void present(const calc::Matrix &result, int rows, int cols, explain::CellExplainer explainer,
-                 SolutionWindow *solution);
+                 SolutionView *solution);
 
 signals:
     // The pupil closed the window (its close box or Escape); a "Решение"

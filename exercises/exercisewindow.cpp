@@ -106,9 +106,9 @@ void ExerciseWindow::reportEmpty(QWidget *input)
 void showMatrix(StringGrid *grid, const IntMatrix &x)
 {
     const int rows = int(x.size());
-    const int cols = rows > 0 ? int(x[0].size()) : 0;
-    grid->numberHeaders(rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            grid->setCell(j + 1, i + 1, num::intText(x[std::size_t(i)][std::size_t(j)]));
+    TextMatrix texts(rows, rows > 0 ? int(x[0].size()) : 0);
+    for (int i = 0; i < texts.rows; ++i)
+        for (int j = 0; j < texts.cols; ++j)
+            texts[{i, j}] = num::intText(x[std::size_t(i)][std::size_t(j)]);
+    grid->showMatrix(texts);
 }

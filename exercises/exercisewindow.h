@@ -10,7 +10,7 @@
 
 class QLabel;
 class QPushButton;
-class SolutionWindow;
+class SolutionView;
 class StringGrid;
 
 // What the five "Проверь себя" windows share: while one is visible the main
@@ -31,7 +31,7 @@ public:
                    rnd::Generator &random);
 
     // Where "Как получено?" shows how the correct answer was obtained.
-    void setSolutionWindow(SolutionWindow *window) { solution_ = window; }
+    void setSolutionWindow(SolutionView *window) { solution_ = window; }
 
 protected:
     // The controls every exercise window has.
@@ -79,7 +79,7 @@ protected:
     // (the verdict and the locks are the base's to undo).
     virtual void clearCheck() = 0;
 
-    SolutionWindow *solution() const { return solution_; }
+    SolutionView *solution() const { return solution_; }
     rnd::Generator &random_;
 
 private:
@@ -89,10 +89,10 @@ private:
     void closeEvent(QCloseEvent *event) override;
 
     QWidget *mainWindow_;
-    SolutionWindow *solution_ = nullptr;
+    SolutionView *solution_ = nullptr;
     Frame frame_;
 };
 
-// Sizes and numbers a grid for x (StringGrid::numberHeaders), then writes the
+// Sizes and numbers a grid for x (StringGrid::setBodySize), then writes the
 // entries as decimal text.
 void showMatrix(StringGrid *grid, const IntMatrix &x);

@@ -10,10 +10,10 @@ namespace {
 // The texts of the grid's body, as typed.
 TextMatrix typedTexts(const StringGrid *grid)
 {
-    TextMatrix typed(grid->rowCount() - 1, grid->colCount() - 1);
+    TextMatrix typed(grid->bodyRows(), grid->bodyCols());
     for (int i = 0; i < typed.rows; ++i)
         for (int j = 0; j < typed.cols; ++j)
-            typed[{i, j}] = grid->cell(j + 1, i + 1);
+            typed[{i, j}] = grid->text({i, j});
     return typed;
 }
 
@@ -21,8 +21,8 @@ TextMatrix typedTexts(const StringGrid *grid)
 
 void GridExercise::sizeAnswer(int rows, int cols)
 {
-    parts_.answer->numberHeaders(rows, cols);
-    parts_.correct->numberHeaders(rows, cols);
+    parts_.answer->setBodySize(rows, cols);
+    parts_.correct->setBodySize(rows, cols);
 }
 
 void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
@@ -60,9 +60,7 @@ void GridExercise::clearCheck()
 {
     StringGrid *answer = parts_.answer;
     answer->discardOpenEditor();
-    for (int row = 1; row < answer->rowCount(); ++row)
-        for (int col = 1; col < answer->colCount(); ++col)
-            answer->setCell(col, row, QString());
+    answer->showMatrix(TextMatrix(answer->bodyRows(), answer->bodyCols()));
     answer->setMarks({});
     parts_.correct->setExplainer({}, nullptr);
     parts_.correct->setEnabled(false);

@@ -42,9 +42,9 @@ using ::fill;
 }
 
 // Clicks a body cell and types into it: the first key opens the cell's editor.
-[[nodiscard]] inline bool typeCell(StringGrid *g, int col, int row, const QString &text)
+[[nodiscard]] inline bool typeCell(StringGrid *g, Cell at, const QString &text)
 {
-    clickCell(g, col, row);
+    clickCell(g, at);
     if (QApplication::focusWidget() != g)
         return false;
     for (QChar ch : text)
@@ -56,10 +56,10 @@ using ::fill;
 inline QString numbering(const StringGrid *g)
 {
     QStringList down, across;
-    for (int i = 1; i < g->rowCount(); ++i)
-        down << g->cell(0, i);
-    for (int j = 1; j < g->colCount(); ++j)
-        across << g->cell(j, 0);
+    for (int i = 0; i < g->bodyRows(); ++i)
+        down << g->headerText(Qt::Vertical, i);
+    for (int j = 0; j < g->bodyCols(); ++j)
+        across << g->headerText(Qt::Horizontal, j);
     return down.join(' ') + " / " + across.join(' ');
 }
 

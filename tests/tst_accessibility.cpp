@@ -127,15 +127,10 @@ private slots:
         QVERIFY(!grids.isEmpty());
         for (StringGrid *g : grids) {
             const QByteArray where = describe(g).toUtf8();
-            g->setColCount(4);  // three columns, two rows of elements
-            g->setRowCount(3);
-            for (int c = 1; c < 4; ++c)
-                g->setCell(c, 0, QString::number(c));
-            for (int r = 1; r < 3; ++r) {
-                g->setCell(0, r, QString::number(r));
-                for (int c = 1; c < 4; ++c)
-                    g->setCell(c, r, QStringLiteral("%1,%2").arg(r).arg(c));
-            }
+            g->setBodySize(2, 3);  // two rows, three columns of elements
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c)
+                    g->setText({r, c}, QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(g);
             QAccessibleTableInterface *table = a->tableInterface();
             QVERIFY2(table, where);
@@ -323,7 +318,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
         }
         QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
-        child<StringGrid>(mainWindow(), "StringGrid1")->setCell(1, 1, cell);
+        child<StringGrid>(mainWindow(), "StringGrid1")->setText({0, 0}, cell);
         QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         const auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);

@@ -75,16 +75,16 @@ private slots:
             calctest::click(create.toLatin1());
             QVERIFY(g->isVisible());
             if (use == 0) {
-                QVERIFY(calctest::typeCell(g, 1, 2, "7"));  // row 2, column 1 is left current
+                QVERIFY(calctest::typeCell(g, {1, 0}, "7"));  // row 2, column 1 is left current
                 g->commitOpenEditor();
-                QCOMPARE(g->cell(1, 2), QStringLiteral("7"));
+                QCOMPARE(g->text({1, 0}), QStringLiteral("7"));
             }
         }
         QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
         QTest::keyClick(g, Qt::Key_5);  // the grid's keys, as once it has the focus
         g->commitOpenEditor();
-        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
-        QVERIFY(g->cell(1, 2).isEmpty());
+        QCOMPARE(g->text({0, 0}), QStringLiteral("5"));
+        QVERIFY(g->text({1, 0}).isEmpty());
     }
 
     // The common create step on every screen that has one columns and one rows field.
@@ -185,13 +185,12 @@ private slots:
             for (StringGrid *g : c->parentWidget()->findChildren<StringGrid *>()) {
                 if (!g->isVisible())
                     continue;
-                QCOMPARE(g->colCount(), n + 1);
-                QCOMPARE(g->rowCount(), m + 1);
-                QVERIFY(g->cell(0, 0).isEmpty());
-                for (int i = 1; i <= m; ++i)
-                    QCOMPARE(g->cell(0, i), QString::number(i));
-                for (int j = 1; j <= n; ++j)
-                    QCOMPARE(g->cell(j, 0), QString::number(j));
+                QCOMPARE(g->bodyCols(), n);
+                QCOMPARE(g->bodyRows(), m);
+                for (int i = 0; i < m; ++i)
+                    QCOMPARE(g->headerText(Qt::Vertical, i), QString::number(i + 1));
+                for (int j = 0; j < n; ++j)
+                    QCOMPARE(g->headerText(Qt::Horizontal, j), QString::number(j + 1));
             }
             QCOMPARE(workspace().a.rows(), m);
             QCOMPARE(workspace().a.cols(), n);
@@ -266,8 +265,8 @@ private slots:
         // Rows of A 3, columns of A 2, columns of B 4: A is 3 x 2, B is 2 x 4.
         StringGrid *ga = mainWindow()->grid("StringGrid8");
         StringGrid *gb = mainWindow()->grid("StringGrid9");
-        QCOMPARE(QSize(ga->colCount(), ga->rowCount()), QSize(3, 4));
-        QCOMPARE(QSize(gb->colCount(), gb->rowCount()), QSize(5, 3));
+        QCOMPARE(QSize(ga->bodyCols(), ga->bodyRows()), QSize(2, 3));
+        QCOMPARE(QSize(gb->bodyCols(), gb->bodyRows()), QSize(4, 2));
         QCOMPARE(workspace().c.rows(), 3);
         QCOMPARE(workspace().c.cols(), 4);
         QVERIFY(!mainWindow()->button("BitBtn45")->isEnabled());
@@ -304,7 +303,7 @@ private slots:
         QCOMPARE(workspace().cols, 3);
         StringGrid *g = mainWindow()->grid("StringGrid12");
         QVERIFY(g->isVisible());
-        QCOMPARE(QSize(g->colCount(), g->rowCount()), QSize(4, 4));
+        QCOMPARE(QSize(g->bodyCols(), g->bodyRows()), QSize(3, 3));
         QVERIFY(mainWindow()->label("Label80")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn64")->isVisible());
         QVERIFY(!mainWindow()->button("BitBtn63")->isEnabled());
@@ -321,9 +320,9 @@ private slots:
             QVERIFY2(mainWindow()->findChild<QWidget *>(name)->isVisible(), name);
         StringGrid *result = mainWindow()->grid("StringGrid14");
         QVERIFY(!result->isVisible());
-        QCOMPARE(QSize(result->colCount(), result->rowCount()), QSize(4, 3));
-        QCOMPARE(result->cell(0, 2), QStringLiteral("2"));
-        QCOMPARE(result->cell(3, 0), QStringLiteral("3"));
+        QCOMPARE(QSize(result->bodyCols(), result->bodyRows()), QSize(3, 2));
+        QCOMPARE(result->headerText(Qt::Vertical, 1), QStringLiteral("2"));
+        QCOMPARE(result->headerText(Qt::Horizontal, 2), QStringLiteral("3"));
     }
 
     // Text that is not a number reaches the default error handler: the title
@@ -471,8 +470,8 @@ private slots:
         QVERIFY(mainWindow()->label("Label25")->isVisible());
         QCOMPARE(body(out), expected);
         QCOMPARE(body(in), input);  // the input grid shows what was typed
-        QCOMPARE(out->cell(0, 1), QStringLiteral("1"));
-        QCOMPARE(out->cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(out->headerText(Qt::Vertical, 0), QStringLiteral("1"));
+        QCOMPARE(out->headerText(Qt::Horizontal, 0), QStringLiteral("1"));
         // Done: both steps locked, the input read-only, a holds k * A.
         QVERIFY(!mainWindow()->button("BitBtn26")->isEnabled());
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
@@ -536,7 +535,7 @@ private slots:
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_1, Qt::NoModifier);
         QCOMPARE(editor->text(), QStringLiteral("21"));
-        QCOMPARE(in->cell(1, 1), QStringLiteral("21"));
+        QCOMPARE(in->text({0, 0}), QStringLiteral("21"));
         mainWindow()->button("BitBtn26")->click();  // a click that takes no focus
         QCOMPARE(body(mainWindow()->grid("StringGrid2")), QStringList{"42"});
         QVERIFY(in->isReadOnly());
@@ -559,7 +558,7 @@ private slots:
         QWidget *next = QApplication::focusWidget();
         QVERIFY(next);
         QVERIFY(next != in && !in->isAncestorOf(next));
-        QCOMPARE(in->cell(1, 1), QStringLiteral("4"));
+        QCOMPARE(in->text({0, 0}), QStringLiteral("4"));
         QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(in));
         QTest::keyClick(in, Qt::Key_Tab);
@@ -570,12 +569,12 @@ private slots:
     {
         createScalar("99", "99", "1");
         StringGrid *in = mainWindow()->grid("StringGrid1");
-        for (int i = 1; i <= 99; ++i)
-            for (int j = 1; j <= 99; ++j)
-                in->setCell(j, i, QString::number(i * 100 + j));
+        for (int i = 0; i < 99; ++i)
+            for (int j = 0; j < 99; ++j)
+                in->setText({i, j}, QString::number((i + 1) * 100 + j + 1));
         click("BitBtn26");
         StringGrid *out = mainWindow()->grid("StringGrid2");
-        QCOMPARE(out->cell(99, 99), QStringLiteral("9999"));
+        QCOMPARE(out->text({98, 98}), QStringLiteral("9999"));
         QVERIFY(out->isEnabled());
         QTRY_VERIFY(out->verticalScrollBar()->maximum() > 0);
         out->scrollTo(out->model()->index(98, 98));

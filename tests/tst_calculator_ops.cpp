@@ -106,10 +106,10 @@ bool createScreen(const CalcScreen &s)
 // Fills every body cell of the grid with `text`, the first with 1.
 void fillAll(StringGrid *g, const QString &text)
 {
-    for (int i = 1; i < g->rowCount(); ++i)
-        for (int j = 1; j < g->colCount(); ++j)
-            g->setCell(j, i, text);
-    g->setCell(1, 1, QStringLiteral("1"));
+    for (int i = 0; i < g->bodyRows(); ++i)
+        for (int j = 0; j < g->bodyCols(); ++j)
+            g->setText({i, j}, text);
+    g->setText({0, 0}, QStringLiteral("1"));
 }
 
 // What a screen shows of each named control, to compare two moments.
@@ -129,10 +129,10 @@ QStringList snapshot(QWidget *panel)
             s += QStringLiteral(" checked=%1").arg(r->isChecked());
         if (auto *g = qobject_cast<StringGrid *>(w)) {
             s += QStringLiteral(" readOnly=%1 cells=").arg(g->isReadOnly());
-            for (int i = 1; i < g->rowCount(); ++i)
-                for (int j = 1; j < g->colCount(); ++j)
-                    if (!g->cell(j, i).isEmpty())
-                        s += QStringLiteral("(%1,%2)%3 ").arg(j).arg(i).arg(g->cell(j, i));
+            for (int i = 0; i < g->bodyRows(); ++i)
+                for (int j = 0; j < g->bodyCols(); ++j)
+                    if (const QString text = g->text({i, j}); !text.isEmpty())
+                        s += QStringLiteral("(%1,%2)%3 ").arg(i).arg(j).arg(text);
         }
         out << s;
     }
@@ -208,9 +208,9 @@ private slots:
         QVERIFY(!mainWindow()->button("BitBtn30")->isEnabled());
         // The input stays editable; what is typed now changes no result.
         QVERIFY(!in->isReadOnly());
-        QVERIFY(typeCell(in, 1, 1, "5"));
+        QVERIFY(typeCell(in, {0, 0}, "5"));
         in->commitOpenEditor();
-        QCOMPARE(in->cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(in->text({0, 0}), QStringLiteral("5"));
         QCOMPARE(lo->text(), min);
         QCOMPARE(hi->text(), max);
         QVERIFY(!mainWindow()->button("BitBtn29")->isEnabled());
@@ -450,9 +450,9 @@ private slots:
         QVERIFY(type("Edit20", rows));
         click("BitBtn19");
         StringGrid *in = mainWindow()->grid("StringGrid13");
-        for (int i = 1; i <= rows.toInt(); ++i)
-            for (int j = 1; j <= cols.toInt(); ++j)
-                in->setCell(j, i, QString::number(i * 10 + j));
+        for (int i = 0; i < rows.toInt(); ++i)
+            for (int j = 0; j < cols.toInt(); ++j)
+                in->setText({i, j}, QString::number((i + 1) * 10 + j + 1));
         QTest::mouseClick(mainWindow()->radio(byRows ? "RadioButton9" : "RadioButton10"),
                           Qt::LeftButton);
         if (!x.isEmpty())
@@ -567,9 +567,9 @@ private slots:
         QVERIFY(type("Edit17", QString::number(order)));
         click("BitBtn63");
         StringGrid *in = mainWindow()->grid("StringGrid12");
-        for (int i = 1; i <= order; ++i)
-            for (int j = 1; j <= order; ++j)
-                in->setCell(j, i, QString::number(a[size_t(i - 1)][size_t(j - 1)]));
+        for (int i = 0; i < order; ++i)
+            for (int j = 0; j < order; ++j)
+                in->setText({i, j}, QString::number(a[size_t(i)][size_t(j)]));
         click("BitBtn64");
         QLineEdit *out = mainWindow()->edit("Edit18");
         QCOMPARE(out->text(), QString::fromStdString(expected));
@@ -618,7 +618,7 @@ private slots:
         QVERIFY(!mainWindow()->edit("Edit18")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn64")->isEnabled());
         QVERIFY(!in->isReadOnly());
-        in->setCell(2, 1, "3");
+        in->setText({0, 1}, "3");
         click("BitBtn64");
         QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("1"));
     }
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(workspace().d[0][1], 2);
         QVERIFY(!mainWindow()->edit("Edit18")->isVisible());
         QVERIFY(activateMainWindow());  // as the user clicks back into the window
-        QVERIFY(typeCell(in, 1, 2, "3"));
+        QVERIFY(typeCell(in, {1, 0}, "3"));
         click("BitBtn64");
         QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("-2"));
     }
@@ -675,7 +675,7 @@ private slots:
         for (const char *g : s.grids)
             fillAll(mainWindow()->grid(g), "2");
         StringGrid *bad = mainWindow()->grid(s.grids[size_t(grid)]);
-        bad->setCell(bad->colCount() - 1, bad->rowCount() - 1, cell);
+        bad->setText({bad->bodyRows() - 1, bad->bodyCols() - 1}, cell);
         const bool whole = QByteArray(s.menu) == "N11";
         // Shows that the step stored the first cell.
         if (whole)
@@ -709,7 +709,7 @@ private slots:
         if (s.window)
             QVERIFY(!(windowSet->*s.window)()->isVisible());
 
-        bad->setCell(bad->colCount() - 1, bad->rowCount() - 1, "2");
+        bad->setText({bad->bodyRows() - 1, bad->bodyCols() - 1}, "2");
         click(s.result);
         QVERIFY(!mainWindow()->button(s.result)->isEnabled());
         for (const char *name : s.outputs)

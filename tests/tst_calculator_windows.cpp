@@ -198,7 +198,7 @@ private slots:
         QVERIFY(create(op, rows, cols, colsB));
         StringGrid *ga = mainWindow()->grid(s.gridA);
         StringGrid *gb = mainWindow()->grid(s.gridB);
-        QCOMPARE(QSize(gb->colCount() - 1, gb->rowCount() - 1), QSize(colsB, int(b.size())));
+        QCOMPARE(QSize(gb->bodyCols(), gb->bodyRows()), QSize(colsB, int(b.size())));
         fill(ga, a);
         fill(gb, b);
         QVERIFY(!s.window->isVisible());
@@ -209,7 +209,6 @@ private slots:
         StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
         QCOMPARE(body(out), expected);
         QCOMPARE(calctest::numbering(out), numbering);
-        QVERIFY(out->cell(0, 0).isEmpty());
         QVERIFY(out->isReadOnly());
         QVERIFY(!mainWindow()->button(s.result)->isEnabled());
         QCOMPARE(ga->isReadOnly(), !s.inputsStayEditable);
@@ -237,8 +236,8 @@ private slots:
         QCOMPARE(a->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("0,1"));
         QCOMPARE(a->tableInterface()->cellAt(0, 1)->text(QAccessible::Name),
                  QStringLiteral("2E308"));
-        clickCell(out, 1, 1);
-        clickCell(out, 2, 1, Qt::ShiftModifier);
+        clickCell(out, {0, 0});
+        clickCell(out, {0, 1}, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,1\t2E308"));
     }
@@ -250,12 +249,12 @@ private slots:
         QVERIFY(create(Op::Sum, 1, 1));
         StringGrid *ga = mainWindow()->grid("StringGrid6");
         StringGrid *gb = mainWindow()->grid("StringGrid7");
-        QVERIFY(typeCell(ga, 1, 1, "-1,5"));
+        QVERIFY(typeCell(ga, {0, 0}, "-1,5"));
         ga->commitOpenEditor();
-        QCOMPARE(ga->cell(1, 1), QStringLiteral("-1,5"));
-        QVERIFY(typeCell(gb, 1, 1, "0,25"));
+        QCOMPARE(ga->text({0, 0}), QStringLiteral("-1,5"));
+        QVERIFY(typeCell(gb, {0, 0}, "0,25"));
         gb->commitOpenEditor();
-        QCOMPARE(gb->cell(1, 1), QStringLiteral("0,25"));
+        QCOMPARE(gb->text({0, 0}), QStringLiteral("0,25"));
         click("BitBtn39");
         QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")),
                  QStringList{"-1,25"});
@@ -428,11 +427,11 @@ private slots:
              op == Op::Product ? QStringList{"1", "0"} : QStringList{"0 0"});
         click(s.result);
         StringGrid *out = child<StringGrid>(s.window, "StringGrid7");
-        QCOMPARE(out->cell(1, 1), QStringLiteral("300000000000000"));
-        QVERIFY(out->cellTextFits(1, 1));
+        QCOMPARE(out->text({0, 0}), QStringLiteral("300000000000000"));
+        QVERIFY(out->cellTextFits({0, 0}));
         if (op != Op::Product) {
-            QCOMPARE(out->cell(2, 1), QStringLiteral("99999,9999999999"));
-            QVERIFY(out->cellTextFits(2, 1));
+            QCOMPARE(out->text({0, 1}), QStringLiteral("99999,9999999999"));
+            QVERIFY(out->cellTextFits({0, 1}));
         }
     }
 
@@ -441,16 +440,16 @@ private slots:
         QVERIFY(create(Op::Product, 99, 99, 99));
         StringGrid *ga = mainWindow()->grid("StringGrid8");
         StringGrid *gb = mainWindow()->grid("StringGrid9");
-        for (int i = 1; i <= 99; ++i)
-            for (int j = 1; j <= 99; ++j) {
-                ga->setCell(j, i, QString::number(i));
-                gb->setCell(j, i, QString::number(j));
+        for (int i = 0; i < 99; ++i)
+            for (int j = 0; j < 99; ++j) {
+                ga->setText({i, j}, QString::number(i + 1));
+                gb->setText({i, j}, QString::number(j + 1));
             }
         click("BitBtn46");
         StringGrid *out = child<StringGrid>(windowSet->productWindow(), "StringGrid7");
-        QCOMPARE(QSize(out->colCount(), out->rowCount()), QSize(100, 100));
-        QCOMPARE(out->cell(99, 99), QString::number(99 * 99 * 99));
-        QCOMPARE(out->cell(1, 1), QStringLiteral("99"));
+        QCOMPARE(QSize(out->bodyCols(), out->bodyRows()), QSize(99, 99));
+        QCOMPARE(out->text({98, 98}), QString::number(99 * 99 * 99));
+        QCOMPARE(out->text({0, 0}), QStringLiteral("99"));
         QVERIFY(out->isEnabled());
         QTRY_VERIFY(out->verticalScrollBar()->maximum() > 0);
         out->scrollTo(out->model()->index(98, 98));
@@ -463,9 +462,9 @@ private:
     // rows x cols body cells of g hold 1.
     static void fillAll(StringGrid *g, int rows, int cols)
     {
-        for (int i = 1; i <= rows; ++i)
-            for (int j = 1; j <= cols; ++j)
-                g->setCell(j, i, QStringLiteral("1"));
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                g->setText({i, j}, QStringLiteral("1"));
     }
 };
 

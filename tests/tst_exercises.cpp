@@ -96,32 +96,35 @@ void open(Ex ex)
 
 IntMatrix readGrid(StringGrid *g)
 {
-    IntMatrix x(size_t(g->rowCount() - 1), std::vector<int>(size_t(g->colCount() - 1)));
-    for (int i = 1; i < g->rowCount(); ++i)
-        for (int j = 1; j < g->colCount(); ++j)
-            x[size_t(i - 1)][size_t(j - 1)] = g->cell(j, i).toInt();
+    IntMatrix x(size_t(g->bodyRows()), std::vector<int>(size_t(g->bodyCols())));
+    for (int i = 0; i < g->bodyRows(); ++i)
+        for (int j = 0; j < g->bodyCols(); ++j)
+            x[size_t(i)][size_t(j)] = g->text({i, j}).toInt();
     return x;
 }
 
+// The fixed row, the fixed column and the body, row by row.
 QStringList texts(StringGrid *g)
 {
     QStringList t;
-    for (int i = 0; i < g->rowCount(); ++i)
-        for (int j = 0; j < g->colCount(); ++j)
-            t << g->cell(j, i);
+    for (int j = 0; j < g->bodyCols(); ++j)
+        t << g->headerText(Qt::Horizontal, j);
+    for (int i = 0; i < g->bodyRows(); ++i) {
+        t << g->headerText(Qt::Vertical, i);
+        for (int j = 0; j < g->bodyCols(); ++j)
+            t << g->text({i, j});
+    }
     return t;
 }
 
-// The headers carry 1, 2, ... and the corner stays empty.
+// The headers carry 1, 2, ...
 bool numbered(StringGrid *g)
 {
-    if (!g->cell(0, 0).isEmpty())
-        return false;
-    for (int i = 1; i < g->rowCount(); ++i)
-        if (g->cell(0, i) != QString::number(i))
+    for (int i = 0; i < g->bodyRows(); ++i)
+        if (g->headerText(Qt::Vertical, i) != QString::number(i + 1))
             return false;
-    for (int j = 1; j < g->colCount(); ++j)
-        if (g->cell(j, 0) != QString::number(j))
+    for (int j = 0; j < g->bodyCols(); ++j)
+        if (g->headerText(Qt::Horizontal, j) != QString::number(j + 1))
             return false;
     return true;
 }
@@ -219,7 +222,7 @@ void typeAnswer(Ex ex, const QList<QStringList> &rows)
         for (int j = 0; j < rows[i].size(); ++j) {
             if (rows[i][j].isNull())
                 continue;
-            clickCell(g, j + 1, i + 1);
+            clickCell(g, {i, j});
             typeInCell(rows[i][j]);
         }
 }
@@ -282,9 +285,9 @@ bool answerEmpty(Ex ex)
         return in<QLineEdit>(ex, "Edit18")->text().isEmpty() &&
                in<QLineEdit>(ex, "Edit1")->text().isEmpty();
     auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-    for (int i = 1; i < g->rowCount(); ++i)
-        for (int j = 1; j < g->colCount(); ++j)
-            if (!g->cell(j, i).isEmpty())
+    for (int i = 0; i < g->bodyRows(); ++i)
+        for (int j = 0; j < g->bodyCols(); ++j)
+            if (!g->text({i, j}).isEmpty())
                 return false;
     return true;
 }
@@ -356,8 +359,8 @@ private slots:
         if (ex != Ex::Determinant) {
             for (const char *g : {windowOf(ex).answer, windowOf(ex).correct}) {
                 auto *grid = in<StringGrid>(ex, g);
-                QCOMPARE(grid->rowCount(), rows + 1);
-                QCOMPARE(grid->colCount(), cols + 1);
+                QCOMPARE(grid->bodyRows(), rows);
+                QCOMPARE(grid->bodyCols(), cols);
                 QVERIFY(numbered(grid));
             }
             QVERIFY(!in<StringGrid>(ex, "StringGrid7")->isEnabled());
@@ -410,8 +413,8 @@ private slots:
             QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), cells[0][0]);
         } else {
             auto *g = in<StringGrid>(ex, w.answer);
-            QCOMPARE(g->cell(1, 1), cells[0][0]);
-            QCOMPARE(g->cell(int(lastCol) + 1, int(lastRow) + 1), cells[lastRow][lastCol]);
+            QCOMPARE(g->text({0, 0}), cells[0][0]);
+            QCOMPARE(g->text({int(lastRow), int(lastCol)}), cells[lastRow][lastCol]);
             // Enabled so that its cells can tell how they were obtained, but
             // never typed into.
             QVERIFY(in<StringGrid>(ex, w.correct)->isEnabled());
@@ -483,7 +486,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         } else {
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            clickCell(g, 1, 1);
+            clickCell(g, {0, 0});
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         }
@@ -545,7 +548,7 @@ private slots:
         mainWindow()->edit("Edit3")->setText("3");
         QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
         StringGrid *calc = mainWindow()->grid("StringGrid1");
-        calc->setCell(1, 1, "4,5");
+        calc->setText({0, 0}, "4,5");
         const std::optional<Screen> visible = visibleScreen();
 
         OPEN_FIXED(ex);
@@ -561,8 +564,8 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(mainWindow()->isVisible());
         QCOMPARE(visibleScreen(), visible);
-        QCOMPARE(calc->cell(1, 1), QStringLiteral("4,5"));
-        QVERIFY(calc->cell(2, 1).isEmpty());
+        QCOMPARE(calc->text({0, 0}), QStringLiteral("4,5"));
+        QVERIFY(calc->text({0, 1}).isEmpty());
         QCOMPARE(workspace().rows, 2);
         QCOMPARE(workspace().factor, 3);
         QVERIFY(answerEmpty(ex));
@@ -581,8 +584,8 @@ private slots:
             QVERIFY(!in<QLineEdit>(ex, "Edit19")->text().isEmpty());
         if (ex != Ex::Determinant) {
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            QCOMPARE(g->rowCount(), answerShape(ex).height() + 1);
-            QCOMPARE(g->colCount(), answerShape(ex).width() + 1);
+            QCOMPARE(g->bodyRows(), answerShape(ex).height());
+            QCOMPARE(g->bodyCols(), answerShape(ex).width());
         }
         VERIFY_NO_STRAY_BOX();
     }
@@ -665,7 +668,7 @@ private slots:
                 for (int j = 0; j <= int(lastCol); ++j) {
                     const bool wrong = i == int(lastRow) && j == int(lastCol);
                     const QString value = QString::number(typed[size_t(i)][size_t(j)]);
-                    QCOMPARE(answer->isMarked(j + 1, i + 1), wrong);
+                    QCOMPARE(answer->isMarked({i, j}), wrong);
                     QCOMPARE(table->cellAt(i, j)->text(QAccessible::Name),
                              wrong ? value + QStringLiteral(", неверно") : value);
                 }
@@ -674,7 +677,7 @@ private slots:
                 QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
                     QAccessible::Description),
                 first);
-            clickCell(right, 1, 1);
+            clickCell(right, {0, 0});
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
             QVERIFY(chooseHow());
             QTRY_VERIFY(solution->isVisible());
@@ -682,7 +685,7 @@ private slots:
             for (char16_t sub = u'₀'; sub <= u'₉'; ++sub)
                 longFirst.replace(QChar(sub), QChar(u'0' + (sub - u'₀')));
             QCOMPARE(shown(), longFirst);
-            clickCell(right, 2, 1);
+            clickCell(right, {0, 1});
             QCOMPARE(shown(), second);
         }
 
@@ -694,7 +697,7 @@ private slots:
             QVERIFY(!explain::hasFieldExplanation(in<QLineEdit>(ex, "Edit1")));
             QCOMPARE(in<QLineEdit>(ex, "Edit1")->accessibleDescription(), QString());
         } else {
-            QVERIFY(!in<StringGrid>(ex, w.answer)->isMarked(int(lastCol) + 1, int(lastRow) + 1));
+            QVERIFY(!in<StringGrid>(ex, w.answer)->isMarked({int(lastRow), int(lastCol)}));
             QVERIFY(!in<StringGrid>(ex, w.correct)->hasExplainer());
         }
         VERIFY_NO_STRAY_BOX();
@@ -848,11 +851,11 @@ private slots:
             QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), kept);
         } else {
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            clickCell(g, 1, 1);
+            clickCell(g, {0, 0});
             // Typed key by key: the first key that passes opens the editor.
             for (QChar c : typed)
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QCOMPARE(g->cell(1, 1), kept);
+            QCOMPARE(g->text({0, 0}), kept);
         }
     }
 

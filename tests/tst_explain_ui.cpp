@@ -43,7 +43,7 @@ struct Fixture {
         grid = new StringGrid(&window);
         grid->setGeometry(0, 30, 420, 100);
         grid->setReadOnly(true);
-        grid->numberHeaders(2, 3);
+        grid->setBodySize(2, 3);
         fill(grid, {"8 2 6", "1 2 3"});
         field = new QLineEdit(&window);
         field->setGeometry(0, 140, 200, 28);
@@ -53,29 +53,26 @@ struct Fixture {
         solution = new SolutionWindow(&window);
         grid->setExplainer(
             [this](explain::Cell at, Form form) {
-                asked << QStringLiteral("%1,%2").arg(at.col + 1).arg(at.row + 1);
+                asked << QStringLiteral("%1,%2").arg(at.row).arg(at.col);
                 return explain::task::sum(kA, kB, at.row, at.col, form);
             },
             solution);
         window.show();
         QTEST_ASSERT(QTest::qWaitForWindowActive(&window));
     }
-    QRect cellRect(int col, int row) const
+    QRect cellRect(Cell at) const { return grid->visualRect(grid->model()->index(at.row, at.col)); }
+    QAccessibleInterface *cellInterface(Cell at) const
     {
-        return grid->visualRect(grid->model()->index(row - 1, col - 1));
-    }
-    QAccessibleInterface *cellInterface(int col, int row) const
-    {
-        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row - 1,
-                                                                                     col - 1);
+        return QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(at.row,
+                                                                                     at.col);
     }
     // The tooltip the cell shows when the pointer rests on it.
-    QString tooltip(int col, int row)
+    QString tooltip(Cell cell)
     {
         QToolTip::hideText();
         if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
             return QStringLiteral("(an old tooltip stays)");
-        const QPoint at = cellRect(col, row).center();
+        const QPoint at = cellRect(cell).center();
         QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
         QApplication::sendEvent(grid->viewport(), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -86,7 +83,7 @@ struct Fixture {
     StringGrid *grid;
     QLineEdit *field;
     SolutionWindow *solution;
-    QStringList asked;  // the cells explained, "col,row"
+    QStringList asked;  // the cells explained, "row,col"
 };
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
@@ -150,29 +147,29 @@ private slots:
     // reader, and only the cells asked about are worked out.
     void cellTooltipAndDescription_data()
     {
-        QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << 1 << 1 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8");
-        QTest::newRow("negative head") << 2 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2");
-        QTest::newRow("negative term") << 2 << 2 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2");
-        QTest::newRow("last") << 3 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3");
+        QTest::newRow("first") << 0 << 0 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8");
+        QTest::newRow("negative head") << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2");
+        QTest::newRow("negative term") << 1 << 1 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2");
+        QTest::newRow("last") << 1 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3");
     }
     void cellTooltipAndDescription()
     {
-        QFETCH(int, col);
         QFETCH(int, row);
+        QFETCH(int, col);
         QFETCH(QString, expected);
         Fixture f;
         QTest::qWait(20);  // drawn: nothing is explained for that
         QCOMPARE(f.asked, QStringList());
-        QAccessibleInterface *cell = f.cellInterface(col, row);
+        QAccessibleInterface *cell = f.cellInterface({row, col});
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), f.grid->cell(col, row));
+        QCOMPARE(cell->text(QAccessible::Name), f.grid->text({row, col}));
         QCOMPARE(cell->text(QAccessible::Description), expected);
-        QCOMPARE(f.tooltip(col, row), expected);  // the value fits: its explanation says it
-        QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(col).arg(row)}
-                           << QStringLiteral("%1,%2").arg(col).arg(row)));
+        QCOMPARE(f.tooltip({row, col}), expected);  // the value fits: its explanation says it
+        QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(row).arg(col)}
+                           << QStringLiteral("%1,%2").arg(row).arg(col)));
     }
 
     // A value cut at the column's width leads the tooltip whole; an empty
@@ -180,17 +177,17 @@ private slots:
     void tooltipOfCutAndEmptyCells()
     {
         Fixture f;
-        f.grid->setCell(1, 1, QStringLiteral("123456789012345678"));
-        QVERIFY(!f.grid->cellTextFits(1, 1));
-        QCOMPARE(f.tooltip(1, 1), u("123456789012345678\nc₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8"));
-        f.grid->setCell(2, 2, QString());
-        QCOMPARE(f.cellInterface(2, 2)->text(QAccessible::Description), QString());
-        QCOMPARE(f.tooltip(2, 2), QString());
-        QCOMPARE(f.asked, QStringList{QStringLiteral("1,1")});
+        f.grid->setText({0, 0}, QStringLiteral("123456789012345678"));
+        QVERIFY(!f.grid->cellTextFits({0, 0}));
+        QCOMPARE(f.tooltip({0, 0}), u("123456789012345678\nc₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8"));
+        f.grid->setText({1, 1}, QString());
+        QCOMPARE(f.cellInterface({1, 1})->text(QAccessible::Description), QString());
+        QCOMPARE(f.tooltip({1, 1}), QString());
+        QCOMPARE(f.asked, QStringList{QStringLiteral("0,0")});
         f.grid->setExplainer({}, nullptr);
-        QCOMPARE(f.tooltip(1, 1), QStringLiteral("123456789012345678"));
-        QCOMPARE(f.tooltip(2, 1), QString());
-        QCOMPARE(f.cellInterface(2, 1)->text(QAccessible::Description), QString());
+        QCOMPARE(f.tooltip({0, 0}), QStringLiteral("123456789012345678"));
+        QCOMPARE(f.tooltip({0, 1}), QString());
+        QCOMPARE(f.cellInterface({0, 1})->text(QAccessible::Description), QString());
     }
 
     // Wrong cells: a colour of their own and "неверно" after their text.
@@ -198,17 +195,17 @@ private slots:
     {
         Fixture f;
         f.grid->setMarks([](explain::Cell at) { return at.row == 1 && at.col != 1; });
-        QCOMPARE(f.cellInterface(1, 2)->text(QAccessible::Name), u("1, неверно"));
-        QCOMPARE(f.cellInterface(3, 2)->text(QAccessible::Name), u("3, неверно"));
-        QCOMPARE(f.cellInterface(2, 2)->text(QAccessible::Name), u("2"));
-        QCOMPARE(f.cellInterface(1, 1)->text(QAccessible::Name), u("8"));
+        QCOMPARE(f.cellInterface({1, 0})->text(QAccessible::Name), u("1, неверно"));
+        QCOMPARE(f.cellInterface({1, 2})->text(QAccessible::Name), u("3, неверно"));
+        QCOMPARE(f.cellInterface({1, 1})->text(QAccessible::Name), u("2"));
+        QCOMPARE(f.cellInterface({0, 0})->text(QAccessible::Name), u("8"));
         const QModelIndex wrong = f.grid->model()->index(1, 0),
                           right = f.grid->model()->index(1, 1);
         QVERIFY(wrong.data(Qt::BackgroundRole).value<QColor>().isValid());
         QVERIFY(!right.data(Qt::BackgroundRole).isValid());
-        QVERIFY(f.grid->isMarked(1, 2) && !f.grid->isMarked(2, 2));
+        QVERIFY(f.grid->isMarked({1, 0}) && !f.grid->isMarked({1, 1}));
         f.grid->setMarks({});
-        QCOMPARE(f.cellInterface(1, 2)->text(QAccessible::Name), u("1"));
+        QCOMPARE(f.cellInterface({1, 0})->text(QAccessible::Name), u("1"));
         QVERIFY(!wrong.data(Qt::BackgroundRole).isValid());
     }
 
@@ -218,7 +215,7 @@ private slots:
     void solutionByMouse()
     {
         Fixture f;
-        rightClick(f.grid->viewport(), f.cellRect(2, 1).center());
+        rightClick(f.grid->viewport(), f.cellRect({0, 1}).center());
         QVERIFY(openMenu());
         QVERIFY(howItem(openMenu())->isEnabled());
         QVERIFY(chooseHowByMouse());
@@ -227,7 +224,7 @@ private slots:
         QCOMPARE(shown(f.solution), u("c12 = a12 + b12 = −3 + 5 = 2"));
         QCOMPARE(f.solution->source(), static_cast<QObject *>(f.grid));
 
-        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect(1, 2).center());
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect({1, 0}).center());
         QCOMPARE(shown(f.solution), u("c21 = a21 + b21 = 1 + 0 = 1"));
         // As the window manager activates the window clicked into (the
         // headless platform does not).
@@ -259,7 +256,7 @@ private slots:
         QFETCH(int, menuKey);
         QFETCH(int, mods);
         Fixture f;
-        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect(3, 2).center());
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect({1, 2}).center());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
         key(Qt::Key(menuKey), Qt::KeyboardModifiers(mods));
         QMenu *menu = openMenu();
@@ -367,41 +364,41 @@ private slots:
         QTest::addColumn<QString>("compute");
         QTest::addColumn<QString>("window");  // the result window, "" for the screen
         QTest::addColumn<QString>("result");
-        QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
         QTest::addColumn<QString>("explained");
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=2", "Edit2=1", "Edit3=5"} << "BitBtn25"
                              << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26"
                              << ""
-                             << "StringGrid2" << 2 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
+                             << "StringGrid2" << 0 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
         QTest::newRow("sum") << "N8" << QStringList{"Edit10=2", "Edit11=1"} << "BitBtn40"
                              << QStringList{"StringGrid6=1 2", "StringGrid7=3 6"} << QStringList{}
                              << "BitBtn39"
                              << "Formsum"
-                             << "StringGrid7" << 2 << 1 << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
+                             << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
         QTest::newRow("difference")
             << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
             << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"} << QStringList{} << "BitBtn55"
             << "Formrazn"
-            << "StringGrid7" << 2 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
+            << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
         QTest::newRow("product") << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"}
                                  << "BitBtn45"
                                  << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
                                  << QStringList{} << "BitBtn46"
                                  << "Formpro"
-                                 << "StringGrid7" << 1 << 2
+                                 << "StringGrid7" << 1 << 0
                                  << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
         QTest::newRow("transposition")
             << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
             << QStringList{"StringGrid4=1 7"} << QStringList{} << "BitBtn32"
             << ""
-            << "StringGrid5" << 1 << 2 << u("aᵀ₂₁ = a₁₂ = 7");
+            << "StringGrid5" << 1 << 0 << u("aᵀ₂₁ = a₁₂ = 7");
         // Rows 1 and 2 of (1 2 / 3 4) exchanged: the 3 at row 1 came from row 2.
         QTest::newRow("swap") << "N19" << QStringList{"Edit19=2", "Edit20=2"} << "BitBtn19"
                               << QStringList{"StringGrid13=1 2;3 4"}
                               << QStringList{"Edit21=1", "Edit22=2"} << "BitBtn20"
                               << ""
-                              << "StringGrid14" << 1 << 1 << u("из строки 2, столбца 1: a₂₁ = 3");
+                              << "StringGrid14" << 0 << 0 << u("из строки 2, столбца 1: a₂₁ = 3");
     }
     void calculatorCells()
     {
@@ -413,8 +410,8 @@ private slots:
         QFETCH(QString, compute);
         QFETCH(QString, window);
         QFETCH(QString, result);
-        QFETCH(int, col);
         QFETCH(int, row);
+        QFETCH(int, col);
         QFETCH(QString, explained);
         openWindowSet();
         using namespace calctest;
@@ -431,12 +428,12 @@ private slots:
         StringGrid *out = window.isEmpty()
                               ? mainWindow()->grid(result.toLatin1())
                               : child<StringGrid>(child<QWidget>(mainWindow(), window), result);
-        const QModelIndex cell = out->model()->index(row - 1, col - 1);
+        const QModelIndex cell = out->model()->index(row, col);
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), explained);
         // The window's working ends in the same number.
         const QString last = explained.section(' ', -1);
-        QVERIFY2(out->explanation(col, row, explain::Form::Long).plain.endsWith(last),
-                 qPrintable(out->explanation(col, row, explain::Form::Long).plain));
+        QVERIFY2(out->explanation({row, col}, explain::Form::Long).plain.endsWith(last),
+                 qPrintable(out->explanation({row, col}, explain::Form::Long).plain));
         closeWindowSet();
     }
 
@@ -459,14 +456,14 @@ private slots:
         QCOMPARE(hi->text(), QStringLiteral("7"));
         QCOMPARE(tooltipOf(lo), u("min = a₁₂ = −3"));
         QCOMPARE(tooltipOf(hi), u("max = a₂₁ = 7"));  // the first 7 read row by row
-        QCOMPARE(in->highlightOf(2, 1), QStringLiteral("наименьший"));
-        QCOMPARE(in->highlightOf(1, 2), QStringLiteral("наибольший"));
-        QVERIFY(in->highlightOf(1, 1).isEmpty());
-        QVERIFY(in->highlightOf(2, 2).isEmpty());
+        QCOMPARE(in->highlightOf({0, 1}), QStringLiteral("наименьший"));
+        QCOMPARE(in->highlightOf({1, 0}), QStringLiteral("наибольший"));
+        QVERIFY(in->highlightOf({0, 0}).isEmpty());
+        QVERIFY(in->highlightOf({1, 1}).isEmpty());
         QCOMPARE(in->model()->index(0, 1).data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("-3, наименьший"));
         enterScreen("N6");  // the reset takes the marks away
-        QVERIFY(in->highlightOf(2, 1).isEmpty());
+        QVERIFY(in->highlightOf({0, 1}).isEmpty());
         closeWindowSet();
     }
 };

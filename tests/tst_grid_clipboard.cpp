@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Matrices copied and pasted as blocks of cells, and the spreadsheet keys of an
 // open cell editor: driven with the mouse and the keyboard, as a user does.
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "widgets/stringgrid.h"
 #include "shell/mainwindow.h"
@@ -28,6 +30,13 @@ void type(const QString &text)
 QString clipboard() { return QGuiApplication::clipboard()->text(); }
 void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
+// Fails the test whenever the grid's model breaks Qt's rules for models.
+std::unique_ptr<QAbstractItemModelTester> checkModel(StringGrid *grid)
+{
+    return std::make_unique<QAbstractItemModelTester>(
+        grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
 // A grid of 3 x 3 body cells in a window of its own, shown.
 struct GridWindow {
     explicit GridWindow(keys::KeyFilter filter = keys::KeyFilter::SignedDecimal,
@@ -36,12 +45,8 @@ struct GridWindow {
         window.resize(400, 200);
         grid = new StringGrid(&window);
         grid->setGeometry(0, 0, 400, 200);
-        grid->setColCount(4);
-        grid->setRowCount(4);
-        for (int i = 1; i < 4; ++i) {
-            grid->setCell(0, i, QString::number(i));
-            grid->setCell(i, 0, QString::number(i));
-        }
+        modelCheck = checkModel(grid);
+        grid->setBodySize(3, 3);
         grid->setKeyFilter(filter);
         grid->setReadOnly(readOnly);
         window.show();
@@ -51,12 +56,10 @@ struct GridWindow {
     {
         return qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
     }
-    QPoint current() const
-    {
-        return {grid->currentIndex().column() + 1, grid->currentIndex().row() + 1};
-    }
+    Cell current() const { return {grid->currentIndex().row(), grid->currentIndex().column()}; }
     QWidget window;
     StringGrid *grid;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
 const QStringList kFull = {"a b c", "d e f", "g h i"};
@@ -81,13 +84,13 @@ private slots:
         fill(w.grid, kFull);
 
         // One cell clicked: that cell alone.
-        clickCell(w.grid, 2, 3);
+        clickCell(w.grid, {2, 1});
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("h"));
 
         // A block from a click to a shift-click, rows as lines, cells tab-separated.
-        clickCell(w.grid, 2, 1);
-        clickCell(w.grid, 3, 2, Qt::ShiftModifier);
+        clickCell(w.grid, {0, 1});
+        clickCell(w.grid, {1, 2}, Qt::ShiftModifier);
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("b\tc\ne\tf"));
 
@@ -105,7 +108,7 @@ private slots:
     {
         GridWindow w(keys::KeyFilter::None, true);
         fill(w.grid, kFull);
-        clickCell(w.grid, 1, 1);
+        clickCell(w.grid, {0, 0});
         setClipboard(QStringLiteral("1\t2\n3\t4"));
         key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(body(w.grid), kFull);
@@ -114,54 +117,54 @@ private slots:
     void pasteBlock_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one line replaces the cell")
-            << "-7,5" << 2 << 2 << QStringList{"a b c", "d -7,5 f", "g h i"};
+            << "-7,5" << 1 << 1 << QStringList{"a b c", "d -7,5 f", "g h i"};
         QTest::newRow("block from the current cell")
-            << "1\t2\n3\t4" << 2 << 1 << QStringList{"a 1 2", "d 3 4", "g h i"};
+            << "1\t2\n3\t4" << 0 << 1 << QStringList{"a 1 2", "d 3 4", "g h i"};
         QTest::newRow("clipped at the right and bottom")
-            << "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n13\t14\t15\t16" << 2 << 2
+            << "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n13\t14\t15\t16" << 1 << 1
             << QStringList{"a b c", "d 1 2", "g 5 6"};
         QTest::newRow("spreadsheet lines: CR LF and a final break")
             << "1\t2\r\n3\t4\r\n"
-            << 1 << 2 << QStringList{"a b c", "1 2 f", "3 4 i"};
+            << 1 << 0 << QStringList{"a b c", "1 2 f", "3 4 i"};
         QTest::newRow("ragged lines fill what they have")
-            << "1\n2\t3\t4" << 1 << 1 << QStringList{"1 b c", "2 3 4", "g h i"};
-        QTest::newRow("a column") << "1\n2\n3" << 3 << 1 << QStringList{"a b 1", "d e 2", "g h 3"};
+            << "1\n2\t3\t4" << 0 << 0 << QStringList{"1 b c", "2 3 4", "g h i"};
+        QTest::newRow("a column") << "1\n2\n3" << 0 << 2 << QStringList{"a b 1", "d e 2", "g h 3"};
         QTest::newRow("an empty field empties its cell")
-            << "\t5" << 1 << 3 << QStringList{"a b c", "d e f", "_ 5 i"};
+            << "\t5" << 2 << 0 << QStringList{"a b c", "d e f", "_ 5 i"};
         QTest::newRow("texts go in unfiltered")
-            << "x\t1.5\n-\t 2" << 1 << 1 << QStringList{"x 1.5 c", "-  2 f", "g h i"};
+            << "x\t1.5\n-\t 2" << 0 << 0 << QStringList{"x 1.5 c", "-  2 f", "g h i"};
     }
     void pasteBlock()
     {
         QFETCH(QString, text);
-        QFETCH(int, col);
         QFETCH(int, row);
+        QFETCH(int, col);
         QFETCH(QStringList, expected);
         // The digit filter refuses most of these characters when typed.
         GridWindow w(keys::KeyFilter::Digit);
         fill(w.grid, kFull);
-        clickCell(w.grid, col, row);
+        clickCell(w.grid, {row, col});
         setClipboard(text);
         key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(body(w.grid), expected);
-        QCOMPARE(w.grid->colCount(), 4);
-        QCOMPARE(w.grid->rowCount(), 4);
+        QCOMPARE(w.grid->bodyRows(), 3);
+        QCOMPARE(w.grid->bodyCols(), 3);
         QVERIFY(!w.editor());
         // The fixed cells keep their numbers.
-        for (int i = 1; i < 4; ++i) {
-            QCOMPARE(w.grid->cell(0, i), QString::number(i));
-            QCOMPARE(w.grid->cell(i, 0), QString::number(i));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.grid->headerText(Qt::Vertical, i), QString::number(i + 1));
+            QCOMPARE(w.grid->headerText(Qt::Horizontal, i), QString::number(i + 1));
         }
     }
 
     void pastedBlockIsSelectedForCopy()
     {
         GridWindow w;
-        clickCell(w.grid, 2, 2);
+        clickCell(w.grid, {1, 1});
         setClipboard(QStringLiteral("1\t2\n3\t4\n"));
         key(Qt::Key_V, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
@@ -173,11 +176,11 @@ private slots:
     {
         GridWindow w;
         fill(w.grid, kFull);
-        clickCell(w.grid, 1, 1);
-        clickCell(w.grid, 2, 2, Qt::ShiftModifier);
+        clickCell(w.grid, {0, 0});
+        clickCell(w.grid, {1, 1}, Qt::ShiftModifier);
         key(Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("a\tb\nd\te"));
-        clickCell(w.grid, 2, 2);
+        clickCell(w.grid, {1, 1});
         key(Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(body(w.grid), (QStringList{"a b c", "d a b", "g d e"}));
     }
@@ -186,7 +189,7 @@ private slots:
     {
         GridWindow w;
         fill(w.grid, kFull);
-        clickCell(w.grid, 1, 1);
+        clickCell(w.grid, {0, 0});
         type(QStringLiteral("12"));
         QVERIFY(w.editor());
         // A paste goes in at the caret, tabs and all; nothing spills into
@@ -195,7 +198,7 @@ private slots:
         setClipboard(QStringLiteral("3\t4"));
         key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.editor()->text(), QStringLiteral("13\t42"));
-        QCOMPARE(w.grid->cell(2, 1), QStringLiteral("b"));
+        QCOMPARE(w.grid->text({0, 1}), QStringLiteral("b"));
         // Copy stays dead in the editor.
         setClipboard(QStringLiteral("kept"));
         key(Qt::Key_A, Qt::ControlModifier);
@@ -206,7 +209,7 @@ private slots:
     void spreadsheetKeys()
     {
         GridWindow w;
-        clickCell(w.grid, 2, 2);
+        clickCell(w.grid, {1, 1});
 
         // Up and Down commit the text and move, wherever the caret is.
         type(QStringLiteral("56"));
@@ -214,11 +217,11 @@ private slots:
         key(Qt::Key_Up);
         QVERIFY(!w.editor());
         QCOMPARE(w.grid->model()->index(1, 1).data().toString(), QStringLiteral("56"));
-        QCOMPARE(w.current(), QPoint(2, 1));
+        QCOMPARE(w.current(), (Cell{0, 1}));
         type(QStringLiteral("7"));
         key(Qt::Key_Down);
-        QCOMPARE(w.grid->cell(2, 1), QStringLiteral("7"));
-        QCOMPARE(w.current(), QPoint(2, 2));
+        QCOMPARE(w.grid->text({0, 1}), QStringLiteral("7"));
+        QCOMPARE(w.current(), (Cell{1, 1}));
 
         // Right leaves from the end of the text only; before it, it moves the caret.
         type(QStringLiteral("12"));
@@ -228,8 +231,8 @@ private slots:
         QCOMPARE(w.editor()->cursorPosition(), 2);
         key(Qt::Key_Right);
         QVERIFY(!w.editor());
-        QCOMPARE(w.grid->cell(2, 2), QStringLiteral("12"));
-        QCOMPARE(w.current(), QPoint(3, 2));
+        QCOMPARE(w.grid->text({1, 1}), QStringLiteral("12"));
+        QCOMPARE(w.current(), (Cell{1, 2}));
 
         // Left leaves from the start only.
         type(QStringLiteral("34"));
@@ -238,8 +241,8 @@ private slots:
         key(Qt::Key_Home);
         key(Qt::Key_Left);
         QVERIFY(!w.editor());
-        QCOMPARE(w.grid->cell(3, 2), QStringLiteral("34"));
-        QCOMPARE(w.current(), QPoint(2, 2));
+        QCOMPARE(w.grid->text({1, 2}), QStringLiteral("34"));
+        QCOMPARE(w.current(), (Cell{1, 1}));
 
         // A selected text is collapsed by an arrow, not left.
         type(QStringLiteral("9"));
@@ -247,7 +250,7 @@ private slots:
         key(Qt::Key_End, Qt::ShiftModifier);
         key(Qt::Key_Right);
         QVERIFY(w.editor());
-        QCOMPARE(w.current(), QPoint(2, 2));
+        QCOMPARE(w.current(), (Cell{1, 1}));
 
         // At the edge of the grid the text is committed and the cell stays current.
         key(Qt::Key_Down);
@@ -255,8 +258,8 @@ private slots:
         type(QStringLiteral("8"));
         key(Qt::Key_Down);
         QVERIFY(!w.editor());
-        QCOMPARE(w.grid->cell(2, 3), QStringLiteral("8"));
-        QCOMPARE(w.current(), QPoint(2, 3));
+        QCOMPARE(w.grid->text({2, 1}), QStringLiteral("8"));
+        QCOMPARE(w.current(), (Cell{2, 1}));
         QCOMPARE(QApplication::focusWidget(), w.grid);
     }
 
@@ -267,11 +270,11 @@ private slots:
         after->setGeometry(0, 180, 50, 20);
         after->show();
         QWidget::setTabOrder(w.grid, after);
-        clickCell(w.grid, 3, 3);  // the last cell: Tab goes on to the next control
+        clickCell(w.grid, {2, 2});  // the last cell: Tab goes on to the next control
         type(QStringLiteral("4"));
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), after);
-        QCOMPARE(w.grid->cell(3, 3), QStringLiteral("4"));
+        QCOMPARE(w.grid->text({2, 2}), QStringLiteral("4"));
     }
 
     // A result copied from a read-only result grid is pasted as a whole into
@@ -292,16 +295,18 @@ private slots:
                 type(QString::fromLatin1(text));
             }
             QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
-            clickCell(mainWindow()->grid("StringGrid1"), 1, 1);
+            clickCell(mainWindow()->grid("StringGrid1"), {0, 0});
             key(Qt::Key_V, Qt::ControlModifier);
             QTest::mouseClick(mainWindow()->button("BitBtn26"), Qt::LeftButton);
         };
         StringGrid *out = mainWindow()->grid("StringGrid2");
+        const auto inCheck = checkModel(mainWindow()->grid("StringGrid1"));
+        const auto outCheck = checkModel(out);
 
         setClipboard(QStringLiteral("1\t2\t3\r\n4\t5\t-6,5\r\n"));
         scalarScreen("3");
         QCOMPARE(body(out), (QStringList{"3 6 9", "12 15 -19,5"}));
-        clickCell(out, 1, 1);
+        clickCell(out, {0, 0});
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard(), QStringLiteral("3\t6\t9\n12\t15\t-19,5"));

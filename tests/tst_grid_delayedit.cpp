@@ -3,6 +3,7 @@
 // interval has passed: not in a grid hidden or left meanwhile, not over keys
 // typed meanwhile, and with the cell's text. Driven with the mouse and the
 // keyboard in a window of its own, at a real desktop's interval.
+#include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStyleHints>
@@ -42,8 +43,10 @@ struct Window {
         first->setGeometry(0, 0, 400, 240);
         grid = new StringGrid(first);
         grid->setGeometry(0, 0, 400, 200);
-        grid->setColCount(4);
-        grid->setRowCount(4);
+        // Fails the test whenever the grid's model breaks Qt's rules for models.
+        modelCheck = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        grid->setBodySize(3, 3);
         beside = new QLineEdit(first);
         beside->setGeometry(0, 210, 100, 24);
         second = new QWidget(&window);
@@ -73,6 +76,7 @@ struct Window {
     QWidget *first, *second;
     StringGrid *grid;
     QLineEdit *beside, *other;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
 // Waits until a delayed edit started before this call has had its turn: the
@@ -105,7 +109,7 @@ private slots:
         w_ = std::make_unique<Window>();
         // Cell 1,1 current and selected, no editor open: the next click on it
         // is a click on the selected cell.
-        clickCell(w_->grid, 1, 1);
+        clickCell(w_->grid, {0, 0});
         QVERIFY(intervalPassed());
         if (w_->editor())
             QTest::mouseClick(w_->beside, Qt::LeftButton);  // leaves the editor
@@ -122,8 +126,8 @@ private slots:
     // The editor opens after the interval, with the cell's text; not before.
     void clickOnSelectedCellOpensItsEditor()
     {
-        w_->grid->setCell(1, 1, QStringLiteral("12"));
-        clickCell(w_->grid, 1, 1);
+        w_->grid->setText({0, 0}, QStringLiteral("12"));
+        clickCell(w_->grid, {0, 0});
         QVERIFY(!w_->editor());
         QTRY_VERIFY_WITH_TIMEOUT(w_->editor(), 20 * kInterval);
         QCOMPARE(w_->editor()->text(), QStringLiteral("12"));
@@ -135,21 +139,21 @@ private slots:
     void typingRightAfterClickOnSelectedCell()
     {
         QTest::mouseClick(w_->beside, Qt::LeftButton);
-        clickCell(w_->grid, 1, 1);
-        clickCell(w_->grid, 1, 1);  // on the selected cell
+        clickCell(w_->grid, {0, 0});
+        clickCell(w_->grid, {0, 0});  // on the selected cell
         typeKeys(QStringLiteral("479"));
         QVERIFY(intervalPassed());
         QVERIFY(w_->editor());
         QCOMPARE(w_->editor()->text(), QStringLiteral("479"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // commits the editor
-        QCOMPARE(w_->grid->cell(1, 1), QStringLiteral("479"));
+        QCOMPARE(w_->grid->text({0, 0}), QStringLiteral("479"));
     }
 
     // Leaving the screen before the interval has passed must not put the
     // keyboard into the editor of a grid nobody sees.
     void delayedCellEditAfterLeavingTheScreen()
     {
-        clickCell(w_->grid, 1, 1);  // on the selected cell: the editor would open later
+        clickCell(w_->grid, {0, 0});  // on the selected cell: the editor would open later
         w_->showSecondScreen();
         QVERIFY(intervalPassed());
         QVERIFY(!w_->editor());
@@ -164,7 +168,7 @@ private slots:
     // a hidden child): still no editor in a grid nobody sees.
     void delayedCellEditInAHiddenGridWithTheFocus()
     {
-        clickCell(w_->grid, 1, 1);
+        clickCell(w_->grid, {0, 0});
         w_->first->hide();
         QCOMPARE(QApplication::focusWidget(), w_->grid);
         QVERIFY(intervalPassed());
@@ -175,7 +179,7 @@ private slots:
     // grid has lost the focus, and no editor takes it back.
     void delayedCellEditAfterClickingElsewhere()
     {
-        clickCell(w_->grid, 1, 1);
+        clickCell(w_->grid, {0, 0});
         QTest::mouseClick(w_->beside, Qt::LeftButton);
         QVERIFY(intervalPassed());
         QVERIFY(!w_->editor());

@@ -2,6 +2,7 @@
 // A grid on its own, as the keyboard, the mouse and a screen reader meet it:
 // Tab through the cells and out, long values, scrolling, accessible texts;
 // and the message boxes, which must show their titles whole.
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <memory>
 
 #include "core/errors.h"
 #include "widgets/errorbox.h"
@@ -35,10 +37,18 @@ void type(const QString &text)
         QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
 }
 
-// A field, a grid of cols x rows body cells numbered in its fixed row and
+// Fails the test whenever the grid's model breaks Qt's rules for models,
+// from the grid's sizing on.
+std::unique_ptr<QAbstractItemModelTester> checkModel(StringGrid *grid)
+{
+    return std::make_unique<QAbstractItemModelTester>(
+        grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+// A field, a grid of rows x cols body cells numbered in its fixed row and
 // column, and a button, in that tab order, in a window of their own.
 struct GridWindow {
-    GridWindow(int cols, int rows, QSize size = {400, 200})
+    GridWindow(int rows, int cols, QSize size = {400, 200})
     {
         window.resize(size.width(), size.height() + 60);
         before = new QLineEdit(&window);
@@ -46,12 +56,8 @@ struct GridWindow {
         grid = new StringGrid(&window);
         grid->setGeometry(0, 30, size.width(), size.height());
         grid->setAccessibleName(QStringLiteral("Исходная матрица"));
-        grid->setColCount(cols + 1);
-        grid->setRowCount(rows + 1);
-        for (int i = 1; i <= rows; ++i)
-            grid->setCell(0, i, QString::number(i));
-        for (int j = 1; j <= cols; ++j)
-            grid->setCell(j, 0, QString::number(j));
+        modelCheck = checkModel(grid);
+        grid->setBodySize(rows, cols);
         after = new QPushButton(QStringLiteral("Выход"), &window);
         after->setGeometry(0, size.height() + 34, 100, 24);
         QWidget::setTabOrder(before, grid);
@@ -59,52 +65,56 @@ struct GridWindow {
         window.show();
         QTEST_ASSERT(QTest::qWaitForWindowActive(&window));
     }
-    QRect cellRect(int col, int row) const
+    QRect cellRect(Cell at) const { return grid->visualRect(grid->model()->index(at.row, at.col)); }
+    void clickCell(Cell at)
     {
-        return grid->visualRect(grid->model()->index(row - 1, col - 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellRect(at).center());
     }
-    void clickCell(int col, int row)
-    {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellRect(col, row).center());
-    }
-    // Where the focus is: "grid c,r" for the grid at its current cell (its
-    // editor included), else the focused control's name.
+    // Where the focus is: "grid r,c" for the grid at its current cell (its
+    // editor included), row and column from 0, else the focused control's name.
     QString focus() const
     {
         QWidget *f = QApplication::focusWidget();
         if (f == grid || (f && grid->isAncestorOf(f)))
             return QStringLiteral("grid %1,%2")
-                .arg(grid->currentIndex().column() + 1)
-                .arg(grid->currentIndex().row() + 1);
+                .arg(grid->currentIndex().row())
+                .arg(grid->currentIndex().column());
         return f == before  ? QStringLiteral("before")
                : f == after ? QStringLiteral("after")
                             : QStringLiteral("?");
     }
     QLineEdit *editor() const { return grid->findChild<QLineEdit *>(); }
-    QImage shot(int col, int row) const
-    {
-        return grid->viewport()->grab(cellRect(col, row)).toImage();
-    }
+    QImage shot(Cell at) const { return grid->viewport()->grab(cellRect(at)).toImage(); }
 
     QWidget window;
     QLineEdit *before;
     StringGrid *grid;
     QPushButton *after;
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 };
 
-// The text area of a cell as the style lays out an item's text.
+// The texts of the fixed row (Qt::Horizontal) or column, in order.
+QStringList headers(const StringGrid &g, Qt::Orientation o)
+{
+    QStringList texts;
+    for (int i = 0; i < (o == Qt::Horizontal ? g.bodyCols() : g.bodyRows()); ++i)
+        texts << g.headerText(o, i);
+    return texts;
+}
+
+// The text area of a body column's cells as the style lays out an item's text.
 int textWidth(const StringGrid &g, int col)
 {
     const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
-    return g.columnWidth(col - 1) - 1 - 2 * margin;
+    return g.columnWidth(col) - 1 - 2 * margin;
 }
 
-QString toolTipAt(GridWindow &w, int col, int row)
+QString toolTipAt(GridWindow &w, Cell at)
 {
     QToolTip::hideText();
     QTest::mouseMove(w.before);  // from elsewhere, so that the pointer moves
     QTest::qWait(50);
-    QTest::mouseMove(w.grid->viewport(), w.cellRect(col, row).center());
+    QTest::mouseMove(w.grid->viewport(), w.cellRect(at).center());
     // The tooltip comes after the pointer rests a while.
     QTest::qWait(1200);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -124,8 +134,8 @@ private slots:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<bool>("typing");
         QTest::addColumn<QStringList>("path");
-        const QStringList ahead{"grid 1,1", "grid 2,1", "grid 1,2", "grid 2,2", "after"};
-        const QStringList back{"grid 2,2", "grid 1,2", "grid 2,1", "grid 1,1", "before"};
+        const QStringList ahead{"grid 0,0", "grid 0,1", "grid 1,0", "grid 1,1", "after"};
+        const QStringList back{"grid 1,1", "grid 1,0", "grid 0,1", "grid 0,0", "before"};
         QTest::newRow("Tab") << true << false << ahead;
         QTest::newRow("Tab with an open editor") << true << true << ahead;
         QTest::newRow("Shift+Tab") << false << false << back;
@@ -154,38 +164,37 @@ private slots:
             // Cells typed into, in the order of the path: 1, 2, 3, 4.
             const QStringList cells =
                 forward ? QStringList{"1", "2", "3", "4"} : QStringList{"4", "3", "2", "1"};
-            QCOMPARE((QStringList{w.grid->cell(1, 1), w.grid->cell(2, 1), w.grid->cell(1, 2),
-                                  w.grid->cell(2, 2)}),
+            QCOMPARE((QStringList{w.grid->text({0, 0}), w.grid->text({0, 1}), w.grid->text({1, 0}),
+                                  w.grid->text({1, 1})}),
                      cells);
         }
         // The headers were never entered and never changed.
-        QCOMPARE((QStringList{w.grid->cell(0, 0), w.grid->cell(1, 0), w.grid->cell(2, 0),
-                              w.grid->cell(0, 1), w.grid->cell(0, 2)}),
-                 (QStringList{"", "1", "2", "1", "2"}));
+        QCOMPARE(headers(*w.grid, Qt::Horizontal), (QStringList{"1", "2"}));
+        QCOMPARE(headers(*w.grid, Qt::Vertical), (QStringList{"1", "2"}));
     }
 
     // Ctrl+Tab leaves the grid from any cell, an open editor's text kept.
     void ctrlTabLeavesAtOnce_data()
     {
-        QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QString>("lands");
-        QTest::newRow("Ctrl+Tab from the first cell") << 1 << 1 << "" << true << "after";
-        QTest::newRow("Ctrl+Tab from an open editor") << 1 << 1 << "5" << true << "after";
-        QTest::newRow("Ctrl+Shift+Tab from the last cell") << 2 << 2 << "" << false << "before";
-        QTest::newRow("Ctrl+Shift+Tab from an open editor") << 2 << 2 << "7" << false << "before";
+        QTest::newRow("Ctrl+Tab from the first cell") << 0 << 0 << "" << true << "after";
+        QTest::newRow("Ctrl+Tab from an open editor") << 0 << 0 << "5" << true << "after";
+        QTest::newRow("Ctrl+Shift+Tab from the last cell") << 1 << 1 << "" << false << "before";
+        QTest::newRow("Ctrl+Shift+Tab from an open editor") << 1 << 1 << "7" << false << "before";
     }
     void ctrlTabLeavesAtOnce()
     {
-        QFETCH(int, col);
         QFETCH(int, row);
+        QFETCH(int, col);
         QFETCH(QString, typed);
         QFETCH(bool, forward);
         QFETCH(QString, lands);
         GridWindow w(2, 2);
-        w.clickCell(col, row);
+        w.clickCell({row, col});
         type(typed);
         QCOMPARE(bool(w.editor()), !typed.isEmpty());
         // As X11 sends it: Shift+Tab arrives as Backtab.
@@ -194,7 +203,7 @@ private slots:
         else
             key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.focus(), lands);
-        QCOMPARE(w.grid->cell(col, row), typed);
+        QCOMPARE(w.grid->text({row, col}), typed);
     }
 
     // A value wider than its 64-px column ends in an ellipsis, and hovering
@@ -211,21 +220,22 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, fits);
-        GridWindow w(3, 2);
+        GridWindow w(2, 3);
         QCOMPARE(w.grid->columnWidth(0), 64);
-        w.grid->setCell(1, 1, value);
-        const QImage shown = w.shot(1, 1);
+        w.grid->setText({0, 0}, value);
+        const QImage shown = w.shot({0, 0});
 
         const QFontMetrics fm(w.grid->font());
-        const QString elided = fm.elidedText(value, Qt::ElideRight, textWidth(*w.grid, 1));
+        const QString elided = fm.elidedText(value, Qt::ElideRight, textWidth(*w.grid, 0));
         QCOMPARE(elided == value, fits);
+        QCOMPARE(w.grid->cellTextFits({0, 0}), fits);
         if (!fits) {
             QVERIFY(elided.endsWith(QChar(0x2026)));
             // What the cell shows is the value cut before an ellipsis.
-            w.grid->setCell(2, 1, elided);
-            QCOMPARE(shown, w.shot(2, 1));
+            w.grid->setText({0, 1}, elided);
+            QCOMPARE(shown, w.shot({0, 1}));
         }
-        QCOMPARE(toolTipAt(w, 1, 1), fits ? QString() : value);
+        QCOMPARE(toolTipAt(w, {0, 0}), fits ? QString() : value);
 
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(w.grid);
         QCOMPARE(table->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), value);
@@ -237,31 +247,42 @@ private slots:
     {
         GridWindow w(3, 3, {600, 200});
         const QString wide = QStringLiteral("-99999,9999999999");
-        w.grid->setCell(2, 1, QStringLiteral("1"));
-        w.grid->setCell(2, 3, wide);
-        w.grid->setCell(3, 2, QStringLiteral("300000000000000"));
-        w.grid->setCell(1, 2, QStringLiteral("7"));
-        w.grid->setCell(0, 3, QStringLiteral("строка три"));  // a long row header
+        w.grid->setText({0, 1}, QStringLiteral("1"));
+        w.grid->setText({2, 1}, wide);
+        w.grid->setText({1, 2}, QStringLiteral("300000000000000"));
+        w.grid->setText({1, 0}, QStringLiteral("7"));
         w.grid->fitColumnsToContents();
 
         QCOMPARE(w.grid->columnWidth(0), 64);
         QVERIFY(w.grid->columnWidth(1) > 64);
         QVERIFY(w.grid->columnWidth(2) > 64);
-        QVERIFY(w.grid->verticalHeader()->width() >
-                QFontMetrics(w.grid->font()).horizontalAdvance(QStringLiteral("строка три")));
-        for (const auto &[col, row] : {std::pair{2, 3}, std::pair{3, 2}}) {
-            const QString text = w.grid->cell(col, row);
+        QCOMPARE(w.grid->verticalHeader()->width(), 64);  // "1" to "3"
+        for (const Cell at : {Cell{2, 1}, Cell{1, 2}}) {
+            const QString text = w.grid->text(at);
             QVERIFY(QFontMetrics(w.grid->font())
-                        .elidedText(text, Qt::ElideRight, textWidth(*w.grid, col)) == text);
+                        .elidedText(text, Qt::ElideRight, textWidth(*w.grid, at.col)) == text);
+            QVERIFY(w.grid->cellTextFits(at));
             // The cell looks the same as in a column far too wide for it.
-            const QImage fitted = w.shot(col, row);
-            const int width = w.grid->columnWidth(col - 1);
-            w.grid->setColumnWidth(col - 1, 400);
-            QCOMPARE(w.shot(col, row).copy(0, 0, fitted.width() - 2, fitted.height()),
+            const QImage fitted = w.shot(at);
+            const int width = w.grid->columnWidth(at.col);
+            w.grid->setColumnWidth(at.col, 400);
+            QCOMPARE(w.shot(at).copy(0, 0, fitted.width() - 2, fitted.height()),
                      fitted.copy(0, 0, fitted.width() - 2, fitted.height()));
-            w.grid->setColumnWidth(col - 1, width);
-            QCOMPARE(toolTipAt(w, col, row), QString());
+            w.grid->setColumnWidth(at.col, width);
+            QCOMPARE(toolTipAt(w, at), QString());
         }
+    }
+
+    // The fixed column is fitted as well: in a large face the row numbers
+    // need more than the default width.
+    void fitColumnsFitsTheRowNumbers()
+    {
+        GridWindow w(12, 1);
+        w.grid->setFont(look::font(look::Face::Sans, 60));
+        const int numbers = QFontMetrics(w.grid->font()).horizontalAdvance(QStringLiteral("12"));
+        QVERIFY(numbers > 64);
+        w.grid->fitColumnsToContents();
+        QVERIFY(w.grid->verticalHeader()->width() > numbers);
     }
 
     // Scrolling to the far columns keeps whole cells in view: the first
@@ -271,7 +292,7 @@ private slots:
         GridWindow w(20, 20, {300, 150});
         QCOMPARE(w.grid->horizontalScrollMode(), QAbstractItemView::ScrollPerItem);
         QCOMPARE(w.grid->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
-        w.clickCell(1, 1);
+        w.clickCell({0, 0});
         QHeaderView *top = w.grid->horizontalHeader();
         QHeaderView *side = w.grid->verticalHeader();
         for (int i = 0; i < 14; ++i) {
@@ -292,17 +313,17 @@ private slots:
     // column of an open editor.
     void screenReaderTexts()
     {
-        GridWindow w(3, 2);
-        w.grid->setCell(1, 1, QStringLiteral("4"));
+        GridWindow w(2, 3);
+        w.grid->setText({0, 0}, QStringLiteral("4"));
         QAccessibleTableInterface *table =
             QAccessible::queryAccessibleInterface(w.grid)->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("4"));
         QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("пусто"));
         // The copy of a block gives the empty cell as empty still.
-        QCOMPARE(w.grid->cell(3, 2), QString());
+        QCOMPARE(w.grid->text({1, 2}), QString());
 
-        w.clickCell(3, 2);
+        w.clickCell({1, 2});
         type(QStringLiteral("8"));
         QVERIFY(w.editor());
         QAccessibleInterface *edit =
@@ -312,23 +333,64 @@ private slots:
                  QStringLiteral("Исходная матрица, строка 2, столбец 3"));
     }
 
-    void numberHeaders()
+    void setBodySizeNumbersTheHeaders()
     {
         StringGrid g;
-        g.setCell(1, 1, QStringLiteral("x"));
-        g.setCell(0, 0, QStringLiteral("угол"));
-        g.numberHeaders(3, 2);
-        QCOMPARE(g.rowCount(), 4);
-        QCOMPARE(g.colCount(), 3);
-        QCOMPARE((QStringList{g.cell(0, 0), g.cell(0, 1), g.cell(0, 2), g.cell(0, 3)}),
-                 (QStringList{"", "1", "2", "3"}));
-        QCOMPARE((QStringList{g.cell(1, 0), g.cell(2, 0)}), (QStringList{"1", "2"}));
-        QCOMPARE(g.cell(1, 1), QStringLiteral("x"));
-        g.numberHeaders(1, 12);
-        QCOMPARE(g.rowCount(), 2);
-        QCOMPARE(g.colCount(), 13);
-        QCOMPARE(g.cell(12, 0), QStringLiteral("12"));
-        QCOMPARE(g.cell(0, 1), QStringLiteral("1"));
+        const auto modelCheck = checkModel(&g);
+        g.setText({0, 0}, QStringLiteral("x"));
+        g.setBodySize(3, 2);
+        QCOMPARE(g.bodyRows(), 3);
+        QCOMPARE(g.bodyCols(), 2);
+        QCOMPARE(headers(g, Qt::Vertical), (QStringList{"1", "2", "3"}));
+        QCOMPARE(headers(g, Qt::Horizontal), (QStringList{"1", "2"}));
+        QCOMPARE(g.text({0, 0}), QStringLiteral("x"));
+        g.setBodySize(1, 12);
+        QCOMPARE(g.bodyRows(), 1);
+        QCOMPARE(g.bodyCols(), 12);
+        QCOMPARE(g.headerText(Qt::Horizontal, 11), QStringLiteral("12"));
+        QCOMPARE(g.headerText(Qt::Vertical, 0), QStringLiteral("1"));
+        QCOMPARE(g.headerText(Qt::Vertical, 1), QString());  // past the body
+    }
+
+    // The body read as a matrix takes what is typed into an open editor, which
+    // stays open for more.
+    void readMatrixTakesTheOpenEditor()
+    {
+        GridWindow w(2, 3);
+        w.grid->setText({0, 0}, QStringLiteral("1"));
+        w.grid->setText({1, 2}, QStringLiteral("6"));
+        w.clickCell({1, 1});
+        type(QStringLiteral("45"));
+        QVERIFY(w.editor() && w.editor()->isVisible());
+        const TextMatrix m = w.grid->readMatrix();
+        QCOMPARE(m.rows, 2);
+        QCOMPARE(m.cols, 3);
+        QCOMPARE(QStringList(m.texts.begin(), m.texts.end()),
+                 (QStringList{"1", "", "", "", "45", "6"}));
+        QVERIFY(w.editor() && w.editor()->isVisible());
+        QCOMPARE(w.grid->model()->index(1, 1).data().toString(), QStringLiteral("45"));
+    }
+
+    // A matrix shown sizes the body to itself, numbered, and replaces every text.
+    void showMatrixSizesAndNumbersTheBody()
+    {
+        GridWindow w(3, 3);
+        w.grid->setText({1, 1}, QStringLiteral("old"));
+        TextMatrix m(2, 4);
+        m[{0, 3}] = QStringLiteral("a");
+        m[{1, 0}] = QStringLiteral("b");
+        w.grid->showMatrix(m);
+        QCOMPARE(w.grid->bodyRows(), 2);
+        QCOMPARE(w.grid->bodyCols(), 4);
+        QCOMPARE(headers(*w.grid, Qt::Vertical), (QStringList{"1", "2"}));
+        QCOMPARE(headers(*w.grid, Qt::Horizontal), (QStringList{"1", "2", "3", "4"}));
+        QStringList shown;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                shown << w.grid->text({r, c});
+        QCOMPARE(shown, (QStringList{"", "", "", "a", "b", "", "", ""}));
+        QCOMPARE(w.grid->model()->rowCount(), 2);
+        QCOMPARE(w.grid->model()->columnCount(), 4);
     }
 
     // Every box shown through errorbox is wide enough for its title in the

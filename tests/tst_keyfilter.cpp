@@ -109,7 +109,7 @@ const char *formName(CtrlForm form)
 // cell: the first key reaches the grid, the rest the cell editor it opened.
 class Typist {
 public:
-    explicit Typist(const QString &name, int col = 1, int row = 1) : col_(col), row_(row)
+    explicit Typist(const QString &name, Cell at = {}) : at_(at)
     {
         QWidget *field = child<QWidget>(mainWindow(), name);
         edit_ = qobject_cast<QLineEdit *>(field);
@@ -122,10 +122,9 @@ public:
         // Taking the focus closes an editor left open in the grid.
         field->setFocus();
         if (grid_) {
-            grid_->setColCount(4);
-            grid_->setRowCount(4);
-            grid_->setCell(col_, row_, QString());
-            grid_->setCurrentIndex(grid_->model()->index(row_ - 1, col_ - 1));
+            grid_->setBodySize(3, 3);
+            grid_->setText(at_, QString());
+            grid_->setCurrentIndex(grid_->model()->index(at_.row, at_.col));
         } else {
             edit_->clear();
         }
@@ -150,7 +149,7 @@ public:
         return grid_;
     }
 
-    QString text() const { return edit_ ? edit_->text() : grid_->cell(col_, row_); }
+    QString text() const { return edit_ ? edit_->text() : grid_->text(at_); }
 
     // Each character as its key: Latin ones through QTest's key table, others
     // with the key code a keyboard layout gives them (the upper-case letter).
@@ -194,7 +193,7 @@ public:
 private:
     QLineEdit *edit_ = nullptr;
     StringGrid *grid_ = nullptr;
-    int col_, row_;
+    Cell at_;
 };
 
 // Records what keys::typedChar makes of the events a widget receives.
@@ -553,13 +552,13 @@ void TestKeyFilter::refusedFirstKeyOpensNoEditor()
         refused += QStringLiteral(",-");
     for (QChar ch : refused) {
         const Typist t(name);
-        t.grid()->setCell(1, 1, QStringLiteral("4"));
+        t.grid()->setText({0, 0}, QStringLiteral("4"));
         t.type(QString(ch));
         QVERIFY2(!t.lineEdit(), qPrintable(QString(ch)));
         QCOMPARE(t.text(), QStringLiteral("4"));
     }
     const Typist t(name);
-    t.grid()->setCell(1, 1, QStringLiteral("4"));
+    t.grid()->setText({0, 0}, QStringLiteral("4"));
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
         t.key(k);
         QVERIFY(!t.lineEdit());
@@ -581,12 +580,12 @@ void TestKeyFilter::openEditorTextCounts()
 {
     QFETCH(QString, name);
 
-    // Column 3, row 2: the cell is addressed column first.
-    const Typist t(name, 3, 2);
+    // Row 1, column 2: the cell is addressed row first.
+    const Typist t(name, {1, 2});
     t.type(QStringLiteral("56"));
     QVERIFY(t.lineEdit());
-    QCOMPARE(t.grid()->cell(3, 2), QStringLiteral("56"));
-    QCOMPARE(t.grid()->cell(2, 3), QString());
+    QCOMPARE(t.grid()->text({1, 2}), QStringLiteral("56"));
+    QCOMPARE(t.grid()->text({2, 1}), QString());
     QCOMPARE(t.grid()->model()->index(1, 2).data().toString(), QString());
 
     // Committing writes the cell; the editor stays and keeps counting.
@@ -594,11 +593,11 @@ void TestKeyFilter::openEditorTextCounts()
     QCOMPARE(t.grid()->model()->index(1, 2).data().toString(), QStringLiteral("56"));
     QVERIFY(t.lineEdit());
     t.type(QStringLiteral("7"));
-    QCOMPARE(t.grid()->cell(3, 2), QStringLiteral("567"));
+    QCOMPARE(t.grid()->text({1, 2}), QStringLiteral("567"));
 
     // Leaving the cell keeps what was typed.
     t.grid()->setCurrentIndex(t.grid()->model()->index(0, 0));
-    QCOMPARE(t.grid()->cell(3, 2), QStringLiteral("567"));
+    QCOMPARE(t.grid()->text({1, 2}), QStringLiteral("567"));
 }
 
 void TestKeyFilter::readOnlyGrid_data()
@@ -617,11 +616,10 @@ void TestKeyFilter::readOnlyGrid()
         if (screenPanel(s)->isAncestorOf(grid))
             showScreen(s);
     grid->show();
-    grid->setColCount(100);
-    grid->setRowCount(100);
-    for (int c = 1; c < 100; ++c)
-        for (int r = 1; r < 100; ++r)
-            grid->setCell(c, r, QString::number(c * r));
+    grid->setBodySize(99, 99);
+    for (int r = 0; r < 99; ++r)
+        for (int c = 0; c < 99; ++c)
+            grid->setText({r, c}, QString::number((r + 1) * (c + 1)));
     QApplication::processEvents();
 
     // Far cells are reached by scrolling, both ways.
@@ -645,7 +643,7 @@ void TestKeyFilter::readOnlyGrid()
     QVERIFY(!grid->indexWidget(picked));
 
     // Typing changes nothing, not even the current cell.
-    const QString before = grid->cell(picked.column() + 1, picked.row() + 1);
+    const QString before = grid->text({picked.row(), picked.column()});
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
     grid->setFocus();
     QTest::keyClicks(grid, QStringLiteral("1,-"));
@@ -654,7 +652,7 @@ void TestKeyFilter::readOnlyGrid()
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!grid->indexWidget(grid->currentIndex()));
     QCOMPARE(grid->currentIndex(), picked);
-    QCOMPARE(grid->cell(picked.column() + 1, picked.row() + 1), before);
+    QCOMPARE(grid->text({picked.row(), picked.column()}), before);
 
     // The keyboard still moves the current cell.
     QTest::keyClick(grid, Qt::Key_Right);

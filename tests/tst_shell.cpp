@@ -155,13 +155,13 @@ private slots:
         for (const char *f : {"Edit10", "Edit11"})
             mainWindow()->edit(f)->setText("1");
         QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
-        mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
-        mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+        mainWindow()->grid("StringGrid6")->setText({0, 0}, "2");
+        mainWindow()->grid("StringGrid7")->setText({0, 0}, "3");
         QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
         QVERIFY(windowSet->sumWindow()->isVisible());
         auto *sum = child<StringGrid>(windowSet->sumWindow(), "StringGrid7");
         QVERIFY(sum->isVisible());
-        QCOMPARE(sum->cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(sum->text({0, 0}), QStringLiteral("5"));
     }
 
     void windowTable_data()
@@ -467,7 +467,7 @@ private slots:
         mainWindow()->edit("Edit2")->setText("2");
         mainWindow()->edit("Edit3")->setText("4");
         activate("BitBtn25");
-        mainWindow()->grid("StringGrid1")->setCell(1, 1, "7");
+        mainWindow()->grid("StringGrid1")->setText({0, 0}, "7");
         mainWindow()->findChild<QAction *>(item)->trigger();
         QCOMPARE(visibleNamedTopLevels().size(), 1);
         QWidget *w = visibleNamedTopLevels().first();
@@ -476,7 +476,7 @@ private slots:
         w->close();
         QCOMPARE(visibleNamedTopLevels(), QList<QWidget *>{mainWindow()});
         QCOMPARE(visibleScreens(), QList<Screen>{S::Scalar});
-        QCOMPARE(mainWindow()->grid("StringGrid1")->cell(1, 1), QStringLiteral("7"));
+        QCOMPARE(mainWindow()->grid("StringGrid1")->text({0, 0}), QStringLiteral("7"));
         QVERIFY(mainWindow()->grid("StringGrid1")->isVisible());
         QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("4"));
         QVERIFY(!mainWindow()->button("BitBtn25")->isEnabled());
@@ -509,13 +509,10 @@ private slots:
         auto grids = mainWindow()->centralWidget()->findChildren<StringGrid *>();
         QCOMPARE(grids.size(), 14);
         for (StringGrid *g : grids) {
-            g->setColCount(4);
-            g->setRowCount(4);
-            for (int c = 1; c <= 3; ++c)
-                for (int r = 1; r <= 3; ++r)
-                    g->setCell(c, r, "9");
-            g->setCell(0, 1, "1");
-            g->setCell(1, 0, "1");
+            g->setBodySize(3, 3);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    g->setText({r, c}, "9");
             g->show();
         }
         mainWindow()->grid("StringGrid1")->setReadOnly(true);
@@ -546,12 +543,12 @@ private slots:
         }
         for (StringGrid *g : grids) {
             QVERIFY(!g->isVisibleTo(mainWindow()));
-            for (int c = 1; c <= 3; ++c)
-                for (int r = 1; r <= 3; ++r)
-                    QVERIFY2(g->cell(c, r).isEmpty(), qPrintable(g->objectName()));
-            QCOMPARE(g->cell(0, 1), QStringLiteral("1"));  // headers stay
-            QCOMPARE(g->cell(1, 0), QStringLiteral("1"));
-            QCOMPARE(g->colCount(), 4);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    QVERIFY2(g->text({r, c}).isEmpty(), qPrintable(g->objectName()));
+            QCOMPARE(g->headerText(Qt::Vertical, 0), QStringLiteral("1"));  // headers stay
+            QCOMPARE(g->headerText(Qt::Horizontal, 0), QStringLiteral("1"));
+            QCOMPARE(g->bodyCols(), 3);
             const bool result =
                 QStringList{"StringGrid2", "StringGrid5", "StringGrid14"}.contains(g->objectName());
             QCOMPARE(g->isReadOnly(), result);
@@ -702,21 +699,21 @@ private slots:
         QTest::keyClick(g, Qt::Key_5);
         QVERIFY(g->findChild<QLineEdit *>());
         mainWindow()->findChild<QAction *>("N5")->trigger();
-        QVERIFY(g->cell(1, 1).isEmpty());
+        QVERIFY(g->text({0, 0}).isEmpty());
         for (const char *f : {"Edit1", "Edit2", "Edit3"})
             mainWindow()->edit(f)->setText("2");
         activate("BitBtn25");
-        QVERIFY(g->cell(1, 1).isEmpty());
+        QVERIFY(g->text({0, 0}).isEmpty());
     }
 
     void calculatorResetBeforeAnyCreateStepClearsNoCell()
     {
         QCOMPARE(workspace().rows, 0);
         StringGrid *g = mainWindow()->grid("StringGrid1");
-        g->setCell(1, 1, "5");
+        g->setText({0, 0}, "5");
         mainWindow()->edit("Edit2")->setText("4");
         mainWindow()->resetScreens();
-        QCOMPARE(g->cell(1, 1), QStringLiteral("5"));
+        QCOMPARE(g->text({0, 0}), QStringLiteral("5"));
         QVERIFY(mainWindow()->edit("Edit2")->text().isEmpty());
     }
 
@@ -729,14 +726,14 @@ private slots:
         StringGrid *g9 = mainWindow()->grid("StringGrid9");
         StringGrid *g12 = mainWindow()->grid("StringGrid12");
         for (StringGrid *g : {g1, g9, g12})
-            for (int c = 1; c <= 4; ++c)
-                for (int r = 1; r <= 4; ++r)
-                    g->setCell(c, r, "x");
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    g->setText({r, c}, "x");
         mainWindow()->resetScreens();
         auto cleared = [](StringGrid *g, int rows, int cols) {
-            for (int c = 1; c <= 4; ++c)
-                for (int r = 1; r <= 4; ++r)
-                    if (g->cell(c, r).isEmpty() != (r <= rows && c <= cols))
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c)
+                    if (g->text({r, c}).isEmpty() != (r < rows && c < cols))
                         return false;
             return true;
         };
@@ -744,9 +741,9 @@ private slots:
         QVERIFY(cleared(g9, 3, 1));     // n rows, p columns
         QVERIFY(cleared(g12, 3, 3));    // n by n
         writableWorkspace().rows = -1;  // a bound below 1 clears nothing
-        g1->setCell(1, 1, "x");
+        g1->setText({0, 0}, "x");
         mainWindow()->resetScreens();
-        QCOMPARE(g1->cell(1, 1), QStringLiteral("x"));
+        QCOMPARE(g1->text({0, 0}), QStringLiteral("x"));
     }
 
     // The about window and a result window: a screen reader sees each as a
@@ -771,8 +768,8 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
             }
             QTest::mouseClick(mainWindow()->button("BitBtn40"), Qt::LeftButton);
-            mainWindow()->grid("StringGrid6")->setCell(1, 1, "2");
-            mainWindow()->grid("StringGrid7")->setCell(1, 1, "3");
+            mainWindow()->grid("StringGrid6")->setText({0, 0}, "2");
+            mainWindow()->grid("StringGrid7")->setText({0, 0}, "3");
             QTest::mouseClick(mainWindow()->button("BitBtn39"), Qt::LeftButton);
             w = windowSet->sumWindow();
         }

@@ -909,13 +909,14 @@ class TestStorm : public QObject {
             auto *grid = child<StringGrid>(mainWindow(), typed.grid);
             for (int i = 0; i < typed.cells.size(); ++i)
                 for (int j = 0; j < typed.cells[i].size(); ++j)
-                    if (grid->cell(j + 1, i + 1) != typed.cells[i][j])
+                    if (grid->text({i, j}) != typed.cells[i][j])
                         return QStringLiteral(
-                                   "%1 cell %2,%3 holds \"%4\", typed \"%5\" (%6 x %7 typed)%8")
+                                   "%1 cell {%2, %3} holds \"%4\", typed \"%5\" (%6 x %7 "
+                                   "typed)%8")
                             .arg(typed.grid)
-                            .arg(j + 1)
-                            .arg(i + 1)
-                            .arg(grid->cell(j + 1, i + 1), typed.cells[i][j])
+                            .arg(i)
+                            .arg(j)
+                            .arg(grid->text({i, j}), typed.cells[i][j])
                             .arg(typed.cells[0].size())
                             .arg(typed.cells.size())
                             .arg(complaint.isEmpty() ? QString()
@@ -938,20 +939,20 @@ class TestStorm : public QObject {
                 continue;
             }
             auto *grid = qobject_cast<StringGrid *>(control);
-            if (grid->rowCount() != expected.cells.size() + 1 ||
-                grid->colCount() != expected.cells[0].size() + 1)
+            if (grid->bodyRows() != expected.cells.size() ||
+                grid->bodyCols() != expected.cells[0].size())
                 return QStringLiteral("%1 has %2 x %3 cells")
                     .arg(expected.control)
-                    .arg(grid->colCount())
-                    .arg(grid->rowCount());
+                    .arg(grid->bodyCols())
+                    .arg(grid->bodyRows());
             for (int i = 0; i < expected.cells.size(); ++i)
                 for (int j = 0; j < expected.cells[i].size(); ++j)
-                    if (grid->cell(j + 1, i + 1) != expected.cells[i][j])
-                        return QStringLiteral("%1 cell %2,%3 shows \"%4\", expected \"%5\"")
+                    if (grid->text({i, j}) != expected.cells[i][j])
+                        return QStringLiteral("%1 cell {%2, %3} shows \"%4\", expected \"%5\"")
                             .arg(expected.control)
-                            .arg(j + 1)
-                            .arg(i + 1)
-                            .arg(grid->cell(j + 1, i + 1), expected.cells[i][j]);
+                            .arg(i)
+                            .arg(j)
+                            .arg(grid->text({i, j}), expected.cells[i][j]);
         }
         if (task.workspace)
             if (const QString complaint = task.workspace(); !complaint.isEmpty())

@@ -193,17 +193,23 @@ inline void settle()
     return fired.size() == 1 && !menu->isVisible();
 }
 
-// The centre of body cell (col, row), counted from 1 like the grid's cells.
-inline QPoint cellCentre(const StringGrid *g, int col, int row)
+// How QCOMPARE shows a cell.
+inline char *toString(const Cell &at)
 {
-    const QRect r = g->visualRect(g->model()->index(row - 1, col - 1));
+    return QTest::toString(QStringLiteral("{%1, %2}").arg(at.row).arg(at.col));
+}
+
+// The centre of a body cell.
+inline QPoint cellCentre(const StringGrid *g, Cell at)
+{
+    const QRect r = g->visualRect(g->model()->index(at.row, at.col));
     QTEST_ASSERT(r.isValid());
     return r.center();
 }
 
-inline void clickCell(StringGrid *g, int col, int row, Qt::KeyboardModifiers mods = {})
+inline void clickCell(StringGrid *g, Cell at, Qt::KeyboardModifiers mods = {})
 {
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, cellCentre(g, col, row));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, cellCentre(g, at));
 }
 
 // Fills body cells from rows of blank-separated texts; "_" leaves a cell empty.
@@ -212,7 +218,7 @@ inline void fill(StringGrid *g, const QStringList &rowsOfCells)
     for (int i = 0; i < rowsOfCells.size(); ++i) {
         const QStringList cells = rowsOfCells[i].split(' ');
         for (int j = 0; j < cells.size(); ++j)
-            g->setCell(j + 1, i + 1, cells[j] == "_" ? QString() : cells[j]);
+            g->setText({i, j}, cells[j] == "_" ? QString() : cells[j]);
     }
 }
 
@@ -220,10 +226,12 @@ inline void fill(StringGrid *g, const QStringList &rowsOfCells)
 inline QStringList body(const StringGrid *g)
 {
     QStringList rows;
-    for (int i = 1; i < g->rowCount(); ++i) {
+    for (int i = 0; i < g->bodyRows(); ++i) {
         QStringList cells;
-        for (int j = 1; j < g->colCount(); ++j)
-            cells << (g->cell(j, i).isEmpty() ? QStringLiteral("_") : g->cell(j, i));
+        for (int j = 0; j < g->bodyCols(); ++j) {
+            const QString text = g->text({i, j});
+            cells << (text.isEmpty() ? QStringLiteral("_") : text);
+        }
         rows << cells.join(' ');
     }
     return rows;

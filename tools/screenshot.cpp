@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     StringGrid *grid = main->grid("StringGrid1");
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            grid->setCell(j + 1, i + 1, QString::fromLatin1(cells[i][j]));
+            grid->setText({i, j}, QString::fromLatin1(cells[i][j]));
     main->button("BitBtn26")->click();
     QApplication::processEvents();
     const bool saved = main->grab().save(QString::fromLocal8Bit(argv[1]));

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include "widgets/errorbox.h"
-#include "widgets/solutionwindow.h"
 
 namespace explain {
 
@@ -34,7 +33,7 @@ namespace {
 // context menu, by mouse and by keyboard.
 class FieldHook : public QObject {
 public:
-    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+    FieldHook(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
         : QObject(field), field_(field), explainer_(std::move(explainer)), window_(window)
     {
         setObjectName(QStringLiteral("fieldExplanation"));
@@ -121,7 +120,7 @@ private:
         QAction *how = menu->addAction(menuItemText());
         how->setObjectName(QStringLiteral("howObtained"));
         QPointer<QLineEdit> field = field_;
-        QPointer<SolutionWindow> window = window_;
+        SolutionViewPointer window = window_;
         connect(
             how, &QAction::triggered, field_,
             [field, window] {
@@ -137,7 +136,7 @@ private:
 
     QLineEdit *field_;
     FieldExplainer explainer_;
-    QPointer<SolutionWindow> window_;
+    SolutionViewPointer window_;
     QPointer<QMenu> menu_;
     bool described_ = false;
 };
@@ -150,7 +149,7 @@ FieldHook *hookOf(const QLineEdit *field)
 
 }  // namespace
 
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window)
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window)
 {
     if (FieldHook *old = hookOf(field))
         old->drop(!explainer);

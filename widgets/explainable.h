@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -7,8 +8,49 @@
 
 class QLineEdit;
 class QMenu;
+class QObject;
 class QWidget;
-class SolutionWindow;
+class StringGrid;
+
+// Where "Как получено?" shows the long form: the "Решение" window, as the
+// grids and fields that open it know it.
+class SolutionView {
+public:
+    // The long explanation of the grid's current cell, and of each cell that
+    // becomes current while the view is open.
+    virtual void showCell(StringGrid *grid) = 0;
+    // The long explanation of a field (explain::explainField).
+    virtual void showField(QLineEdit *field) = 0;
+    // What the view shows, while it is open; null when it is hidden.
+    virtual QObject *source() const = 0;
+    // Reads the source's explanation again (its result has changed); closes
+    // the view when the source no longer has one.
+    virtual void refresh() = 0;
+    // Closes the view when it shows `source`, whose explanation is gone.
+    virtual void forget(QObject *source) = 0;
+    // The view as a QObject, by which its holders see it destroyed.
+    virtual QObject *object() = 0;
+
+protected:
+    ~SolutionView() = default;
+};
+
+// A SolutionView that reads as null once the view is destroyed, as a
+// QPointer does for a QObject.
+class SolutionViewPointer {
+public:
+    SolutionViewPointer() = default;
+    SolutionViewPointer(SolutionView *view) : view_(view), alive_(view ? view->object() : nullptr)
+    {
+    }
+    SolutionView *get() const { return alive_ ? view_ : nullptr; }
+    SolutionView *operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    SolutionView *view_ = nullptr;
+    QPointer<QObject> alive_;
+};
 
 // "Как получено?": the hooks by which a result cell or field tells how its
 // value was obtained. Explanations are asked for one cell at a time, when the
@@ -40,7 +82,7 @@ QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 // field has its value: any later change of the text takes the explanation
 // away again (the tooltip and description with it), so a reset needs nothing
 // more than clearing the field.
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionWindow *window);
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window);
 // The field's explanation in `form`; an empty Text when it has none.
 Text fieldExplanation(const QLineEdit *field, Form form);
 bool hasFieldExplanation(const QLineEdit *field);

@@ -99,7 +99,7 @@ void SolutionWindow::refresh()
         }
         const QModelIndex at = grid->currentIndex();
         const explain::Text text =
-            at.isValid() ? grid->explanation(at.column() + 1, at.row() + 1, explain::Form::Long)
+            at.isValid() ? grid->explanation({at.row(), at.column()}, explain::Form::Long)
                          : explain::Text{};
         if (text.plain.isEmpty())
             showText({QStringLiteral("В этой клетке нет результата."),

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/explain.h"
+#include "widgets/explainable.h"
 #include "widgets/toolwindow.h"
 
 class QLineEdit;
@@ -13,24 +14,17 @@ class StringGrid;
 // in the theory pages' face. The text is read-only and can be selected and
 // copied. Opened from a grid it follows the grid's current cell while it is
 // open. Escape closes it and gives the focus back to where it was.
-class SolutionWindow : public ToolWindow {
+class SolutionWindow : public ToolWindow, public SolutionView {
     Q_OBJECT
 public:
     explicit SolutionWindow(QWidget *mainWindow);
 
-    // The long explanation of the grid's current cell, and of each cell that
-    // becomes current while the window is open.
-    void showCell(StringGrid *grid);
-    // The long explanation of a field (explain::explainField).
-    void showField(QLineEdit *field);
-
-    // What the window shows, while it is open; null when it is hidden.
-    QObject *source() const;
-    // Reads the source's explanation again (its result has changed); closes
-    // the window when the source no longer has one.
-    void refresh();
-    // Closes the window when it shows `source`, whose explanation is gone.
-    void forget(QObject *source);
+    void showCell(StringGrid *grid) override;
+    void showField(QLineEdit *field) override;
+    QObject *source() const override;
+    void refresh() override;
+    void forget(QObject *source) override;
+    QObject *object() override { return this; }
 
     // The shown text, lines parted by '\n'.
     QString plainText() const;

@@ -1,328 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/stringgrid.h"
 
-#include <QAbstractTableModel>
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QInputMethodEvent>
-#include <QAbstractButton>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLineEdit>
-#include <QPointer>
+#include <QMenu>
+#include <QPainter>
 #include <QStyleHints>
-#include <QStyledItemDelegate>
 #include <QTimerEvent>
-#include <QToolTip>
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <optional>
 
 #include "widgets/errorbox.h"
+#include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
-#include "widgets/look.h"
-#include "widgets/solutionwindow.h"
-
-namespace {
-
-// The background of a cell marked wrong.
-const QColor kWrongColour(255, 192, 192);
-const QColor kHighlightColour(200, 225, 255);
-
-}  // namespace
-
-// Cells of the whole grid, headers included, stored column-major as the grid
-// addresses them. The view shows row 0 and column 0 in its header sections so
-// that they stay in place while the body scrolls.
-class StringGridModel : public QAbstractTableModel {
-public:
-    explicit StringGridModel(QObject *parent) : QAbstractTableModel(parent) { cells_.resize(25); }
-
-    int cols() const { return cols_; }
-    int rows() const { return rows_; }
-
-    void resizeGrid(int cols, int rows)
-    {
-        if (cols == cols_ && rows == rows_)
-            return;
-        beginResetModel();
-        std::vector<QString> next(static_cast<size_t>(cols) * rows);
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            for (int r = 0; r < std::min(rows, rows_); ++r)
-                next[slot(c, r, rows)] = std::move(cells_[slot(c, r, rows_)]);
-        cells_ = std::move(next);
-        cols_ = cols;
-        rows_ = rows;
-        endResetModel();
-    }
-
-    const QString &at(int col, int row) const { return cells_[slot(col, row, rows_)]; }
-
-    void set(int col, int row, const QString &text)
-    {
-        QString &cell = cells_[slot(col, row, rows_)];
-        if (cell == text)
-            return;
-        cell = text;
-        if (col == 0)
-            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-        else if (row == 0)
-            emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-        else {
-            const QModelIndex i = createIndex(row - 1, col - 1);
-            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-        }
-    }
-
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : rows_ - 1;
-    }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : cols_ - 1;
-    }
-
-    QVariant data(const QModelIndex &i, int role) const override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return at(i.column() + 1, i.row() + 1);
-        // Screen readers read a cell by this text; an empty one would be silence.
-        if (role == Qt::AccessibleTextRole) {
-            const QString &text = at(i.column() + 1, i.row() + 1);
-            QString said = text.isEmpty() ? QStringLiteral("пусто") : text;
-            if (marked(i))
-                said += QStringLiteral(", неверно");
-            if (const QString word = highlightOf(i); !word.isEmpty())
-                said += QStringLiteral(", ") + word;
-            return said;
-        }
-        // Read after the cell's text: how it was obtained, made only now.
-        if (role == Qt::AccessibleDescriptionRole) {
-            // Asked by Qt while it draws or answers a screen reader, where no
-            // exception may pass and no box may open.
-            try {
-                return explanation(i, explain::Form::Short).plain;
-            } catch (const std::exception &) {
-                return QString();
-            }
-        }
-        if (role == Qt::BackgroundRole && marked(i))
-            return kWrongColour;
-        if (role == Qt::BackgroundRole && !highlightOf(i).isEmpty())
-            return kHighlightColour;
-        return {};
-    }
-
-    QString highlightOf(const QModelIndex &i) const
-    {
-        return highlights && i.isValid() ? highlights(explain::Cell{i.row(), i.column()})
-                                         : QString();
-    }
-
-    bool marked(const QModelIndex &i) const
-    {
-        return marks && i.isValid() && marks(explain::Cell{i.row(), i.column()});
-    }
-
-    explain::Text explanation(const QModelIndex &i, explain::Form form) const
-    {
-        if (!explainer || !i.isValid() || at(i.column() + 1, i.row() + 1).isEmpty())
-            return {};
-        return explainer(explain::Cell{i.row(), i.column()}, form);
-    }
-
-    // Everything drawn or read from the cells changes with these.
-    void refreshAll()
-    {
-        if (rows_ > 1 && cols_ > 1)
-            emit dataChanged(index(0, 0), index(rows_ - 2, cols_ - 2));
-    }
-
-    bool setData(const QModelIndex &i, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole)
-            return false;
-        set(i.column() + 1, i.row() + 1, value.toString());
-        return true;
-    }
-
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (role == Qt::DisplayRole)
-            return o == Qt::Horizontal ? at(section + 1, 0) : at(0, section + 1);
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignLeft | Qt::AlignVCenter);
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex &i) const override
-    {
-        Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        return editable ? f | Qt::ItemIsEditable : f;
-    }
-
-    bool editable = true;
-    explain::CellExplainer explainer;
-    std::function<bool(explain::Cell)> marks;
-    std::function<QString(explain::Cell)> highlights;
-
-private:
-    static size_t slot(int col, int row, int rows) { return static_cast<size_t>(col) * rows + row; }
-
-    int cols_ = 5;
-    int rows_ = 5;
-    std::vector<QString> cells_;
-};
-
-// Owns the cell editor; as the editor's event filter it is where the grid's key
-// filter applies to keys typed into an open cell.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
-    {
-        Q_UNUSED(option);
-        auto *line = new QLineEdit(parent);
-        line->setFrame(false);
-        // A screen reader announces the editor, not the cell: say where it is.
-        const QString where =
-            QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
-        const QString grid = grid_->accessibleName();
-        line->setAccessibleName(grid.isEmpty() ? where : grid + QStringLiteral(", ") + where);
-        editor_ = line;
-        editing_ = index;
-        return line;
-    }
-
-    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
-    {
-        if (editor == editor_)
-            editor_ = nullptr;
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-    // The open editor of the body cell at (row, col) of the model, if any.
-    QLineEdit *openEditor(const QModelIndex &index) const
-    {
-        return editor_ && editing_ == index ? editor_.data() : nullptr;
-    }
-    QLineEdit *openEditor() const { return editor_ ? editor_.data() : nullptr; }
-    QModelIndex editedIndex() const { return editing_; }
-
-    // A cell cut to the column's width shows its whole value as a tooltip; a
-    // cell with an explanation shows how it was obtained.
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-                   const QModelIndex &index) override
-    {
-        if (event->type() == QEvent::ToolTip && index.isValid()) {
-            const int col = index.column() + 1, row = index.row() + 1;
-            QString tip;
-            ui::guarded([&] {
-                tip = explain::tooltip(index.data(Qt::DisplayRole).toString(),
-                                       grid_->cellTextFits(col, row),
-                                       grid_->explanation(col, row, explain::Form::Short));
-            });
-            if (!tip.isEmpty()) {
-                QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
-                return true;
-            }
-        }
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    }
-
-protected:
-    bool eventFilter(QObject *editor, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (keys::rejects(grid_->keyFilter(), *key))
-                return true;
-            // Tab moves on to the next cell as from the grid itself, Ctrl+Tab
-            // leaves the grid; the cell keeps what was typed either way.
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-                const bool forward =
-                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-                if (key->modifiers() & Qt::ControlModifier)
-                    grid_->leaveByTab(forward);
-                else
-                    grid_->tabThroughCells(forward);
-                return true;
-            }
-            if (moveKey(static_cast<QLineEdit *>(editor), *key))
-                return true;
-        }
-        if (event->type() == QEvent::InputMethod)
-            keys::trimCommit(grid_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
-private:
-    // Spreadsheet keys: Up and Down always leave the cell; Left and Right
-    // leave it only from the matching end of its text, else they move the caret.
-    bool moveKey(QLineEdit *line, const QKeyEvent &key) const
-    {
-        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-        if (mods != Qt::NoModifier)
-            return false;
-        const bool plain = !line->hasSelectedText();
-        switch (key.key()) {
-        case Qt::Key_Up: grid_->moveFromEditor(0, -1); return true;
-        case Qt::Key_Down: grid_->moveFromEditor(0, 1); return true;
-        case Qt::Key_Left:
-            if (!plain || line->cursorPosition() > 0)
-                return false;
-            grid_->moveFromEditor(-1, 0);
-            return true;
-        case Qt::Key_Right:
-            if (!plain || line->cursorPosition() < line->text().size())
-                return false;
-            grid_->moveFromEditor(1, 0);
-            return true;
-        default: return false;
-        }
-    }
-
-    StringGrid *grid_;
-    mutable QPointer<QLineEdit> editor_;
-    mutable QPersistentModelIndex editing_;
-};
+#include "widgets/stringgridmodel.h"
 
 namespace {
 
 constexpr int kDefaultColWidth = 64;
 constexpr int kDefaultRowHeight = 24;
-const QColor kHeaderColour = look::kSkyBlue;
-const QColor kLineColour(160, 160, 160);
-
-// The fixed row and column: flat sky-blue cells with lines like the body's.
-// Painted here rather than through a style sheet, which costs start-up time
-// for every grid of the program.
-class GridHeader : public QHeaderView {
-public:
-    GridHeader(Qt::Orientation o, QWidget *parent) : QHeaderView(o, parent) {}
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int section) const override
-    {
-        painter->save();
-        painter->fillRect(rect, kHeaderColour);
-        painter->setPen(kLineColour);
-        painter->drawLine(rect.topRight(), rect.bottomRight());
-        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter->setPen(Qt::black);
-        painter->setFont(parentWidget()->font());
-        const QString text = model()->headerData(section, orientation()).toString();
-        painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-        painter->restore();
-    }
-};
 
 }  // namespace
 
@@ -331,7 +34,7 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(model_);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new CellDelegate(this, this));
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -358,7 +61,7 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     verticalHeader()->setFixedWidth(kDefaultColWidth);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Button, kHeaderColour);
+    pal.setColor(QPalette::Button, GridHeader::colour());
     setPalette(pal);
     // The corner cell is the style's header button; paint it flat like the rest.
     if (auto *corner = findChild<QAbstractButton *>())
@@ -370,33 +73,32 @@ bool StringGrid::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && qobject_cast<QAbstractButton *>(watched)) {
         auto *corner = static_cast<QWidget *>(watched);
         QPainter painter(corner);
-        const QRect r = corner->rect();
-        painter.fillRect(r, kHeaderColour);
-        painter.setPen(kLineColour);
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        GridHeader::paintCell(painter, corner->rect());
         return true;
     }
     return QTableView::eventFilter(watched, event);
 }
 
+std::optional<QModelIndex> StringGrid::commitAndCloseEditor()
+{
+    QLineEdit *editor = delegate()->openEditor();
+    if (!editor)
+        return std::nullopt;
+    const QModelIndex edited = delegate()->editedIndex();
+    commitOpenEditor();
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return edited;
+}
+
 void StringGrid::leaveByTab(bool forward)
 {
-    if (QLineEdit *editor = delegate()->openEditor()) {
-        commitOpenEditor();
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    commitAndCloseEditor();
     focusNextPrevChild(forward);
 }
 
 void StringGrid::tabThroughCells(bool forward)
 {
-    QModelIndex from = currentIndex();
-    if (QLineEdit *editor = delegate()->openEditor()) {
-        from = delegate()->editedIndex();
-        commitOpenEditor();
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    const QModelIndex from = commitAndCloseEditor().value_or(currentIndex());
     const int rows = model_->rowCount(), cols = model_->columnCount();
     int row = -1, col = -1;
     if (rows > 0 && cols > 0) {
@@ -446,15 +148,47 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QTableView::focusInEvent(event);
 }
 
-void StringGrid::numberHeaders(int rows, int cols)
+void StringGrid::setBodySize(int rows, int cols)
 {
-    setColCount(cols + 1);
-    setRowCount(rows + 1);
-    model_->set(0, 0, QString());
-    for (int i = 1; i <= rows; ++i)
-        model_->set(0, i, QString::number(i));
-    for (int j = 1; j <= cols; ++j)
-        model_->set(j, 0, QString::number(j));
+    rows = std::max(0, rows);
+    cols = std::max(0, cols);
+    model_->resize(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        model_->setHeader(Qt::Vertical, i, QString::number(i + 1));
+    for (int j = 0; j < cols; ++j)
+        model_->setHeader(Qt::Horizontal, j, QString::number(j + 1));
+}
+
+int StringGrid::bodyRows() const { return model_->bodyRows(); }
+int StringGrid::bodyCols() const { return model_->bodyCols(); }
+
+QString StringGrid::text(Cell at) const
+{
+    if (const QModelIndex i = model_->index(at.row, at.col); i.isValid())
+        if (QLineEdit *editor = delegate()->openEditor(i))
+            return editor->text();
+    return model_->text(at);
+}
+
+void StringGrid::setText(Cell at, const QString &text) { model_->setText(at, text); }
+
+TextMatrix StringGrid::readMatrix()
+{
+    commitOpenEditor();
+    return model_->texts();
+}
+
+void StringGrid::showMatrix(const TextMatrix &texts)
+{
+    setBodySize(texts.rows, texts.cols);
+    for (int r = 0; r < texts.rows; ++r)
+        for (int c = 0; c < texts.cols; ++c)
+            model_->setText({r, c}, texts[{r, c}]);
+}
+
+QString StringGrid::headerText(Qt::Orientation o, int index) const
+{
+    return model_->header(o, index);
 }
 
 int StringGrid::widthFor(const QString &text) const
@@ -466,11 +200,11 @@ int StringGrid::widthFor(const QString &text) const
     return int(std::ceil(advance)) + 2 * margin + (showGrid() ? 1 : 0);
 }
 
-bool StringGrid::cellTextFits(int col, int row) const
+bool StringGrid::cellTextFits(Cell at) const
 {
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
+    if (!model_->index(at.row, at.col).isValid())
         return true;
-    return widthFor(model_->at(col, row)) <= columnWidth(col - 1);
+    return widthFor(model_->text(at)) <= columnWidth(at.col);
 }
 
 void StringGrid::fitColumnsToContents()
@@ -480,16 +214,22 @@ void StringGrid::fitColumnsToContents()
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int extra = 2 * margin + (showGrid() ? 1 : 0);
     const QFontMetricsF metrics(font());
-    for (int c = 0; c < colCount(); ++c) {
-        qreal widest = 0;
-        for (int r = 0; r < rowCount(); ++r)
-            if (const QString &text = model_->at(c, r); !text.isEmpty())
-                widest = std::max(widest, metrics.horizontalAdvance(text));
-        const int width = std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
-        if (c == 0)
-            verticalHeader()->setFixedWidth(width);
-        else
-            horizontalHeader()->resizeSection(c - 1, width);
+    auto advance = [&metrics](const QString &text) {
+        return text.isEmpty() ? 0.0 : metrics.horizontalAdvance(text);
+    };
+    auto widthOf = [extra](qreal widest) {
+        return std::max(kDefaultColWidth, int(std::ceil(widest)) + extra);
+    };
+    qreal fixed = 0;
+    for (int r = 0; r < bodyRows(); ++r)
+        fixed = std::max(fixed, advance(model_->header(Qt::Vertical, r)));
+    verticalHeader()->setFixedWidth(widthOf(fixed));
+    const TextMatrix &body = model_->texts();
+    for (int c = 0; c < bodyCols(); ++c) {
+        qreal widest = advance(model_->header(Qt::Horizontal, c));
+        for (int r = 0; r < bodyRows(); ++r)
+            widest = std::max(widest, advance(body[{r, c}]));
+        horizontalHeader()->resizeSection(c, widthOf(widest));
     }
 }
 
@@ -503,29 +243,6 @@ StringGrid::~StringGrid() = default;
 
 CellDelegate *StringGrid::delegate() const { return static_cast<CellDelegate *>(itemDelegate()); }
 
-int StringGrid::colCount() const { return model_->cols(); }
-int StringGrid::rowCount() const { return model_->rows(); }
-
-void StringGrid::setColCount(int count) { model_->resizeGrid(std::max(1, count), model_->rows()); }
-void StringGrid::setRowCount(int count) { model_->resizeGrid(model_->cols(), std::max(1, count)); }
-
-QString StringGrid::cell(int col, int row) const
-{
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
-        return {};
-    if (col > 0 && row > 0)
-        if (QLineEdit *editor = delegate()->openEditor(model_->index(row - 1, col - 1)))
-            return editor->text();
-    return model_->at(col, row);
-}
-
-void StringGrid::setCell(int col, int row, const QString &text)
-{
-    if (col < 0 || row < 0 || col >= colCount() || row >= rowCount())
-        return;
-    model_->set(col, row, text);
-}
-
 void StringGrid::setKeyFilter(keys::KeyFilter filter) { filter_ = filter; }
 keys::KeyFilter StringGrid::keyFilter() const { return filter_; }
 
@@ -535,11 +252,8 @@ void StringGrid::setReadOnly(bool readOnly)
         return;
     readOnly_ = readOnly;
     if (readOnly)
-        if (QLineEdit *editor = delegate()->openEditor()) {
-            commitOpenEditor();
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    model_->editable = !readOnly;
+        commitAndCloseEditor();
+    model_->setEditable(!readOnly);
 }
 
 bool StringGrid::isReadOnly() const { return readOnly_; }
@@ -549,19 +263,16 @@ void StringGrid::commitOpenEditor()
     if (QLineEdit *editor = delegate()->openEditor()) {
         const QModelIndex i = delegate()->editedIndex();
         if (i.isValid())
-            model_->set(i.column() + 1, i.row() + 1, editor->text());
+            model_->setText({i.row(), i.column()}, editor->text());
     }
 }
 
-void StringGrid::moveFromEditor(int dCol, int dRow)
+void StringGrid::moveFromEditor(int dRow, int dCol)
 {
-    QLineEdit *editor = delegate()->openEditor();
-    if (!editor)
+    const std::optional<QModelIndex> from = commitAndCloseEditor();
+    if (!from)
         return;
-    const QModelIndex from = delegate()->editedIndex();
-    commitOpenEditor();
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    const QModelIndex to = model_->index(from.row() + dRow, from.column() + dCol);
+    const QModelIndex to = model_->index(from->row() + dRow, from->column() + dCol);
     if (to.isValid())
         setCurrentIndex(to);
 }
@@ -587,7 +298,7 @@ QString StringGrid::selectedText() const
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c)
-            cells << cell(c + 1, r + 1);
+            cells << text({r, c});
         lines << cells.join('\t');
     }
     return lines.join('\n');
@@ -608,7 +319,7 @@ void StringGrid::pasteBlock(const QString &text)
     for (int l = 0; l < lines.size() && at.row() + l < model_->rowCount(); ++l) {
         const QStringList cells = lines[l].split('\t');
         for (int k = 0; k < cells.size() && at.column() + k < model_->columnCount(); ++k) {
-            model_->set(at.column() + k + 1, at.row() + l + 1, cells[k]);
+            model_->setText({at.row() + l, at.column() + k}, cells[k]);
             bottom = std::max(bottom, at.row() + l);
             right = std::max(right, at.column() + k);
         }
@@ -617,25 +328,20 @@ void StringGrid::pasteBlock(const QString &text)
                              QItemSelectionModel::ClearAndSelect);
 }
 
-void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionWindow *window)
+void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window)
 {
-    const bool had = bool(model_->explainer);
-    model_->explainer = std::move(explainer);
+    model_->setExplainer(std::move(explainer));
     if (window)
         solution_ = window;
     if (solution_ && solution_->source() == this)
         solution_->refresh();  // closes it when the explanations are gone
-    if (had || model_->explainer)
-        model_->refreshAll();
 }
 
-bool StringGrid::hasExplainer() const { return bool(model_->explainer); }
+bool StringGrid::hasExplainer() const { return model_->hasExplainer(); }
 
-explain::Text StringGrid::explanation(int col, int row, explain::Form form) const
+explain::Text StringGrid::explanation(Cell at, explain::Form form) const
 {
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return {};
-    return model_->explanation(model_->index(row - 1, col - 1), form);
+    return model_->explanation(at, form);
 }
 
 void StringGrid::showSolution()
@@ -644,35 +350,19 @@ void StringGrid::showSolution()
         solution_->showCell(this);
 }
 
-void StringGrid::setMarks(std::function<bool(explain::Cell)> isWrong)
+void StringGrid::setMarks(std::function<bool(Cell)> isWrong)
 {
-    const bool had = bool(model_->marks);
-    model_->marks = std::move(isWrong);
-    if (had || model_->marks)
-        model_->refreshAll();
+    model_->setMarks(std::move(isWrong));
 }
 
-void StringGrid::setHighlights(std::function<QString(explain::Cell)> wordOf)
+void StringGrid::setHighlights(std::function<QString(Cell)> wordOf)
 {
-    const bool had = bool(model_->highlights);
-    model_->highlights = std::move(wordOf);
-    if (had || model_->highlights)
-        model_->refreshAll();
+    model_->setHighlights(std::move(wordOf));
 }
 
-QString StringGrid::highlightOf(int col, int row) const
-{
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return {};
-    return model_->highlightOf(model_->index(row - 1, col - 1));
-}
+QString StringGrid::highlightOf(Cell at) const { return model_->highlightOf(at); }
 
-bool StringGrid::isMarked(int col, int row) const
-{
-    if (col < 1 || row < 1 || col >= colCount() || row >= rowCount())
-        return false;
-    return model_->marked(model_->index(row - 1, col - 1));
-}
+bool StringGrid::isMarked(Cell at) const { return model_->isMarked(at); }
 
 void StringGrid::openCellMenu(const QPoint &at)
 {
@@ -685,7 +375,7 @@ void StringGrid::openCellMenu(const QPoint &at)
     how->setObjectName(QStringLiteral("howObtained"));
     const QModelIndex current = currentIndex();
     how->setEnabled(solution_ && current.isValid() &&
-                    !model_->at(current.column() + 1, current.row() + 1).isEmpty());
+                    !model_->text({current.row(), current.column()}).isEmpty());
     // Queued: the menu hands the activation back to this window as it closes,
     // and the "Решение" window is to be the active one after.
     connect(

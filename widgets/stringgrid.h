@@ -3,39 +3,57 @@
 #include <QBasicTimer>
 #include <QPointer>
 #include <QTableView>
+#include <functional>
+#include <optional>
 
+#include "core/cell.h"
 #include "core/keysets.h"
+#include "widgets/celldelegate.h"
 #include "widgets/explainable.h"
 
 class StringGridModel;
-class CellDelegate;
 class QMenu;
-class SolutionWindow;
 
-// A grid of text cells in the manner of a classic string grid: one fixed header
-// row (row 0) and one fixed header column (column 0) that stay in view while the
-// body scrolls; cells are addressed column first, row second, headers included.
-// Body cells are edited in place; typed characters pass through the grid's key
-// filter both before an editor opens and inside the open editor.
-class StringGrid : public QTableView {
+// A grid of text cells in the manner of a classic string grid: a body of
+// cells below one fixed header row and right of one fixed header column,
+// which stay in view while the body scrolls. Body cells are addressed as a
+// matrix's elements, row first and counted from 0; the headers belong to the
+// grid, which numbers them. Body cells are edited in place; typed characters
+// pass through the grid's key filter both before an editor opens and inside
+// the open editor.
+class StringGrid : public QTableView, private CellDelegate::Host {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget *parent = nullptr);
     ~StringGrid() override;
 
-    // Counts include the fixed row and column (a new grid is 5 x 5).
-    int colCount() const;
-    int rowCount() const;
-    void setColCount(int count);  // at least 1
-    void setRowCount(int count);  // at least 1
+    // The size of the body (a new grid's is 4 x 4, its headers empty).
+    int bodyRows() const;
+    int bodyCols() const;
+    // Sizes the body to rows x cols cells and numbers the headers: the fixed
+    // column 1..rows downwards, the fixed row 1..cols across, the corner
+    // empty. Body cells keep their texts.
+    void setBodySize(int rows, int cols);
 
-    // The text of a cell. For the cell whose in-place editor is open this is the
-    // text the editor shows, so typed text counts without Enter.
-    QString cell(int col, int row) const;
-    void setCell(int col, int row, const QString &text);
+    // The text of a body cell; empty outside the body. For the cell whose
+    // in-place editor is open this is the text the editor shows, so typed
+    // text counts without Enter.
+    QString text(Cell at) const;
+    // Outside the body nothing is written.
+    void setText(Cell at, const QString &text);
+    // The body's texts. The open editor's text is committed first (the
+    // editor stays open), so typed text counts without Enter.
+    TextMatrix readMatrix();
+    // Sizes the body to the matrix, numbering the headers as setBodySize
+    // does, and writes every cell's text.
+    void showMatrix(const TextMatrix &texts);
+    // The text of the fixed column beside body row `index` (Qt::Vertical) or
+    // of the fixed row above body column `index` (Qt::Horizontal), counted
+    // from 0; empty past the body.
+    QString headerText(Qt::Orientation o, int index) const;
 
     void setKeyFilter(keys::KeyFilter filter);
-    keys::KeyFilter keyFilter() const;
+    keys::KeyFilter keyFilter() const override;
 
     // A read-only grid cannot be edited or typed into but can still be scrolled
     // and its cells selected, so a large result stays viewable.
@@ -46,18 +64,6 @@ public:
     void commitOpenEditor();
     // Closes the open editor, if any, without writing its text into the cell.
     void discardOpenEditor();
-    // Commits and closes the open editor and moves the focus to the next (or
-    // previous) control at once, as Ctrl+Tab does.
-    void leaveByTab(bool forward);
-    // Tab and Shift+Tab, as in a spreadsheet: commits and closes the open
-    // editor and makes the next (previous) body cell current, row by row;
-    // past the last (before the first) body cell the focus leaves the grid.
-    void tabThroughCells(bool forward);
-
-    // Sizes the grid to rows x cols body cells plus the fixed row and column
-    // and numbers them: the fixed column 1..rows downwards, the fixed row
-    // 1..cols across, the corner empty. Body cells keep their texts.
-    void numberHeaders(int rows, int cols);
 
     // Sets every column (the fixed one included) to the width of its longest
     // text, at least the default 64 px, so that no value is cut. Call it after
@@ -67,7 +73,7 @@ public:
     void fitColumnsToContents();
     // Whether the text of a body cell is shown whole at the column's width
     // (else it ends in an ellipsis and its tooltip gives the whole value).
-    bool cellTextFits(int col, int row) const;
+    bool cellTextFits(Cell at) const override;
 
     // The selected body cells (the current cell when none is selected) as
     // lines of tab-separated texts, the way spreadsheets exchange a block.
@@ -77,10 +83,6 @@ public:
     // Text without tabs or line breaks replaces the current cell's text.
     void pasteBlock(const QString &text);
 
-    // Commits and closes the open editor, then makes the body cell that lies
-    // dCol columns and dRow rows away current, when there is one.
-    void moveFromEditor(int dCol, int dRow);
-
     // "Как получено?" for the body cells. The explainer is asked about one
     // cell at a time, never the whole grid: for the tooltip of the hovered
     // cell, the accessible description of the cell a screen reader reads
@@ -89,26 +91,25 @@ public:
     // or Shift+F10 on the current cell). Cells without text have none. An
     // empty explainer takes the explanations away and closes the window if it
     // shows this grid; a new one refreshes the window.
-    void setExplainer(explain::CellExplainer explainer, SolutionWindow *window);
+    void setExplainer(explain::CellExplainer explainer, SolutionView *window);
     bool hasExplainer() const;
-    // The explanation of the body cell at (col, row), addressed as cell()
-    // does; an empty Text when it has none.
-    explain::Text explanation(int col, int row, explain::Form form) const;
+    // The explanation of a body cell; an empty Text when it has none.
+    explain::Text explanation(Cell at, explain::Form form) const override;
     // Opens the "Решение" window on the current cell.
     void showSolution();
 
     // Marks body cells as wrong (a pupil's answer after checking): a marked
     // cell is drawn on pink and its accessible text ends in ", неверно". The
-    // function is asked per cell as it is drawn or read, with places counted
-    // from 0; an empty one takes the marks away.
-    void setMarks(std::function<bool(explain::Cell at)> isWrong);
-    bool isMarked(int col, int row) const;
+    // function is asked per cell as it is drawn or read; an empty one takes
+    // the marks away.
+    void setMarks(std::function<bool(Cell at)> isWrong);
+    bool isMarked(Cell at) const;
     // Highlights body cells that a result points at (the minimum and the
     // maximum): drawn on light blue, their accessible text ending in ", " and
     // the word given for the cell ("" leaves a cell plain). An empty function
     // takes the highlights away.
-    void setHighlights(std::function<QString(explain::Cell at)> wordOf);
-    QString highlightOf(int col, int row) const;
+    void setHighlights(std::function<QString(Cell at)> wordOf);
+    QString highlightOf(Cell at) const;
 
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
@@ -126,7 +127,21 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Ctrl+Tab: commits and closes the open editor and moves the focus to
+    // the next (or previous) control at once.
+    void leaveByTab(bool forward) override;
+    // Tab and Shift+Tab, as in a spreadsheet: commits and closes the open
+    // editor and makes the next (previous) body cell current, row by row;
+    // past the last (before the first) body cell the focus leaves the grid.
+    void tabThroughCells(bool forward) override;
+    // Commits and closes the open editor, then makes the body cell that lies
+    // dRow rows and dCol columns away current, when there is one.
+    void moveFromEditor(int dRow, int dCol) override;
+
     CellDelegate *delegate() const;
+    // Commits and closes the open editor; the cell it edited, or nothing when
+    // no editor was open.
+    std::optional<QModelIndex> commitAndCloseEditor();
     // The width a column needs to show text whole in the grid's font.
     int widthFor(const QString &text) const;
     // The context menu of the current cell, at `at` (global).
@@ -139,6 +154,6 @@ private:
     // double-click interval has passed (unless a key or a double click came).
     QBasicTimer clickEdit_;
     bool pressOnCurrent_ = false;
-    QPointer<SolutionWindow> solution_;
+    SolutionViewPointer solution_;
     QPointer<QMenu> menu_;
 };

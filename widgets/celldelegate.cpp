@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/celldelegate.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include "widgets/errorbox.h"
+#include "widgets/keyfilter.h"
+
+CellDelegate::CellDelegate(QWidget *grid, Host *host)
+    : QStyledItemDelegate(grid), grid_(grid), host_(host)
+{
+}
+
+QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    Q_UNUSED(option);
+    auto *line = new QLineEdit(parent);
+    line->setFrame(false);
+    // A screen reader announces the editor, not the cell: say where it is.
+    const QString where =
+        QStringLiteral("строка %1, столбец %2").arg(index.row() + 1).arg(index.column() + 1);
+    const QString grid = grid_->accessibleName();
+    line->setAccessibleName(grid.isEmpty() ? where : grid + QStringLiteral(", ") + where);
+    editor_ = line;
+    editing_ = index;
+    return line;
+}
+
+void CellDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == editor_)
+        editor_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+QLineEdit *CellDelegate::openEditor(const QModelIndex &index) const
+{
+    return editor_ && editing_ == index ? editor_.data() : nullptr;
+}
+
+QLineEdit *CellDelegate::openEditor() const { return editor_ ? editor_.data() : nullptr; }
+
+bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                             const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        const Cell at{index.row(), index.column()};
+        QString tip;
+        ui::guarded([&] {
+            tip = explain::tooltip(index.data(Qt::DisplayRole).toString(), host_->cellTextFits(at),
+                                   host_->explanation(at, explain::Form::Short));
+        });
+        if (!tip.isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (keys::rejects(host_->keyFilter(), *key))
+            return true;
+        // Tab moves on to the next cell as from the grid itself, Ctrl+Tab
+        // leaves the grid; the cell keeps what was typed either way.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            if (key->modifiers() & Qt::ControlModifier)
+                host_->leaveByTab(forward);
+            else
+                host_->tabThroughCells(forward);
+            return true;
+        }
+        if (moveKey(static_cast<QLineEdit *>(editor), *key))
+            return true;
+    }
+    if (event->type() == QEvent::InputMethod)
+        keys::trimCommit(host_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+bool CellDelegate::moveKey(QLineEdit *line, const QKeyEvent &key) const
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier)
+        return false;
+    const bool plain = !line->hasSelectedText();
+    switch (key.key()) {
+    case Qt::Key_Up: host_->moveFromEditor(-1, 0); return true;
+    case Qt::Key_Down: host_->moveFromEditor(1, 0); return true;
+    case Qt::Key_Left:
+        if (!plain || line->cursorPosition() > 0)
+            return false;
+        host_->moveFromEditor(0, -1);
+        return true;
+    case Qt::Key_Right:
+        if (!plain || line->cursorPosition() < line->text().size())
+            return false;
+        host_->moveFromEditor(0, 1);
+        return true;
+    default: return false;
+    }
+}

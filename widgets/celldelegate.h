@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include "core/cell.h"
+#include "core/keysets.h"
+#include "widgets/explainable.h"
+
+class QLineEdit;
+
+// Owns the cell editor; as the editor's event filter it is where the grid's key
+// filter applies to keys typed into an open cell.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    // What the delegate asks of the grid whose cells it edits.
+    class Host {
+    public:
+        virtual keys::KeyFilter keyFilter() const = 0;
+        // Ctrl+Tab, Tab and the arrow keys out of an open editor.
+        virtual void leaveByTab(bool forward) = 0;
+        virtual void tabThroughCells(bool forward) = 0;
+        virtual void moveFromEditor(int dRow, int dCol) = 0;
+        // For the tooltip of a body cell.
+        virtual bool cellTextFits(Cell at) const = 0;
+        virtual explain::Text explanation(Cell at, explain::Form form) const = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    // `grid` is the view, named in the editor's accessible name, and `host`.
+    CellDelegate(QWidget *grid, Host *host);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+    // The open editor of the body cell at (row, col) of the model, if any.
+    QLineEdit *openEditor(const QModelIndex &index) const;
+    QLineEdit *openEditor() const;
+    QModelIndex editedIndex() const { return editing_; }
+
+    // A cell cut to the column's width shows its whole value as a tooltip; a
+    // cell with an explanation shows how it was obtained.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
+private:
+    // Spreadsheet keys: Up and Down always leave the cell; Left and Right
+    // leave it only from the matching end of its text, else they move the caret.
+    bool moveKey(QLineEdit *line, const QKeyEvent &key) const;
+
+    QWidget *grid_;
+    Host *host_;
+    mutable QPointer<QLineEdit> editor_;
+    mutable QPersistentModelIndex editing_;
+};
