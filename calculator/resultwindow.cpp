@@ -7,7 +7,6 @@
 
 #include "calculator/gridio.h"
 #include "widgets/look.h"
-#include "widgets/solutionwindow.h"
 #include "widgets/stringgrid.h"
 
 ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,

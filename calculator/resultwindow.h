@@ -41,5 +41,5 @@ private:
     const bool unevenRows_;
     QLabel *titleLabel_ = nullptr;      // Label50
     StringGrid *resultGrid_ = nullptr;  // StringGrid7
-    QPointer<SolutionWindow> solution_;
+    SolutionViewPointer solution_;
 };

@@ -547,9 +547,10 @@ void TestKeyFilter::refusedFirstKeyOpensNoEditor()
     QFETCH(QString, name);
     QFETCH(KeyFilter, filter);
 
-    QString refused = QStringLiteral(".+ aZж");
+    // A full stop is refused only where no decimals go; there it enters the comma.
+    QString refused = QStringLiteral("+ aZж");
     if (filter == KeyFilter::Digit)
-        refused += QStringLiteral(",-");
+        refused += QStringLiteral(",-.");
     for (QChar ch : refused) {
         const Typist t(name);
         t.grid()->setText({0, 0}, QStringLiteral("4"));

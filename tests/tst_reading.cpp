@@ -39,12 +39,12 @@ bool chooseFromOpenMenu(const QString &item)
 }
 
 // "Как получено?" on a cell of a result grid: a click on the cell, the Menu key.
-bool openSolutionOf(StringGrid *grid, int col, int row)
+bool openSolutionOf(StringGrid *grid, Cell at)
 {
     QApplication::setActiveWindow(grid->window());
     if (!QTest::qWaitForWindowActive(grid->window()))
         return false;
-    clickCell(grid, col, row);
+    clickCell(grid, at);
     if (focus() != grid)
         return false;
     QTest::keyClick(focus(), Qt::Key_Menu);
@@ -123,15 +123,15 @@ private slots:
         click(create.toLatin1());
         StringGrid *a = mainWindow()->grid(gridA.toLatin1());
         StringGrid *b = mainWindow()->grid(gridB.toLatin1());
-        QVERIFY(typeCell(a, 1, 1, "1"));
-        QVERIFY(typeCell(b, 1, 1, "2"));
+        QVERIFY(typeCell(a, {0, 0}, "1"));
+        QVERIFY(typeCell(b, {0, 0}, "2"));
         click(compute.toLatin1());
         auto *shown = child<ResultWindow>(mainWindow(), window);
         QVERIFY(shown->isVisible());
         StringGrid *out = child<StringGrid>(shown, "StringGrid7");
         QCOMPARE(body(out), QStringList{first});
         SolutionWindow *solution = windowSet->solutionWindow();
-        QVERIFY(openSolutionOf(out, 1, 1));
+        QVERIFY(openSolutionOf(out, {0, 0}));
         QTRY_VERIFY(solution->isVisible());
 
         // The close box (Escape in the window does the same).
@@ -148,7 +148,7 @@ private slots:
 
         QVERIFY(activateMainWindow());
         if (!b->isReadOnly())
-            QVERIFY(typeCell(b, 1, 1, "10"));
+            QVERIFY(typeCell(b, {0, 0}, "10"));
         click(compute.toLatin1());
         QVERIFY(shown->isVisible());
         QCOMPARE(body(out), QStringList{again});
@@ -166,11 +166,11 @@ private slots:
         QVERIFY(type("Edit2", "1"));
         QVERIFY(type("Edit3", "5"));
         click("BitBtn25");
-        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), 1, 1, "1"));
-        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), 2, 1, "-2"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), {0, 0}, "1"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid1"), {0, 1}, "-2"));
         click("BitBtn26");
         StringGrid *out = mainWindow()->grid("StringGrid2");
-        const QPoint at = cellCentre(out, 2, 1);
+        const QPoint at = cellCentre(out, {0, 1});
         QTest::mouseMove(out->viewport(), at);
         QHelpEvent help(QEvent::ToolTip, at, out->viewport()->mapToGlobal(at));
         QApplication::sendEvent(out->viewport(), &help);
@@ -203,10 +203,10 @@ private slots:
         QVERIFY(type("Edit10", "1"));
         QVERIFY(type("Edit11", "1"));
         click("BitBtn40");
-        QVERIFY(typeCell(mainWindow()->grid("StringGrid6"), 1, 1, "1"));
-        QVERIFY(typeCell(mainWindow()->grid("StringGrid7"), 1, 1, "2"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid6"), {0, 0}, "1"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid7"), {0, 0}, "2"));
         click("BitBtn39");
-        QVERIFY(openSolutionOf(child<StringGrid>(windowSet->sumWindow(), "StringGrid7"), 1, 1));
+        QVERIFY(openSolutionOf(child<StringGrid>(windowSet->sumWindow(), "StringGrid7"), {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isActiveWindow());
         QWidget *text = child<QWidget>(solution, "Memo1");

@@ -49,6 +49,35 @@ private slots:
         closeWindowSet();
     }
 
+    // A full stop can only mean the decimal separator: typed on the main
+    // keyboard or the keypad into a cell that takes decimals, it enters the
+    // comma. It used to be dropped, and 1.5 became 15.
+    void fullStopEntersTheComma()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "2"));
+        QVERIFY(type("Edit11", "1"));
+        click("BitBtn40");
+        StringGrid *a = mainWindow()->grid("StringGrid6");
+        StringGrid *b = mainWindow()->grid("StringGrid7");
+        QCOMPARE(focus(), a);
+        typeKeys(QStringLiteral("1.5"));
+        QCOMPARE(a->text({0, 0}), QStringLiteral("1,5"));
+        clickCell(a, {0, 1});
+        typeKeys(QStringLiteral("3"));
+        QTest::keyClick(focus(), Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(focus(), Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(a->text({0, 1}), QStringLiteral("3,5"));
+        clickCell(b, {0, 0});
+        QTest::keyClick(focus(), Qt::Key_Period, Qt::KeypadModifier);  // the editor opens with it
+        typeKeys(QStringLiteral("25"));
+        QVERIFY(typeCell(b, {0, 1}, "-0.5"));
+        click("BitBtn39");
+        QCOMPARE(body(child<StringGrid>(windowSet->sumWindow(), "StringGrid7")),
+                 QStringList{"1,75 3"});
+        QVERIFY(!shownHint());
+    }
+
     // "Введите любое целое число": -3 is a whole number, and k·A takes it.
     // The filter used to drop the minus, and the pupil got 3·A.
     void scalarTakesANegativeNumber()
@@ -60,8 +89,8 @@ private slots:
         QCOMPARE(mainWindow()->edit("Edit3")->text(), QStringLiteral("-3"));
         click("BitBtn25");
         StringGrid *a = mainWindow()->grid("StringGrid1");
-        QVERIFY(typeCell(a, 1, 1, "2"));
-        QVERIFY(typeCell(a, 2, 1, "-5"));
+        QVERIFY(typeCell(a, {0, 0}, "2"));
+        QVERIFY(typeCell(a, {0, 1}, "-5"));
         click("BitBtn26");
         QCOMPARE(body(mainWindow()->grid("StringGrid2")), QStringList{"-6 15"});
     }
@@ -116,6 +145,37 @@ private slots:
         QCOMPARE(edit->text(), kept + '7');
         QTRY_VERIFY_WITH_TIMEOUT(!shownHint(), 3 * KeyHint::kShownMs);
         QCOMPARE(focus(), edit);
+    }
+
+    // In a cell the note stands beside the cell, the editor keeping the
+    // keyboard and its text.
+    void refusedKeyInACell()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "3"));
+        click("BitBtn63");
+        StringGrid *g = mainWindow()->grid("StringGrid12");
+        QVERIFY(typeCell(g, {1, 1}, "12"));
+        QWidget *editor = focus();
+        QVERIFY(editor != g && g->isAncestorOf(editor));
+        typeKeys(QStringLiteral("E"));
+        QCOMPARE(focus(), editor);
+        QCOMPARE(g->text({1, 1}), QStringLiteral("12"));
+        KeyHint *note = shownHint();
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Можно вводить только цифры, знак «-» и запятую"));
+        const QRect cell(g->viewport()->mapTo(mainWindow(), g->visualRect(g->currentIndex()).topLeft()),
+                         g->visualRect(g->currentIndex()).size());
+        QVERIFY(!note->geometry().intersects(cell));
+        QVERIFY(qAbs(note->geometry().center().y() - cell.center().y()) <= cell.height());
+
+        // Before an editor is open, the refused key opens none.
+        clickCell(g, {2, 2});
+        QTest::keyClick(focus(), Qt::Key_X);
+        QCOMPARE(focus(), g);
+        QVERIFY(g->text({2, 2}).isEmpty());
+        QVERIFY(shownHint());
+        QVERIFY(boxWatch->empty());
     }
 
     // Keys that type no character of a number say nothing.
@@ -175,7 +235,7 @@ private slots:
         QVERIFY(!programEnded());
         QCOMPARE(visibleScreen(), screen);
         g->commitOpenEditor();
-        QCOMPARE(g->cell(1, 1), QStringLiteral("45"));
+        QCOMPARE(g->text({0, 0}), QStringLiteral("45"));
     }
 };
 

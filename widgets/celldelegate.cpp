@@ -68,7 +68,9 @@ bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (keys::rejects(host_->keyFilter(), *key))
+        // A refused key says beside the cell what it takes; a full stop
+        // where decimals go reaches the editor as the comma.
+        if (keys::intercept(host_->keyFilter(), *key, editor, static_cast<QWidget *>(editor)))
             return true;
         // Tab moves on to the next cell as from the grid itself, Ctrl+Tab
         // leaves the grid; the cell keeps what was typed either way.

@@ -442,8 +442,11 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // A refused character must not even open the cell editor.
-    if (!readOnly_ && keys::rejects(filter_, *event)) {
+    // A refused character must not even open the cell editor (a note beside
+    // the cell says what it takes); a full stop where decimals go opens it
+    // with the comma.
+    if (!readOnly_ &&
+        keys::intercept(filter_, *event, this, viewport(), visualRect(currentIndex()))) {
         event->accept();
         return;
     }
