@@ -8,7 +8,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <memory>
 #include <QTimer>
 #include <QToolTip>
 
@@ -155,6 +162,76 @@ private slots:
         QVERIFY(!result->isEnabled());
     }
 
+
+    // A = 0,333333333333333333, B = 3: the cell shows 1, and "Решение" said
+    // 0,333333333333333·3 = 1, a false equation. Every explanation writes the
+    // pupil's digits and the exact result, and says the cell rounds it.
+    void explanationsStateNoFalseEquation()
+    {
+        enterScreen("N9");
+        for (const char *f : {"Edit12", "Edit13", "Edit14"})
+            QVERIFY(type(f, "1"));
+        click("BitBtn45");
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid8"), {0, 0}, "0,333333333333333333"));
+        QVERIFY(typeCell(mainWindow()->grid("StringGrid9"), {0, 0}, "3"));
+        click("BitBtn46");
+        StringGrid *out = child<StringGrid>(windowSet->productWindow(), "StringGrid7");
+        QCOMPARE(body(out), QStringList{"1"});
+        const QString brief =
+            QString::fromUtf8("c₁₁ = a₁₁·b₁₁ = 0,333333333333333333·3 = 0,999999999999999999 ≈ 1");
+        QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), brief);
+        QVERIFY(openSolutionOf(out, {0, 0}));
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        QCOMPARE(solution->plainText().replace(QChar(0x2028), '\n'),
+                 QString::fromUtf8("c11 = a11·b11 = 0,333333333333333333·3 = 0,999999999999999999\n"
+                                   "В ячейке число округлено до 15 значащих цифр: c11 ≈ 1"));
+    }
+
+    // However narrow its lines, "Решение" breaks them between words only: the
+    // determinant's "i-й" used to part after its hyphen.
+    void solutionBreaksBetweenWords()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "3"));
+        click("BitBtn63");
+        StringGrid *g = mainWindow()->grid("StringGrid12");
+        fill(g, {"40 42 30", "38 17 26", "1 23 4"});
+        click("BitBtn64");
+        QLineEdit *det = mainWindow()->edit("Edit18");
+        QTest::mouseClick(det, Qt::LeftButton);
+        QCOMPARE(focus(), det);
+        QTest::keyClick(focus(), Qt::Key_Menu);
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Как получено?")));
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        auto *memo = child<QTextEdit>(solution, "Memo1");
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("строки и первого столбца")));
+        std::unique_ptr<QTextDocument> doc(memo->document()->clone());
+        // From the width at which the longest word fits a line of its own.
+        const QFontMetricsF metrics(memo->font());
+        qreal widest = 0;
+        for (const QString &word : memo->toPlainText().split(QRegularExpression(QStringLiteral("\\s+"))))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        const int from = int(widest + 2 * doc->documentMargin()) + 8;
+        QVERIFY(from < memo->viewport()->width());
+        for (int width = from; width <= memo->viewport()->width(); width += 3) {
+            doc->setTextWidth(width);
+            doc->size();  // lays the text out
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                QTextLayout *layout = block.layout();
+                for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    const int end = line.textStart() + line.textLength();
+                    QVERIFY2(end > 0 && text.at(end - 1).isSpace(),
+                             qPrintable(QStringLiteral("%1 px: …%2|%3…")
+                                            .arg(width)
+                                            .arg(text.mid(end - 8, 8), text.mid(end, 8))));
+                }
+            }
+        }
+    }
 
     // The tooltip of a result cell reads c₁₂ with its subscripts: the faces
     // were made without fallback, and Liberation Sans has no subscript
