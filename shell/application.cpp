@@ -47,6 +47,7 @@ void prepareApplication()
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QApplication::setFont(look::font(look::Face::Sans, 11));
+    QApplication::setPalette(look::readablePalette(QApplication::palette()));
     loadQtTranslations();
 }
 

@@ -2,6 +2,7 @@
 // What the pupil reads back: a result he can always see again, and the
 // "Решение" window where he can read it beside what it explains.
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QGlyphRun>
 #include <QHelpEvent>
@@ -17,6 +18,9 @@
 #include <QTextLayout>
 #include <memory>
 #include <QTimer>
+#include <cmath>
+#include <vector>
+#include "widgets/look.h"
 #include <QToolTip>
 
 #include "calctest.h"
@@ -28,6 +32,13 @@ using namespace calctest;
 namespace {
 
 QWidget *focus() { return QApplication::focusWidget(); }
+
+// Types each character into whatever has the focus then.
+void typeKeys(const QString &text)
+{
+    for (QChar ch : text)
+        QTest::keyClicks(focus(), QString(ch));
+}
 
 QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
 
@@ -56,6 +67,76 @@ bool openSolutionOf(StringGrid *grid, Cell at)
         return false;
     QTest::keyClick(focus(), Qt::Key_Menu);
     return chooseFromOpenMenu(QStringLiteral("Как получено?"));
+}
+
+// The contrast of two colours as WCAG measures it, from 1 to 21.
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) +
+               0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The commonest colour of an image (its background) and the one that stands
+// out most against it (its text's).
+std::pair<QColor, QColor> backgroundAndInk(const QImage &image)
+{
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    QRgb back = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(back))
+            back = it.key();
+    QColor ink = QColor(back);
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (contrast(QColor(it.key()), QColor(back)) > contrast(ink, QColor(back)))
+            ink = QColor(it.key());
+    return {QColor(back), ink};
+}
+
+// The colour of a grid's body at `at` (viewport coordinates), as drawn.
+QColor drawnAt(StringGrid *grid, QPoint at)
+{
+    return QColor(grid->viewport()->grab().toImage().pixel(at));
+}
+
+// Inside a body cell, right of its text and clear of its lines.
+QPoint besideText(StringGrid *grid, Cell at)
+{
+    const QRect r = grid->visualRect(grid->model()->index(at.row, at.col));
+    return {r.right() - 4, r.center().y()};
+}
+
+const QColor kPink(255, 192, 192);
+
+// The determinant by the expansion along the first row, for the exercises'
+// small tasks.
+long long cofactorDeterminant(const std::vector<std::vector<long long>> &a)
+{
+    const std::size_t n = a.size();
+    if (n == 1)
+        return a[0][0];
+    long long det = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        std::vector<std::vector<long long>> minor;
+        for (std::size_t i = 1; i < n; ++i) {
+            minor.emplace_back();
+            for (std::size_t k = 0; k < n; ++k)
+                if (k != j)
+                    minor.back().push_back(a[i][k]);
+        }
+        det += (j % 2 == 0 ? 1 : -1) * a[0][j] * cofactorDeterminant(minor);
+    }
+    return det;
 }
 
 }  // namespace
@@ -270,6 +351,123 @@ private slots:
             }
         QCOMPARE(glyphs, int(QToolTip::text().size()));
         QToolTip::hideText();
+    }
+
+    // "У вас ошибка!" with the wrong cell current: its pink shows, the
+    // selection no longer covering it.
+    void markedCurrentCellShowsItsMark()
+    {
+        enterScreen("N23");
+        TwoMatrixExercise *ex = windowSet->sumExercise();
+        QVERIFY(QTest::qWaitForWindowActive(ex));
+        auto *answer = child<StringGrid>(ex, "StringGrid2");
+        // No sum of the task's numbers (0 to 50) is 999.
+        for (int i = 0; i < answer->bodyRows(); ++i)
+            for (int j = 0; j < answer->bodyCols(); ++j)
+                QVERIFY(typeCell(answer, {i, j}, "999"));
+        const Cell last{answer->bodyRows() - 1, answer->bodyCols() - 1};
+        QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
+        QVERIFY(answer->isMarked(last));
+        QCOMPARE(answer->currentIndex(), answer->model()->index(last.row, last.col));
+        QCOMPARE(drawnAt(answer, besideText(answer, last)), kPink);
+        QCOMPARE(drawnAt(answer, besideText(answer, {0, 0})), kPink);
+        // Its text reads black on pink.
+        const QRect cell = answer->visualRect(answer->model()->index(last.row, last.col));
+        const auto [back, ink] =
+            backgroundAndInk(answer->viewport()->grab(cell.adjusted(2, 2, -2, -2)).toImage());
+        QCOMPARE(back, kPink);
+        QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(ink.name()));
+    }
+
+    // The determinant exercise's wrong answer, disabled once checked, read
+    // pale grey on pink (1.2 : 1); every text to be read has 4.5 : 1.
+    void checkedAnswerReadsClearly()
+    {
+        enterScreen("N22");
+        DeterminantExercise *ex = windowSet->determinantExercise();
+        QVERIFY(QTest::qWaitForWindowActive(ex));
+        auto *task = child<StringGrid>(ex, "StringGrid7");
+        std::vector<std::vector<long long>> a(std::size_t(task->bodyRows()));
+        for (int i = 0; i < task->bodyRows(); ++i)
+            for (int j = 0; j < task->bodyCols(); ++j)
+                a[std::size_t(i)].push_back(task->text({i, j}).toLongLong());
+        const long long det = cofactorDeterminant(a);
+        auto *answer = child<QLineEdit>(ex, "Edit18");
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QCOMPARE(focus(), answer);
+        QTest::keyClicks(focus(), QString::number(det + 1));
+        QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
+        QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
+        QVERIFY(!answer->isEnabled());
+        const auto [back, ink] = backgroundAndInk(answer->grab().toImage());
+        QCOMPARE(back, kPink);
+        QVERIFY2(contrast(back, ink) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                .arg(ink.name(), back.name())
+                                .arg(contrast(back, ink), 0, 'f', 2)));
+        // The correct answer beside it, and the task, read as plainly.
+        for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task}) {
+            const auto [b, i] = backgroundAndInk(w->grab().toImage());
+            QVERIFY2(contrast(b, i) >= 4.5, qPrintable(w->objectName()));
+        }
+    }
+
+    // Only the grid that has the keyboard shows it: a frame round its cells
+    // and its current cell selected; the other grid's current cell is plain.
+    // Both showed a blue current cell, and after the last Tab of A the pupil
+    // pressed Tab again "to get into B" and typed into B(1,2).
+    void focusedGridShowsTheKeyboard()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "2"));
+        QVERIFY(type("Edit11", "2"));
+        click("BitBtn40");
+        StringGrid *a = mainWindow()->grid("StringGrid6");
+        StringGrid *b = mainWindow()->grid("StringGrid7");
+        const QPoint edge(0, a->viewport()->height() / 2);
+        QCOMPARE(focus(), a);
+        QCOMPARE(drawnAt(a, edge), look::kSelection);
+        QCOMPARE(drawnAt(a, besideText(a, {0, 0})), look::kSelection);
+        QCOMPARE(drawnAt(b, edge), QColor(Qt::white));
+        QCOMPARE(b->currentIndex(), b->model()->index(0, 0));
+        QCOMPARE(drawnAt(b, besideText(b, {0, 0})), QColor(Qt::white));
+
+        // Through A's cells and on into B.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), b);
+        QCOMPARE(drawnAt(b, edge), look::kSelection);
+        QCOMPARE(drawnAt(b, besideText(b, {0, 0})), look::kSelection);
+        QCOMPARE(drawnAt(a, edge), QColor(Qt::white));
+        QCOMPARE(drawnAt(a, besideText(a, {1, 1})), QColor(Qt::white));
+
+        // An open editor keeps its grid framed.
+        typeKeys(QStringLiteral("7"));
+        QVERIFY(b->isAncestorOf(focus()));
+        QCOMPARE(drawnAt(b, edge), look::kSelection);
+    }
+
+    // A highlighted cell (the minimum) that is current in the grid being
+    // typed into keeps its fill, the selection a frame round it.
+    void highlightedCurrentCellKeepsItsFill()
+    {
+        enterScreen("N6");
+        QVERIFY(type("Edit4", "2"));
+        QVERIFY(type("Edit5", "1"));
+        click("BitBtn30");
+        StringGrid *g = mainWindow()->grid("StringGrid3");
+        QVERIFY(typeCell(g, {0, 0}, "5"));
+        QVERIFY(typeCell(g, {0, 1}, "-3"));
+        click("BitBtn29");
+        QCOMPARE(g->highlightOf({0, 1}), QStringLiteral("наименьший"));
+        clickCell(g, {0, 1});
+        QCOMPARE(focus(), g);
+        const QColor fill = drawnAt(g, besideText(g, {0, 1}));
+        QVERIFY2(fill != look::kSelection && fill != QColor(Qt::white), qPrintable(fill.name()));
+        const QRect r = g->visualRect(g->currentIndex());
+        QCOMPARE(drawnAt(g, QPoint(r.center().x(), r.top())), look::kSelection);
+        QCOMPARE(drawnAt(g, QPoint(r.center().x(), r.bottom() - 1)), look::kSelection);
     }
 
     // Qt's own texts speak Russian (the "Решение" window's menu said "Copy /

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolTip>
 
 #include "widgets/errorbox.h"
@@ -62,6 +63,33 @@ bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
         }
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool marked = index.data(Qt::BackgroundRole).isValid();
+    const bool typedInto = host_->holdsFocus();
+    if (!selected || (!marked && typedInto)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    // The view has filled the cell's row panel with the selection already.
+    painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (marked && typedInto) {
+        painter->save();
+        constexpr int kFrame = 2;
+        painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrame,
+                             Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0,
+                                                       -kFrame / 2.0));
+        painter->restore();
+    }
 }
 
 bool CellDelegate::eventFilter(QObject *editor, QEvent *event)

@@ -25,6 +25,8 @@ public:
         // For the tooltip of a body cell.
         virtual bool cellTextFits(Cell at) const = 0;
         virtual explain::Text explanation(Cell at, explain::Form form) const = 0;
+        // Whether the grid or its open editor has the keyboard.
+        virtual bool holdsFocus() const = 0;
 
     protected:
         ~Host() = default;
@@ -46,6 +48,12 @@ public:
     // cell with an explanation shows how it was obtained.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+
+    // A marked cell keeps its fill when selected, the selection drawn as a
+    // frame round it; the selection of a grid without the keyboard is not
+    // drawn, so that only the grid being typed into shows a current cell.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;

@@ -68,6 +68,17 @@ QFont font(Face face, int pixelHeight, bool bold, bool italic)
     return f;
 }
 
+QPalette readablePalette(QPalette palette)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(g, QPalette::Highlight, kSelection);
+        palette.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, r, kDisabledText);
+    return palette;
+}
+
 void setTextColor(QWidget *w, const QColor &color)
 {
     QPalette pal = w->palette();

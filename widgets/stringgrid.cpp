@@ -2,6 +2,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
+#include "widgets/look.h"
 #include "widgets/stringgridmodel.h"
 
 namespace {
@@ -66,6 +68,31 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     // The corner cell is the style's header button; paint it flat like the rest.
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
+    // The focus frame and the current cell follow the keyboard in and out,
+    // the open editor's included, which the grid's own focus events miss.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto inside = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
+        if (inside(old) != inside(now))
+            viewport()->update();
+    });
+}
+
+bool StringGrid::holdsFocus() const
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!holdsFocus())
+        return;
+    QPainter painter(viewport());
+    constexpr int kFrame = 2;
+    painter.setPen(QPen(look::kSelection, kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(kFrame / 2.0, kFrame / 2.0,
+                                                         -kFrame / 2.0, -kFrame / 2.0));
 }
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)

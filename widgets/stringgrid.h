@@ -95,6 +95,9 @@ public:
     bool hasExplainer() const;
     // The explanation of a body cell; an empty Text when it has none.
     explain::Text explanation(Cell at, explain::Form form) const override;
+    // Whether the grid or its open cell editor has the keyboard focus; such a
+    // grid is drawn with a frame round its cells.
+    bool holdsFocus() const override;
     // Opens the "Решение" window on the current cell.
     void showSolution();
 
@@ -125,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Ctrl+Tab: commits and closes the open editor and moves the focus to
