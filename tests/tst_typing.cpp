@@ -4,8 +4,12 @@
 // change a number, a refused key says why, and a create step leaves the
 // keyboard in the matrix the pupil is to fill.
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include "calctest.h"
@@ -31,6 +35,22 @@ KeyHint *shownHint()
 {
     KeyHint *hint = KeyHint::of(mainWindow());
     return hint && hint->isVisible() ? hint : nullptr;
+}
+
+QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+// Chooses the item of the open context menu with the mouse.
+bool chooseFromOpenMenu(const QString &item)
+{
+    QMenu *menu = openMenu();
+    if (!menu)
+        return false;
+    for (QAction *a : menu->actions())
+        if (a->text().section('\t', 0, 0).remove('&') == item) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return !openMenu();
+        }
+    return false;
 }
 
 }  // namespace
@@ -176,6 +196,101 @@ private slots:
         QVERIFY(g->text({2, 2}).isEmpty());
         QVERIFY(shownHint());
         QVERIFY(boxWatch->empty());
+    }
+
+    // Twelve tab-separated lines pasted into the open editor of the
+    // determinant's first cell made that cell hold all 144 numbers: a block
+    // pasted into an open editor closes it and fills the block from its cell,
+    // as a paste on the grid does. One value still goes into the editor.
+    void blockPastedIntoAnOpenEditor()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "12"));
+        click("BitBtn63");
+        StringGrid *g = mainWindow()->grid("StringGrid12");
+        QStringList lines, expected;
+        for (int i = 0; i < 12; ++i) {
+            QStringList cells;
+            for (int j = 0; j < 12; ++j)
+                cells << QString::number(i * 12 + j + 1);
+            lines << cells.join('\t');
+            expected << cells.join(' ');
+        }
+        QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
+        QCOMPARE(focus(), g);
+        typeKeys(QStringLiteral("9"));
+        QVERIFY(g->isAncestorOf(focus()));
+        QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(focus(), g);
+        QCOMPARE(body(g), expected);
+        QCOMPARE(g->text({0, 0}), QStringLiteral("1"));
+
+        // From a cell inside, clipped to the grid.
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1\t-2\t-3\n-4\t-5\t-6"));
+        QVERIFY(typeCell(g, {11, 10}, "0"));
+        QTest::keyClick(focus(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(g->text({11, 10}), QStringLiteral("-1"));
+        QCOMPARE(g->text({11, 11}), QStringLiteral("-2"));
+        QCOMPARE(g->text({10, 10}), QStringLiteral("131"));
+
+        // One value goes into the editor, after what is typed.
+        QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+        QVERIFY(typeCell(g, {5, 5}, "12"));
+        QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(g->isAncestorOf(focus()));
+        QCOMPARE(g->text({5, 5}), QStringLiteral("1234"));
+        QCOMPARE(g->text({5, 6}), QStringLiteral("67"));
+    }
+
+    // The editor's own menu pastes a block as its Ctrl+V does.
+    void blockPastedFromTheEditorsMenu()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "2"));
+        QVERIFY(type("Edit11", "2"));
+        click("BitBtn40");
+        StringGrid *b = mainWindow()->grid("StringGrid7");
+        QVERIFY(typeCell(b, {0, 0}, "5"));
+        QWidget *editor = focus();
+        QVERIFY(b->isAncestorOf(editor));
+        QGuiApplication::clipboard()->setText(QStringLiteral("1,5\t-2\r\n3\t4\r\n"));
+        const QPoint at = editor->rect().center();
+        QTest::mouseClick(editor, Qt::RightButton, {}, at);
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+        QApplication::sendEvent(editor, &asked);
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Вставить")));
+        QCOMPARE(body(b), (QStringList{"1,5 -2", "3 4"}));
+    }
+
+    // Input cells have a spreadsheet's menu: "Вставить" and "Очистить", by
+    // the right button and by the Menu key.
+    void inputCellsMenu()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "3"));
+        QVERIFY(type("Edit11", "2"));
+        click("BitBtn40");
+        StringGrid *a = mainWindow()->grid("StringGrid6");
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t10"));
+        const QPoint at = cellCentre(a, {0, 1});
+        QTest::mouseClick(a->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, at, a->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(a->viewport(), &asked);
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction *item : menu->actions())
+            if (!item->isSeparator())
+                items << item->text();
+        QCOMPARE(items, (QStringList{"Вставить", "Очистить"}));
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Вставить")));
+        QCOMPARE(body(a), (QStringList{"_ 7 8", "_ 9 10"}));
+
+        // The pasted block stays selected; "Очистить" empties it.
+        QCOMPARE(focus(), a);
+        QTest::keyClick(focus(), Qt::Key_Menu);
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Очистить")));
+        QCOMPARE(body(a), (QStringList{"_ _ _", "_ _ _"}));
     }
 
     // Keys that type no character of a number say nothing.

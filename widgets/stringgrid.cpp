@@ -391,6 +391,24 @@ QString StringGrid::highlightOf(Cell at) const { return model_->highlightOf(at);
 
 bool StringGrid::isMarked(Cell at) const { return model_->isMarked(at); }
 
+void StringGrid::pasteBlockFromEditor(const QString &text)
+{
+    discardOpenEditor();
+    setFocus(Qt::OtherFocusReason);
+    pasteBlock(text);
+}
+
+void StringGrid::clearSelectedCells()
+{
+    if (readOnly_)
+        return;
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    for (const QModelIndex &i : cells)
+        model_->setText({i.row(), i.column()}, QString());
+}
+
 void StringGrid::openCellMenu(const QPoint &at)
 {
     // The Menu key may come as a key and as a context-menu event both.
@@ -398,6 +416,25 @@ void StringGrid::openCellMenu(const QPoint &at)
         return;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!readOnly_) {
+        // An input cell's menu, as a spreadsheet has it.
+        QAction *paste = menu->addAction(QStringLiteral("Вставить"));
+        paste->setObjectName(QStringLiteral("pasteCells"));
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        connect(paste, &QAction::triggered, this, [this] {
+            ui::guarded([this] { pasteBlock(QGuiApplication::clipboard()->text()); });
+        });
+        QAction *clear = menu->addAction(QStringLiteral("Очистить"));
+        clear->setObjectName(QStringLiteral("clearCells"));
+        connect(clear, &QAction::triggered, this,
+                [this] { ui::guarded([this] { clearSelectedCells(); }); });
+        if (!hasExplainer()) {
+            menu_ = menu;
+            menu->popup(at);
+            return;
+        }
+        menu->addSeparator();
+    }
     QAction *how = menu->addAction(explain::menuItemText());
     how->setObjectName(QStringLiteral("howObtained"));
     const QModelIndex current = currentIndex();
@@ -414,7 +451,7 @@ void StringGrid::openCellMenu(const QPoint &at)
 
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!hasExplainer()) {
+    if (!hasExplainer() && readOnly_) {
         QTableView::contextMenuEvent(event);
         return;
     }
@@ -434,7 +471,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
-    if (hasExplainer() && explain::isMenuKey(event->key(), event->modifiers())) {
+    if ((hasExplainer() || !readOnly_) && explain::isMenuKey(event->key(), event->modifiers())) {
         const QRect cell = visualRect(currentIndex());
         openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
         event->accept();

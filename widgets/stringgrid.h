@@ -98,6 +98,8 @@ public:
     // Whether the grid or its open cell editor has the keyboard focus; such a
     // grid is drawn with a frame round its cells.
     bool holdsFocus() const override;
+    // Empties the selected body cells (the current one when none is selected).
+    void clearSelectedCells();
     // Opens the "Решение" window on the current cell.
     void showSolution();
 
@@ -141,6 +143,7 @@ private:
     // Commits and closes the open editor, then makes the body cell that lies
     // dRow rows and dCol columns away current, when there is one.
     void moveFromEditor(int dRow, int dCol) override;
+    void pasteBlockFromEditor(const QString &text) override;
 
     CellDelegate *delegate() const;
     // Commits and closes the open editor; the cell it edited, or nothing when
