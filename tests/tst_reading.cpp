@@ -18,6 +18,10 @@
 #include <QTextLayout>
 #include <memory>
 #include <QTimer>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <cmath>
 #include <vector>
 #include "widgets/look.h"
@@ -470,6 +474,85 @@ private slots:
         QCOMPARE(drawnAt(g, QPoint(r.center().x(), r.bottom() - 1)), look::kSelection);
     }
 
+    // "Решение" opened over the grid it explained, so that the next click
+    // landed in it. It opens beside its grid, covering none of it, above its
+    // result window; it moves with that window; once the pupil has moved it,
+    // it keeps his place.
+    void solutionStandsBesideItsGrid()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 1024));
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "3"));
+        QVERIFY(type("Edit11", "2"));
+        click("BitBtn40");
+        fill(mainWindow()->grid("StringGrid6"), {"1 2 3", "4 5 6"});
+        fill(mainWindow()->grid("StringGrid7"), {"1 1 1", "1 1 1"});
+        click("BitBtn39");
+        ResultWindow *shown = windowSet->sumWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        StringGrid *out = child<StringGrid>(shown, "StringGrid7");
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QVERIFY(openSolutionOf(out, {1, 2}));
+        QTRY_VERIFY(solution->isVisible());
+        const auto globalRect = [](const QWidget *w) {
+            return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(!solution->frameGeometry().intersects(globalRect(out)),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(solution->x())
+                                .arg(solution->y())
+                                .arg(solution->width())
+                                .arg(solution->height())));
+        QVERIFY(screen.contains(solution->frameGeometry()));
+        QCOMPARE(solution->windowHandle()->transientParent(), shown->windowHandle());
+        // The next click goes into the grid it explains (and, as a click
+        // does, makes its window the active one).
+        QApplication::setActiveWindow(shown);
+        clickCell(out, {0, 0});
+        QCOMPARE(focus(), out);
+        QTRY_COMPARE(solution->plainText(), QStringLiteral("c11 = a11 + b11 = 1 + 1 = 2"));
+
+        // It moves with its result window.
+        const QPoint before = solution->pos();
+        shown->move(shown->pos() + QPoint(-30, 20));
+        QTRY_COMPARE(solution->pos(), before + QPoint(-30, 20));
+        QVERIFY(!solution->frameGeometry().intersects(globalRect(out)));
+
+        // Moved by the pupil, it keeps his place when it opens again.
+        const QPoint his(40, 50);
+        solution->move(his);
+        QTRY_COMPARE(solution->pos(), his);
+        QApplication::setActiveWindow(solution);
+        QTest::keyClick(solution->focusWidget() ? solution->focusWidget() : solution, Qt::Key_Escape);
+        QVERIFY(!solution->isVisible());
+        QVERIFY(openSolutionOf(out, {0, 1}));
+        QTRY_VERIFY(solution->isVisible());
+        QCOMPARE(solution->pos(), his);
+    }
+
+    // Beside a result field of the main window, above the main window.
+    void solutionStandsBesideItsField()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "2"));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"1 2", "3 4"});
+        click("BitBtn64");
+        QLineEdit *det = mainWindow()->edit("Edit18");
+        QTest::mouseClick(det, Qt::LeftButton);
+        QCOMPARE(focus(), det);
+        QTest::keyClick(focus(), Qt::Key_Menu);
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Как получено?")));
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        const QRect field(det->mapToGlobal(QPoint(0, 0)), det->size());
+        QVERIFY(!solution->frameGeometry().intersects(field));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            solution->frameGeometry()));
+        QCOMPARE(solution->windowHandle()->transientParent(), mainWindow()->windowHandle());
+    }
+
     // Qt's own texts speak Russian (the "Решение" window's menu said "Copy /
     // Select All"); the program's own box keeps its "Error" and its "OK".
     void qtTextsInRussian()
@@ -514,5 +597,23 @@ private slots:
     }
 };
 
-ZELGARIN_UITEST_MAIN(TestReading)
+int main(int argc, char **argv)
+{
+    // The headless screen is 800 x 800, narrower than the main window; the
+    // program is used on 1280 x 1024 and more, where "Решение" has room
+    // beside a grid. The same headless platform, with a screen that size.
+    QTemporaryDir dir;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")) ==
+            QLatin1String("offscreen") &&
+        dir.isValid()) {
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        if (config.open(QIODevice::WriteOnly))
+            config.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280,
+                             "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96,
+                             "dpr": 1}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
+    return runUiTest<TestReading>(argc, argv);
+}
 #include "tst_reading.moc"

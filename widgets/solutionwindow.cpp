@@ -5,6 +5,9 @@
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QWindow>
+#include <cstdlib>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -22,8 +25,8 @@ constexpr int kMargin = 8;
 }  // namespace
 
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
-    : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight,
-                 Placement::CentreOnMainWindow, mainWindow, Owner::MainWindow)
+    : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight, Placement::Beside,
+                 mainWindow, Owner::MainWindow)
 {
 }
 
@@ -83,10 +86,66 @@ void SolutionWindow::present(QObject *source)
     refresh();
     if (!source_)
         return;
+    QWidget *w = qobject_cast<QWidget *>(source);
+    if (w)
+        keepBeside(w);
     show();
+    // Above the window of what it explains: a result window stands above the
+    // main window, and this above it.
+    if (w && w->window()->windowHandle())
+        windowHandle()->setTransientParent(w->window()->windowHandle());
     raise();
     activateWindow();
     text_->setFocus(Qt::OtherFocusReason);
+}
+
+void SolutionWindow::keepBeside(QWidget *source)
+{
+    QWidget *owner = source->window();
+    if (followed_ != owner) {
+        if (followed_)
+            followed_->removeEventFilter(this);
+        followed_ = owner;
+        owner->installEventFilter(this);
+    }
+    followedAt_ = owner->pos();
+    // The next click is meant for the grid, not for this window over it.
+    if (!pupilPlaced_) {
+        placeBeside(this, source);
+        placedAt_ = pos();
+    }
+}
+
+void SolutionWindow::moveTo(QPoint at)
+{
+    placedAt_ = at;
+    move(at);
+}
+
+void SolutionWindow::moveEvent(QMoveEvent *event)
+{
+    ToolWindow::moveEvent(event);
+    if (!isVisible())
+        return;
+    // A move the program did not make is the pupil's: from then on the window
+    // stays where he put it. The window manager's own shift as it frames the
+    // window is no more than its frame.
+    const QPoint off = pos() - placedAt_;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (std::abs(off.x()) > frame.left() + frame.right() ||
+        std::abs(off.y()) > frame.top() + frame.bottom())
+        pupilPlaced_ = true;
+}
+
+bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == followed_ && event->type() == QEvent::Move) {
+        const QPoint now = followed_->pos();
+        if (isVisible())
+            moveTo(pos() + (now - followedAt_));
+        followedAt_ = now;
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void SolutionWindow::refresh()
