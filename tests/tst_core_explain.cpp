@@ -357,11 +357,11 @@ private slots:
             << "999999999999999"
             << "1" << 0 << 0 << 0 << 0 << true
             << u("c₁₁ = a₁₁ + b₁₁ = 999999999999999 + 1 = 1000000000000000 = 1E15");
-        QTest::newRow("transposed small number") << "transposed"
-                                                 << ""
-                                                 << "0,00001"
-                                                 << "" << 0 << 0 << 0 << 0 << false
-                                                 << u("aᵀ₁₁ = a₁₁ = 0,00001 = 1E-5");
+        QTest::newRow("transposed small number")
+            << "transposed"
+            << ""
+            << "0,00001"
+            << "" << 0 << 0 << 0 << 0 << false << u("aᵀ₁₁ = a₁₁ = 0,00001 = 1E-5");
         QTest::newRow("transposed, rounded, long")
             << "transposed"
             << ""
@@ -572,8 +572,9 @@ private slots:
         QVERIFY2(longText.endsWith(u("\ndet A = 1·1 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + "
                                      "1·0 − 1·0 = 1 − 0 + 0 − 0 + 0 − 0 + 0 − 0 + 0 − 0 = 1")),
                  qPrintable(longText));
-        QVERIFY(explain::determinant(a, 10, Form::Short)
-                    .html.startsWith(u("det A = a<sub>1,1</sub>·M<sub>1,1</sub> − a<sub>2,1</sub>")));
+        QVERIFY(
+            explain::determinant(a, 10, Form::Short)
+                .html.startsWith(u("det A = a<sub>1,1</sub>·M<sub>1,1</sub> − a<sub>2,1</sub>")));
 
         // Above order 10 the short form leaves the minors' values to the long
         // one: 2 on the diagonal's head, 1 below it, det = 2.

@@ -81,8 +81,7 @@ double contrast(QColor a, QColor b)
             v /= 255;
             return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
         };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) +
-               0.0722 * channel(c.blue());
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -182,8 +181,7 @@ private slots:
                              << "Formsum"
                              << "3"
                              << "11";
-        QTest::newRow("product") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"}
-                                 << "BitBtn45"
+        QTest::newRow("product") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"} << "BitBtn45"
                                  << "BitBtn46"
                                  << "StringGrid8"
                                  << "StringGrid9"
@@ -247,7 +245,6 @@ private slots:
         QVERIFY(!result->isEnabled());
     }
 
-
     // A = 0,333333333333333333, B = 3: the cell shows 1, and "Решение" said
     // 0,333333333333333·3 = 1, a false equation. Every explanation writes the
     // pupil's digits and the exact result, and says the cell rounds it.
@@ -296,7 +293,8 @@ private slots:
         // From the width at which the longest word fits a line of its own.
         const QFontMetricsF metrics(memo->font());
         qreal widest = 0;
-        for (const QString &word : memo->toPlainText().split(QRegularExpression(QStringLiteral("\\s+"))))
+        for (const QString &word :
+             memo->toPlainText().split(QRegularExpression(QStringLiteral("\\s+"))))
             widest = std::max(widest, metrics.horizontalAdvance(word));
         const int from = int(widest + 2 * doc->documentMargin()) + 8;
         QVERIFY(from < memo->viewport()->width());
@@ -406,10 +404,9 @@ private slots:
         QVERIFY(!answer->isEnabled());
         const auto [back, ink] = backgroundAndInk(answer->grab().toImage());
         QCOMPARE(back, kPink);
-        QVERIFY2(contrast(back, ink) >= 4.5,
-                 qPrintable(QStringLiteral("%1 on %2: %3 : 1")
-                                .arg(ink.name(), back.name())
-                                .arg(contrast(back, ink), 0, 'f', 2)));
+        QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                                            .arg(ink.name(), back.name())
+                                                            .arg(contrast(back, ink), 0, 'f', 2)));
         // The correct answer beside it, and the task, read as plainly.
         for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task}) {
             const auto [b, i] = backgroundAndInk(w->grab().toImage());
@@ -524,7 +521,8 @@ private slots:
         solution->move(his);
         QTRY_COMPARE(solution->pos(), his);
         QApplication::setActiveWindow(solution);
-        QTest::keyClick(solution->focusWidget() ? solution->focusWidget() : solution, Qt::Key_Escape);
+        QTest::keyClick(solution->focusWidget() ? solution->focusWidget() : solution,
+                        Qt::Key_Escape);
         QVERIFY(!solution->isVisible());
         QVERIFY(openSolutionOf(out, {0, 1}));
         QTRY_VERIFY(solution->isVisible());

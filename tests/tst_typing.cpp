@@ -125,12 +125,20 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("letter in a dimension")
-            << "N8" << "Edit10" << "1E" << "1" << "Можно вводить только цифры";
-        QTest::newRow("comma in a dimension")
-            << "N11" << "Edit17" << "2," << "2" << "Можно вводить только цифры";
-        QTest::newRow("full stop in k") << "N5" << "Edit3"
-                                        << "-1." << "-1"
+        QTest::newRow("letter in a dimension") << "N8"
+                                               << "Edit10"
+                                               << "1E"
+                                               << "1"
+                                               << "Можно вводить только цифры";
+        QTest::newRow("comma in a dimension") << "N11"
+                                              << "Edit17"
+                                              << "2,"
+                                              << "2"
+                                              << "Можно вводить только цифры";
+        QTest::newRow("full stop in k") << "N5"
+                                        << "Edit3"
+                                        << "-1."
+                                        << "-1"
                                         << "Можно вводить только цифры и знак «-»";
     }
     void refusedKeySaysWhy()
@@ -184,8 +192,9 @@ private slots:
         KeyHint *note = shownHint();
         QVERIFY(note);
         QCOMPARE(note->text(), QStringLiteral("Можно вводить только цифры, знак «-» и запятую"));
-        const QRect cell(g->viewport()->mapTo(mainWindow(), g->visualRect(g->currentIndex()).topLeft()),
-                         g->visualRect(g->currentIndex()).size());
+        const QRect cell(
+            g->viewport()->mapTo(mainWindow(), g->visualRect(g->currentIndex()).topLeft()),
+            g->visualRect(g->currentIndex()).size());
         QVERIFY(!note->geometry().intersects(cell));
         QVERIFY(qAbs(note->geometry().center().y() - cell.center().y()) <= cell.height());
 
@@ -322,8 +331,8 @@ private slots:
                                    << "StringGrid4";
         QTest::newRow("sum") << "N8" << QStringList{"Edit10", "Edit11"} << "BitBtn40"
                              << "StringGrid6";
-        QTest::newRow("product") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"}
-                                 << "BitBtn45" << "StringGrid8";
+        QTest::newRow("product") << "N9" << QStringList{"Edit12", "Edit13", "Edit14"} << "BitBtn45"
+                                 << "StringGrid8";
         QTest::newRow("difference") << "N10" << QStringList{"Edit15", "Edit16"} << "BitBtn53"
                                     << "StringGrid10";
         QTest::newRow("determinant") << "N11" << QStringList{"Edit17"} << "BitBtn63"

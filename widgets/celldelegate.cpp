@@ -92,8 +92,8 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrame,
                              Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option.rect).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0,
-                                                       -kFrame / 2.0));
+        painter->drawRect(
+            QRectF(option.rect).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
         painter->restore();
     }
 }

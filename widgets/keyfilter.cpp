@@ -75,14 +75,13 @@ std::unique_ptr<QKeyEvent> replacement(KeyFilter f, const QKeyEvent &event)
     }
     if (!changed)
         return nullptr;
-    const int key = text.size() == 1 && text.at(0) == QLatin1Char(',') ? int(Qt::Key_Comma)
-                                                                       : event.key();
+    const int key =
+        text.size() == 1 && text.at(0) == QLatin1Char(',') ? int(Qt::Key_Comma) : event.key();
     return std::make_unique<QKeyEvent>(event.type(), key, event.modifiers(), text,
                                        event.isAutoRepeat(), event.count());
 }
 
-bool intercept(KeyFilter f, const QKeyEvent &event, QObject *receiver, QWidget *hintAt,
-               QRect area)
+bool intercept(KeyFilter f, const QKeyEvent &event, QObject *receiver, QWidget *hintAt, QRect area)
 {
     if (!rejects(f, event))
         return false;

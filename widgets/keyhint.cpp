@@ -50,9 +50,9 @@ KeyHint::KeyHint(QWidget *window) : QLabel(window)
 
 KeyHint *KeyHint::of(const QWidget *window)
 {
-    return window ? window->findChild<KeyHint *>(QStringLiteral("keyHint"),
-                                                 Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    return window
+               ? window->findChild<KeyHint *>(QStringLiteral("keyHint"), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 void KeyHint::showBeside(QWidget *field, const QString &text, QRect area)

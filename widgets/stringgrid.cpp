@@ -70,11 +70,14 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
         corner->installEventFilter(this);
     // The focus frame and the current cell follow the keyboard in and out,
     // the open editor's included, which the grid's own focus events miss.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        const auto inside = [this](const QWidget *w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) != inside(now))
-            viewport()->update();
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            const auto inside = [this](const QWidget *w) {
+                return w && (w == this || isAncestorOf(w));
+            };
+            if (inside(old) != inside(now))
+                viewport()->update();
+        });
 }
 
 bool StringGrid::holdsFocus() const
@@ -91,8 +94,8 @@ void StringGrid::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     constexpr int kFrame = 2;
     painter.setPen(QPen(look::kSelection, kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(kFrame / 2.0, kFrame / 2.0,
-                                                         -kFrame / 2.0, -kFrame / 2.0));
+    painter.drawRect(QRectF(viewport()->rect())
+                         .adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
 }
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
@@ -266,7 +269,12 @@ void StringGrid::discardOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-StringGrid::~StringGrid() = default;
+StringGrid::~StringGrid()
+{
+    // The focus leaves the grid's children while QWidget's destructor runs,
+    // when this grid is no longer one.
+    disconnect(focusWatch_);
+}
 
 CellDelegate *StringGrid::delegate() const { return static_cast<CellDelegate *>(itemDelegate()); }
 

@@ -163,4 +163,5 @@ private:
     bool pressOnCurrent_ = false;
     SolutionViewPointer solution_;
     QPointer<QMenu> menu_;
+    QMetaObject::Connection focusWatch_;
 };

@@ -103,8 +103,10 @@ void placeBeside(QWidget *window, const QWidget *source)
         size += source->window()->frameGeometry().size() - source->window()->size();
     constexpr int kGap = 8;
     const auto within = [&room, &size](QPoint at) {
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - size.height())));
         return at;
     };
     const QPoint candidates[] = {

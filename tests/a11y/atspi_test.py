@@ -195,7 +195,8 @@ class Session:
         m = self.c.mark()
         self.click(cell)
         self.need(self.wait_focus(m), 'a click on the grid did not move the focus')
-        m = self.c.mark()
+        # The create step left the focus on this cell already, so the click
+        # may open its editor by itself, before the key.
         self.type('1')
         editor = self.c.wait(lambda: next((e for e in self.c.since(m) if is_focus(e) and e.role == R.TEXT), None),
                              STEP)
