@@ -9,11 +9,10 @@
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
-ResultWindow::ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                           bool unevenRows, QWidget *mainWindow)
-    : ToolWindow(objectName, caption, 519, 387, Placement::CentreOnMainWindow, mainWindow,
-                 Owner::MainWindow),
-      title_(title), unevenRows_(unevenRows)
+ResultWindow::ResultWindow(const Kind &kind, QWidget *mainWindow)
+    : ToolWindow(kind.objectName, kind.caption, 519, 387, Placement::CentreOnMainWindow,
+                 mainWindow, Owner::MainWindow),
+      title_(kind.title), unevenRows_(kind.unevenRows)
 {
 }
 

@@ -15,9 +15,13 @@ class StringGrid;
 class ResultWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // `unevenRows`: the first body rows are 22, 24, 24 and 23 pixels high.
-    ResultWindow(const char *objectName, const QString &caption, const QString &title,
-                 bool unevenRows, QWidget *mainWindow);
+    struct Kind {
+        const char *objectName;
+        QString caption;  // of the window
+        QString title;    // over the grid
+        bool unevenRows;  // the first body rows are 22, 24, 24 and 23 pixels high
+    };
+    ResultWindow(const Kind &kind, QWidget *mainWindow);
 
     // Shows the rows x cols result. A window still open from an earlier
     // calculation is refilled and brought to the front, since an old result

@@ -16,12 +16,21 @@ WindowSet::WindowSet()
     main_ = std::make_unique<MainWindow>();
     QWidget *main = main_.get();
     // Latin A and B in the titles.
-    sum_ = new ResultWindow("Formsum", QStringLiteral("Сумма матриц"),
-                            QStringLiteral("Сумма матриц A и B:"), false, main);
-    product_ = new ResultWindow("Formpro", QStringLiteral("Произведение матриц"),
-                                QStringLiteral("Произведение матриц A и B:"), true, main);
-    difference_ = new ResultWindow("Formrazn", QStringLiteral("Разность матриц"),
-                                   QStringLiteral("Разность матриц A и B:"), true, main);
+    sum_ = new ResultWindow({.objectName = "Formsum",
+                             .caption = QStringLiteral("Сумма матриц"),
+                             .title = QStringLiteral("Сумма матриц A и B:"),
+                             .unevenRows = false},
+                            main);
+    product_ = new ResultWindow({.objectName = "Formpro",
+                                 .caption = QStringLiteral("Произведение матриц"),
+                                 .title = QStringLiteral("Произведение матриц A и B:"),
+                                 .unevenRows = true},
+                                main);
+    difference_ = new ResultWindow({.objectName = "Formrazn",
+                                    .caption = QStringLiteral("Разность матриц"),
+                                    .title = QStringLiteral("Разность матриц A и B:"),
+                                    .unevenRows = true},
+                                   main);
     solution_ = new SolutionWindow(main);
     about_ = new AboutWindow(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
