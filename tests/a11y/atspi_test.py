@@ -183,6 +183,10 @@ class Session:
         self.review()
         self.type('2')
         m = self.c.mark()
+        self.type('x')
+        self.checks.check('refused-key-announced', 'a key the field refuses is announced with what it takes',
+                          self.wait_announced(m, 'Можно вводить только цифры'), self.heard(m))
+        m = self.c.mark()
         self.keys('Tab')
         self.need(self.wait_focus(m, name='Создать матрицу'), 'Tab did not reach "Создать матрицу"')
         self.keys('Return')
