@@ -407,8 +407,11 @@ private slots:
         QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
                                                             .arg(ink.name(), back.name())
                                                             .arg(contrast(back, ink), 0, 'f', 2)));
-        // The correct answer beside it, and the task, read as plainly.
-        for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task}) {
+        // The correct answer beside it, the task, the verdict and the title
+        // read as plainly.
+        for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task,
+                                                           child<QLabel>(ex, "Label5"),
+                                                           child<QLabel>(ex, "Label1")}) {
             const auto [b, i] = backgroundAndInk(w->grab().toImage());
             QVERIFY2(contrast(b, i) >= 4.5, qPrintable(w->objectName()));
         }

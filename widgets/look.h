@@ -19,7 +19,8 @@ enum class Face { Mono, Narrow, Sans };
 QFont font(Face face, int pixelHeight, bool bold = false, bool italic = false);
 inline QFont monoBold(int px) { return font(Face::Mono, px, true); }
 
-inline const QColor kRed{255, 0, 0};
+// Red as dark as reads at 5 : 1 on white (pure red reads at 4 : 1).
+inline const QColor kRed{224, 0, 0};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kGreen{0, 128, 0};
 inline const QColor kNavy{0, 0, 128};
