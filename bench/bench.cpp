@@ -3,7 +3,8 @@
 // resident memory against a bare main window of the same size, each calculator
 // screen's create and result step on a 99 x 99 matrix, and the determinant
 // against FLINT alone and against the 32-bit cofactor expansion; the "Как
-// получено?" explanation of one product cell and of a determinant.
+// получено?" explanation of one product cell and of a determinant; the
+// preview and the PDF of 40 variants for a class.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -34,6 +38,8 @@
 #include "core/workspace.h"
 #include "shell/windowset.h"
 #include "shell/mainwindow.h"
+#include "exercises/variantswindow.h"
+#include "widgets/printout.h"
 
 namespace {
 
@@ -554,6 +560,62 @@ void explanations()
     }
 }
 
+// "Варианты для класса": a new set number entered until the preview shows the
+// sheet of 40 variants (every kind once, then five times), and the PDF of 40
+// variants written, as "Сохранить в PDF…" writes it.
+void variantsSheet()
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    VariantsWindow *window = windowSet->variantsWindow();
+    window->show();
+    QApplication::processEvents();
+    auto spin = [window](const char *name) {
+        return window->findChild<QSpinBox *>(QString::fromLatin1(name));
+    };
+    auto perKind = [&](int count) {
+        for (const char *kind :
+             {"scalarCount", "sumCount", "productCount", "differenceCount", "determinantCount"})
+            spin(kind)->setValue(count);
+    };
+    spin("variantCount")->setValue(40);
+    int setNumber = 1000;
+    for (int count : {1, 5}) {
+        perKind(count);
+        std::vector<double> ms;
+        for (int run = 0; run < 7; ++run) {
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            spin("setNumber")->setValue(++setNumber);
+            window->repaint();
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        rows.push_back({count == 1 ? "variants: 40 of every kind into the preview"
+                                   : "variants: 40 of every kind x5 into the preview",
+                        fmt("%.0f ms", median(ms)), "", "", count == 1 ? "< 300 ms" : ""});
+    }
+    for (int count : {1, 5}) {
+        perKind(count);
+        QTemporaryDir dir;
+        std::vector<double> ms;
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer t;
+            t.start();
+            QTextDocument document;
+            window->fillPrintDocument(document);
+            const QString path = dir.filePath(QStringLiteral("variants-%1.pdf").arg(run));
+            if (!printout::writePdf(document, path))
+                std::printf("the PDF could not be written to %s\n", qPrintable(path));
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        rows.push_back(
+            {count == 1 ? "variants: PDF of 40, every kind" : "variants: PDF of 40, every kind x5",
+             fmt("%.0f ms", median(ms)), "", "", count == 1 ? "< 2 s" : ""});
+    }
+    delete std::exchange(windowSet, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -563,6 +625,12 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "--program")
         return child(argc, argv, false);
     QApplication application(argc, argv);
+    // `--variants`: the class's variants alone.
+    if (argc > 1 && QByteArray(argv[1]) == "--variants") {
+        variantsSheet();
+        printTable();
+        return 0;
+    }
     // `--steps`: the calculator steps and the determinant only, for a quick look.
     const bool stepsOnly = argc > 1 && QByteArray(argv[1]) == "--steps";
     if (!stepsOnly)
@@ -573,6 +641,8 @@ int main(int argc, char **argv)
     determinant();
     if (!stepsOnly)
         explanations();
+    if (!stepsOnly)
+        variantsSheet();
     std::printf("Release build, offscreen; medians of repeated runs.\n");
     printTable();
     return 0;

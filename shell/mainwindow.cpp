@@ -243,6 +243,11 @@ void MainWindow::buildMenu()
                         windows_.about->show();
                         windows_.about->raise();
                         break;
+                    case nav::Action::OpenVariants:
+                        // Beside the main window, which stays usable.
+                        windows_.variants->show();
+                        windows_.variants->raise();
+                        break;
                     }
                 });
             });

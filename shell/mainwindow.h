@@ -25,6 +25,7 @@ public:
     // in; the window set makes them.
     struct SecondaryWindows {
         QWidget *about = nullptr;
+        QWidget *variants = nullptr;  // "Варианты для класса"
         struct Exercises {
             QWidget *scalar = nullptr;
             QWidget *sum = nullptr;

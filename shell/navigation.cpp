@@ -140,6 +140,7 @@ const MenuItem kExerciseItems[] = {
     {.name = "N3", .caption = "Умножение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Product},
     {.name = "N21", .caption = "Вычитание двух матриц", .action = A::OpenExercise, .exercise = Exercise::Difference},
     {.name = "N22", .caption = "Определитель матрицы", .action = A::OpenExercise, .exercise = Exercise::Determinant},
+    {.name = "N26", .caption = "Варианты для класса…", .action = A::OpenVariants},
 };
 // clang-format on
 const MenuItem kHelpItems[] = {

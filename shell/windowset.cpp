@@ -5,6 +5,7 @@
 #include "exercises/determinantexercise.h"
 #include "exercises/scalarexercise.h"
 #include "exercises/twomatrixexercise.h"
+#include "exercises/variantswindow.h"
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
 #include "widgets/solutionwindow.h"
@@ -33,6 +34,7 @@ WindowSet::WindowSet()
                                    main);
     solution_ = new SolutionWindow(main);
     about_ = new AboutWindow(main);
+    variants_ = new VariantsWindow(main);
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
@@ -44,6 +46,7 @@ WindowSet::WindowSet()
         e->setSolutionWindow(solution_);
     main_->setSecondaryWindows({
         .about = about_,
+        .variants = variants_,
         .exercises = {.scalar = scalarExercise_.get(),
                       .sum = sumExercise_.get(),
                       .product = productExercise_.get(),

@@ -12,12 +12,13 @@ class ResultWindow;
 class ScalarExercise;
 class SolutionWindow;
 class TwoMatrixExercise;
+class VariantsWindow;
 
-// The program's eleven windows. They are created together, none shown yet, and
+// The program's twelve windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
 // main window owns, as their Qt parent, the windows that stay above it (the
-// result windows, "Решение", the about window); the set owns the main window
-// and the exercise windows, which stand on their own. The program's one random
+// result windows, "Решение", the about window, "Варианты для класса"); the
+// set owns the main window and the exercise windows, which stand on their own. The program's one random
 // generator, which the set owns, starts from its fixed seed.
 class WindowSet {
 public:
@@ -44,6 +45,7 @@ public:
     // The exercises' one generator (tests set its clock and restart it).
     rnd::Generator &generator() { return random_; }
     SolutionWindow *solutionWindow() const { return solution_; }
+    VariantsWindow *variantsWindow() const { return variants_; }
 
 private:
     rnd::Generator random_;
@@ -54,6 +56,7 @@ private:
     ResultWindow *difference_ = nullptr;
     SolutionWindow *solution_ = nullptr;
     AboutWindow *about_ = nullptr;
+    VariantsWindow *variants_ = nullptr;
     // Destroyed before the main window, whose "Решение" they show in.
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;

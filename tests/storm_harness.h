@@ -145,12 +145,22 @@ inline bool isExitButton(const QWidget *w)
     return b && withoutAccelerator(b->text()) == kExit;
 }
 
-// Buttons and radio buttons a user can click in `window`; "Выход" never.
+// A button that ends the storm's run or opens a dialog of the system's
+// ("Печать…", "Сохранить в PDF…": an ellipsis asks for more), which no
+// random event would ever answer: never pressed.
+inline bool isKeptFromStorm(const QWidget *w)
+{
+    auto *b = qobject_cast<const QAbstractButton *>(w);
+    return b && (isExitButton(b) || b->text().endsWith(QChar(0x2026)));
+}
+
+// Buttons and radio buttons a user can click in `window`; "Выход" and the
+// buttons of system dialogs never.
 inline QList<QAbstractButton *> clickableButtons(QWidget *window)
 {
     QList<QAbstractButton *> out;
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->isEnabled() && !isExitButton(b) && !insideItemView(b))
+        if (b->isVisible() && b->isEnabled() && !isKeptFromStorm(b) && !insideItemView(b))
             out << b;
     return out;
 }

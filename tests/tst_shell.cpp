@@ -186,6 +186,8 @@ private slots:
                                << "Проверь себя";
         QTest::newRow("Form5") << "Form5"
                                << "Проверь себя";
+        QTest::newRow("FormVariants") << "FormVariants"
+                                      << "Варианты для класса";
     }
     // Each secondary window: its caption, a fixed size that holds every one
     // of its controls, a tool window without minimise and maximise.

@@ -664,8 +664,8 @@ class TestStorm : public QObject {
         if (!to)
             return {};
         Key k = rng_.pick(keys);
-        // Enter and Space press a focused button: never a "Выход".
-        if (isExitButton(to) &&
+        // Enter and Space press a focused button: never a "Выход" or a print button.
+        if (isKeptFromStorm(to) &&
             (k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.key == Qt::Key_Space))
             k = {Qt::Key_Tab, QString()};
         note(QStringLiteral("key %1 \"%2\" to %3")

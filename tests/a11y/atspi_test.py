@@ -28,6 +28,10 @@ from client import (Atspi, Client, R, S, describe, description_of, has, name_of,
 # sanitizers here); a step that takes longer is a failure, not a hang.
 STEP = 10.0
 
+# The exercise menu's kinds, as "Варианты для класса" names its check boxes.
+KINDS = ['Умножение матрицы на число', 'Сложение двух матриц', 'Умножение двух матриц',
+         'Вычитание двух матриц', 'Определитель матрицы']
+
 
 class Checks:
     """Each check prints one line. A check listed as a known fault that fails
@@ -141,6 +145,7 @@ class Session:
         self.exercise()
         self.result_window()
         self.about_window()
+        self.variants_window()
 
     def theory_page(self):
         # Start, then the action chooser: the sum of two matrices, third below
@@ -342,6 +347,48 @@ class Session:
         else:
             self.checks.check('about-escape', 'Escape closes the about window', False,
                               'not tried: the about window is not active')
+
+    def variants_window(self):
+        """"Варианты для класса": a window of its own, every number it asks for
+        named, reached and typed into by the keyboard, the sheet read back."""
+        m = self.c.mark()
+        self.menu('Проверь себя', 'Варианты для класса…')
+        first = self.need(self.wait_focus(m, pred=self.outside_main), 'the variants window took no focus')
+        window = self.window_of(first)
+        self.review(window)
+        self.checks.check('variants-window', 'the variants window is a window named "Варианты для класса"',
+                          safe(window.get_role) in (R.FRAME, R.WINDOW, R.DIALOG)
+                          and name_of(window) == 'Варианты для класса', describe(window))
+        self.checks.check('variants-first-focus', 'the variants window opens on its first kind, a check box',
+                          safe(first.get_role) == R.CHECK_BOX and name_of(first) == KINDS[0], describe(first))
+        boxes = sorted(name_of(o) for o in Client.find_all(window, R.CHECK_BOX, pred=lambda o: has(o, S.SHOWING)))
+        self.checks.check('variants-kinds', 'the kinds are check boxes named as the exercise menu names them',
+                          boxes == sorted(KINDS), boxes)
+        numbers = {name_of(o) for o in Client.find_all(window, R.SPIN_BUTTON, pred=lambda o: has(o, S.SHOWING))}
+        wanted = {'Число вариантов', 'Номер набора'} | {'Сколько заданий: ' + k for k in KINDS}
+        self.checks.check('variants-numbers-named', 'every number of the variants window is a named spin box',
+                          numbers == wanted, sorted(numbers))
+        # Tab through the five kinds and their counts to the number of variants.
+        m = self.c.mark()
+        self.keys(*['Tab'] * 10)
+        count = self.wait_focus(m, role=R.SPIN_BUTTON, name='Число вариантов')
+        self.checks.check('variants-count-focus', 'Tab reaches "Число вариантов", which says its name',
+                          count, f'focus: {self.describe(self.focused())}')
+        sheet = Client.find(window, name='Лист с вариантами')
+        if count:
+            m = self.c.mark()
+            self.keys('ctrl+a')
+            self.type('3')
+            self.keys('Tab')
+            number = self.wait_focus(m, role=R.SPIN_BUTTON, name='Номер набора')
+            self.checks.check('variants-number-focus', 'the next Tab reaches "Номер набора"',
+                              number, f'focus: {self.describe(self.focused())}')
+            self.c.settle()
+            text = text_of(sheet) if sheet else ''
+            self.checks.check('variants-sheet', 'the sheet, "Лист с вариантами", reads "Вариант 3" and no "Вариант 4" '
+                              'once 3 is typed', 'Вариант 3' in text and 'Вариант 4' not in text and 'Ответы' in text,
+                              f'sheet: {self.describe(sheet)}, {len(text)} characters')
+        self.escape_closes(window, 'variants-escape', 'Escape closes the variants window')
 
     def escape_closes(self, window, key, name):
         self.keys('Escape')

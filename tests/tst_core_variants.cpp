@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sets of variants for a class: the same number gives the same set anywhere,
+// the tasks keep the exercises' sizes and ranges, every answer is right, no
+// task repeats and a simpler determinant is never 0; the sheet holds the
+// variants and then the key.
+#include <QTest>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+
+#include "core/errors.h"
+#include "core/variants.h"
+#include "core/variantsheet.h"
+
+using variants::Kind;
+using variants::Numbers;
+using variants::Options;
+using variants::Task;
+
+Q_DECLARE_METATYPE(Options)
+
+namespace {
+
+Options allKinds(int perKind, int variantCount, int setNumber, Numbers numbers)
+{
+    Options o;
+    o.counts.fill(perKind);
+    o.variants = variantCount;
+    o.setNumber = setNumber;
+    o.numbers = numbers;
+    return o;
+}
+
+int rows(const IntMatrix &x) { return int(x.size()); }
+int cols(const IntMatrix &x) { return x.empty() ? 0 : int(x[0].size()); }
+
+bool shaped(const IntMatrix &x, int r, int c)
+{
+    return rows(x) == r &&
+           std::all_of(x.begin(), x.end(), [c](const auto &row) { return int(row.size()) == c; });
+}
+
+// The determinant by the permutation (Leibniz) formula, in 64 bits: another
+// way than the program's expansion along the first column.
+long long leibniz(const IntMatrix &a)
+{
+    const int n = rows(a);
+    std::vector<int> p(static_cast<std::size_t>(n));
+    std::iota(p.begin(), p.end(), 0);
+    long long det = 0;
+    do {
+        int inversions = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                inversions += p[std::size_t(i)] > p[std::size_t(j)];
+        long long term = inversions % 2 ? -1 : 1;
+        for (int i = 0; i < n; ++i)
+            term *= a[std::size_t(i)][std::size_t(p[std::size_t(i)])];
+        det += term;
+    } while (std::next_permutation(p.begin(), p.end()));
+    return det;
+}
+
+// The answer worked out again by hand-written loops.
+IntMatrix expectedAnswer(const Task &t)
+{
+    const std::size_t m = t.a.size();
+    IntMatrix c;
+    switch (t.kind) {
+    case Kind::Scalar:
+    case Kind::Sum:
+    case Kind::Difference:
+        c = t.a;
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t j = 0; j < c[i].size(); ++j)
+                c[i][j] = t.kind == Kind::Scalar ? t.k * t.a[i][j]
+                          : t.kind == Kind::Sum  ? t.a[i][j] + t.b[i][j]
+                                                 : t.a[i][j] - t.b[i][j];
+        break;
+    case Kind::Product: {
+        const std::size_t n = t.b.size(), p = t.b[0].size();
+        c.assign(m, std::vector<int>(p));
+        for (std::size_t i = 0; i < m; ++i)
+            for (std::size_t j = 0; j < p; ++j)
+                for (std::size_t s = 0; s < n; ++s)
+                    c[i][j] += t.a[i][s] * t.b[s][j];
+        break;
+    }
+    case Kind::Determinant: c = {{int(leibniz(t.a))}}; break;
+    }
+    return c;
+}
+
+bool within(const IntMatrix &x, int lo, int hi, std::set<int> &seen)
+{
+    for (const auto &row : x)
+        for (int v : row) {
+            if (v < lo || v > hi)
+                return false;
+            seen.insert(v);
+        }
+    return true;
+}
+
+std::set<int> span(int lo, int hi)
+{
+    std::set<int> s;
+    for (int v = lo; v <= hi; ++v)
+        s.insert(v);
+    return s;
+}
+
+// A task written out in full, so that equal texts mean equal tasks.
+QString written(const Task &t)
+{
+    QString s = QString::number(int(t.kind)) + '|' + QString::number(t.k);
+    for (const IntMatrix *x : {&t.a, &t.b}) {
+        s += '|';
+        for (const auto &row : *x) {
+            for (int v : row)
+                s += QString::number(v) + ' ';
+            s += '/';
+        }
+    }
+    return s;
+}
+
+// A set's tasks as one list, to compare two sets.
+std::vector<Task> flat(const std::vector<variants::Variant> &set)
+{
+    std::vector<Task> out;
+    for (const auto &v : set)
+        out.insert(out.end(), v.tasks.begin(), v.tasks.end());
+    return out;
+}
+
+bool sameTasks(const std::vector<Task> &x, const std::vector<Task> &y)
+{
+    return x.size() == y.size() &&
+           std::equal(x.begin(), x.end(), y.begin(), [](const Task &s, const Task &t) {
+               return s.sameAs(t) && s.answer == t.answer;
+           });
+}
+
+}  // namespace
+
+class TestVariants : public QObject {
+    Q_OBJECT
+private slots:
+    // The engine is SplitMix64 as published: its reference outputs for seeds 0
+    // and 1234567.
+    void streamIsSplitMix64()
+    {
+        variants::Stream zero(0);
+        QCOMPARE(zero.next(), 0xe220a8397b1dcdafULL);
+        QCOMPARE(zero.next(), 0x6e789e6aa1b965f4ULL);
+        QCOMPARE(zero.next(), 0x06c45d188009454fULL);
+        QCOMPARE(zero.next(), 0xf88bb8a8724c81ecULL);
+        variants::Stream s(1234567);
+        for (std::uint64_t expected :
+             {6457827717110365317ULL, 3203168211198807973ULL, 9817491932198370423ULL,
+              4593380528125082431ULL, 16408922859458223821ULL})
+            QCOMPARE(s.next(), expected);
+    }
+
+    // From a draw to a number, worked by hand from seed 0's outputs: the top 32
+    // bits of the first are 3793791033.
+    void drawsMapToNumbersByHand()
+    {
+        // 3793791033 mod 51 = 24.
+        QCOMPARE(variants::Stream(0).below(51), 24);
+        // −9 + 3793791033 mod 19 = −9 + 5.
+        QCOMPARE(variants::Stream(0).between(-9, 9), -4);
+        // range 1431655766 has two whole multiples in 2^32: 3793791033 is at
+        // or above 2863311532 and is thrown back; the second draw's top half,
+        // 1853398634, gives 1853398634 − 1431655766 = 421742868.
+        QCOMPARE(variants::Stream(0).below(1431655766), 421742868);
+        QCOMPARE(variants::Stream(0).below(1), 0);
+        QCOMPARE(variants::Stream(0).below(0), 0);
+    }
+
+    // Same number and options, same set and same sheet; another number, or
+    // the other numbers choice, another set.
+    void sameNumberSameSet_data()
+    {
+        QTest::addColumn<Options>("options");
+        QTest::newRow("every kind, as the exercises")
+            << allKinds(1, 40, 4711, Numbers::AsExercises);
+        QTest::newRow("every kind five times, simpler")
+            << allKinds(5, 12, 999999, Numbers::Simpler);
+        Options det;
+        det.counts[std::size_t(Kind::Determinant)] = 2;
+        det.variants = 3;
+        det.setNumber = 1;
+        QTest::newRow("determinants only") << det;
+    }
+    void sameNumberSameSet()
+    {
+        QFETCH(Options, options);
+        const auto first = variants::makeSet(options);
+        const auto again = variants::makeSet(options);
+        QVERIFY(sameTasks(flat(first), flat(again)));
+        QCOMPARE(variants::sheetHtml(again, options), variants::sheetHtml(first, options));
+
+        Options other = options;
+        other.setNumber = options.setNumber == variants::kMaxSetNumber ? 1 : options.setNumber + 1;
+        const auto otherSet = variants::makeSet(other);
+        QVERIFY(!sameTasks(flat(first), flat(otherSet)));
+        QVERIFY(variants::sheetHtml(otherSet, other) != variants::sheetHtml(first, options));
+        // Not one task of the set comes back under the next number.
+        for (const Task &t : flat(first))
+            for (const Task &u : flat(otherSet))
+                QVERIFY(!t.sameAs(u));
+
+        Options otherNumbers = options;
+        otherNumbers.numbers =
+            options.numbers == Numbers::Simpler ? Numbers::AsExercises : Numbers::Simpler;
+        QVERIFY(!sameTasks(flat(first), flat(variants::makeSet(otherNumbers))));
+    }
+
+    // Every variant holds the kinds asked, in menu order, as many times as
+    // asked; sizes 2..4 and the numbers in their range, every value of the
+    // range coming up over many sets; every answer as worked out again here.
+    void tasksAndAnswers_data()
+    {
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("lo");
+        QTest::addColumn<int>("hi");
+        QTest::addColumn<int>("kLo");
+        QTest::addColumn<int>("kHi");
+        QTest::newRow("as the exercises") << int(Numbers::AsExercises) << 0 << 50 << 0 << 14;
+        QTest::newRow("simpler") << int(Numbers::Simpler) << -9 << 9 << -9 << 9;
+    }
+    void tasksAndAnswers()
+    {
+        QFETCH(int, numbers);
+        QFETCH(int, lo);
+        QFETCH(int, hi);
+        QFETCH(int, kLo);
+        QFETCH(int, kHi);
+        Options o = allKinds(1, 40, 1, Numbers(numbers));
+        o.counts = {2, 1, 3, 1, 2};
+        std::set<int> entries, ks, sizes;
+        int checked = 0;
+        for (int setNumber = 1; setNumber <= 20; ++setNumber) {
+            o.setNumber = setNumber * 4999;
+            const auto set = variants::makeSet(o);
+            QCOMPARE(int(set.size()), 40);
+            for (const auto &variant : set) {
+                std::vector<Kind> kinds;
+                for (const Task &t : variant.tasks)
+                    kinds.push_back(t.kind);
+                const std::vector<Kind> expectedKinds = {
+                    Kind::Scalar,     Kind::Scalar,      Kind::Sum,
+                    Kind::Product,    Kind::Product,     Kind::Product,
+                    Kind::Difference, Kind::Determinant, Kind::Determinant};
+                QVERIFY(kinds == expectedKinds);
+                for (const Task &t : variant.tasks) {
+                    const int m = rows(t.a), n = cols(t.a);
+                    sizes.insert(m);
+                    sizes.insert(n);
+                    QVERIFY(m >= 2 && m <= 4 && n >= 2 && n <= 4);
+                    QVERIFY(shaped(t.a, m, n));
+                    QVERIFY(within(t.a, lo, hi, entries));
+                    switch (t.kind) {
+                    case Kind::Scalar:
+                        QVERIFY(t.k >= kLo && t.k <= kHi);
+                        ks.insert(t.k);
+                        QVERIFY(t.b.empty());
+                        break;
+                    case Kind::Sum:
+                    case Kind::Difference:
+                        QVERIFY(shaped(t.b, m, n));
+                        QVERIFY(within(t.b, lo, hi, entries));
+                        break;
+                    case Kind::Product:
+                        QCOMPARE(rows(t.b), n);
+                        QVERIFY(cols(t.b) >= 2 && cols(t.b) <= 4);
+                        QVERIFY(shaped(t.b, n, cols(t.b)));
+                        QVERIFY(within(t.b, lo, hi, entries));
+                        break;
+                    case Kind::Determinant:
+                        QCOMPARE(m, n);
+                        QVERIFY(t.b.empty());
+                        break;
+                    }
+                    QCOMPARE(t.answer, expectedAnswer(t));
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, 20 * 40 * 9);
+        QCOMPARE(sizes, span(2, 4));
+        QCOMPARE(entries, span(lo, hi));
+        QCOMPARE(ks, span(kLo, kHi));
+    }
+
+    // The largest sets, over many numbers: no task twice in a set (so no two
+    // variants alike), and with the simpler numbers no determinant 0, where
+    // unchecked draws would give one in about 2 % of the determinants.
+    void noRepeatsNoZeroDeterminant_data()
+    {
+        QTest::addColumn<int>("numbers");
+        QTest::newRow("as the exercises") << int(Numbers::AsExercises);
+        QTest::newRow("simpler") << int(Numbers::Simpler);
+    }
+    void noRepeatsNoZeroDeterminant()
+    {
+        QFETCH(int, numbers);
+        const Options base =
+            allKinds(variants::kMaxPerKind, variants::kMaxVariants, 1, Numbers(numbers));
+        int determinants = 0;
+        for (int setNumber = 1; setNumber <= 20; ++setNumber) {
+            Options o = base;
+            o.setNumber = setNumber;
+            const auto set = variants::makeSet(o);
+            const std::vector<Task> all = flat(set);
+            QCOMPARE(int(all.size()), 40 * 5 * 5);
+            std::set<QString> distinct;
+            for (const Task &t : all)
+                distinct.insert(written(t));
+            QCOMPARE(distinct.size(), all.size());
+            if (o.numbers == Numbers::Simpler)
+                for (const Task &t : all)
+                    if (t.kind == Kind::Determinant) {
+                        QVERIFY(leibniz(t.a) != 0);
+                        ++determinants;
+                    }
+        }
+        if (Numbers(numbers) == Numbers::Simpler)
+            QCOMPARE(determinants, 20 * 40 * 5);
+    }
+
+    // Where few tasks exist the rules still hold as far as they can: with
+    // entries 0 and k 0 or 1 there are 18 scalar tasks (9 shapes, 2 values of
+    // k), so 40 variants hold all 18 once and then repeat; with entries 0..1
+    // 200 simpler determinants are all different and none 0; with entries 0
+    // every determinant is 0, and the set is still made.
+    void fewTasksToDrawFrom()
+    {
+        Options scalar;
+        scalar.counts[std::size_t(Kind::Scalar)] = 1;
+        scalar.variants = 40;
+        const auto s = variants::makeSet(scalar, {0, 0, 0, 1});
+        std::set<QString> first18;
+        for (int v = 0; v < 18; ++v)
+            first18.insert(written(s[std::size_t(v)].tasks[0]));
+        QCOMPARE(first18.size(), std::size_t(18));
+        for (int v = 18; v < 40; ++v)
+            QVERIFY(first18.count(written(s[std::size_t(v)].tasks[0])));
+
+        Options det;
+        det.counts[std::size_t(Kind::Determinant)] = variants::kMaxPerKind;
+        det.variants = variants::kMaxVariants;
+        det.numbers = Numbers::Simpler;
+        std::set<QString> distinct;
+        for (const Task &t : flat(variants::makeSet(det, {0, 1, 0, 0}))) {
+            QVERIFY(leibniz(t.a) != 0);
+            distinct.insert(written(t));
+        }
+        QCOMPARE(distinct.size(), std::size_t(200));
+
+        const std::vector<Task> zeros = flat(variants::makeSet(det, {0, 0, 0, 0}));
+        QCOMPARE(zeros.size(), std::size_t(200));
+        for (const Task &t : zeros)
+            QCOMPARE(t.answer, IntMatrix{{0}});
+    }
+
+    // Fewer variants are the first ones of more; a kind added or left out
+    // leaves the other kinds' tasks as they were.
+    void variantsStayWhenTheSetGrows()
+    {
+        Options small = allKinds(2, 25, 31337, Numbers::Simpler);
+        Options large = small;
+        large.variants = 40;
+        const auto a = variants::makeSet(small);
+        const auto b = variants::makeSet(large);
+        for (std::size_t v = 0; v < a.size(); ++v)
+            QVERIFY(sameTasks(a[v].tasks, b[v].tasks));
+
+        Options sumOnly;
+        sumOnly.counts[std::size_t(Kind::Sum)] = 2;
+        sumOnly.variants = 25;
+        sumOnly.setNumber = 31337;
+        sumOnly.numbers = Numbers::Simpler;
+        const auto s = variants::makeSet(sumOnly);
+        for (std::size_t v = 0; v < s.size(); ++v) {
+            std::vector<Task> sums;
+            for (const Task &t : a[v].tasks)
+                if (t.kind == Kind::Sum)
+                    sums.push_back(t);
+            QVERIFY(sameTasks(s[v].tasks, sums));
+        }
+    }
+
+    void optionsOutOfRange_data()
+    {
+        QTest::addColumn<Options>("options");
+        const Options ok = allKinds(1, 1, 1, Numbers::AsExercises);
+        Options o = ok;
+        o.counts.fill(0);
+        QTest::newRow("no kind") << o;
+        o = ok;
+        o.counts[2] = 6;
+        QTest::newRow("six of a kind") << o;
+        o = ok;
+        o.counts[4] = -1;
+        QTest::newRow("a count below 0") << o;
+        o = ok;
+        o.variants = 0;
+        QTest::newRow("no variant") << o;
+        o = ok;
+        o.variants = 41;
+        QTest::newRow("41 variants") << o;
+        o = ok;
+        o.setNumber = 0;
+        QTest::newRow("set number 0") << o;
+        o = ok;
+        o.setNumber = 1000000;
+        QTest::newRow("set number 1000000") << o;
+    }
+    void optionsOutOfRange()
+    {
+        QFETCH(Options, options);
+        QVERIFY_THROWS_EXCEPTION(RangeError, variants::makeSet(options));
+    }
+
+    // The sheet: the variants in order, each after a page break but the
+    // first, then "Ответы" on a new page with every variant's answers.
+    void sheetOrder()
+    {
+        const Options o = allKinds(1, 7, 12, Numbers::Simpler);
+        const QString html = variants::sheetHtml(variants::makeSet(o), o);
+        qsizetype at = 0;
+        for (int v = 1; v <= 7; ++v) {
+            const qsizetype next = html.indexOf(QStringLiteral(">Вариант %1<").arg(v), at);
+            QVERIFY2(next > at, qPrintable(QString::number(v)));
+            at = next;
+        }
+        const qsizetype key = html.indexOf(QStringLiteral(">Ответы<"));
+        QVERIFY(key > at);
+        QCOMPARE(html.count(QStringLiteral("page-break-before: always")), 7);
+        QVERIFY(!html.left(html.indexOf(QStringLiteral(">Вариант 1<")))
+                     .contains(QStringLiteral("page-break")));
+        // Each variant again in the key, in order.
+        at = key;
+        for (int v = 1; v <= 7; ++v) {
+            const qsizetype next = html.indexOf(QStringLiteral(">Вариант %1<").arg(v), at);
+            QVERIFY(next > at);
+            at = next;
+        }
+        QCOMPARE(html.count(QStringLiteral("Набор № 12<")), 8);
+        QCOMPARE(html.count(QStringLiteral("Ваш ответ:")), 7 * 5);
+        for (Kind kind : variants::kAllKinds)
+            QCOMPARE(html.count(variants::kindTitle(kind)), 7 * 2);
+    }
+
+    // A hand-worked key: the determinant's working ends in the value
+    // computed here, and the matrices' numbers stand in the grids with the
+    // typographic minus.
+    void sheetAnswers()
+    {
+        Options o;
+        o.counts[std::size_t(Kind::Determinant)] = 1;
+        o.counts[std::size_t(Kind::Difference)] = 1;
+        o.variants = 3;
+        o.setNumber = 2024;
+        o.numbers = Numbers::Simpler;
+        const auto set = variants::makeSet(o);
+        const QString html = variants::sheetHtml(set, o);
+        const QString key = html.mid(html.indexOf(QStringLiteral(">Ответы<")));
+        auto shown = [](long long v) {
+            return v < 0 ? QChar(0x2212) + QString::number(-v) : QString::number(v);
+        };
+        bool negative = false;
+        for (const auto &variant : set) {
+            const Task &d = variant.tasks[0];
+            const Task &det = variant.tasks[1];
+            QCOMPARE(det.kind, Kind::Determinant);
+            QVERIFY(key.contains(QStringLiteral(" = ") + shown(leibniz(det.a)) +
+                                 QStringLiteral("</p>")));
+            for (std::size_t i = 0; i < d.a.size(); ++i)
+                for (std::size_t j = 0; j < d.a[i].size(); ++j) {
+                    const long long c = d.a[i][j] - d.b[i][j];
+                    negative = negative || c < 0;
+                    QVERIFY(key.contains(QStringLiteral(">") + shown(c) + QStringLiteral("</td>")));
+                }
+        }
+        QVERIFY(negative);
+        QVERIFY(!html.contains(QStringLiteral(">-")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestVariants)
+#include "tst_core_variants.moc"

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Варианты для класса" driven as a teacher does: opened from the menu beside
+// the main window, set up by the keyboard alone, the sheet following every
+// change, saved as a PDF whose text holds the variants and then the key, a
+// folder that cannot be written named in a box, and the exercises' tasks as
+// they were before the window was used.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "core/variants.h"
+#include "core/variantsheet.h"
+#include "exercises/variantswindow.h"
+#include "widgets/printout.h"
+#include "uitest.h"
+
+namespace {
+
+// The exercises' reseeding clock, as the tests set it.
+std::uint64_t ticks = 1;
+std::uint64_t testCounter() { return ticks; }
+
+VariantsWindow *variantsWindow() { return windowSet->variantsWindow(); }
+
+template <class T>
+T *control(const char *name)
+{
+    return child<T>(variantsWindow(), QString::fromLatin1(name));
+}
+
+// The preview's text, once the changes just made show, as a teacher waits
+// for them.
+QString previewText()
+{
+    if (!QTest::qWaitFor([] { return !variantsWindow()->sheetPending(); }, 10000))
+        qWarning("a change waited more than 10 s to show");
+    return control<QTextBrowser>("preview")->toPlainText();
+}
+
+// Opens the window from the main menu with the mouse.
+void openFromMenu()
+{
+    QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N26")));
+    QVERIFY(QTest::qWaitForWindowActive(variantsWindow()));
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+QString focusedName() { return focused() ? focused()->objectName() : QString(); }
+void press(Qt::Key key, Qt::KeyboardModifiers mods = {})
+{
+    QTest::keyClick(focused(), key, mods);
+    settle();
+}
+void typeText(const QString &text)
+{
+    QTest::keyClicks(focused(), text);
+    settle();
+}
+
+// What pdftotext reads from the file, pages parted by form feeds.
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The sheet's text as a document shows it.
+QString plainSheet(const variants::Options &o)
+{
+    QTextDocument doc;
+    doc.setHtml(variants::sheetHtml(variants::makeSet(o), o));
+    return doc.toPlainText();
+}
+
+// The exercise menu's captions, without their access keys.
+QStringList exerciseMenuTexts()
+{
+    QStringList out;
+    for (const char *name : {"N18", "N23", "N3", "N21", "N22"})
+        out << mainWindow()->findChild<QAction *>(name)->text().remove('&');
+    return out;
+}
+
+}  // namespace
+
+class TestVariants : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext (poppler-utils) is needed: make deps installs it");
+    }
+    void init()
+    {
+        ticks = 1;
+        openWindowSet();
+        windowSet->generator().setCounter(testCounter);
+    }
+    void cleanup() { closeWindowSet(); }
+
+    // The last item of "Проверь себя", after the five exercises in their
+    // order; it opens the window beside the main window, which stays usable.
+    void menuItemOpensTheWindowBesideTheMainWindow()
+    {
+        QAction *item = mainWindow()->findChild<QAction *>("N26");
+        QVERIFY(item);
+        QMenu *menu = nullptr;
+        for (QObject *o : item->associatedObjects())
+            if ((menu = qobject_cast<QMenu *>(o)))
+                break;
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << a->text().remove('&');
+        const QStringList expected = {"Умножение матрицы на число", "Сложение двух матриц",
+                                      "Умножение двух матриц",      "Вычитание двух матриц",
+                                      "Определитель матрицы",       "Варианты для класса…"};
+        QCOMPARE(texts, expected);
+        openFromMenu();
+        QVERIFY(variantsWindow()->isVisible());
+        QVERIFY(mainWindow()->isVisible());
+        QCOMPARE(variantsWindow()->windowTitle(), QStringLiteral("Варианты для класса"));
+        QCOMPARE(variantsWindow()->parentWidget(), mainWindow());
+        QCOMPARE(variantsWindow()->windowType(), Qt::Tool);
+        // The main window's menu still works beside it.
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N8")));
+        QVERIFY(variantsWindow()->isVisible());
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Tab through every control, Space on the check boxes, numbers typed into
+    // the spin boxes, an arrow key for the numbers: the sheet follows each.
+    void keyboardAlone()
+    {
+        openFromMenu();
+        QCOMPARE(focusedName(), QStringLiteral("scalarChosen"));
+        // All five kinds are chosen at first, once each.
+        for (const QString &title : exerciseMenuTexts())
+            QVERIFY2(previewText().contains(title), qPrintable(title));
+
+        press(Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>("scalarChosen")->isChecked());
+        QVERIFY(!control<QSpinBox>("scalarCount")->isEnabled());
+        QVERIFY(!previewText().contains(QStringLiteral("Умножение матрицы на число")));
+
+        // The count of a kind left out is passed over.
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("sumChosen"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("sumCount"));
+        typeText(QStringLiteral("3"));
+        // A number counts once typed whole: the Tab that moves on enters it.
+        QCOMPARE(control<QSpinBox>("sumCount")->value(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("productChosen"));
+        QCOMPARE(control<QSpinBox>("sumCount")->value(), 3);
+        const int shownVariants = control<QSpinBox>("variantCount")->value();
+        // Three a variant, on the sheet and in the key.
+        QCOMPARE(previewText().count(QStringLiteral("Сложение двух матриц")),
+                 shownVariants * 3 * 2);
+
+        const QStringList order = {"productCount",      "differenceChosen", "differenceCount",
+                                   "determinantChosen", "determinantCount", "variantCount"};
+        for (const QString &name : order) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusedName(), name);
+        }
+        typeText(QStringLiteral("12"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("setNumber"));
+        QCOMPARE(control<QSpinBox>("variantCount")->value(), 12);
+        QVERIFY(previewText().contains(QStringLiteral("Вариант 12")));
+        QVERIFY(!previewText().contains(QStringLiteral("Вариант 13")));
+
+        typeText(QStringLiteral("4711"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("numbersAsExercises"));
+        QVERIFY(previewText().contains(QStringLiteral("Набор № 4711")));
+
+        press(Qt::Key_Down);
+        QCOMPARE(focusedName(), QStringLiteral("numbersSimpler"));
+        QVERIFY(control<QRadioButton>("numbersSimpler")->isChecked());
+
+        // The sheet shown is the one of what was typed.
+        variants::Options typed;
+        typed.counts = {0, 3, 1, 1, 1};
+        typed.variants = 12;
+        typed.setNumber = 4711;
+        typed.numbers = variants::Numbers::Simpler;
+        QCOMPARE(previewText(), plainSheet(typed));
+
+        // On through the buttons and the sheet, and round to the start.
+        for (const char *name : {"printButton", "pdfButton", "preview", "scalarChosen"}) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusedName(), QString::fromLatin1(name));
+        }
+        press(Qt::Key_Escape);
+        QVERIFY(!variantsWindow()->isVisible());
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // With no kind chosen there is nothing to print; choosing one brings the
+    // sheet back.
+    void noKindChosen()
+    {
+        openFromMenu();
+        for (const char *name : {"scalarChosen", "sumChosen", "productChosen", "differenceChosen",
+                                 "determinantChosen"}) {
+            QCOMPARE(focusedName(), QString::fromLatin1(name));
+            press(Qt::Key_Space);
+            press(Qt::Key_Tab);
+        }
+        QCOMPARE(previewText(), QStringLiteral("Отметьте хотя бы одно задание."));
+        QVERIFY(!control<QPushButton>("printButton")->isEnabled());
+        QVERIFY(!control<QPushButton>("pdfButton")->isEnabled());
+        QCOMPARE(focusedName(), QStringLiteral("variantCount"));
+        press(Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("determinantChosen"));
+        press(Qt::Key_Space);
+        QVERIFY(previewText().contains(QStringLiteral("Определитель матрицы")));
+        QVERIFY(control<QPushButton>("pdfButton")->isEnabled());
+        QVERIFY(!previewText().contains(QStringLiteral("Сложение двух матриц")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Each opening draws a new set number, and the sheet is that set's.
+    void newSetNumberAtEachOpening()
+    {
+        openFromMenu();
+        const int first = control<QSpinBox>("setNumber")->value();
+        QVERIFY(previewText().contains(QStringLiteral("Набор № %1").arg(first)));
+        press(Qt::Key_Escape);
+        openFromMenu();
+        const int second = control<QSpinBox>("setNumber")->value();
+        QVERIFY(second != first);
+        QVERIFY(previewText().contains(QStringLiteral("Набор № %1").arg(second)));
+        QCOMPARE(previewText(), plainSheet(variantsWindow()->options()));
+    }
+
+    // An exercise tried meanwhile (it hides the main window) leaves the
+    // variants window as it was: back from it, the same set is there.
+    void sameSetAfterAnExercise()
+    {
+        openFromMenu();
+        const int number = control<QSpinBox>("setNumber")->value();
+        const QString sheet = previewText();
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N21")));
+        QVERIFY(!mainWindow()->isVisible());
+        QTest::mouseClick(child<QPushButton>(windowSet->differenceExercise(), "BitBtn2"),
+                          Qt::LeftButton);
+        settle();
+        QVERIFY(mainWindow()->isVisible());
+        QVERIFY(variantsWindow()->isVisible());
+        QCOMPARE(control<QSpinBox>("setNumber")->value(), number);
+        QCOMPARE(previewText(), sheet);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // The PDF's text: each variant from a page of its own, then "Ответы" on
+    // pages of their own with no task on them.
+    void pdfHoldsVariantsThenTheKey()
+    {
+        openFromMenu();
+        auto *count = control<QSpinBox>("variantCount");
+        QTest::mouseClick(count, Qt::LeftButton);
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("3"));
+        press(Qt::Key_Return);
+        QCOMPARE(count->value(), 3);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("Варианты.pdf"));
+        QTextDocument doc;
+        variantsWindow()->fillPrintDocument(doc);
+        QString error;
+        QVERIFY2(printout::writePdf(doc, path, &error), qPrintable(error));
+        const QStringList pages = pdfText(path).split(QChar('\f'));
+        QVERIFY2(pages.size() >= 4, qPrintable(pages.join("\n----\n")));
+
+        // The page each heading starts.
+        auto pageOf = [&](const QString &heading, int from) {
+            for (int i = from; i < pages.size(); ++i)
+                if (pages[i].trimmed().startsWith(heading))
+                    return i;
+            return -1;
+        };
+        int last = -1;
+        for (int v = 1; v <= 3; ++v) {
+            const int page = pageOf(QStringLiteral("Вариант %1").arg(v), last + 1);
+            QVERIFY2(page > last, qPrintable(QString::number(v)));
+            QVERIFY(pages[page].contains(QStringLiteral("Исходная матрица")));
+            last = page;
+        }
+        const int key = pageOf(QStringLiteral("Ответы"), last + 1);
+        QVERIFY2(key > last, qPrintable(pages.join("\n----\n")));
+        for (int i = key; i < pages.size(); ++i)
+            QVERIFY(!pages[i].contains(QStringLiteral("Ваш ответ")));
+        const QString keyText = pages.mid(key).join('\n');
+        for (int v = 1; v <= 3; ++v)
+            QVERIFY(keyText.contains(QStringLiteral("Вариант %1").arg(v)));
+        QVERIFY(keyText.contains(QStringLiteral("det A =")));
+        QVERIFY(!pdfText(path).contains(QStringLiteral("Вариант 4")));
+    }
+
+    // "Сохранить в PDF…" into a folder that does not exist: a box names it,
+    // no file appears and the sheet stays as it was.
+    void unwritableFolderIsNamed()
+    {
+        openFromMenu();
+        // Typed by keys, so in Latin letters (QTest types no others; the
+        // default folder would carry the program's Russian name).
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/variants-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath(QStringLiteral("no such folder"));
+        const QString path = missing + QStringLiteral("/variants.pdf");
+        const QString before = previewText();
+        bool typed = false;
+        int waited = 0;
+        // The save dialog is modal: it is answered from the event loop it
+        // runs, once it has the focus, as a user types into it. A dialog
+        // that never takes the focus is closed so that the test ends.
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || typed || !dialog->isVisible())
+                return;
+            QWidget *field = QApplication::focusWidget();
+            if (!field || !dialog->isAncestorOf(field)) {
+                if (++waited > 250)
+                    dialog->reject();
+                return;
+            }
+            typed = true;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, path);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answer.start();
+        QTest::mouseClick(control<QPushButton>("pdfButton"), Qt::LeftButton);
+        answer.stop();
+        QVERIFY(typed);
+        const QList<SeenBox> boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(boxes[0].text));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(previewText(), before);
+        QVERIFY(variantsWindow()->isVisible());
+    }
+
+    // The variants draw from their own generator: after the window was used,
+    // the difference exercise, which never reseeds, still shows the first
+    // task of the start-up sequence, and the k·A exercise its task at clock 8
+    // (hand-worked in the exercises' tests).
+    void exercisesTasksAsBefore()
+    {
+        openFromMenu();
+        QTest::mouseClick(control<QSpinBox>("setNumber"), Qt::LeftButton);
+        press(Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("123"));
+        QTest::mouseClick(control<QRadioButton>("numbersSimpler"), Qt::LeftButton);
+        press(Qt::Key_Escape);
+        openFromMenu();
+        press(Qt::Key_Escape);
+
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N21")));
+        QCOMPARE(body(child<StringGrid>(windowSet->differenceExercise(), "StringGrid7")),
+                 QStringList({"29 19", "16 40", "50 30", "25 3"}));
+        QCOMPARE(body(child<StringGrid>(windowSet->differenceExercise(), "StringGrid1")),
+                 QStringList({"33 0", "10 39", "44 9", "41 6"}));
+        QTest::mouseClick(child<QPushButton>(windowSet->differenceExercise(), "BitBtn2"),
+                          Qt::LeftButton);
+
+        ticks = 8;
+        QVERIFY(chooseFromMenu(mainWindow()->findChild<QAction *>("N18")));
+        QCOMPARE(body(child<StringGrid>(windowSet->scalarExercise(), "StringGrid7")),
+                 QStringList({"5 10 29", "29 24 30"}));
+        QCOMPARE(child<QLineEdit>(windowSet->scalarExercise(), "Edit19")->text(),
+                 QStringLiteral("6"));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // What a screen reader is told of each control: the kinds by the
+    // exercise menu's texts, the counts by their kind, the two numbers.
+    void namedControls()
+    {
+        openFromMenu();
+        auto name = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(variantsWindow());
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Варианты для класса"));
+        const QStringList titles = exerciseMenuTexts();
+        const char *const kinds[] = {"scalar", "sum", "product", "difference", "determinant"};
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray k(kinds[i]);
+            QCOMPARE(name(control<QCheckBox>((k + "Chosen").constData())), titles[i]);
+            QCOMPARE(name(control<QSpinBox>((k + "Count").constData())),
+                     QStringLiteral("Сколько заданий: ") + titles[i]);
+            QCOMPARE(control<QSpinBox>((k + "Count").constData())->minimum(), 1);
+            QCOMPARE(control<QSpinBox>((k + "Count").constData())->maximum(), 5);
+        }
+        QCOMPARE(name(control<QSpinBox>("variantCount")), QStringLiteral("Число вариантов"));
+        QCOMPARE(control<QSpinBox>("variantCount")->minimum(), 1);
+        QCOMPARE(control<QSpinBox>("variantCount")->maximum(), 40);
+        QCOMPARE(name(control<QSpinBox>("setNumber")), QStringLiteral("Номер набора"));
+        QCOMPARE(name(control<QRadioButton>("numbersAsExercises")),
+                 QStringLiteral("как в упражнениях"));
+        QCOMPARE(name(control<QRadioButton>("numbersSimpler")),
+                 QStringLiteral("попроще (от −9 до 9)"));
+        QCOMPARE(name(control<QPushButton>("printButton")), QStringLiteral("Печать…"));
+        QCOMPARE(name(control<QPushButton>("pdfButton")), QStringLiteral("Сохранить в PDF…"));
+        QCOMPARE(name(control<QTextBrowser>("preview")), QStringLiteral("Лист с вариантами"));
+    }
+};
+
+ZELGARIN_UITEST_MAIN(TestVariants)
+#include "tst_variants.moc"
