@@ -584,10 +584,16 @@ void variantsSheet()
         perKind(count);
         std::vector<double> ms;
         for (int run = 0; run < 7; ++run) {
-            QApplication::processEvents();
+            // A change after a pause, as a teacher's: changes in quick
+            // succession are gathered and shown once they pause.
+            while (window->sheetPending())
+                QApplication::processEvents();
+            QTest::qWait(count == 1 ? 1000 : 3000);
             QElapsedTimer t;
             t.start();
             spin("setNumber")->setValue(++setNumber);
+            while (window->sheetPending())
+                QApplication::processEvents();
             window->repaint();
             ms.push_back(t.nsecsElapsed() / 1e6);
         }

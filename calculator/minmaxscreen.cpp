@@ -124,7 +124,7 @@ void MinMaxScreen::compute()
     // Deliberately left editable, as the sum's inputs: how this screen has
     // always behaved for pupils, and the tests pin it.
     ui_.input->setReadOnly(false);
-    a11y::presentResult(ui_.min, ui_.max);
+    a11y::presentResult(ui_.min);
 }
 
 }  // namespace

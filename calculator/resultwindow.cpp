@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "calculator/gridio.h"
+#include "core/formulaspeech.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
@@ -31,7 +32,13 @@ void ResultWindow::createControls()
     // Read-only rather than disabled: a large result can still be scrolled.
     resultGrid_->setReadOnly(true);
     resultGrid_->setGeometry(33, 58, 451, 319);
-    resultGrid_->setAccessibleName(title_);
+    // The title labels the grid, for a voice too: it is read once, as the
+    // grid's name, not a second time as a loose text of the window. Its
+    // letters are read as on the screens ("а и бэ").
+    const QString spoken = formula::speakLetters(title_);
+    titleLabel_->setAccessibleName(spoken);
+    titleLabel_->setBuddy(resultGrid_);
+    resultGrid_->setAccessibleName(spoken.endsWith(':') ? spoken.chopped(1) : spoken);
 }
 
 void ResultWindow::present(const calc::Matrix &result, int rows, int cols,

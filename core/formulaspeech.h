@@ -2,16 +2,38 @@
 #pragma once
 #include <QString>
 
-// Reads a formula picture's LaTeX source out as Russian words, for screen
-// readers: "a_{ij}" is "a i j", "\sum_{k=1}^{n}" is "сумма по k от 1 до n",
-// a matrix is read row by row. It knows the commands the formula sources use
-// (matrices, aligned lines, indices, sums, dots, operators); the preamble,
-// comments and unknown commands are left out.
+// Formulas in Russian words, for screen readers. A voice reads a Latin letter
+// by its English name ("c" as "си") and drops subscript digits and "·", so
+// every text meant to be heard names its letters as a Russian teacher does
+// ("цэ", "а", "бэ"), reads indices as separate numbers and spells the
+// operators out.
 namespace formula {
 
+// A formula picture's LaTeX source: "a_{ij}" is "а и жи", "\sum_{k=1}^{n}" is
+// "сумма по ка от 1 до эн", a matrix is read row by row. It knows the
+// commands the formula sources use (matrices, aligned lines, indices, sums,
+// dots, operators); the preamble, comments and unknown commands are left out.
 QString speak(const QString &latex);
 
 // The same for a formula written as plain text on a caption ("det A = ").
 QString speakPlain(const QString &text);
+
+// A Latin letter's Russian name ("а", "бэ", "цэ", "ка", "эн"); any other
+// character as it is.
+QString letterName(QChar letter);
+
+// A caption, title or name with its matrix letters read one way everywhere:
+// a letter standing alone, Latin or a Cyrillic capital of the same look past
+// the first word, becomes its name ("Исходная матрица B:" and "Исходная
+// матрица В:" both "Исходная матрица бэ:"); the rest stays as it is.
+QString speakLetters(const QString &text);
+
+// How a result was obtained, as explain writes it (subscript indices, "·",
+// the minus sign U+2212, "…"), in words: "c₁₂ = a₁₁·b₁₂ + a₁₂·b₂₂" is "цэ 1 2
+// равно а 1 1 умножить на бэ 1 2 плюс а 1 2 умножить на бэ 2 2". Indices of
+// two digits are numbers of their own (a₁,₁₀ is "а 1 10"); the brackets round
+// a negative number go ("5·(−2)" is "5 умножить на минус 2"); "det", "min" and
+// "max" are "определитель", "минимум" and "максимум". Lines stay lines.
+QString speakWorking(const QString &plain);
 
 }  // namespace formula

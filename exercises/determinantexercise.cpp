@@ -9,7 +9,6 @@
 #include "core/numconv.h"
 #include "core/random.h"
 #include "widgets/explainable.h"
-#include "widgets/a11yevents.h"
 #include "widgets/stringgrid.h"
 
 DeterminantExercise::DeterminantExercise(QWidget *mainWindow, rnd::Generator &random)
@@ -51,7 +50,6 @@ void DeterminantExercise::createControls()
     controls_.correct->setAccessibleName(QStringLiteral("правильный ответ"));
     controls_.answerCaption->setBuddy(controls_.answer);
     controls_.correctCaption->setBuddy(controls_.correct);
-    a11y::readWhole(controls_.correct);
 }
 
 QWidget *DeterminantExercise::answerInput() const { return controls_.answer; }
@@ -73,7 +71,7 @@ void DeterminantExercise::check()
     }
     const int typed = num::parseInt(answer->text());
     const int det = tasks::determinant(task_);
-    showVerdict(det == typed);
+    showVerdict(det == typed ? 0 : 1, 1);
     explain::markWrong(answer, det != typed);
     controls_.correctCaption->show();
     controls_.correctFormula->show();

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/messages.h"
@@ -56,15 +57,34 @@ void ExerciseWindow::prepareShow()
     answerInput()->setFocus(Qt::OtherFocusReason);
 }
 
-void ExerciseWindow::showVerdict(bool right)
+void ExerciseWindow::showVerdict(int wrong, int cells)
 {
-    (right ? frame_.rightVerdict : frame_.wrongVerdict)->show();
+    // In its name: a screen reader reads no description of a label.
+    QLabel *shown = frame_.wrongVerdict;
+    shown->setAccessibleName(
+        wrong > 0 && cells > 1
+            ? shown->text() + QStringLiteral(" Неверных клеток: %1 из %2.").arg(wrong).arg(cells)
+            : QString());
+    (wrong == 0 ? frame_.rightVerdict : frame_.wrongVerdict)->show();
 }
+
+namespace {
+
+// The answer is a field or a grid.
+void setAnswerReadOnly(QWidget *answer, bool readOnly)
+{
+    if (auto *field = qobject_cast<QLineEdit *>(answer))
+        field->setReadOnly(readOnly);
+    else if (auto *grid = qobject_cast<StringGrid *>(answer))
+        grid->setReadOnly(readOnly);
+}
+
+}  // namespace
 
 void ExerciseWindow::endCheck()
 {
     frame_.check->setEnabled(false);
-    answerInput()->setEnabled(false);
+    setAnswerReadOnly(answerInput(), true);
     for (QLabel *verdict : {frame_.rightVerdict, frame_.wrongVerdict})
         if (verdict->isVisible())
             a11y::presentResult(verdict);
@@ -76,7 +96,7 @@ void ExerciseWindow::resetForNextOpening()
     frame_.rightVerdict->hide();
     frame_.wrongVerdict->hide();
     frame_.check->setEnabled(true);
-    answerInput()->setEnabled(true);
+    setAnswerReadOnly(answerInput(), false);
 }
 
 void ExerciseWindow::goBack()

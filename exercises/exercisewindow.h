@@ -67,10 +67,15 @@ protected:
     // Back to the main window ("Назад" and the close box both come here).
     void goBack();
 
-    // Shows "Все правильно!" or "У вас ошибка!".
-    void showVerdict(bool right);
-    // The end of every check: "Проверить" and the answer are locked, and the
-    // verdict shown takes the focus, so that a screen reader says it at once.
+    // Shows "Все правильно!" when no one of the answer's `cells` is wrong,
+    // else "У вас ошибка!", whose accessible name tells a screen reader how
+    // many are wrong (an answer of more than one cell); the text shows no
+    // count.
+    void showVerdict(int wrong, int cells);
+    // The end of every check: "Проверить" is locked and the answer made
+    // read-only, left in the Tab order so that its cells marked wrong can be
+    // found by keyboard; the verdict shown takes the focus, so that a screen
+    // reader says it at once.
     void endCheck();
     // The error box for an empty answer; the focus then goes to `input`.
     void reportEmpty(QWidget *input);

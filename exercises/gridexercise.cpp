@@ -35,7 +35,8 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
         return;
     }
     const IntMatrix right = correct();
-    showVerdict(tasks::countWrong(typed, right) == 0);
+    showVerdict(tasks::countWrong(typed, right),
+                typed.empty() ? 0 : int(typed.size() * typed[0].size()));
     parts_.correctCaption->show();
     StringGrid *shown = parts_.correct;
     showMatrix(shown, right);

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "widgets/a11yevents.h"
 #include "widgets/look.h"
 
 namespace app {
@@ -37,6 +38,8 @@ void prepareApplication()
     QApplication::setApplicationName(QString::fromUtf8(kTitleUtf8));
     // The main window's close ends the program, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window, so that every field gets it.
+    a11y::prepareLineEdits(qApp);
     try {
         look::loadFonts();
     } catch (const std::exception &e) {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include "calctest.h"
 #include "shell/mainwindow.h"
 #include "theory/theory.h"
 #include "widgets/stringgrid.h"
@@ -98,15 +99,22 @@ private slots:
         QTest::newRow("second of two fields") << "Edit22"
                                               << "Номера, второе поле";
         QTest::newRow("formula caption") << "Label82"
-                                         << "определитель A равно";
+                                         << "определитель а равно";
         QTest::newRow("field by a formula") << "Edit18"
-                                            << "определитель A равно";
+                                            << "определитель а равно";
         QTest::newRow("input grid") << "StringGrid1"
                                     << "Исходная матрица";
         QTest::newRow("result grid") << "StringGrid2"
                                      << "Полученный результат";
+        // A matrix letter reads the same on every screen, Latin or Cyrillic.
         QTest::newRow("first of two grids") << "StringGrid6"
-                                            << "Исходная матрица А";
+                                            << "Исходная матрица а";
+        QTest::newRow("Cyrillic В read as B") << "StringGrid7"
+                                              << "Исходная матрица бэ";
+        QTest::newRow("Latin A read as A") << "StringGrid12"
+                                           << "Исходная матрица а";
+        QTest::newRow("two letters in a prompt") << "Edit10"
+                                                 << "Введите количество столбцов матриц а и бэ";
     }
     void controlNames()
     {
@@ -115,6 +123,33 @@ private slots:
         QAccessibleInterface *a =
             QAccessible::queryAccessibleInterface(child<QWidget>(mainWindow(), control));
         QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    // A result window's title labels its grid: a screen reader says it once,
+    // as the grid's name, and not again as a loose text of the window; its
+    // letters read as on the screens.
+    void resultWindowTitleLabelsItsGrid()
+    {
+        using namespace calctest;
+        enterScreen("N8");
+        QVERIFY(type("Edit10", QStringLiteral("1")));
+        QVERIFY(type("Edit11", QStringLiteral("1")));
+        click("BitBtn40");
+        fill(mainWindow()->grid("StringGrid6"), {"1"});
+        fill(mainWindow()->grid("StringGrid7"), {"2"});
+        click("BitBtn39");
+        QWidget *window = windowSet->sumWindow();
+        QVERIFY(window->isVisible());
+        auto *title = child<QLabel>(window, "Label50");
+        auto *grid = child<StringGrid>(window, "StringGrid7");
+        QCOMPARE(title->text(), QStringLiteral("Сумма матриц A и B:"));  // as shown, Latin
+        QCOMPARE(title->buddy(), static_cast<QWidget *>(grid));
+        QCOMPARE(QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name),
+                 QStringLiteral("Сумма матриц а и бэ"));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(title)->relations(QAccessible::Labelled);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels[0].first->object(), static_cast<QObject *>(grid));
     }
 
     // Every grid is a table of its body cells: each cell gives its text, its
@@ -188,30 +223,30 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("general matrix")
             << "Image2"
-            << "Формула прямоугольной матрицы размера m на n"
-            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3",
-                           "последняя строка a m 1", "a m n, конец матрицы"};
+            << "Формула прямоугольной матрицы размера эм на эн"
+            << QStringList{"а равно матрица: первая строка а 1 1, а 1 2, а 1 3",
+                           "последняя строка а эм 1", "а эм эн, конец матрицы"};
         QTest::newRow("general matrix, transposition page")
             << "Image3"
-            << "Формула матрицы A размера m на n"
-            << QStringList{"A равно матрица: первая строка a 1 1, a 1 2, a 1 3"};
+            << "Формула матрицы а размера эм на эн"
+            << QStringList{"а равно матрица: первая строка а 1 1, а 1 2, а 1 3"};
         QTest::newRow("transposed")
             << "Image4"
             << "Формула транспонированной матрицы"
-            << QStringList{"A транспонированная равно", "первая строка a 1 1, a 2 1"};
+            << QStringList{"а транспонированная равно", "первая строка а 1 1, а 2 1"};
         QTest::newRow("product element")
             << "Image13"
             << "Формула элемента произведения матриц"
-            << QStringList{"c i j равно сумма по k от 1 до n a i k b k j",
-                           "i равно 1, 2, 3, и так далее, m"};
+            << QStringList{"цэ и жи равно сумма по ка от 1 до эн а и ка бэ ка жи",
+                           "и равно 1, 2, 3, и так далее, эм"};
         QTest::newRow("identity") << "Image12"
                                   << "Формула единичной матрицы"
-                                  << QStringList{"E равно матрица: первая строка 1, 0"};
+                                  << QStringList{"е равно матрица: первая строка 1, 0"};
         QTest::newRow("sum") << "Image5"
-                             << "Формула суммы матриц" << QStringList{"a 1 1 плюс b 1 1"};
+                             << "Формула суммы матриц" << QStringList{"а 1 1 плюс бэ 1 1"};
         QTest::newRow("determinant") << "Image6"
                                      << "Формула определителя второго порядка"
-                                     << QStringList{"определитель A равно определитель матрицы"};
+                                     << QStringList{"определитель а равно определитель матрицы"};
     }
     void pictureWords()
     {
@@ -230,9 +265,11 @@ private slots:
     }
 
     // A result shown on the screen the pupil is on takes the focus, so that a
-    // screen reader says it; a read-only result field carries its whole text
-    // as its description, and is selected with the caret at its start (what
-    // a screen reader reads of it as it comes into focus).
+    // screen reader says it; a read-only result field's description tells
+    // how its value was obtained, ending in the value, and its text is one
+    // run of the whole value (a reader joining Qt's own runs lost the last
+    // digit). It is not selected: a selection is heard as "выделен" coming
+    // and "Текст не выделен." going.
     void sameScreenResultTakesTheFocus_data()
     {
         QTest::addColumn<QString>("screen");
@@ -242,7 +279,7 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("compute");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QStringList>("described");  // fields and the whole text each carries
+        QTest::addColumn<QStringList>("described");  // fields and the whole text of each
         // 3 · (2) = (6)
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=1", "Edit2=1", "Edit3=3"} << "BitBtn25"
                              << "StringGrid1" << QStringList{"2"} << "BitBtn26"
@@ -281,9 +318,20 @@ private slots:
             QLineEdit *field = mainWindow()->edit(d.section('=', 0, 0).toLatin1());
             const QString description =
                 QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
-            QVERIFY2(describesValue(description, d.section('=', 1)), qPrintable(description));
+            // The other field's working is made when it is first focused.
+            if (field == focus)
+                QVERIFY2(describesValue(description, d.section('=', 1)), qPrintable(description));
+            QAccessibleTextInterface *text =
+                QAccessible::queryAccessibleInterface(field)->textInterface();
+            QCOMPARE(text->text(0, text->characterCount()), d.section('=', 1));
+            for (int offset = 0; offset < text->characterCount(); ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, int(d.section('=', 1).size()));
+            }
             if (field == focus) {
-                QCOMPARE(field->selectedText(), d.section('=', 1));
+                QCOMPARE(text->selectionCount(), 0);
                 QCOMPARE(field->cursorPosition(), 0);
             }
         }

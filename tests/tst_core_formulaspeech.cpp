@@ -14,30 +14,31 @@ private slots:
         auto row = [](const char *tag, const char *latex, const char *words) {
             QTest::newRow(tag) << QString::fromUtf8(latex) << QString::fromUtf8(words);
         };
-        row("indices are read sign by sign", "a_{ij}+b_{11}-c_n", "a i j плюс b 1 1 минус c n");
+        row("indices are read sign by sign", "a_{ij}+b_{11}-c_n",
+            "а и жи плюс бэ 1 1 минус цэ эн");
         row("sum with its bounds", "c_{ij}=\\sum_{k=1}^{n} a_{ik}\\,b_{kj}",
-            "c i j равно сумма по k от 1 до n a i k b k j");
+            "цэ и жи равно сумма по ка от 1 до эн а и ка бэ ка жи");
         row("array rows and a wide space",
             "x=1,\\qquad\\begin{array}{@{}l@{}}i=1,2,\\ldots,m,\\\\j=1.\\end{array}",
-            "x равно 1; i равно 1, 2, и так далее, m; j равно 1");
+            "икс равно 1; и равно 1, 2, и так далее, эм; жи равно 1");
         row("matrix rows, a row of dots, the last row",
             "A=\\begin{pmatrix}a_{11} & \\cdots & a_{1n}\\\\\\hdotsfor{3}\\\\a_{m1} & \\cdots & "
             "a_{mn}\\end{pmatrix}",
-            "A равно матрица: первая строка a 1 1, и так далее, a 1 n; и так далее; "
-            "последняя строка a m 1, и так далее, a m n, конец матрицы");
+            "а равно матрица: первая строка а 1 1, и так далее, а 1 эн; и так далее; "
+            "последняя строка а эм 1, и так далее, а эм эн, конец матрицы");
         row("rows without dots are numbered",
             "\\begin{pmatrix}1 & 0\\\\0 & 1\\\\5 & 5\\end{pmatrix}",
             "матрица: первая строка 1, 0; вторая строка 0, 1; третья строка 5, 5, конец матрицы");
         row("determinant and its expansion",
             "\\det A=\\begin{vmatrix}a_{11}\\end{vmatrix}=(-1)^{n+1}M_{n1}",
-            "определитель A равно определитель матрицы: первая строка a 1 1, конец матрицы, "
-            "равно скобка открывается минус 1 скобка закрывается в степени n плюс 1 M n 1");
+            "определитель а равно определитель матрицы: первая строка а 1 1, конец матрицы, "
+            "равно скобка открывается минус 1 скобка закрывается в степени эн плюс 1 эм эн 1");
         row("transposed and times", "A^{T}\\times k\\cdot a",
-            "A транспонированная умножить на k умножить на a");
+            "а транспонированная умножить на ка умножить на а");
         row("preamble and comments are silent",
-            "% a note\n\\input{common}\n\\[\nE=1\n\\]\n\\end{document}\n", "E равно 1");
-        row("unknown commands are left out", "\\alpha x \\mathrm{y}", "x y");
-        row("unbalanced text ends quietly", "a_{1", "a 1");
+            "% a note\n\\input{common}\n\\[\nE=1\n\\]\n\\end{document}\n", "е равно 1");
+        row("unknown commands are left out", "\\alpha x \\mathrm{y}", "икс игрек");
+        row("unbalanced text ends quietly", "a_{1", "а 1");
     }
     void speak()
     {
@@ -51,17 +52,85 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("words");
         QTest::newRow("determinant caption") << "det A = "
-                                             << "определитель A равно";
+                                             << "определитель а равно";
         QTest::newRow("det inside a word stays") << "detail"
                                                  << "detail";
         QTest::newRow("element") << "b[i,j] = k * a[i,j]"
-                                 << "b i, j равно k a i, j";
+                                 << "бэ и, жи равно ка а и, жи";
     }
     void speakPlain()
     {
         QFETCH(QString, text);
         QFETCH(QString, words);
         QCOMPARE(formula::speakPlain(text), words);
+    }
+
+    // Captions and names: a matrix letter is read the same whether it is
+    // Latin or its Cyrillic look-alike; words, and a first-word preposition,
+    // stay as they are.
+    void speakLetters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("Latin A") << "Исходная матрица A:"
+                                 << "Исходная матрица а:";
+        QTest::newRow("Cyrillic А") << "Исходная матрица А:"
+                                    << "Исходная матрица а:";
+        QTest::newRow("Latin B and Cyrillic В alike") << "матриц A и B, матриц А и В"
+                                                      << "матриц а и бэ, матриц а и бэ";
+        QTest::newRow("letters in a size") << "матрицы A размера m на n"
+                                           << "матрицы а размера эм на эн";
+        QTest::newRow("a first-word preposition stays") << "В меню"
+                                                        << "В меню";
+        QTest::newRow("lower-case Cyrillic words stay") << "а из одного столбца с числом"
+                                                        << "а из одного столбца с числом";
+        QTest::newRow("letters inside words stay") << "det A = "
+                                                   << "det а = ";
+    }
+    void speakLetters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, words);
+        QCOMPARE(formula::speakLetters(text), words);
+    }
+
+    // The working of "Как получено?" as a voice should read it: the
+    // notation of explain's texts, worked out by hand into words.
+    void speakWorking_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("words");
+        auto row = [](const char *tag, const char *plain, const char *words) {
+            QTest::newRow(tag) << QString::fromUtf8(plain) << QString::fromUtf8(words);
+        };
+        row("product cell", "c₁₂ = a₁₁·b₁₂", "цэ 1 2 равно а 1 1 умножить на бэ 1 2");
+        row("a negative factor loses its brackets", "c₁₂ = k·a₁₂ = 5·(−2) = −10",
+            "цэ 1 2 равно ка умножить на а 1 2 равно 5 умножить на минус 2 равно минус 10");
+        row("two-digit indices are numbers", "a₁,₁₀ + a₁₀,₁ = 2,5 − 0,25 = 2,25",
+            "а 1 10 плюс а 10 1 равно 2,5 минус 0,25 равно 2,25");
+        row("a shortened sum", "c₁₁ = a₁₁·b₁₁ + … + a₁,₉₉·b₉₉,₁",
+            "цэ 1 1 равно а 1 1 умножить на бэ 1 1 плюс и так далее плюс а 1 99 умножить на "
+            "бэ 99 1");
+        row("determinant", "det A = a₁₁·M₁₁ − a₂₁·M₂₁ = 1·(−3) − 4·(−6) = 21",
+            "определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на эм 2 1 "
+            "равно 1 умножить на минус 3 минус 4 умножить на минус 6 равно 21");
+        row("transposed element", "aᵀ₂₁ = a₁₂ = 7", "а транспонированная 2 1 равно а 1 2 равно 7");
+        row("minimum", "min = a₂₃ = −5", "минимум равно а 2 3 равно минус 5");
+        row("Russian words and their punctuation", "из строки 3, столбца 2: a₃₂ = 7",
+            "из строки 3, столбца 2: а 3 2 равно 7");
+        row("lines stay lines",
+            "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки:\nM₁₁ = 4",
+            "где эм и 1 — определитель порядка 2, полученный из а вычёркиванием и-й строки:\n"
+            "эм 1 1 равно 4");
+        row("exponents in words", "c₁₁ = 1E-5 + 2,5E20 ≈ 2,5E20",
+            "цэ 1 1 равно 1 умножить на 10 в степени минус 5 плюс 2,5 умножить на 10 в степени "
+            "20 приблизительно равно 2,5 умножить на 10 в степени 20");
+    }
+    void speakWorking()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, words);
+        QCOMPARE(formula::speakWorking(plain), words);
     }
 };
 

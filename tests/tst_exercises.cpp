@@ -407,7 +407,10 @@ private slots:
         QVERIFY(in<QWidget>(ex, w.correct)->isVisible());
         QCOMPARE(shownCorrect(ex), correct);
         QVERIFY(!in<QPushButton>(ex, "BitBtn1")->isEnabled());
-        QVERIFY(!answerInput(ex)->isEnabled());
+        // Read-only, not disabled: Tab still reaches the answer and its marks.
+        QVERIFY(answerInput(ex)->isEnabled());
+        QVERIFY(ex == Ex::Determinant ? in<QLineEdit>(ex, "Edit18")->isReadOnly()
+                                      : in<StringGrid>(ex, windowOf(ex).answer)->isReadOnly());
         if (ex == Ex::Determinant) {
             QVERIFY(in<QLabel>(ex, "Label2")->isVisible());
             QCOMPARE(in<QLineEdit>(ex, "Edit18")->text(), cells[0][0]);
@@ -598,22 +601,37 @@ private slots:
     {
         addWindowColumn();
         QTest::addColumn<QString>("first");   // the short form of c11 (det A)
+        QTest::addColumn<QString>("said");    // the same in words, its description
         QTest::addColumn<QString>("second");  // c12 in the window
         auto u = [](const char *s) { return QString::fromUtf8(s); };
-        QTest::addRow("Prov1") << 0 << u("c₁₁ = k·a₁₁ = 6·5 = 30") << u("c12 = k·a12 = 6·10 = 60");
+        QTest::addRow("Prov1") << 0 << u("c₁₁ = k·a₁₁ = 6·5 = 30")
+                               << u("цэ 1 1 равно ка умножить на а 1 1 равно 6 умножить на 5 "
+                                    "равно 30")
+                               << u("c12 = k·a12 = 6·10 = 60");
         QTest::addRow("Form2") << 1 << u("c₁₁ = a₁₁ + b₁₁ = 30 + 5 = 35")
+                               << u("цэ 1 1 равно а 1 1 плюс бэ 1 1 равно 30 плюс 5 равно 35")
                                << u("c12 = a12 + b12 = 10 + 29 = 39");
         QTest::addRow("Form3") << 2
                                << u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + a₁₃·b₃₁ = 5·48 + 10·1 + 29·10 = "
                                     "240 + 10 + 290 = 540")
+                               << u("цэ 1 1 равно а 1 1 умножить на бэ 1 1 плюс а 1 2 умножить "
+                                    "на бэ 2 1 плюс а 1 3 умножить на бэ 3 1 равно 5 умножить на "
+                                    "48 плюс 10 умножить на 1 плюс 29 умножить на 10 равно 240 "
+                                    "плюс 10 плюс 290 равно 540")
                                << u("c12 = a11·b12 + a12·b22 + a13·b32 = 5·29 + 10·27 + 29·6 = "
                                     "145 + 270 + 174 = 589");
         QTest::addRow("Form4") << 3 << u("c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4")
+                               << u("цэ 1 1 равно а 1 1 минус бэ 1 1 равно 29 минус 33 равно "
+                                    "минус 4")
                                << u("c12 = a12 − b12 = 19 − 0 = 19");
         // 40·(17·4 − 23·26) − 38·(42·4 − 23·30) + 1·(42·26 − 17·30)
         QTest::addRow("Form5") << 4
                                << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + "
                                     "1·582 = −782")
+                               << u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 "
+                                    "умножить на эм 2 1 плюс а 3 1 умножить на эм 3 1 равно 40 "
+                                    "умножить на минус 530 минус 38 умножить на минус 522 плюс 1 "
+                                    "умножить на 582 равно минус 782")
                                << u("M11 = a22·a33 − a32·a23 = 17·4 − 23·26 = 68 − 598 = −530\n"
                                     "M21 = a12·a33 − a32·a13 = 42·4 − 23·30 = 168 − 690 = −522\n"
                                     "M31 = a12·a23 − a22·a13 = 42·26 − 17·30 = 1092 − 510 = 582\n");
@@ -622,6 +640,7 @@ private slots:
     {
         QFETCH(int, which);
         QFETCH(QString, first);
+        QFETCH(QString, said);
         QFETCH(QString, second);
         const Ex ex = Ex(which);
         const Window &w = windowOf(ex);
@@ -639,8 +658,10 @@ private slots:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return false;
-            // Keys go to the open menu: its last item is "Как получено?".
-            QTest::keyClick(menu, Qt::Key_Up);
+            // Keys go to the open menu; opened from the keyboard, its first
+            // item, "Как получено?", is active.
+            if (!menu->activeAction())
+                QTest::keyClick(menu, Qt::Key_Down);
             if (!menu->activeAction() ||
                 menu->activeAction()->text() != QStringLiteral("Как получено?"))
                 return false;
@@ -655,7 +676,7 @@ private slots:
             auto *right = in<QLineEdit>(ex, "Edit1");
             QTest::mouseClick(right, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
-            QCOMPARE(right->accessibleDescription(), first);  // read as it takes the focus
+            QCOMPARE(right->accessibleDescription(), said);  // read as it takes the focus
             QCOMPARE(right->toolTip(), first);
             QVERIFY(chooseHow());
             QTRY_VERIFY(solution->isVisible());
@@ -676,7 +697,7 @@ private slots:
             QCOMPARE(
                 QAccessible::queryAccessibleInterface(right)->tableInterface()->cellAt(0, 0)->text(
                     QAccessible::Description),
-                first);
+                said);
             clickCell(right, {0, 0});
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(right));
             QVERIFY(chooseHow());
@@ -936,8 +957,11 @@ private slots:
         auto *verdict = in<QLabel>(ex, right ? windowOf(ex).right : windowOf(ex).wrong);
         QVERIFY2(QApplication::focusWidget() == verdict, qPrintable(focusPath()));
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(verdict);
-        QCOMPARE(a->text(QAccessible::Name),
-                 right ? QStringLiteral("Все правильно!") : QStringLiteral("У вас ошибка!"));
+        // A wrong one goes on with how many cells are wrong (answerReachableAfterCheck).
+        QVERIFY2(a->text(QAccessible::Name)
+                     .startsWith(right ? QStringLiteral("Все правильно!")
+                                       : QStringLiteral("У вас ошибка!")),
+                 qPrintable(a->text(QAccessible::Name)));
         QVERIFY(a->state().focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *next = QApplication::focusWidget();
@@ -971,8 +995,9 @@ private slots:
     }
 
     // The determinant's two boxes are told apart by whose answer each holds,
-    // and the correct one is read whole (a screen reader reads a read-only box
-    // by the character at its caret, "-" of "-782").
+    // and the correct one is read whole: its text one run of the whole value
+    // (a screen reader joining Qt's own runs read "-78"), its description,
+    // made as it takes the focus, the working that ends in the value.
     void determinantBoxes()
     {
         const Ex ex = Ex::Determinant;
@@ -983,8 +1008,80 @@ private slots:
         QCOMPARE(correct->text(QAccessible::Name), QStringLiteral("правильный ответ"));
         typeAnswer(ex, {{"5"}});
         check(ex);
+        QAccessibleTextInterface *text = correct->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("-782"));
+        int start = -1, end = -1;
+        text->attributes(3, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 4);
+        QTest::mouseClick(in<QLineEdit>(ex, "Edit1"), Qt::LeftButton);
         QVERIFY2(describesValue(correct->text(QAccessible::Description), QStringLiteral("-782")),
                  qPrintable(correct->text(QAccessible::Description)));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // After a wrong check the answer stays in the Tab order, read-only: Tab
+    // from the verdict reaches it, it takes no typing, and walking its cells
+    // a screen reader hears the wrong one with ", неверно" (the determinant's
+    // box has "неверно" as its description). The wrong verdict tells how many
+    // cells are wrong; a read-only box comes into focus unselected.
+    void answerReachableAfterCheck_data() { addEachWindow(); }
+    void answerReachableAfterCheck()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        const Window &w = windowOf(ex);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        const int rows = int(typed.size()), cols = int(typed[0].size());
+        typed[size_t(rows - 1)][size_t(cols - 1)] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        auto *verdict = in<QLabel>(ex, w.wrong);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(verdict));
+        QCOMPARE(verdict->text(), QStringLiteral("У вас ошибка!"));  // shown without the count
+        QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
+                 ex == Ex::Determinant
+                     ? QStringLiteral("У вас ошибка!")
+                     : QStringLiteral("У вас ошибка! Неверных клеток: 1 из %1.").arg(rows * cols));
+
+        QWidget *answer = answerInput(ex);
+        for (int i = 0; i < 8 && QApplication::focusWidget() != answer; ++i) {
+            const bool onGrid = qobject_cast<StringGrid *>(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            onGrid ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        QVERIFY2(QApplication::focusWidget() == answer, qPrintable(focusPath()));
+        if (ex == Ex::Determinant) {
+            auto *box = in<QLineEdit>(ex, "Edit18");
+            QVERIFY(box->isReadOnly());
+            QVERIFY(!box->hasSelectedText());
+            QCOMPARE(box->accessibleDescription(), QStringLiteral("неверно"));
+            const QString before = box->text();
+            QTest::keyClicks(box, QStringLiteral("7"));
+            QCOMPARE(box->text(), before);
+            // On to the correct answer, read-only too: unselected as well.
+            QTest::keyClick(box, Qt::Key_Tab);
+            auto *correct = in<QLineEdit>(ex, "Edit1");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(correct));
+            QVERIFY(!correct->hasSelectedText());
+        } else {
+            auto *grid = in<StringGrid>(ex, w.answer);
+            QVERIFY(grid->isReadOnly());
+            const QString before = grid->text({0, 0});
+            clickCell(grid, {0, 0});
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+            QCOMPARE(grid->text({0, 0}), before);
+            // Tab walks the cells to the wrong one, the last.
+            for (int i = 1; i < rows * cols; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(grid->currentIndex(), grid->model()->index(rows - 1, cols - 1));
+            QCOMPARE(grid->accessibleDescription(),
+                     QStringLiteral("строка %1, столбец %2: %3, неверно")
+                         .arg(rows)
+                         .arg(cols)
+                         .arg(typed[size_t(rows - 1)][size_t(cols - 1)]));
+        }
         VERIFY_NO_STRAY_BOX();
     }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include "calctest.h"
@@ -150,23 +151,31 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << 0 << 0 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8");
-        QTest::newRow("negative head") << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2");
-        QTest::newRow("negative term") << 1 << 1 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2");
-        QTest::newRow("last") << 1 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3");
+        QTest::addColumn<QString>("said");  // the description, in words
+        QTest::newRow("first") << 0 << 0 << u("c₁₁ = a₁₁ + b₁₁ = 2 + 6 = 8")
+                               << u("цэ 1 1 равно а 1 1 плюс бэ 1 1 равно 2 плюс 6 равно 8");
+        QTest::newRow("negative head")
+            << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = −3 + 5 = 2")
+            << u("цэ 1 2 равно а 1 2 плюс бэ 1 2 равно минус 3 плюс 5 равно 2");
+        QTest::newRow("negative term")
+            << 1 << 1 << u("c₂₂ = a₂₂ + b₂₂ = 4 + (−2) = 2")
+            << u("цэ 2 2 равно а 2 2 плюс бэ 2 2 равно 4 плюс минус 2 равно 2");
+        QTest::newRow("last") << 1 << 2 << u("c₂₃ = a₂₃ + b₂₃ = 0 + 3 = 3")
+                              << u("цэ 2 3 равно а 2 3 плюс бэ 2 3 равно 0 плюс 3 равно 3");
     }
     void cellTooltipAndDescription()
     {
         QFETCH(int, row);
         QFETCH(int, col);
         QFETCH(QString, expected);
+        QFETCH(QString, said);
         Fixture f;
         QTest::qWait(20);  // drawn: nothing is explained for that
         QCOMPARE(f.asked, QStringList());
         QAccessibleInterface *cell = f.cellInterface({row, col});
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), f.grid->text({row, col}));
-        QCOMPARE(cell->text(QAccessible::Description), expected);
+        QCOMPARE(cell->text(QAccessible::Description), said);
         QCOMPARE(f.tooltip({row, col}), expected);  // the value fits: its explanation says it
         QCOMPARE(f.asked, (QStringList{QStringLiteral("%1,%2").arg(row).arg(col)}
                            << QStringLiteral("%1,%2").arg(row).arg(col)));
@@ -218,6 +227,7 @@ private slots:
         rightClick(f.grid->viewport(), f.cellRect({0, 1}).center());
         QVERIFY(openMenu());
         QVERIFY(howItem(openMenu())->isEnabled());
+        QVERIFY(!openMenu()->activeAction());  // the pointer chooses
         QVERIFY(chooseHowByMouse());
         QTRY_VERIFY(f.solution->isVisible());
         QCOMPARE(f.solution->windowTitle(), u("Решение"));
@@ -242,7 +252,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
     }
 
-    // The Menu key and Shift+F10 open the menu of the current cell; the
+    // The Menu key and Shift+F10 open the menu of the current cell with its
+    // item active, which is how a screen reader hears of the menu; the
     // window's text can be selected and copied.
     void solutionByKeyboard_data()
     {
@@ -261,7 +272,6 @@ private slots:
         key(Qt::Key(menuKey), Qt::KeyboardModifiers(mods));
         QMenu *menu = openMenu();
         QVERIFY(menu);
-        QTest::keyClick(menu, Qt::Key_Down);
         QCOMPARE(menu->activeAction(), howItem(menu));
         QTest::keyClick(menu, Qt::Key_Return);
         QVERIFY(!openMenu());
@@ -275,6 +285,81 @@ private slots:
         // The keys of an editable grid stay its own when nothing is explained.
         f.grid->setExplainer({}, nullptr);
         QVERIFY(!f.solution->isVisible());  // its explanation went with it
+    }
+
+    // Escape in "Решение" gives the focus back to the grid it was opened
+    // from, on the same cell, even when the main window's focus went
+    // elsewhere meanwhile; the grid then tells a screen reader that cell.
+    void escapeReturnsToTheCell()
+    {
+        Fixture f;
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.cellRect({1, 1}).center());
+        key(Qt::Key_Menu);
+        QVERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        QTRY_VERIFY(f.solution->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+
+        QApplication::setActiveWindow(&f.window);  // as the window manager on a click
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QTest::mouseClick(f.before, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.before));
+        QApplication::setActiveWindow(f.solution);  // back to it, as by Alt+Tab
+        QVERIFY(QTest::qWaitForWindowActive(f.solution));
+        key(Qt::Key_Escape);
+        QVERIFY(!f.solution->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.grid));
+        QCOMPARE(f.grid->currentIndex(), f.grid->model()->index(1, 1));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.grid)->text(QAccessible::Description),
+                 u("строка 2, столбец 2: 2"));
+    }
+
+    // "Решение" tells a screen reader its working in words, a line of words
+    // for each line shown, and has no description that would say it again;
+    // the caret a reader moves is the shown one, line for line.
+    void solutionIsReadInWords()
+    {
+        openWindowSet();
+        using namespace calctest;
+        enterScreen("N11");
+        QVERIFY(type("Edit17", QStringLiteral("3")));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"40 42 30", "38 17 26", "1 23 4"});
+        click("BitBtn64");
+        key(Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(openMenu());
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QTRY_VERIFY(solution->isVisible());
+        auto *memo = child<QTextEdit>(solution, "Memo1");
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(memo);
+        QCOMPARE(a->text(QAccessible::Name), u("Решение"));
+        QCOMPARE(a->text(QAccessible::Description), QString());
+        QAccessibleTextInterface *text = a->textInterface();
+        QVERIFY(text);
+        const QStringList lines = text->text(0, text->characterCount()).split('\n');
+        QCOMPARE(lines.size(), shown(solution).split('\n').size());
+        QCOMPARE(lines[0], u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить "
+                             "на эм 2 1 плюс а 3 1 умножить на эм 3 1"));
+        QCOMPARE(lines[2], u("эм 1 1 равно а 2 2 умножить на а 3 3 минус а 3 2 умножить на а 2 3 "
+                             "равно 17 умножить на 4 минус 23 умножить на 26 равно 68 минус 598 "
+                             "равно минус 530"));
+        // The reader puts the caret at the third line of words: the shown
+        // caret goes to the third line shown.
+        const int third = int(lines[0].size() + lines[1].size()) + 2;
+        text->setCursorPosition(third);
+        QTextCursor c = memo->textCursor();
+        c.movePosition(QTextCursor::StartOfLine);
+        const QString shownThird = shown(solution).split('\n')[2];
+        QCOMPARE(memo->document()->toPlainText().mid(c.position(), shownThird.size()), shownThird);
+        QCOMPARE(text->cursorPosition(), third);
+        int start = -1, end = -1;
+        // The line a reader reads there, with its line break.
+        QCOMPARE(text->textAtOffset(third, QAccessible::LineBoundary, &start, &end),
+                 lines[2] + '\n');
+        QCOMPARE(start, third);
+        closeWindowSet();
     }
 
     // A result field: tooltip and description, its own copy items beside
@@ -293,11 +378,16 @@ private slots:
         QCOMPARE(tooltipOf(f.field), brief);
         QTest::mouseClick(f.field, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.field));
+        // The description in words, as a voice reads it.
         QCOMPARE(QAccessible::queryAccessibleInterface(f.field)->text(QAccessible::Description),
-                 brief);
+                 u("определитель а равно а 1 1 умножить на а 2 2 минус а 2 1 умножить на а 1 2 "
+                   "равно 1 умножить на 4 минус 3 умножить на 2 равно минус 2"));
         key(Qt::Key_F10, Qt::ShiftModifier);
         QMenu *menu = openMenu();
         QVERIFY(menu);
+        // "Как получено?" first, and active: the keyboard opened the menu.
+        QCOMPARE(menu->actions().first(), howItem(menu));
+        QCOMPARE(menu->activeAction(), howItem(menu));
         int copies = 0;
         for (QAction *a : menu->actions())
             copies += (a->text() == u("Копировать") && a->shortcut() == QKeySequence::Copy) ||
@@ -332,7 +422,10 @@ private slots:
             u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 40·(−530) − 38·(−522) + 1·582 = −782");
         QTest::mouseClick(out, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(out));
-        QCOMPARE(out->accessibleDescription(), brief);
+        QCOMPARE(out->accessibleDescription(),
+                 u("определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на эм 2 1 "
+                   "плюс а 3 1 умножить на эм 3 1 равно 40 умножить на минус 530 минус 38 "
+                   "умножить на минус 522 плюс 1 умножить на 582 равно минус 782"));
         QCOMPARE(tooltipOf(out), brief);
         key(Qt::Key_Menu);
         QVERIFY(chooseHowByMouse());
@@ -366,39 +459,44 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("explained");
+        QTest::addColumn<QString>("explained");  // in words, as a voice reads it
         QTest::newRow("k·A") << "N5" << QStringList{"Edit1=2", "Edit2=1", "Edit3=5"} << "BitBtn25"
                              << QStringList{"StringGrid1=1 -2"} << QStringList{} << "BitBtn26"
                              << ""
-                             << "StringGrid2" << 0 << 1 << u("c₁₂ = k·a₁₂ = 5·(−2) = −10");
+                             << "StringGrid2" << 0 << 1
+                             << u("цэ 1 2 равно ка умножить на а 1 2 равно 5 умножить на минус 2 "
+                                  "равно минус 10");
         QTest::newRow("sum") << "N8" << QStringList{"Edit10=2", "Edit11=1"} << "BitBtn40"
                              << QStringList{"StringGrid6=1 2", "StringGrid7=3 6"} << QStringList{}
                              << "BitBtn39"
                              << "Formsum"
-                             << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8");
+                             << "StringGrid7" << 0 << 1
+                             << u("цэ 1 2 равно а 1 2 плюс бэ 1 2 равно 2 плюс 6 равно 8");
         QTest::newRow("difference")
             << "N10" << QStringList{"Edit15=2", "Edit16=1"} << "BitBtn53"
             << QStringList{"StringGrid10=1 2", "StringGrid11=3 6"} << QStringList{} << "BitBtn55"
             << "Formrazn"
-            << "StringGrid7" << 0 << 1 << u("c₁₂ = a₁₂ − b₁₂ = 2 − 6 = −4");
-        QTest::newRow("product") << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"}
-                                 << "BitBtn45"
-                                 << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"}
-                                 << QStringList{} << "BitBtn46"
-                                 << "Formpro"
-                                 << "StringGrid7" << 1 << 0
-                                 << u("c₂₁ = a₂₁·b₁₁ + a₂₂·b₂₁ = 3·5 + 4·7 = 15 + 28 = 43");
+            << "StringGrid7" << 0 << 1
+            << u("цэ 1 2 равно а 1 2 минус бэ 1 2 равно 2 минус 6 равно минус 4");
+        QTest::newRow("product")
+            << "N9" << QStringList{"Edit12=2", "Edit13=2", "Edit14=1"} << "BitBtn45"
+            << QStringList{"StringGrid8=1 2;3 4", "StringGrid9=5;7"} << QStringList{} << "BitBtn46"
+            << "Formpro"
+            << "StringGrid7" << 1 << 0
+            << u("цэ 2 1 равно а 2 1 умножить на бэ 1 1 плюс а 2 2 умножить на бэ 2 1 "
+                 "равно 3 умножить на 5 плюс 4 умножить на 7 равно 15 плюс 28 равно 43");
         QTest::newRow("transposition")
             << "N7" << QStringList{"Edit8=2", "Edit9=1"} << "BitBtn35"
             << QStringList{"StringGrid4=1 7"} << QStringList{} << "BitBtn32"
             << ""
-            << "StringGrid5" << 1 << 0 << u("aᵀ₂₁ = a₁₂ = 7");
+            << "StringGrid5" << 1 << 0 << u("а транспонированная 2 1 равно а 1 2 равно 7");
         // Rows 1 and 2 of (1 2 / 3 4) exchanged: the 3 at row 1 came from row 2.
         QTest::newRow("swap") << "N19" << QStringList{"Edit19=2", "Edit20=2"} << "BitBtn19"
                               << QStringList{"StringGrid13=1 2;3 4"}
                               << QStringList{"Edit21=1", "Edit22=2"} << "BitBtn20"
                               << ""
-                              << "StringGrid14" << 0 << 0 << u("из строки 2, столбца 1: a₂₁ = 3");
+                              << "StringGrid14" << 0 << 0
+                              << u("из строки 2, столбца 1: а 2 1 равно 3");
     }
     void calculatorCells()
     {

@@ -586,8 +586,9 @@ private slots:
             QCOMPARE(mainWindow()->label(label)->buddy(), mainWindow()->edit(field));
         QCOMPARE(mainWindow()->grid("StringGrid2")->accessibleName(),
                  QStringLiteral("Полученный результат"));
+        // The caption's Cyrillic В is matrix B, read as on every screen.
         QCOMPARE(mainWindow()->grid("StringGrid7")->accessibleName(),
-                 QStringLiteral("Исходная матрица В"));
+                 QStringLiteral("Исходная матрица бэ"));
     }
 
     void titlesFitTheirBoxes()

@@ -60,10 +60,10 @@ private slots:
         QVERIFY2(all.contains(QStringLiteral("B из n строк и p столбцов")), qPrintable(all));
         QVERIFY2(all.contains(QStringLiteral("A из m строк и n столбцов")), qPrintable(all));
         const QString said = words(page.picture("Image13"));
-        QVERIFY2(said.contains(QStringLiteral("сумма по k от 1 до n")), qPrintable(said));
-        QVERIFY2(said.contains(QStringLiteral("i равно 1, 2, 3, и так далее, m")),
+        QVERIFY2(said.contains(QStringLiteral("сумма по ка от 1 до эн")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("и равно 1, 2, 3, и так далее, эм")),
                  qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral("j равно 1, 2, 3, и так далее, p")),
+        QVERIFY2(said.endsWith(QStringLiteral("жи равно 1, 2, 3, и так далее, пэ")),
                  qPrintable(said));
     }
 
@@ -114,16 +114,16 @@ private slots:
     }
 
     // The determinant's expansion stands on a line of its own and is read
-    // after the matrix, with no stray pause after "A".
+    // after the matrix, with no stray pause after "а".
     void determinantIsReadInOrder()
     {
         Page page(7);
         const QString said = words(page.picture("Image8"));
         QVERIFY2(said.startsWith(QStringLiteral(
-                     "определитель A равно определитель матрицы: первая строка a 1 1")),
+                     "определитель а равно определитель матрицы: первая строка а 1 1")),
                  qPrintable(said));
         QVERIFY2(said.contains(
-                     QStringLiteral("a n n, конец матрицы; равно a 1 1 M 1 1 минус a 2 1 M 2 1")),
+                     QStringLiteral("а эн эн, конец матрицы; равно а 1 1 эм 1 1 минус а 2 1 эм 2 1")),
                  qPrintable(said));
     }
 };

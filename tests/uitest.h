@@ -241,8 +241,11 @@ inline QStringList body(const StringGrid *g)
 // explanation of how it was obtained that ends in it ("… = −2").
 inline bool describesValue(const QString &description, const QString &value)
 {
+    // The working ends in the value: "… = −2", or in words "… равно минус 2".
+    const QString spoken = value.startsWith('-') ? QStringLiteral("минус ") + value.mid(1) : value;
     return description == value ||
-           description.endsWith(QStringLiteral(" = ") + QString(value).replace('-', QChar(0x2212)));
+           description.endsWith(QStringLiteral(" = ") + QString(value).replace('-', QChar(0x2212))) ||
+           description.endsWith(QStringLiteral(" равно ") + spoken);
 }
 
 // Where a widget sits, by the names of it and its named parents: "Form1/Panel9/Edit1".

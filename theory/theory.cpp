@@ -222,7 +222,8 @@ void buildPage(Screen screen, QWidget *panel)
         } else {
             label->setPixmap(picture);
         }
-        const QString what = QString::fromUtf8(p.what);
+        // Its letters read as everywhere else ("матрицы а размера эм на эн").
+        const QString what = formula::speakLetters(QString::fromUtf8(p.what));
         const QString words = pictureWords(p.file);
         label->setAccessibleName(words.isEmpty() ? what : what + QStringLiteral(": ") + words);
         label->setAccessibleDescription(words);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QApplication;
-class QLineEdit;
 
 namespace a11y {
 
@@ -18,17 +17,22 @@ namespace a11y {
 // it does nothing.
 void sendVisibilityChanges(QApplication *application);
 
-// A read-only field carries its whole text as its accessible description too,
-// from now on: a screen reader reads a focused read-only field only by the
-// character at its cursor ("-" of "-2"), but its description in full.
-void readWhole(QLineEdit *field);
+// Line edits as a screen reader should read them, installed once before any
+// window is made. Qt 6.4 tells assistive technology that a line edit's text
+// has attribute runs of no length, and Orca, joining them, reads the text
+// without its last character ("3860" of 38602, "-" of -2): here a field's
+// text is one run. A read-only field is not selected when Tab comes into
+// it, as an editable one is for typing over: a selection there only makes
+// a screen reader say "выделен" as it comes and "Текст не выделен." as it
+// goes.
+void prepareLineEdits(QApplication *application);
 
 // Gives the focus to a result just shown on the screen or in the window the
 // user is in (a result grid or field, a verdict), so that a screen reader
 // says it unasked; the button that computed it is usually disabled by then,
-// and the focus would fall on whatever comes next. A read-only field among
-// `result` and `second` (the maximum beside the minimum) is read whole.
-void presentResult(QWidget *result, QWidget *second = nullptr);
+// and the focus would fall on whatever comes next. A field is announced by
+// its focus, with its name, whole value and description, once.
+void presentResult(QWidget *result);
 
 }  // namespace a11y
 

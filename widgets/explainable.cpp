@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 
+#include "core/formulaspeech.h"
 #include "widgets/errorbox.h"
 
 namespace explain {
@@ -25,6 +27,19 @@ QString tooltip(const QString &value, bool shownWhole, const Text &shortForm)
     if (shortForm.plain.isEmpty())
         return shownWhole ? QString() : value;
     return shownWhole ? shortForm.plain : value + QLatin1Char('\n') + shortForm.plain;
+}
+
+void popupMenu(QMenu *menu, const QPoint &at, bool byKeyboard)
+{
+    menu->popup(at);
+    if (!byKeyboard)
+        return;
+    const QList<QAction *> items = menu->actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction *a) {
+        return a->isEnabled() && a->isVisible() && !a->isSeparator();
+    });
+    if (first != items.end())
+        menu->setActiveAction(*first);
 }
 
 namespace {
@@ -55,7 +70,7 @@ public:
         const bool whole = field_->fontMetrics().horizontalAdvance(field_->text()) <
                            field_->contentsRect().width() - 4;
         field_->setToolTip(tooltip(field_->text(), whole, brief));
-        field_->setAccessibleDescription(brief.plain);
+        field_->setAccessibleDescription(formula::speakWorking(brief.plain));
     }
 
     // `closeWindow`: the "Решение" window, when it shows this field, goes.
@@ -86,13 +101,13 @@ protected:
         }
         if (event->type() == QEvent::ContextMenu) {
             auto *e = static_cast<QContextMenuEvent *>(event);
-            openMenu(e->globalPos());
+            openMenu(e->globalPos(), e->reason() != QContextMenuEvent::Mouse);
             return true;
         }
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (isMenuKey(key->key(), key->modifiers())) {
-                openMenu(field_->mapToGlobal(field_->rect().bottomLeft()));
+                openMenu(field_->mapToGlobal(field_->rect().bottomLeft()), true);
                 return true;
             }
         }
@@ -100,15 +115,19 @@ protected:
     }
 
 private:
-    void openMenu(const QPoint &at)
+    void openMenu(const QPoint &at, bool byKeyboard)
     {
         // The Menu key may come as a key and as a context-menu event both.
         if (menu_ && menu_->isVisible())
             return;
-        // The field's own items in the program's language: a result field is
-        // read-only, so copying and selecting are all it offers.
+        // "Как получено?" first, as the grids' one item; then the field's own
+        // items in the program's language: a result field is read-only, so
+        // copying and selecting are all it offers.
         auto *menu = new QMenu(field_);
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *how = menu->addAction(menuItemText());
+        how->setObjectName(QStringLiteral("howObtained"));
+        menu->addSeparator();
         QAction *copy = menu->addAction(QStringLiteral("Копировать"), field_, &QLineEdit::copy);
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(field_->hasSelectedText() && field_->echoMode() == QLineEdit::Normal);
@@ -116,9 +135,6 @@ private:
             menu->addAction(QStringLiteral("Выделить всё"), field_, &QLineEdit::selectAll);
         all->setShortcut(QKeySequence::SelectAll);
         all->setEnabled(!field_->text().isEmpty());
-        menu->addSeparator();
-        QAction *how = menu->addAction(menuItemText());
-        how->setObjectName(QStringLiteral("howObtained"));
         QPointer<QLineEdit> field = field_;
         SolutionViewPointer window = window_;
         connect(
@@ -131,7 +147,7 @@ private:
             },
             Qt::QueuedConnection);  // after the menu has given the activation back
         menu_ = menu;
-        menu->popup(at);
+        popupMenu(menu, at, byKeyboard);
     }
 
     QLineEdit *field_;

@@ -9,6 +9,7 @@
 class QLineEdit;
 class QMenu;
 class QObject;
+class QPoint;
 class QWidget;
 class StringGrid;
 
@@ -69,19 +70,25 @@ QString menuItemText();
 // Whether the key opens a context menu: the Menu key or Shift+F10.
 bool isMenuKey(int key, Qt::KeyboardModifiers modifiers);
 
+// Shows a context menu at `at` (global). One opened from the keyboard (the
+// Menu key, Shift+F10) opens with its first enabled item active, as menus do
+// elsewhere: a screen reader hears of a menu only through its active item.
+void popupMenu(QMenu *menu, const QPoint &at, bool byKeyboard);
+
 // The tooltip of a result that has an explanation: the explanation alone,
 // whose last term is the whole value; when the value is shown cut, its whole
 // text comes first on a line of its own, so that it is found without reading.
 QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 
-// Gives a result field its explanation: its tooltip and accessible description
-// become the short form (made when the field is first hovered or focused; the
-// tooltip then leads with the value when it is shown cut), and its context menu (the right button, the Menu key
-// or Shift+F10) keeps the field's own items (copy, select all) and adds
-// "Как получено?", which shows the long form in `window`. Call it after the
-// field has its value: any later change of the text takes the explanation
-// away again (the tooltip and description with it), so a reset needs nothing
-// more than clearing the field.
+// Gives a result field its explanation: its tooltip and accessible
+// description become the short form, the description in words
+// (formula::speakWorking), made when the field is first hovered or focused
+// (the tooltip then leads with the value when it is shown cut); its context
+// menu (the right button, the Menu key or Shift+F10) keeps the field's own
+// items (copy, select all) and adds "Как получено?", which shows the long
+// form in `window`. Call it after the field has its value: any later change
+// of the text takes the explanation away again (the tooltip and description
+// with it), so a reset needs nothing more than clearing the field.
 void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window);
 // The field's explanation in `form`; an empty Text when it has none.
 Text fieldExplanation(const QLineEdit *field, Form form);

@@ -97,6 +97,12 @@ QString withoutColon(const QString &caption)
     return name;
 }
 
+// A prompt's name as a voice reads it: its accessible name, else its text.
+QString spokenName(const QLabel *prompt)
+{
+    return prompt->accessibleName().isEmpty() ? prompt->text() : prompt->accessibleName();
+}
+
 const char *const kFieldOrdinals[] = {"первое", "второе", "третье", "четвёртое"};
 
 }  // namespace
@@ -116,20 +122,22 @@ std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Plan> table
         if (c.kind == Kind::Prompt || c.kind == Kind::NavyCaption || c.kind == Kind::Caption) {
             lastPrompt = static_cast<QLabel *>(w);
             promptedEdits.clear();
-            // A caption that is a formula ("det A = ") is read in words.
-            if (!hasCyrillic(lastPrompt->text()))
-                lastPrompt->setAccessibleName(formula::speakPlain(lastPrompt->text()));
+            // A caption that is a formula ("det A = ") is read in words; in
+            // the others a matrix letter is read the same on every screen.
+            const QString text = lastPrompt->text();
+            const QString spoken =
+                hasCyrillic(text) ? formula::speakLetters(text) : formula::speakPlain(text);
+            if (spoken != text)
+                lastPrompt->setAccessibleName(spoken);
         } else if (lastPrompt && edit) {
             promptedEdits.push_back(w);
+            const QString base = withoutColon(spokenName(lastPrompt));
             if (promptedEdits.size() == 1) {
                 lastPrompt->setBuddy(w);
                 if (!lastPrompt->accessibleName().isEmpty())
                     w->setAccessibleName(lastPrompt->accessibleName());
             } else if (promptedEdits.size() <= std::size(kFieldOrdinals)) {
                 // Several fields after one prompt ("Номера:") are told apart by place.
-                const QString base = lastPrompt->accessibleName().isEmpty()
-                                         ? withoutColon(lastPrompt->text())
-                                         : lastPrompt->accessibleName();
                 for (size_t i = 0; i < promptedEdits.size(); ++i)
                     promptedEdits[i]->setAccessibleName(base + QStringLiteral(", ") +
                                                         QString::fromUtf8(kFieldOrdinals[i]) +
@@ -137,9 +145,7 @@ std::vector<QWidget *> makeControls(QWidget *parent, std::span<const Plan> table
             }
         } else if (lastPrompt && (c.kind == Kind::Grid || c.kind == Kind::ResultGrid)) {
             // The caption's colon leads the eye to the grid; a voice drops it.
-            w->setAccessibleName(lastPrompt->accessibleName().isEmpty()
-                                     ? withoutColon(lastPrompt->text())
-                                     : lastPrompt->accessibleName());
+            w->setAccessibleName(withoutColon(spokenName(lastPrompt)));
             lastPrompt = nullptr;
         } else if (!promptedEdits.empty()) {
             // Only fields right after it share a prompt.

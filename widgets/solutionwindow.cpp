@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/solutionwindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHideEvent>
 #include <QItemSelectionModel>
@@ -11,7 +13,10 @@
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <algorithm>
+#include <vector>
 
+#include "core/formulaspeech.h"
 #include "widgets/explainable.h"
 #include "widgets/look.h"
 #include "widgets/stringgrid.h"
@@ -22,17 +27,179 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 320;
 constexpr int kMargin = 8;
 
+// The working, shown in its notation and told to a screen reader in words.
+class SolutionText : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+    void setWorking(const explain::Text &text)
+    {
+        spoken_ = formula::speakWorking(text.plain);
+        setHtml(text.html);
+    }
+    const QString &spoken() const { return spoken_; }
+
+private:
+    QString spoken_;
+};
+
+// Where each line starts in a text of lines parted by '\n', and the end.
+std::vector<int> lineStarts(const QString &text)
+{
+    std::vector<int> starts{0};
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
+    starts.push_back(int(text.size()) + 1);
+    return starts;
+}
+
+// The text a screen reader gets of the working: its words (SolutionText's
+// spoken form), a line of words for each line shown, so that reading line
+// by line follows the lines on the screen. The caret and the selection are
+// the shown text's, carried over line for line and within a line in
+// proportion; a reader that moves them moves the shown ones.
+class SolutionTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SolutionTextAccessible(SolutionText *text)
+        : QAccessibleWidget(text, QAccessible::EditableText)
+    {
+    }
+
+    SolutionText *edit() const { return static_cast<SolutionText *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.readOnly = true;
+        st.multiLine = true;
+        st.selectableText = true;
+        return st;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;  // one run: a reader reads the whole line
+        *endOffset = characterCount();
+        return QString();
+    }
+    int cursorPosition() const override { return toSpoken(edit()->textCursor().position()); }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor c(edit()->document());
+        c.setPosition(toShown(offset));
+        const QRect r = edit()->cursorRect(c);
+        const QFontMetrics fm(edit()->font());
+        return {edit()->viewport()->mapToGlobal(r.topLeft()),
+                QSize(fm.averageCharWidth(), r.height())};
+    }
+    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint at = edit()->viewport()->mapFromGlobal(point);
+        return toSpoken(edit()->cursorForPosition(at).position());
+    }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        const QTextCursor c = edit()->textCursor();
+        if (selectionIndex != 0 || !c.hasSelection())
+            return;
+        *startOffset = toSpoken(c.selectionStart());
+        *endOffset = toSpoken(c.selectionEnd());
+    }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return edit()->spoken().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(edit()->spoken().size()); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor c = edit()->textCursor();
+        c.clearSelection();
+        edit()->setTextCursor(c);
+    }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor c = edit()->textCursor();
+        c.setPosition(toShown(position));
+        edit()->setTextCursor(c);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex != 0)
+            return;
+        QTextCursor c = edit()->textCursor();
+        c.setPosition(toShown(startOffset));
+        c.setPosition(toShown(endOffset), QTextCursor::KeepAnchor);
+        edit()->setTextCursor(c);
+    }
+    void scrollToSubstring(int startIndex, int) override
+    {
+        setCursorPosition(startIndex);
+        edit()->ensureCursorVisible();
+    }
+
+private:
+    // A place in one text as the same line, and the same share of it, in the other.
+    static int carry(int offset, const QString &from, const QString &to)
+    {
+        const std::vector<int> a = lineStarts(from);
+        const std::vector<int> b = lineStarts(to);
+        offset = std::clamp(offset, 0, int(from.size()));
+        std::size_t line = 0;
+        while (line + 2 < a.size() && a[line + 1] <= offset)
+            ++line;
+        if (line + 1 >= b.size())  // more lines shown than told: the last one
+            return int(to.size());
+        const int fromLength = a[line + 1] - 1 - a[line];
+        const int toLength = b[line + 1] - 1 - b[line];
+        const int column = offset - a[line];
+        return b[line] + (fromLength > 0 ? column * toLength / fromLength : 0);
+    }
+    int toSpoken(int shown) const { return carry(shown, shownText(), edit()->spoken()); }
+    int toShown(int spoken) const { return carry(spoken, edit()->spoken(), shownText()); }
+    // The shown text as positions in the document count it, lines parted by
+    // '\n' (a <br> is a line separator in it, one position as well).
+    QString shownText() const
+    {
+        return edit()->document()->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    }
+};
+
+QAccessibleInterface *solutionTextAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QTextEdit"))
+        if (auto *text = dynamic_cast<SolutionText *>(object))
+            return new SolutionTextAccessible(text);
+    return nullptr;
+}
+
 }  // namespace
 
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
     : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight, Placement::Beside,
                  mainWindow, Owner::MainWindow)
 {
+    QAccessible::removeFactory(solutionTextAccessible);  // once, however many windows
+    QAccessible::installFactory(solutionTextAccessible);
 }
 
 void SolutionWindow::createControls()
 {
-    text_ = new QTextEdit(this);
+    text_ = new SolutionText(this);
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kHeight - 2 * kMargin);
     text_->setReadOnly(true);
@@ -185,10 +352,9 @@ void SolutionWindow::forget(QObject *source)
 
 void SolutionWindow::showText(const explain::Text &text)
 {
-    text_->setHtml(text.html);
-    // The accessible description carries the whole working for a screen
-    // reader that reads the text area's name and description on focus.
-    text_->setAccessibleDescription(text.plain);
+    // A screen reader reads the working from the text itself, in words, line
+    // by line; a description would say it all a second time.
+    static_cast<SolutionText *>(text_)->setWorking(text);
 }
 
 QString SolutionWindow::plainText() const { return text_ ? text_->toPlainText() : QString(); }

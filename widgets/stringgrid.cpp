@@ -2,6 +2,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -78,6 +79,18 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
             if (inside(old) != inside(now))
                 viewport()->update();
         });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &StringGrid::describeCurrentCell);
+    connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::describeCurrentCell);
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                   const QList<int> &roles) {
+                const QModelIndex at = currentIndex();
+                if (at.isValid() && at.row() >= topLeft.row() && at.row() <= bottomRight.row() &&
+                    at.column() >= topLeft.column() && at.column() <= bottomRight.column())
+                    describeCurrentCell();
+                announceCells(topLeft, bottomRight, roles);
+            });
 }
 
 bool StringGrid::holdsFocus() const
@@ -96,6 +109,41 @@ void StringGrid::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(look::kSelection, kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(viewport()->rect())
                          .adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+}
+
+void StringGrid::announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    if (!table)
+        return;
+    const bool all = roles.isEmpty();
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+        for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            QAccessibleInterface *cell = table->cellAt(r, c);
+            if (!cell)
+                continue;
+            QAccessibleEvent name(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+            if (all) {  // a mark, a highlight or an explanation came or went
+                QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&description);
+            }
+        }
+}
+
+void StringGrid::describeCurrentCell()
+{
+    const QModelIndex at = currentIndex();
+    setAccessibleDescription(at.isValid()
+                                 ? QStringLiteral("строка %1, столбец %2: %3")
+                                       .arg(at.row() + 1)
+                                       .arg(at.column() + 1)
+                                       .arg(model_->data(at, Qt::AccessibleTextRole).toString())
+                                 : QString());
 }
 
 bool StringGrid::eventFilter(QObject *watched, QEvent *event)
@@ -417,7 +465,7 @@ void StringGrid::clearSelectedCells()
         model_->setText({i.row(), i.column()}, QString());
 }
 
-void StringGrid::openCellMenu(const QPoint &at)
+void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
 {
     // The Menu key may come as a key and as a context-menu event both.
     if (menu_ && menu_->isVisible())
@@ -438,7 +486,7 @@ void StringGrid::openCellMenu(const QPoint &at)
                 [this] { ui::guarded([this] { clearSelectedCells(); }); });
         if (!hasExplainer()) {
             menu_ = menu;
-            menu->popup(at);
+            explain::popupMenu(menu, at, byKeyboard);
             return;
         }
         menu->addSeparator();
@@ -454,7 +502,7 @@ void StringGrid::openCellMenu(const QPoint &at)
         how, &QAction::triggered, this, [this] { ui::guarded([this] { showSolution(); }); },
         Qt::QueuedConnection);
     menu_ = menu;
-    menu->popup(at);
+    explain::popupMenu(menu, at, byKeyboard);
 }
 
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
@@ -468,10 +516,10 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
         const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
         if (at.isValid() && at != currentIndex())
             setCurrentIndex(at);
-        openCellMenu(event->globalPos());
+        openCellMenu(event->globalPos(), false);
     } else {
         const QRect cell = visualRect(currentIndex());
-        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), true);
     }
     event->accept();
 }
@@ -481,7 +529,7 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
     if ((hasExplainer() || !readOnly_) && explain::isMenuKey(event->key(), event->modifiers())) {
         const QRect cell = visualRect(currentIndex());
-        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()));
+        openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), true);
         event->accept();
         return;
     }

@@ -145,14 +145,24 @@ private:
     void moveFromEditor(int dRow, int dCol) override;
     void pasteBlockFromEditor(const QString &text) override;
 
+    // The grid's accessible description names its current cell, "строка 2,
+    // столбец 1: 5": a screen reader says it when the focus comes back to the
+    // grid (from "Решение", an error box, another control), where it hears
+    // the grid and not a cell.
+    void describeCurrentCell();
+    // A screen reader keeps what it has read of a cell until it is told of a
+    // change: the cells whose texts, marks or explanations changed say so.
+    void announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                       const QList<int> &roles);
     CellDelegate *delegate() const;
     // Commits and closes the open editor; the cell it edited, or nothing when
     // no editor was open.
     std::optional<QModelIndex> commitAndCloseEditor();
     // The width a column needs to show text whole in the grid's font.
     int widthFor(const QString &text) const;
-    // The context menu of the current cell, at `at` (global).
-    void openCellMenu(const QPoint &at);
+    // The context menu of the current cell, at `at` (global); one opened
+    // from the keyboard opens with its item active (explain::popupMenu).
+    void openCellMenu(const QPoint &at, bool byKeyboard);
 
     StringGridModel *model_;
     keys::KeyFilter filter_ = keys::KeyFilter::None;

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <algorithm>
 
+#include "core/formulaspeech.h"
+
 namespace {
 
 // The background of a cell marked wrong.
@@ -148,12 +150,13 @@ QVariant StringGridModel::data(const QModelIndex &i, int role) const
             said += QStringLiteral(", ") + word;
         return said;
     }
-    // Read after the cell's text: how it was obtained, made only now.
+    // Read after the cell's text: how it was obtained, made only now, in
+    // words for a voice.
     if (role == Qt::AccessibleDescriptionRole) {
         // Asked by Qt while it draws or answers a screen reader, where no
         // exception may pass and no box may open.
         try {
-            return explanation(at, explain::Form::Short).plain;
+            return formula::speakWorking(explanation(at, explain::Form::Short).plain);
         } catch (const std::exception &) {
             return QString();
         }

@@ -143,6 +143,7 @@ class Session:
         self.theory_page()
         self.same_screen_result()
         self.exercise()
+        self.wrong_answers()
         self.result_window()
         self.about_window()
         self.variants_window()
@@ -167,6 +168,7 @@ class Session:
         hidden = [describe(o) for o in parts if not (has(o, S.SHOWING) and has(o, S.VISIBLE))]
         text = any('Суммой двух матриц A и B одного размера' in name_of(o) + text_of(o) for o in parts)
         pictures = [o for o in parts if safe(o.get_role) == R.IMAGE]
+        self.theory_parts = parts
         self.checks.check('theory-visible', 'theory page shown by a screen switch: its text and pictures are showing and visible',
                           parts and text and pictures and not hidden,
                           f'text found: {text}, pictures: {len(pictures)}, not showing and visible: {hidden}')
@@ -185,6 +187,10 @@ class Session:
         m = self.c.mark()
         self.menu('Работа с матрицами', 'Определитель матрицы')
         field = self.need(self.wait_focus(m, role=R.TEXT), 'the order field did not take the focus')
+        hidden = [e.source for e in self.c.since(m, 'object:state-changed:visible') if not e.detail1]
+        missed = [describe(o) for o in self.theory_parts if o not in hidden]
+        self.checks.check('theory-hidden', 'leaving a theory page sends "not visible" for its text and pictures',
+                          self.theory_parts and not missed, f'no "not visible" change for {missed}')
         self.review()
         self.type('2')
         m = self.c.mark()
@@ -198,6 +204,9 @@ class Session:
         screen = safe(field.get_parent)
         grid = self.need(self.c.wait(lambda: Client.find(screen, R.TABLE, pred=lambda o: has(o, S.SHOWING)), STEP),
                          'no grid appeared')
+        # The caption's Latin A reads as the Cyrillic А of the other screens.
+        self.checks.check('names-spoken', 'a caption\'s letter reads the same on every screen ("Исходная матрица а")',
+                          name_of(grid) == 'Исходная матрица а', repr(name_of(grid)))
         cell = self.need(safe(lambda: Atspi.Table.get_accessible_at(grid, 0, 0)), 'the grid has no first cell')
         self.checks.check('empty-cell', 'an empty grid cell reads "пусто"',
                           'пусто' in name_of(cell) + text_of(cell), describe(cell))
@@ -232,6 +241,83 @@ class Session:
         focus = self.focused()
         self.checks.check('result-focus', 'after "Результат" the focus is on the result',
                           focus and '-2' in carried(focus) + text_of(focus), self.describe(focus))
+        self.result_field(m, focus)
+
+    def result_field(self, m, field):
+        """The determinant's field after "Результат": heard whole, once, in words."""
+        c = self.c
+        value = text_of(field)
+        count = safe(lambda: Atspi.Text.get_character_count(field), 0)
+        runs = [safe(lambda o=o: Atspi.Text.get_attribute_run(field, o, False)) for o in range(count)]
+        whole = value == '-2' and all(r and r.start_offset == 0 and r.end_offset == count for r in runs)
+        self.checks.check('result-whole', 'the result field\'s text is one run of its whole value (a reader '
+                          'joining runs of no length drops the last digit)', whole,
+                          f'text {value!r}, runs {[(r.start_offset, r.end_offset) for r in runs if r]}')
+        focused = [e for e in c.since(m) if is_focus(e) and e.source == field]
+        carets = [i for i, e in enumerate(c.events[m:]) if e.type == 'object:text-caret-moved' and e.source == field]
+        first_focus = next((i for i, e in enumerate(c.events[m:]) if is_focus(e) and e.source == field), None)
+        said = focused[-1] if focused else None
+        self.checks.check('result-announced-once', 'the determinant\'s field is announced by its focus, with its '
+                          'name and working in words ending in the value, and a caret move after it',
+                          said and said.name == 'определитель а равно' and said.description.endswith('равно минус 2')
+                          and first_focus is not None and carets and carets[-1] > first_focus,
+                          f'focus: {said!r} {said.description if said else ""!r}, caret moves at {carets}, '
+                          f'focus at {first_focus}')
+        self.checks.check('description-words', 'the working is read in words: no subscript, "·" or "−"',
+                          said and not re.search('[\u2080-\u2089\u00b7\u2212]', said.description),
+                          said.description if said else 'no focus')
+        self.checks.check('result-unselected', 'the result field is not selected (no "выделен", no "Текст не выделен.")',
+                          safe(lambda: Atspi.Text.get_n_selections(field), 1) == 0,
+                          f'{safe(lambda: Atspi.Text.get_n_selections(field))} selections')
+        self.context_menu(field, 'the determinant\'s field')
+        # "Как получено?": "Решение" says the working once, in words.
+        menu = self.open_menu('shift+F10')
+        if not menu:
+            return
+        m = c.mark()
+        self.keys('Return')
+        text = self.wait_focus(m, role=R.TEXT, pred=lambda o: name_of(o) == 'Решение')
+        words = text_of(text) if text else ''
+        self.checks.check('solution-once', '"Решение" is read once: its text in words, no description',
+                          text and not description_of(text) and words.startswith('определитель а равно')
+                          and not re.search('[\u2080-\u2089\u00b7\u2212]', words),
+                          f'{self.describe(text)}: {words[:80]!r}, description {description_of(text)[:40] if text else ""!r}')
+        m = c.mark()
+        self.keys('Escape')
+        back = self.wait_focus(m, pred=lambda o: o == field)
+        self.checks.check('solution-back-field', 'Escape in "Решение" gives the focus back to the field',
+                          back, f'focus after Escape: {self.describe(self.focused())}')
+
+    def tab_to(self, pred, tries=8):
+        """Tabs on until the focus is on what pred takes (a grid is left with
+        Ctrl+Tab, since its Tab walks its cells); returns it, or None."""
+        for _ in range(tries):
+            focus = self.focused()
+            if focus is not None and pred(focus):
+                return focus
+            in_grid = focus is not None and R.TABLE in (safe(focus.get_role), safe(lambda: focus.get_parent().get_role()))
+            m = self.c.mark()
+            self.keys('ctrl+Tab' if in_grid else 'Tab')
+            self.log(f'Tab: {self.describe(self.wait_focus(m, timeout=2))}')
+        focus = self.focused()
+        return focus if focus is not None and pred(focus) else None
+
+    def open_menu(self, key):
+        """Opens the focused control's context menu by key; the item that takes the focus."""
+        m = self.c.mark()
+        self.keys(key)
+        return self.wait_focus(m, role=R.MENU_ITEM, timeout=3)
+
+    def context_menu(self, control, what):
+        """The Menu key and Shift+F10 open a menu a screen reader hears: its first item takes the focus."""
+        for key, label in (('shift+F10', 'Shift+F10'), ('Menu', 'the Menu key')):
+            item = self.open_menu(key)
+            self.checks.check(f'menu-focus-{label.split()[-1].lower()}',
+                              f'{label} on {what}: the menu opens with "Как получено?" focused',
+                              item and name_of(item) == 'Как получено?', f'focused: {self.describe(item)}')
+            m = self.c.mark()
+            self.keys('Escape')
+            self.wait_focus(m, pred=lambda o: o == control, timeout=3)
 
     def exercise(self):
         m = self.c.mark()
@@ -295,6 +381,64 @@ class Session:
         if not left:
             self.back(window)
 
+    def wrong_answers(self):
+        """A wrong product and a wrong determinant: the answers stay reachable, read-only, wrong cells heard."""
+        m = self.c.mark()
+        self.menu('Проверь себя', 'Умножение двух матриц')
+        first = self.need(self.wait_focus(m, pred=self.outside_main), 'the product exercise took no focus')
+        window = self.window_of(first)
+        self.review(window)
+        tables = [t for t in Client.find_all(window, R.TABLE) if has(t, S.SHOWING)]
+        answer = self.need(next((t for t in tables if name_of(t) == 'Ваш ответ'), None), 'no answer grid')
+        a = read_table(next(t for t in tables if name_of(t) == 'Исходная матрица а'))
+        b = read_table(next(t for t in tables if name_of(t) == 'Исходная матрица бэ'))
+        product = [[sum(a[i][k] * b[k][j] for k in range(len(b))) for j in range(len(b[0]))] for i in range(len(a))]
+        rows, cols = len(product), len(product[0])
+        product[rows - 1][cols - 1] += 1  # one cell wrong
+        self.click(Atspi.Table.get_accessible_at(answer, 0, 0))
+        for i in range(rows):
+            for j in range(cols):
+                self.type(str(product[i][j]))
+                self.keys('Tab')
+        self.c.settle()
+        m = self.c.mark()
+        self.click(self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить"'))
+        verdict = self.need(self.wait_focus(m, pred=lambda o: name_of(o).startswith('У вас ошибка!')),
+                            'the wrong verdict did not take the focus')
+        self.checks.check('verdict-count', 'the wrong verdict tells how many cells are wrong, in its name '
+                          '(a label\'s description is not read)',
+                          name_of(verdict) == f'У вас ошибка! Неверных клеток: 1 из {rows * cols}.', repr(name_of(verdict)))
+        reached = self.tab_to(lambda o: o == answer or safe(o.get_parent) == answer)
+        cell = safe(lambda: Atspi.Table.get_accessible_at(answer, rows - 1, cols - 1))
+        self.checks.check('answer-reachable', 'after "Проверить" Tab reaches the answer grid, enabled',
+                          reached and has(answer, S.ENABLED) or False,
+                          f'reached: {self.describe(reached)}, grid: {describe(answer)}')
+        self.checks.check('answer-wrong-cell', 'the wrong answer cell reads ", неверно"',
+                          cell and name_of(cell) == f'{product[rows - 1][cols - 1]}, неверно', self.describe(cell))
+        self.back(window)
+
+        m = self.c.mark()
+        self.menu('Проверь себя', 'Определитель матрицы')
+        first = self.need(self.wait_focus(m, pred=self.outside_main), 'the determinant exercise took no focus')
+        window = self.window_of(first)
+        task = self.need(Client.find(window, R.TABLE), 'no task grid')
+        wrong = str(determinant(read_table(task)) + 1)
+        box = self.need(self.answer_box(window), 'no answer box')
+        self.click(box)
+        self.type(wrong)
+        self.c.settle()
+        m = self.c.mark()
+        self.click(self.need(Client.find(window, R.PUSH_BUTTON, 'Проверить'), 'no "Проверить"'))
+        self.need(self.wait_focus(m, pred=lambda o: name_of(o).startswith('У вас ошибка!')),
+                  'the wrong verdict did not take the focus')
+        reached = self.tab_to(lambda o: o == box)
+        self.checks.check('answer-box-wrong', 'after "Проверить" Tab reaches the answer box: enabled, read-only, '
+                          'unselected, "неверно"',
+                          reached and has(box, S.ENABLED) and has(box, S.READ_ONLY) and description_of(box) == 'неверно'
+                          and safe(lambda: Atspi.Text.get_n_selections(box), 1) == 0 or False,
+                          f'reached: {self.describe(reached)}, {describe(box)}, {description_of(box)!r}')
+        self.back(window)
+
     def back(self, window):
         """Leaves an exercise window by its "Назад" button."""
         button = self.need(Client.find(window, R.PUSH_BUTTON, 'Назад'), 'no "Назад" button')
@@ -330,6 +474,25 @@ class Session:
         self.click(self.need(Client.find(screen, R.PUSH_BUTTON, 'Результат'), 'no "Результат" button'))
         self.need(self.wait_focus(m, pred=self.outside_main), 'the result window took no focus')
         result = self.window_of(self.focused())
+        grid = self.need(Client.find(result, R.TABLE), 'the result window has no grid')
+        title = Client.find(result, R.LABEL, pred=lambda o: name_of(o).startswith('Сумма матриц'))
+        self.checks.check('result-title-once', 'the result window\'s title labels its grid (read once, as its name)',
+                          name_of(grid) == 'Сумма матриц а и бэ' and title is not None
+                          and bool(safe(title.get_relation_set, [])),
+                          f'grid {name_of(grid)!r}, title {self.describe(title)} with relations '
+                          f'{len(safe(title.get_relation_set, []) or []) if title else None}')
+        self.context_menu(grid, 'a result cell')
+        item = self.open_menu('Menu')
+        if item:
+            m = self.c.mark()
+            self.keys('Return')
+            self.need(self.wait_focus(m, role=R.TEXT, pred=lambda o: name_of(o) == 'Решение'), '"Решение" did not open')
+            m = self.c.mark()
+            self.keys('Escape')
+            back = self.wait_focus(m, pred=lambda o: o == grid)
+            self.checks.check('grid-return', 'Escape in "Решение" comes back to the grid, which names its current cell',
+                              back and description_of(grid) == 'строка 1, столбец 1: 3',
+                              f'focus: {self.describe(self.focused())}, description {description_of(grid)!r}')
         self.escape_closes(result, 'result-escape', 'Escape closes the result window')
 
     def about_window(self):
@@ -441,8 +604,8 @@ class Session:
         to an object that carries them, an alert or notification showing them
         appears, or the focused object's name or description changes to them."""
         def spoken(text):
-            # A minus sign reads as a hyphen-minus does.
-            return text.replace('\u2212', '-')
+            # A minus sign reads as a hyphen-minus does, and so does the word.
+            return text.replace('\u2212', '-').replace('минус ', '-')
 
         def said():
             for e in self.c.since(mark):

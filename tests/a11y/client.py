@@ -28,6 +28,8 @@ EVENT_TYPES = (
     'object:property-change:accessible-name',
     'object:property-change:accessible-description',
     'object:text-changed',
+    'object:text-caret-moved',
+    'object:text-selection-changed',
     'object:announcement',
     'focus:',
     'window:activate',
