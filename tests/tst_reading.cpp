@@ -28,6 +28,7 @@
 #include <QToolTip>
 
 #include "calctest.h"
+#include "core/formulaspeech.h"
 #include "uitest.h"
 #include "widgets/solutionwindow.h"
 
@@ -261,7 +262,14 @@ private slots:
         QCOMPARE(body(out), QStringList{"1"});
         const QString brief =
             QString::fromUtf8("c₁₁ = a₁₁·b₁₁ = 0,333333333333333333·3 = 0,999999999999999999 ≈ 1");
-        QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(), brief);
+        const QPoint at = cellCentre(out, {0, 0});
+        QHelpEvent help(QEvent::ToolTip, at, out->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(out->viewport(), &help);
+        QCOMPARE(QToolTip::text(), brief);
+        QToolTip::hideText();
+        // A screen reader hears the same working, in words.
+        QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                 formula::speakWorking(brief));
         QVERIFY(openSolutionOf(out, {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isVisible());
@@ -382,8 +390,9 @@ private slots:
         QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(ink.name()));
     }
 
-    // The determinant exercise's wrong answer, disabled once checked, read
-    // pale grey on pink (1.2 : 1); every text to be read has 4.5 : 1.
+    // The determinant exercise's wrong answer, once checked, read pale grey
+    // on pink (1.2 : 1), and the red verdict 4 : 1; every text to be read,
+    // disabled or not, has 4.5 : 1.
     void checkedAnswerReadsClearly()
     {
         enterScreen("N22");
@@ -401,7 +410,6 @@ private slots:
         QTest::keyClicks(focus(), QString::number(det + 1));
         QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
         QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
-        QVERIFY(!answer->isEnabled());
         const auto [back, ink] = backgroundAndInk(answer->grab().toImage());
         QCOMPARE(back, kPink);
         QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")

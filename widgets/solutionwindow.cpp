@@ -256,11 +256,15 @@ void SolutionWindow::present(QObject *source)
     QWidget *w = qobject_cast<QWidget *>(source);
     if (w)
         keepBeside(w);
-    show();
     // Above the window of what it explains: a result window stands above the
-    // main window, and this above it.
-    if (w && w->window()->windowHandle())
+    // main window, and this above it. Said before the window maps, so that the
+    // window manager knows it from the start.
+    if (w && w->window()->windowHandle()) {
+        if (!windowHandle())
+            create();
         windowHandle()->setTransientParent(w->window()->windowHandle());
+    }
+    show();
     raise();
     activateWindow();
     text_->setFocus(Qt::OtherFocusReason);
