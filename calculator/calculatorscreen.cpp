@@ -152,6 +152,14 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
     for (QWidget *w : s.shown)
         w->show();
     s.create->setEnabled(false);
+    if (s.grids.size() > 0)
+        focusFirstCell(*s.grids.begin());
+}
+
+void focusFirstCell(StringGrid *grid)
+{
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    grid->setFocus(Qt::OtherFocusReason);
 }
 
 void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)
@@ -221,6 +229,21 @@ BusyCursor::BusyCursor(std::initializer_list<const Matrix *> inputs)
 }  // namespace calc
 
 namespace calc {
+
+void TwoMatrixScreen::build(QWidget *panel)
+{
+    buildControls(panel, kind_.layout, *this, ui_);
+    parseAsTyped(ui_.a, parsedA_);
+    parseAsTyped(ui_.b, parsedB_);
+    // The result is the pupil's to see again: a window closed while its
+    // screen shows gives "Результат" back, which computes it anew from the
+    // grids as they stand. (A screen not showing is reset when entered.)
+    if (ResultWindow *shown = windows().*kind_.window)
+        QObject::connect(shown, &ResultWindow::closed, ui_.compute, [this] {
+            if (ui_.compute->isVisible())
+                ui_.compute->setEnabled(true);
+        });
+}
 
 void TwoMatrixScreen::create() { kind_.create(window(), ws_, ui_); }
 

@@ -146,12 +146,7 @@ public:
     {
     }
 
-    void build(QWidget *panel) override
-    {
-        buildControls(panel, kind_.layout, *this, ui_);
-        parseAsTyped(ui_.a, parsedA_);
-        parseAsTyped(ui_.b, parsedB_);
-    }
+    void build(QWidget *panel) override;
     std::span<const char *const> tabOrder() const override { return kind_.tabOrder; }
 
     // The step buttons' handlers.
@@ -211,6 +206,10 @@ struct CreateStep {
     bool sizeB = false;                                    // B is rows x cols too
 };
 void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &step);
+// The end of a successful create step: the pupil types the first element
+// next, so `grid` takes the focus at row 1, column 1 (the disabled create
+// button would hand it on to whatever follows it in the tab order).
+void focusFirstCell(StringGrid *grid);
 // The create step of the sum and the difference: A and B both rows x cols.
 void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui);
 // B of the sum and the difference: the workspace's rows x cols.

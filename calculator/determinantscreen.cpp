@@ -93,6 +93,7 @@ void DeterminantScreen::create()
     ui_.compute->show();
     ui_.inputCaption->show();
     ui_.create->setEnabled(false);
+    steps::focusFirstCell(ui_.input);
 }
 
 void DeterminantScreen::compute()

@@ -68,6 +68,7 @@ void createProduct(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)
         ui.captionA->show();
         ui.captionB->show();
         ui.create->setEnabled(false);
+        steps::focusFirstCell(ui.a);
         return;
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/resultwindow.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -56,7 +57,19 @@ void ResultWindow::present(const calc::Matrix &result, int rows, int cols,
     calc::steps::writeGrid(resultGrid_, result);
     task.title = windowTitle();
     resultGrid_->setExplainer(std::move(explainer), solution, std::move(task));
+    solution_ = solution;
     show();
     raise();
     activateWindow();
+}
+
+void ResultWindow::closeEvent(QCloseEvent *event)
+{
+    ToolWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Its working would stand alone, explaining a cell no longer shown.
+    if (solution_)
+        solution_->forget(resultGrid_);
+    emit closed();
 }

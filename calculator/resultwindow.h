@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPointer>
+
 #include "core/workspace.h"
 #include "widgets/explainable.h"
 #include "widgets/toolwindow.h"
@@ -30,12 +32,19 @@ public:
     void present(const calc::Matrix &result, int rows, int cols, explain::CellExplainer explainer,
                  SolutionView *solution, explain::Task task = {});
 
+signals:
+    // The pupil closed the window (its close box or Escape); a "Решение"
+    // that explained one of its cells has closed with it.
+    void closed();
+
 protected:
     void createControls() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     const QString title_;
     const bool unevenRows_;
     QLabel *titleLabel_ = nullptr;      // Label50
     StringGrid *resultGrid_ = nullptr;  // StringGrid7
+    SolutionViewPointer solution_;
 };

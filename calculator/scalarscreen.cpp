@@ -58,7 +58,8 @@ const ScalarScreen::Row ScalarScreen::kLayout[] = {
     {.kind = K::Prompt, .name = "Label22", .x = 8, .y = 107, .text = kRows},
     {.kind = K::Edit, .name = "Edit2", .x = 391, .y = 104, .w = 90, .h = 28, .filter = F::Digit, .maxLength = 2, .role = role<&ScalarControls::rows>},
     {.kind = K::Prompt, .name = "Label23", .x = 8, .y = 145, .text = "Введите любое целое число"},
-    {.kind = K::Edit, .name = "Edit3", .x = 391, .y = 145, .w = 90, .h = 28, .filter = F::Digit, .role = role<&ScalarControls::factor>},
+    // Any whole number, as the prompt says: a negative k too (its conversion reads the sign).
+    {.kind = K::Edit, .name = "Edit3", .x = 391, .y = 145, .w = 90, .h = 28, .filter = F::SignedWhole, .role = role<&ScalarControls::factor>},
     {.kind = K::Button, .name = "BitBtn25", .x = 630, .y = 80, .w = 250, .h = 35, .text = kCreate, .role = role<&ScalarControls::create>, .clicked = &ScalarScreen::create},
     {.kind = K::Button, .name = "BitBtn26", .x = 631, .y = 130, .w = 250, .h = 35, .text = kResult, .hidden = true, .role = role<&ScalarControls::compute>, .clicked = &ScalarScreen::compute},
     {.kind = K::Caption, .name = "Label24", .x = 11, .y = 222, .text = kSource, .hidden = true, .role = role<&ScalarControls::inputCaption>},

@@ -393,7 +393,7 @@ void firstColumn(Sheet &sheet, const Block &a, const std::string &value, const B
     b << "где M";
     b.sub(QStringLiteral("i1"));
     b << " \u2014 определитель порядка " << QString::number(n - 1)
-      << ", полученный из A вычёркиванием i-й строки и первого столбца; каждый разложен по "
+      << ", полученный из A вычёркиванием i‑й строки и первого столбца; каждый разложен по "
          "своему первому столбцу:";
     sheet.add(b.take());
     const std::vector<int> cols = allBut(n, 0);
@@ -493,7 +493,7 @@ void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)
     b << "где M";
     b.sub(QStringLiteral("ij"));
     b << " \u2014 минор: определитель порядка " << QString::number(n - 1)
-      << ", полученный из A вычёркиванием i-й строки и j-го столбца:";
+      << ", полученный из A вычёркиванием i‑й строки и j‑го столбца:";
     sheet.add(b.take());
     std::vector<Big> known;
     if (n - 1 > kWorkedMinorOrder) {

@@ -3,7 +3,9 @@
 
 #include <flint/flint.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/determinant.h"
@@ -23,6 +25,7 @@ const QString kPlusOp = QStringLiteral(" + ");
 const QString kMinusOp = QStringLiteral(" \u2212 ");
 const QString kEquals = QStringLiteral(" = ");
 const QString kElided = QStringLiteral(" + \u2026");
+const QString kAbout = QStringLiteral(" \u2248 ");
 
 // A number as it is written: its text and whether it is negative (then it is
 // bracketed where it is a factor or follows an operator).
@@ -39,8 +42,61 @@ Num withMinus(QString text)
     return {text, negative};
 }
 
-Num shown(const Decimal &d) { return withMinus(d.toDisplay()); }
+// More zeros than this that only place the digits (0,000…01, 1000…0) and a
+// number is written in the exact scientific form instead: only pasted
+// exponents and what is computed from them get there.
+constexpr std::int64_t kMaxPlaceZeros = 30;
+
+// Every digit of d, as the pupil typed such a number: 1000000000000000,
+// 0,333333333333333333, 0,00001; trailing zeros of a fraction dropped.
+QString exactText(const Decimal &d)
+{
+    if (d.isZero())
+        return QStringLiteral("0");
+    std::string digits = d.mantissaDigits();
+    const bool negative = digits.front() == '-';
+    if (negative)
+        digits.erase(0, 1);
+    const std::int64_t point = std::int64_t(digits.size()) + d.exponent();  // digits before ','
+    std::string out;
+    if (d.exponent() >= 0) {
+        if (d.exponent() > kMaxPlaceZeros)
+            return d.toExactString();
+        out = digits + std::string(std::size_t(d.exponent()), '0');
+    } else if (point > 0) {
+        out = digits.substr(0, std::size_t(point)) + ',' + digits.substr(std::size_t(point));
+    } else {
+        if (-point > kMaxPlaceZeros)
+            return d.toExactString();
+        out = "0," + std::string(std::size_t(-point), '0') + digits;
+    }
+    return QString::fromLatin1(negative ? '-' + out : out);
+}
+
+// Operands and results are written exactly as stored, every digit.
+Num shown(const Decimal &d) { return withMinus(exactText(d)); }
 Num shown(int v) { return withMinus(QString::number(v)); }
+
+// A result as its cell (or field) shows it beside its exact value: the
+// exercises' whole numbers are shown whole; a Decimal is shown with 15
+// significant digits, which may round it or write it in the scientific form.
+struct Shown {
+    Num exact;
+    QString cell;  // empty when the cell shows the exact text
+    bool rounded = false;
+};
+
+Shown outcome(const Decimal &d)
+{
+    Shown r{shown(d), {}, false};
+    const QString cell = d.toDisplay();
+    if (withMinus(cell).text != r.exact.text) {
+        r.cell = withMinus(cell).text;
+        r.rounded = cell != d.toExactString();
+    }
+    return r;
+}
+Shown outcome(int v) { return {shown(v), {}, false}; }
 
 QString bare(const Num &n) { return n.text; }
 QString bracketed(const Num &n)
@@ -48,13 +104,18 @@ QString bracketed(const Num &n)
     return n.negative ? QLatin1Char('(') + n.text + QLatin1Char(')') : n.text;
 }
 
-// "12", or "1,10" when either index has two digits; from 0 in, from 1 out.
-QString indexText(int row, int col)
+// "12", or "1,10" with commas; from 0 in, from 1 out.
+QString indexText(int row, int col, bool commas)
 {
     const QString r = QString::number(row + 1);
     const QString c = QString::number(col + 1);
-    return r.size() > 1 || c.size() > 1 ? r + QLatin1Char(',') + c : r + c;
+    return commas ? r + QLatin1Char(',') + c : r + c;
 }
+
+// Whether the indices of one explanation take the comma: all of them do once
+// any has two digits (`largest` is the largest index it writes, from 0), so
+// that a₁,₁ stands beside a₁₀,₁, never a₁₁ (row 1, column 1) beside a₁₁,₁.
+bool withCommas(int largest) { return largest + 1 >= 10; }
 
 QString subscripted(const QString &index)
 {
@@ -65,9 +126,12 @@ QString subscripted(const QString &index)
     return out;
 }
 
-// Builds the plain and the rich text side by side.
+// Builds the plain and the rich text side by side, every index of it in the
+// one style given.
 class Builder {
 public:
+    explicit Builder(bool commas) : commas_(commas) {}
+
     Builder &operator<<(const QString &s)
     {
         plain_ += s;
@@ -84,7 +148,7 @@ public:
     }
     Builder &index(int row, int col)
     {
-        const QString index = indexText(row, col);
+        const QString index = indexText(row, col, commas_);
         plain_ += subscripted(index);
         html_ += QStringLiteral("<sub>") + index + QStringLiteral("</sub>");
         return *this;
@@ -98,7 +162,7 @@ public:
     }
     Builder &transposedElement(char letter, int row, int col)
     {
-        const QString index = indexText(row, col);
+        const QString index = indexText(row, col, commas_);
         plain_ += QLatin1Char(letter) + QStringLiteral("\u1D40") + subscripted(index);
         html_ += QLatin1Char(letter) + QStringLiteral("<sup>T</sup><sub>") + index +
                  QStringLiteral("</sub>");
@@ -107,8 +171,8 @@ public:
     // M with the subscript "i1": the minors' name in general.
     Builder &generalMinor()
     {
-        plain_ += QStringLiteral("M\u1D62\u2081");
-        html_ += QStringLiteral("M<sub>i1</sub>");
+        plain_ += commas_ ? QStringLiteral("M\u1D62,\u2081") : QStringLiteral("M\u1D62\u2081");
+        html_ += commas_ ? QStringLiteral("M<sub>i,1</sub>") : QStringLiteral("M<sub>i1</sub>");
         return *this;
     }
     Builder &newline()
@@ -120,9 +184,34 @@ public:
     Text take() { return {std::move(plain_), std::move(html_)}; }
 
 private:
+    bool commas_;
     QString plain_;
     QString html_;
 };
+
+// Where the result is shown, for the long form's note on rounding.
+enum class Place { Cell, Field };
+
+// The end of every explanation: "= <exact result>", then, when the cell
+// shows it otherwise, "= 1E15" or "≈ 1" (the short form), or a line that says
+// the cell shows it rounded to 15 significant digits, naming it by `name`.
+template <class Name>
+void finish(Builder &b, const Shown &r, Form form, Place place, Name name)
+{
+    b << kEquals << bare(r.exact);
+    if (r.cell.isEmpty())
+        return;
+    if (!r.rounded) {
+        b << kEquals << r.cell;
+    } else if (form == Form::Short) {
+        b << kAbout << r.cell;
+    } else {
+        b.newline() << (place == Place::Cell ? "В ячейке" : "В поле")
+                    << " число округлено до 15 значащих цифр: ";
+        name(b);
+        b << kAbout << r.cell;
+    }
+}
 
 bool shortened(int count, Form form) { return form == Form::Short && count > kShortTerms; }
 
@@ -166,30 +255,33 @@ int entry(const IntRows &a, int row, int col)
 
 // "c₁₂ = k·a₁₂ = 5·(−2) = −10", "c₁₂ = a₁₂ + b₁₂ = 2 + 6 = 8" and the like:
 // the same words for the calculator's and the exercises' numbers.
-Text scaledText(const Num &k, const Num &x, const Num &c, int row, int col)
+Text scaledText(const Num &k, const Num &x, const Shown &c, int row, int col, Form form)
 {
-    Builder b;
+    Builder b(withCommas(std::max(row, col)));
     b.element('c', row, col) << " = k" << kTimes;
-    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x) << kEquals
-                             << bare(c);
+    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x);
+    finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
     return b.take();
 }
 
-Text pairText(const QString &op, const Num &x, const Num &y, const Num &c, int row, int col)
+Text pairText(const QString &op, const Num &x, const Num &y, const Shown &c, int row, int col,
+              Form form)
 {
-    Builder b;
+    Builder b(withCommas(std::max(row, col)));
     b.element('c', row, col) << kEquals;
     b.element('a', row, col) << op;
-    b.element('b', row, col) << kEquals << bare(x) << op << bracketed(y) << kEquals << bare(c);
+    b.element('b', row, col) << kEquals << bare(x) << op << bracketed(y);
+    finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
     return b.take();
 }
 
 // factorA(s), factorB(s) and term(s) are the numbers of the s-th product.
 template <class FA, class FB, class T>
 Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB, T term,
-                 const Num &c)
+                 const Shown &c)
 {
-    Builder b;
+    // The inner index runs to inner − 1, and a shortened sum shows its last term.
+    Builder b(withCommas(std::max({row, col, inner - 1})));
     b.element('c', row, col) << kEquals;
     if (inner > 0) {
         writeSum(b, inner, form, plusOp, [&](int s, bool) {
@@ -205,9 +297,10 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
             writeSum(b, inner, form, plusOp,
                      [&](int s, bool head) { b << (head ? bare(term(s)) : bracketed(term(s))); });
         }
-        b << kEquals;
+        finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
+        return b.take();
     }
-    b << bare(c);
+    b << bare(c.exact);
     return b.take();
 }
 
@@ -386,7 +479,7 @@ Text determinantText(const Ops &ops, int order, Form form)
     using N = typename Ops::N;
     if (order < 1)
         return {};
-    Builder b;
+    Builder b(withCommas(order - 1));
     const auto el = [&b](int r, int c) { b.element('a', r, c); };
     const auto factor = [&ops](int r, int c) { return bracketed(shown(ops.entry(r, c))); };
     const N det = ops.whole();
@@ -443,7 +536,7 @@ Text determinantText(const Ops &ops, int order, Form form)
     if (form == Form::Long) {
         b.newline() << "где ";
         b.generalMinor() << " \u2014 определитель порядка " << QString::number(order - 1)
-                         << ", полученный из A вычёркиванием i-й строки и первого столбца:";
+                         << ", полученный из A вычёркиванием i\u2011й строки и первого столбца:";
         if (order > 3)
             minors = ops.minors(shownRows, det);
         for (int i = 0; i < order; ++i) {
@@ -493,28 +586,28 @@ Text determinantText(const Ops &ops, int order, Form form)
 
 // ---- The calculator ----
 
-Text scaled(const Decimal &k, const DecimalMatrix &a, int row, int col, Form)
+Text scaled(const Decimal &k, const DecimalMatrix &a, int row, int col, Form form)
 {
     const Decimal &x = a.at(row, col);
-    return scaledText(shown(k), shown(x), shown(k * x), row, col);
+    return scaledText(shown(k), shown(x), outcome(k * x), row, col, form);
 }
 
-Text sum(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form)
+Text sum(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
 {
     if (a.rows() != b.rows() || a.cols() != b.cols())
         throw RangeError();
     const Decimal &x = a.at(row, col);
     const Decimal &y = b.at(row, col);
-    return pairText(kPlusOp, shown(x), shown(y), shown(x + y), row, col);
+    return pairText(kPlusOp, shown(x), shown(y), outcome(x + y), row, col, form);
 }
 
-Text difference(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form)
+Text difference(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
 {
     if (a.rows() != b.rows() || a.cols() != b.cols())
         throw RangeError();
     const Decimal &x = a.at(row, col);
     const Decimal &y = b.at(row, col);
-    return pairText(kMinusOp, shown(x), shown(y), shown(x - y), row, col);
+    return pairText(kMinusOp, shown(x), shown(y), outcome(x - y), row, col, form);
 }
 
 Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
@@ -532,18 +625,20 @@ Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, F
     return productText(
         inner, row, col, form, [&](int s) { return shown(a(row, s)); },
         [&](int s) { return shown(b(s, col)); },
-        [&](int s) { return shown(terms[std::size_t(s)]); }, shown(c));
+        [&](int s) { return shown(terms[std::size_t(s)]); }, outcome(c));
 }
 
 Text transposed(const DecimalMatrix &a, int row, int col, Form form)
 {
     const Decimal &x = a.at(col, row);
-    Builder b;
+    Builder b(withCommas(std::max(row, col)));
     if (form == Form::Long)
         b.raw(QStringLiteral("Строки A\u1D40"), QStringLiteral("Строки A<sup>T</sup>"))
             << " \u2014 это столбцы A: ";
     b.transposedElement('a', row, col) << kEquals;
-    b.element('a', col, row) << kEquals << bare(shown(x));
+    b.element('a', col, row);
+    finish(b, outcome(x), form, Place::Cell,
+           [&](Builder &n) { n.transposedElement('a', row, col); });
     return b.take();
 }
 
@@ -567,7 +662,7 @@ Text extreme(const DecimalMatrix &a, Extreme which, Form form)
     const Cell at = extremeCell(a, which);
     const Decimal &x = a(at.row, at.col);
     const bool isMin = which == Extreme::Min;
-    Builder b;
+    Builder b(withCommas(std::max(at.row, at.col)));
     if (form == Form::Long) {
         bool repeated = false;
         for (int i = 0; i < a.rows() && !repeated; ++i)
@@ -582,7 +677,8 @@ Text extreme(const DecimalMatrix &a, Extreme which, Form form)
           << QString::number(at.row + 1) << ", столбце " << QString::number(at.col + 1) << ": ";
     }
     b << (isMin ? "min" : "max") << kEquals;
-    b.element('a', at.row, at.col) << kEquals << bare(shown(x));
+    b.element('a', at.row, at.col);
+    finish(b, outcome(x), form, Place::Field, [&](Builder &n) { n << (isMin ? "min" : "max"); });
     return b.take();
 }
 
@@ -605,7 +701,7 @@ Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int 
     const Decimal &value = result.at(row, col);
     const Cell from = swapSource(kind, x, y, row, col);
     const bool moved = from != Cell{row, col};
-    Builder b;
+    Builder b(withCommas(std::max(from.row, from.col)));
     if (form == Form::Long) {
         if (x == y)
             b << "Номера совпадают, матрица осталась прежней; ";
@@ -621,7 +717,9 @@ Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int 
           << QString::number(from.col + 1) << ": ";
     else
         b << "на своём месте: ";
-    b.element('a', from.row, from.col) << kEquals << bare(shown(value));
+    b.element('a', from.row, from.col);
+    finish(b, outcome(value), form, Place::Cell,
+           [&](Builder &n) { n.element('a', from.row, from.col); });
     return b.take();
 }
 
@@ -635,24 +733,24 @@ Text determinant(const IntRows &a, int order, Form form, const std::string &valu
 
 namespace task {
 
-Text scaled(int k, const IntRows &a, int row, int col, Form)
+Text scaled(int k, const IntRows &a, int row, int col, Form form)
 {
     const int x = entry(a, row, col);
-    return scaledText(shown(k), shown(x), shown(det32::mul(k, x)), row, col);
+    return scaledText(shown(k), shown(x), outcome(det32::mul(k, x)), row, col, form);
 }
 
-Text sum(const IntRows &a, const IntRows &b, int row, int col, Form)
+Text sum(const IntRows &a, const IntRows &b, int row, int col, Form form)
 {
     const int x = entry(a, row, col);
     const int y = entry(b, row, col);
-    return pairText(kPlusOp, shown(x), shown(y), shown(det32::add(x, y)), row, col);
+    return pairText(kPlusOp, shown(x), shown(y), outcome(det32::add(x, y)), row, col, form);
 }
 
-Text difference(const IntRows &a, const IntRows &b, int row, int col, Form)
+Text difference(const IntRows &a, const IntRows &b, int row, int col, Form form)
 {
     const int x = entry(a, row, col);
     const int y = entry(b, row, col);
-    return pairText(kMinusOp, shown(x), shown(y), shown(det32::sub(x, y)), row, col);
+    return pairText(kMinusOp, shown(x), shown(y), outcome(det32::sub(x, y)), row, col, form);
 }
 
 Text product(const IntRows &a, const IntRows &b, int row, int col, Form form)
@@ -668,7 +766,7 @@ Text product(const IntRows &a, const IntRows &b, int row, int col, Form form)
     return productText(
         inner, row, col, form, [&](int s) { return shown(entry(a, row, s)); },
         [&](int s) { return shown(entry(b, s, col)); },
-        [&](int s) { return shown(terms[std::size_t(s)]); }, shown(c));
+        [&](int s) { return shown(terms[std::size_t(s)]); }, outcome(c));
 }
 
 Text determinant(const IntRows &a, int order, Form form)

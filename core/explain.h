@@ -14,20 +14,30 @@
 //
 // The way the texts are written:
 // - An element is its matrix's letter with the row and column as subscripts:
-//   a₁₂. When either index has two digits they are parted by a comma: a₁,₁₀,
-//   a₁₀,₁, a₁₀,₁₀. The result of k·A, A + B, A − B and A·B is c; a transposed
-//   element is aᵀ₂₁.
-// - Numbers are written as the result cells show them (Decimal::toDisplay(),
-//   decimal comma), except that a negative number takes the minus sign U+2212
-//   "−", the same sign as the operator between terms; the grids keep the ASCII
-//   '-'. Only the leading sign changes: 1E-5 keeps its exponent as shown.
+//   a₁₂. One explanation writes its indices in one style: once any of them
+//   has two digits, every index is parted by a comma (a₁,₁·M₁,₁ − … −
+//   a₁₀,₁·M₁₀,₁), else none is. The result of k·A, A + B, A − B and A·B is c;
+//   a transposed element is aᵀ₂₁.
+// - Numbers are written exactly as they are stored, every digit, the way the
+//   pupil typed them (0,333333333333333333, 1000000000000000; decimal comma,
+//   a fraction's trailing zeros dropped); a number that would need more than
+//   30 zeros only to place its digits, which only pasted exponents reach, is
+//   written in the exact scientific form (1E-300). A negative number takes
+//   the minus sign U+2212 "−", the same sign as the operator between terms;
+//   the grids keep the ASCII '-'.
 // - A negative number is put in brackets where it is a factor or follows an
 //   operator: 5·(−2), 2 − (−6), 15 + (−28). It stands bare at the head of a
 //   sum and as the result after the last "=".
 // - Multiplication is "·" (U+00B7).
-// - The last thing of every explanation is "= <the result>", the result taken
-//   from the same exact arithmetic as the cell (Decimal, FLINT, or the
-//   exercises' 32-bit integers).
+// - The result is "= <the exact result>", from the same exact arithmetic as
+//   the cell (Decimal, FLINT, or the exercises' 32-bit integers). Where the
+//   cell shows it otherwise (Decimal::toDisplay(): 15 significant digits) the
+//   explanation ends in what the cell shows: "= 1E15" when that is the same
+//   number, "≈ 1" when the cell rounds it, which the long form says on a line
+//   of its own: "В ячейке число округлено до 15 значащих цифр: c₁₁ ≈ 1".
+//   Either way the last thing of every explanation is the cell's own text.
+// - Words are never broken across lines: "i‑й" is written with the
+//   non-breaking hyphen U+2011.
 namespace explain {
 
 using IntRows = IntMatrix;
@@ -59,7 +69,8 @@ struct Text {
 // A place in a matrix, counted from 0 like DecimalMatrix's indices.
 using Cell = ::Cell;
 
-// k·A, A + B and A − B are one line in either form; the other operations say
+// k·A, A + B and A − B are one line in either form, but for the long form's
+// line on a rounded cell; the other operations say
 // more in the long form, as each describes.
 //
 // Every row and col below counts from 0 (the texts count from 1) and is the

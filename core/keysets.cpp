@@ -16,4 +16,24 @@ bool passes(KeyFilter f, char16_t c)
     }
 }
 
+char16_t entered(KeyFilter f, char16_t c)
+{
+    if (passes(f, c))
+        return c;
+    if (f == KeyFilter::SignedDecimal && c == u'.')
+        return u',';
+    return 0;
+}
+
+const char *refusalHint(KeyFilter f)
+{
+    switch (f) {
+    case KeyFilter::Digit: return "Можно вводить только цифры";
+    case KeyFilter::SignedDecimal: return "Можно вводить только цифры, знак «-» и запятую";
+    case KeyFilter::SignedWhole: return "Можно вводить только цифры и знак «-»";
+    case KeyFilter::None: break;
+    }
+    return "";
+}
+
 }  // namespace keys

@@ -416,7 +416,8 @@ QString latexNumber(const QString &text)
 
 QString latexLine(const QString &plain)
 {
-    std::vector<Token> ts = tokens(plain);
+    // A non-breaking hyphen keeps "i‑й" whole on screen; TeX keeps it whole anyway.
+    std::vector<Token> ts = tokens(QString(plain).replace(QChar(0x2011), QLatin1Char('-')));
     placeNumbers(ts);
     placeNeutrals(ts);
     // The pieces in order, each a run of one kind.

@@ -3,11 +3,35 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "widgets/a11yevents.h"
 #include "widgets/look.h"
 
 namespace app {
+
+namespace {
+
+// Qt's own texts (a text field's menu, the print dialog) in Russian, as the
+// rest of the program: Debian's qt6-translations-l10n. Without the file they
+// stay English, and the program works as before.
+void loadQtTranslations()
+{
+    const QString name = QStringLiteral("qtRussian");
+    if (qApp->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+        return;  // a window set made again (the tests) keeps the one loaded
+    auto *qt = new QTranslator(qApp);
+    qt->setObjectName(name);
+    if (qt->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+}  // namespace
 
 std::optional<QByteArray> scaleFactor(int argc, const char *const *argv)
 {
@@ -46,6 +70,8 @@ void prepareApplication()
         icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     QApplication::setFont(look::font(look::Face::Sans, 11));
+    QApplication::setPalette(look::readablePalette(QApplication::palette()));
+    loadQtTranslations();
 }
 
 }  // namespace app

@@ -626,7 +626,7 @@ private slots:
     }
 
     // The determinant's click repaints what it changed: of the input grid
-    // only its current cell, whose focus mark goes, and the focus goes to the
+    // only its focus frame and its current cell, whose focus mark goes, and the focus goes to the
     // result without passing through the grid.
     void determinantRepaintsWhatChanged()
     {
@@ -644,7 +644,8 @@ private slots:
         QCOMPARE(mainWindow()->edit("Edit18")->text(), QStringLiteral("-3"));
         QCOMPARE(focusName(), QStringLiteral("Edit18"));
         QCOMPARE(grid.focusIns, 0);
-        QCOMPARE(cells.painted.boundingRect(), in->visualRect(in->model()->index(2, 2)));
+        QVERIFY(cells.painted.intersects(in->visualRect(in->model()->index(2, 2))));
+        QVERIFY(cells.painted.subtracted(in->focusMarks()).isEmpty());
         // What the window shows is what painting it all anew shows.
         const QImage shown = mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage();
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),

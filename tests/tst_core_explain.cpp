@@ -4,6 +4,7 @@
 // number of every explanation against the value the operation itself computes.
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -57,10 +58,12 @@ bool intRowsOf(const QString &text, IntRows &out)
     return true;
 }
 
-// What follows the last " = ": the result an explanation ends with.
+// What follows the last " = " or " ≈ ": the value as its cell shows it, which
+// an explanation ends with.
 QString lastNumber(const QString &plain)
 {
-    const qsizetype at = plain.lastIndexOf(QStringLiteral(" = "));
+    const qsizetype at = std::max(plain.lastIndexOf(QStringLiteral(" = ")),
+                                  plain.lastIndexOf(QString::fromUtf8(" ≈ ")));
     return at < 0 ? QString() : plain.mid(at + 3);
 }
 
@@ -167,13 +170,15 @@ IntRows firstColumnMinor(const IntRows &a, int order, int row)
     return m;
 }
 
-QString minorName(int i)  // "M₁₁", "M₁₀,₁" for i from 0, as written in the test's own terms
+// "M₁₁" for i from 0, as written in the test's own terms; "M₁,₁" … "M₁₀,₁" in
+// a determinant of order 10 or more, whose indices all take the comma.
+QString minorName(int i, int order)
 {
     static const char16_t digits[] = u"₀₁₂₃₄₅₆₇₈₉";
     QString index;
     for (QChar c : QString::number(i + 1))
         index += QChar(digits[c.digitValue()]);
-    return QStringLiteral("M") + index + (i + 1 >= 10 ? QStringLiteral(",₁") : QStringLiteral("₁"));
+    return QStringLiteral("M") + index + (order >= 10 ? QStringLiteral(",₁") : QStringLiteral("₁"));
 }
 
 }  // namespace
@@ -317,6 +322,72 @@ private slots:
             << "" << 0 << 1 << 1 << 2 << true
             << u("Столбцы 1 и 2 переставлены местами; этот столбец не менялся, элемент на своём "
                  "месте: a₂₃ = 8");
+        // Operands exactly as typed, the exact result, and what the cell shows
+        // when its 15 digits round it: never a false equation.
+        QTest::newRow("product rounded by the cell")
+            << "product"
+            << ""
+            << "0,333333333333333333"
+            << "3" << 0 << 0 << 0 << 0 << false
+            << u("c₁₁ = a₁₁·b₁₁ = 0,333333333333333333·3 = 0,999999999999999999 ≈ 1");
+        QTest::newRow("product rounded by the cell, long")
+            << "product"
+            << ""
+            << "0,333333333333333333"
+            << "3" << 0 << 0 << 0 << 0 << true
+            << u("c₁₁ = a₁₁·b₁₁ = 0,333333333333333333·3 = 0,999999999999999999\n"
+                 "В ячейке число округлено до 15 значащих цифр: c₁₁ ≈ 1");
+        QTest::newRow("sum past 15 digits")
+            << "sum"
+            << ""
+            << "1000000000000000"
+            << "0,1" << 0 << 0 << 0 << 0 << false
+            << u("c₁₁ = a₁₁ + b₁₁ = 1000000000000000 + 0,1 = 1000000000000000,1 ≈ 1E15");
+        QTest::newRow("k·A rounded, negative")
+            << "scaled"
+            << "-2"
+            << "0,333333333333333333"
+            << "" << 0 << 0 << 0 << 0 << true
+            << u("c₁₁ = k·a₁₁ = (−2)·0,333333333333333333 = −0,666666666666666666\n"
+                 "В ячейке число округлено до 15 значащих цифр: c₁₁ ≈ −0,666666666666667");
+        // Exact, only written otherwise in the cell: "=", not "≈".
+        QTest::newRow("sum reaching 1E15")
+            << "sum"
+            << ""
+            << "999999999999999"
+            << "1" << 0 << 0 << 0 << 0 << true
+            << u("c₁₁ = a₁₁ + b₁₁ = 999999999999999 + 1 = 1000000000000000 = 1E15");
+        QTest::newRow("transposed small number")
+            << "transposed"
+            << ""
+            << "0,00001"
+            << "" << 0 << 0 << 0 << 0 << false << u("aᵀ₁₁ = a₁₁ = 0,00001 = 1E-5");
+        QTest::newRow("transposed, rounded, long")
+            << "transposed"
+            << ""
+            << "0,333333333333333333"
+            << "" << 0 << 0 << 0 << 0 << true
+            << u("Строки Aᵀ — это столбцы A: aᵀ₁₁ = a₁₁ = 0,333333333333333333\n"
+                 "В ячейке число округлено до 15 значащих цифр: aᵀ₁₁ ≈ 0,333333333333333");
+        QTest::newRow("min in its field, rounded, long")
+            << "min"
+            << ""
+            << "2 -0,1234567890123456789"
+            << "" << 0 << 0 << 0 << 0 << true
+            << u("Наименьший элемент стоит в строке 1, столбце 2: min = a₁₂ = "
+                 "−0,1234567890123456789\n"
+                 "В поле число округлено до 15 значащих цифр: min ≈ −0,123456789012346");
+        QTest::newRow("swap, rounded") << "swapRows"
+                                       << ""
+                                       << "1,0000000000000001; 5"
+                                       << "" << 0 << 1 << 0 << 0 << false
+                                       << u("из строки 2, столбца 1: a₂₁ = 1,0000000000000001 ≈ 1");
+        // Pasted exponents: hundreds of place zeros stay in the exact scientific form.
+        QTest::newRow("k·A of a pasted exponent")
+            << "scaled"
+            << "2"
+            << "1E-300"
+            << "" << 0 << 0 << 0 << 0 << false << u("c₁₁ = k·a₁₁ = 2·1E-300 = 2E-300");
         QTest::newRow("same number twice, long")
             << "swapRows"
             << ""
@@ -365,7 +436,7 @@ private slots:
             << explain::determinant({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}, 3, Form::Long)
             << u("det A = a<sub>11</sub>·M<sub>11</sub> − a<sub>21</sub>·M<sub>21</sub> + "
                  "a<sub>31</sub>·M<sub>31</sub><br>"
-                 "где M<sub>i1</sub> — определитель порядка 2, полученный из A вычёркиванием i-й "
+                 "где M<sub>i1</sub> — определитель порядка 2, полученный из A вычёркиванием i‑й "
                  "строки и первого столбца:<br>"
                  "M<sub>11</sub> = a<sub>22</sub>·a<sub>33</sub> − a<sub>32</sub>·a<sub>23</sub> = "
                  "5·10 − 8·6 = 50 − 48 = 2<br>"
@@ -408,7 +479,7 @@ private slots:
         QTest::newRow("order 3, long")
             << IntRows{{1, 2, 3}, {4, 5, 6}, {7, 8, 10}} << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁\n"
-                 "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки и "
+                 "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i‑й строки и "
                  "первого столбца:\n"
                  "M₁₁ = a₂₂·a₃₃ − a₃₂·a₂₃ = 5·10 − 8·6 = 50 − 48 = 2\n"
                  "M₂₁ = a₁₂·a₃₃ − a₃₂·a₁₃ = 2·10 − 8·3 = 20 − 24 = −4\n"
@@ -422,7 +493,7 @@ private slots:
         QTest::newRow("order 4, long")
             << four << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁\n"
-                 "где Mᵢ₁ — определитель порядка 3, полученный из A вычёркиванием i-й строки и "
+                 "где Mᵢ₁ — определитель порядка 3, полученный из A вычёркиванием i‑й строки и "
                  "первого столбца:\n"
                  "M₁₁ = 0\nM₂₁ = −20\nM₃₁ = −10\nM₄₁ = 10\n"
                  "det A = 2·0 − 0·(−20) + 1·(−10) − 3·10 = 0 − 0 + (−10) − 30 = −40");
@@ -435,7 +506,7 @@ private slots:
         QTest::newRow("order 5, long")
             << five << true
             << u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ + a₅₁·M₅₁\n"
-                 "где Mᵢ₁ — определитель порядка 4, полученный из A вычёркиванием i-й строки и "
+                 "где Mᵢ₁ — определитель порядка 4, полученный из A вычёркиванием i‑й строки и "
                  "первого столбца:\n"
                  "M₁₁ = 120\nM₂₁ = 0\nM₃₁ = 0\nM₄₁ = 0\nM₅₁ = 0\n"
                  "det A = 1·120 − 1·0 + 1·0 − 1·0 + 1·0 = 120 − 0 + 0 − 0 + 0 = 120");
@@ -480,6 +551,8 @@ private slots:
         QCOMPARE(explain::sum(a, b, row, col, Form::Short).plain, expected);
     }
 
+    // One index style in one explanation: once an index has two digits, every
+    // index takes the comma (a₁₁·M₁₁ beside a₁₁,₁·M₁₁,₁ read as row 11 twice).
     void twoDigitMinors()
     {
         // Identity of order 10 with a first column of ones: det 1, M₁₀,₁ struck out of the last row.
@@ -489,11 +562,19 @@ private slots:
             a[std::size_t(i)][0] = 1;
         }
         const QString shortText = explain::determinant(a, 10, Form::Short).plain;
-        QVERIFY2(shortText.startsWith(
-                     u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … − a₁₀,₁·M₁₀,₁ = 1·1 − 1·0 + … − 1·0 = 1")),
-                 qPrintable(shortText));
+        QCOMPARE(shortText,
+                 u("det A = a₁,₁·M₁,₁ − a₂,₁·M₂,₁ + … − a₁₀,₁·M₁₀,₁ = 1·1 − 1·0 + … − 1·0 = 1"));
         const QString longText = explain::determinant(a, 10, Form::Long).plain;
-        QVERIFY2(longText.contains(u("\nM₉₁ = 0\nM₁₀,₁ = 0\n")), qPrintable(longText));
+        QVERIFY2(longText.contains(u("\nгде Mᵢ,₁ — определитель порядка 9, полученный из A "
+                                     "вычёркиванием i‑й строки и первого столбца:\nM₁,₁ = 1\n")),
+                 qPrintable(longText));
+        QVERIFY2(longText.contains(u("\nM₉,₁ = 0\nM₁₀,₁ = 0\n")), qPrintable(longText));
+        QVERIFY2(longText.endsWith(u("\ndet A = 1·1 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + "
+                                     "1·0 − 1·0 = 1 − 0 + 0 − 0 + 0 − 0 + 0 − 0 + 0 − 0 = 1")),
+                 qPrintable(longText));
+        QVERIFY(
+            explain::determinant(a, 10, Form::Short)
+                .html.startsWith(u("det A = a<sub>1,1</sub>·M<sub>1,1</sub> − a<sub>2,1</sub>")));
 
         // Above order 10 the short form leaves the minors' values to the long
         // one: 2 on the diagonal's head, 1 below it, det = 2.
@@ -502,8 +583,31 @@ private slots:
             big[std::size_t(i)][std::size_t(i)] = 1;
         big[0][0] = 2;
         QCOMPARE(explain::determinant(big, 11, Form::Short).plain,
-                 u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₁₁,₁·M₁₁,₁ = 2"));
-        QVERIFY(explain::determinant(big, 11, Form::Long).plain.contains(u("\nM₁₁ = 1\n")));
+                 u("det A = a₁,₁·M₁,₁ − a₂,₁·M₂,₁ + … + a₁₁,₁·M₁₁,₁ = 2"));
+        QVERIFY(explain::determinant(big, 11, Form::Long).plain.contains(u("\nM₁,₁ = 1\n")));
+        // Order 9 writes no index of two digits: none takes the comma.
+        IntRows nine(9, std::vector<int>(9, 0));
+        for (int i = 0; i < 9; ++i)
+            nine[std::size_t(i)][std::size_t(i)] = 1;
+        QCOMPARE(explain::determinant(nine, 9, Form::Short).plain,
+                 u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₉₁·M₉₁ = 1·1 − 0·0 + … + 0·0 = 1"));
+    }
+
+    // A product over ten terms: c, a and b alike take the comma, row 1 and
+    // column 1 included.
+    void productIndicesOfOneStyle()
+    {
+        const DecimalMatrix a = matrixOf("1 2 3 4 5 6 7 8 9 10");
+        DecimalMatrix b(10, 1);
+        for (int i = 0; i < 10; ++i)
+            b(i, 0) = 1;
+        QCOMPARE(explain::product(a, b, 0, 0, Form::Short).plain,
+                 u("c₁,₁ = a₁,₁·b₁,₁ + a₁,₂·b₂,₁ + … + a₁,₁₀·b₁₀,₁ = 1·1 + 2·1 + … + 10·1 = "
+                   "1 + 2 + … + 10 = 55"));
+        const DecimalMatrix nine = matrixOf("1 2 3 4 5 6 7 8 9");
+        QCOMPARE(explain::product(nine, DecimalMatrix(9, 1), 0, 0, Form::Short).plain,
+                 u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + … + a₁₉·b₉₁ = 1·0 + 2·0 + … + 9·0 = 0 + 0 + … + 0 = "
+                   "0"));
     }
 
     // A sum of more than kShortTerms terms keeps its first two and its last in the short form.
@@ -686,7 +790,7 @@ private slots:
             if (order >= 4)
                 for (int i = 0; i < order; ++i) {
                     const QString line =
-                        QLatin1Char('\n') + minorName(i) + QStringLiteral(" = ") +
+                        QLatin1Char('\n') + minorName(i, order) + QStringLiteral(" = ") +
                         written(calc::exactDeterminant(firstColumnMinor(a, order, i), order - 1)) +
                         QLatin1Char('\n');
                     QVERIFY2(longText.contains(line),

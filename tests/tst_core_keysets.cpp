@@ -16,6 +16,8 @@ private slots:
     void sets();
     void everyDigitPasses();
     void unfilteredTakesAll();
+    void enteredCharacter_data();
+    void enteredCharacter();
 };
 
 void TestKeySets::sets_data()
@@ -90,6 +92,35 @@ void TestKeySets::unfilteredTakesAll()
 {
     for (char16_t c : {u'a', u'.', u' ', char16_t(3), char16_t(13), char16_t(27), u'ж'})
         QVERIFY(keys::passes(KeyFilter::None, c));
+}
+
+void TestKeySets::enteredCharacter_data()
+{
+    QTest::addColumn<KeyFilter>("filter");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("entered");
+    // A full stop can only mean the decimal separator, so where decimals are
+    // typed it enters the comma; elsewhere it stays refused.
+    QTest::newRow("full stop, decimals") << KeyFilter::SignedDecimal << int(u'.') << int(u',');
+    QTest::newRow("full stop, digits") << KeyFilter::Digit << int(u'.') << 0;
+    QTest::newRow("full stop, whole") << KeyFilter::SignedWhole << int(u'.') << 0;
+    QTest::newRow("comma, decimals") << KeyFilter::SignedDecimal << int(u',') << int(u',');
+    QTest::newRow("comma, whole") << KeyFilter::SignedWhole << int(u',') << 0;
+    QTest::newRow("minus, whole") << KeyFilter::SignedWhole << int(u'-') << int(u'-');
+    QTest::newRow("digit, digits") << KeyFilter::Digit << int(u'7') << int(u'7');
+    QTest::newRow("letter, decimals") << KeyFilter::SignedDecimal << int(u'e') << 0;
+    QTest::newRow("Cyrillic yu, decimals") << KeyFilter::SignedDecimal << int(u'ю') << 0;
+    QTest::newRow("Ctrl+V, decimals") << KeyFilter::SignedDecimal << 22 << 22;
+    QTest::newRow("Ctrl+C, decimals") << KeyFilter::SignedDecimal << 3 << 0;
+    QTest::newRow("full stop, unfiltered") << KeyFilter::None << int(u'.') << int(u'.');
+}
+
+void TestKeySets::enteredCharacter()
+{
+    QFETCH(KeyFilter, filter);
+    QFETCH(int, typed);
+    QFETCH(int, entered);
+    QCOMPARE(int(keys::entered(filter, char16_t(typed))), entered);
 }
 
 QTEST_APPLESS_MAIN(TestKeySets)

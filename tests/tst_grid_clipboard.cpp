@@ -192,14 +192,22 @@ private slots:
         clickCell(w.grid, {0, 0});
         type(QStringLiteral("12"));
         QVERIFY(w.editor());
-        // A paste goes in at the caret, tabs and all; nothing spills into
-        // the neighbouring cells.
+        // One value goes in at the caret.
         key(Qt::Key_Left);
+        setClipboard(QStringLiteral("5"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.editor()->text(), QStringLiteral("152"));
+        // A block closes the editor and fills the cells from the edited one,
+        // as a paste on the grid does.
         setClipboard(QStringLiteral("3\t4"));
         key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w.editor()->text(), QStringLiteral("13\t42"));
-        QCOMPARE(w.grid->text({0, 1}), QStringLiteral("b"));
+        QVERIFY(!w.editor());
+        QCOMPARE(w.grid->text({0, 0}), QStringLiteral("3"));
+        QCOMPARE(w.grid->text({0, 1}), QStringLiteral("4"));
+        QCOMPARE(w.grid->text({0, 2}), QStringLiteral("c"));
         // Copy stays dead in the editor.
+        type(QStringLiteral("12"));
+        QVERIFY(w.editor());
         setClipboard(QStringLiteral("kept"));
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);

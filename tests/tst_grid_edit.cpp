@@ -449,7 +449,9 @@ private slots:
         QTest::mouseClick(w.after, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(w.after->hasFocus());
-        QCOMPARE(seen.painted.boundingRect(), w.cellRect({1, 2}));
+        // The focus frame and the current cell, nothing else.
+        QVERIFY(seen.painted.intersects(w.cellRect({1, 2})));
+        QVERIFY(seen.painted.subtracted(w.grid->focusMarks()).isEmpty());
         const QImage shown =
             w.window.screen()->grabWindow(w.window.winId()).toImage().convertToFormat(
                 QImage::Format_RGB32);

@@ -31,7 +31,7 @@ struct Field {
 constexpr Field kFields[] = {
     {"Edit1", KeyFilter::Digit, 2},
     {"Edit2", KeyFilter::Digit, 2},
-    {"Edit3", KeyFilter::Digit, 0},
+    {"Edit3", KeyFilter::SignedWhole, 0},
     {"StringGrid1", KeyFilter::SignedDecimal, 0},
     {"Edit4", KeyFilter::Digit, 2},
     {"Edit5", KeyFilter::Digit, 2},
@@ -79,11 +79,13 @@ void addFields(Which which)
 // What a field keeps of `text` under its length limit.
 QString limited(const QString &text, int limit) { return limit > 0 ? text.left(limit) : text; }
 
-// The expected text for a digit field or a signed-decimal one.
-QString pick(KeyFilter f, const char *digit, const char *signedDecimal)
+// The expected text for a digit field, a signed-decimal one or a signed-whole one.
+QString pick(KeyFilter f, const char *digit, const char *signedDecimal, const char *signedWhole)
 {
-    QTEST_ASSERT(f == KeyFilter::Digit || f == KeyFilter::SignedDecimal);
-    return QString::fromUtf8(f == KeyFilter::Digit ? digit : signedDecimal);
+    QTEST_ASSERT(f != KeyFilter::None);
+    return QString::fromUtf8(f == KeyFilter::Digit           ? digit
+                             : f == KeyFilter::SignedDecimal ? signedDecimal
+                                                             : signedWhole);
 }
 
 // Ctrl+letter as QTest makes it, and as an X server delivers it on a Latin and
@@ -372,17 +374,18 @@ void TestKeyFilter::typedCharacters()
     QFETCH(int, limit);
 
     // Each refused character sits between accepted ones, so a refusal that
-    // swallows too much or too little shows in the text.
+    // swallows too much or too little shows in the text. Where decimals are
+    // typed the full stop enters the comma.
     const Typist t(name);
     t.type(QStringLiteral("7-,.+ aZж5"));
-    QCOMPARE(t.text(), limited(pick(filter, "75", "7-,5"), limit));
+    QCOMPARE(t.text(), limited(pick(filter, "75", "7-,,5", "7-5"), limit));
     if (t.grid())
         QVERIFY2(t.lineEdit(), "an accepted first key opens the cell editor");
     // With Alt held a line edit still inserts the character.
     t.key(Qt::Key_A, Qt::AltModifier);
     t.keyAs(Qt::Key_Period, Qt::AltModifier, QStringLiteral("."));
     t.keyAs(Qt::Key_Period, Qt::AltModifier | Qt::ControlModifier, QStringLiteral("."));
-    QCOMPARE(t.text(), limited(pick(filter, "75", "7-,5"), limit));
+    QCOMPARE(t.text(), limited(pick(filter, "75", "7-,,5,,", "7-5"), limit));
 
     // Digits pass up to the field's own length limit.
     const Typist u(name);
@@ -410,7 +413,7 @@ void TestKeyFilter::russianLayout()
     t.keyAs(Qt::Key_Minus, none, QStringLiteral("-"));
     t.keyAs(Qt::Key_Semicolon, Qt::ShiftModifier, QStringLiteral(";"));
     t.keyAs(Qt::Key_2, none, QStringLiteral("2"));
-    QCOMPARE(t.text(), limited(pick(filter, "152", "1,5-2"), limit));
+    QCOMPARE(t.text(), limited(pick(filter, "152", "1,,5-2", "15-2"), limit));
 }
 
 void TestKeyFilter::inputMethodCommit()
@@ -427,13 +430,13 @@ void TestKeyFilter::inputMethodCommit()
         commit.setCommitString(QString::fromUtf8(chunk));
         QApplication::sendEvent(t.receiver(), &commit);
     }
-    QCOMPARE(t.text(), limited(pick(filter, "15", "1,-5"), limit));
+    QCOMPARE(t.text(), limited(pick(filter, "15", "1,,-5", "1-5"), limit));
 
     // A commit of refused characters alone leaves a grid without an editor.
     if (t.grid()) {
         const Typist u(name);
         QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("ж."));
+        commit.setCommitString(QStringLiteral("ж+"));
         QApplication::sendEvent(u.receiver(), &commit);
         QVERIFY(!u.lineEdit());
         QCOMPARE(u.text(), QString());
@@ -544,9 +547,10 @@ void TestKeyFilter::refusedFirstKeyOpensNoEditor()
     QFETCH(QString, name);
     QFETCH(KeyFilter, filter);
 
-    QString refused = QStringLiteral(".+ aZж");
+    // A full stop is refused only where no decimals go; there it enters the comma.
+    QString refused = QStringLiteral("+ aZж");
     if (filter == KeyFilter::Digit)
-        refused += QStringLiteral(",-");
+        refused += QStringLiteral(",-.");
     for (QChar ch : refused) {
         const Typist t(name);
         t.grid()->setText({0, 0}, QStringLiteral("4"));

@@ -2,10 +2,17 @@
 #include "widgets/celldelegate.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QToolTip>
 
 #include "widgets/errorbox.h"
@@ -64,11 +71,46 @@ bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool marked = index.data(Qt::BackgroundRole).isValid();
+    const bool typedInto = host_->holdsFocus();
+    if (!selected || (!marked && typedInto)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_Selected;
+    // The view has filled the cell's row panel with the selection already.
+    painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (marked && typedInto) {
+        painter->save();
+        constexpr int kFrame = 2;
+        painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrame,
+                             Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(
+            QRectF(option.rect).adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+        painter->restore();
+    }
+}
+
 bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (keys::rejects(host_->keyFilter(), *key))
+        // The key code decides, as for the grid: on a Cyrillic layout Ctrl+V
+        // carries the Cyrillic letter of that key.
+        if (keys::typedChar(*key) == keys::kPaste || key->matches(QKeySequence::Paste)) {
+            paste(static_cast<QLineEdit *>(editor));
+            return true;
+        }
+        // A refused key says beside the cell what it takes; a full stop
+        // where decimals go reaches the editor as the comma.
+        if (keys::intercept(host_->keyFilter(), *key, editor, static_cast<QWidget *>(editor)))
             return true;
         // Tab moves on to the next cell as from the grid itself, Ctrl+Tab
         // leaves the grid; the cell keeps what was typed either way.
@@ -86,7 +128,44 @@ bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
     }
     if (event->type() == QEvent::InputMethod)
         keys::trimCommit(host_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
+    if (event->type() == QEvent::ContextMenu) {
+        openEditorMenu(static_cast<QLineEdit *>(editor),
+                       static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+void CellDelegate::paste(QLineEdit *line) const
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    // Twelve tab-separated lines once went into one cell, all 144 numbers.
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+        text.contains(QLatin1Char('\r')))
+        host_->pasteBlockFromEditor(text);
+    else
+        line->paste();
+}
+
+void CellDelegate::openEditorMenu(QLineEdit *line, const QPoint &globalPos) const
+{
+    QMenu *menu = line->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt names none of the menu's items; its paste is the one that shows
+    // the paste key.
+    const QString pasteKey =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *item : menu->actions()) {
+        if (!item->text().endsWith(pasteKey))
+            continue;
+        disconnect(item, &QAction::triggered, nullptr, nullptr);
+        QPointer<QLineEdit> target = line;
+        connect(item, &QAction::triggered, line, [this, target] {
+            if (target)
+                ui::guarded([&] { paste(target); });
+        });
+    }
+    menu->popup(globalPos);
 }
 
 bool CellDelegate::moveKey(QLineEdit *line, const QKeyEvent &key) const

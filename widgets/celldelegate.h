@@ -25,6 +25,11 @@ public:
         // For the tooltip of a body cell.
         virtual bool cellTextFits(Cell at) const = 0;
         virtual explain::Text explanation(Cell at, explain::Form form) const = 0;
+        // Whether the grid or its open editor has the keyboard.
+        virtual bool holdsFocus() const = 0;
+        // A block (text with tabs or line breaks) pasted into the open
+        // editor: the editor closes and the block fills the grid from its cell.
+        virtual void pasteBlockFromEditor(const QString &text) = 0;
 
     protected:
         ~Host() = default;
@@ -47,6 +52,12 @@ public:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+    // A marked cell keeps its fill when selected, the selection drawn as a
+    // frame round it; the selection of a grid without the keyboard is not
+    // drawn, so that only the grid being typed into shows a current cell.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
 
@@ -54,6 +65,11 @@ private:
     // Spreadsheet keys: Up and Down always leave the cell; Left and Right
     // leave it only from the matching end of its text, else they move the caret.
     bool moveKey(QLineEdit *line, const QKeyEvent &key) const;
+    // Pastes the clipboard: into the editor when it holds one value, into
+    // the grid as a block when it holds tabs or line breaks.
+    void paste(QLineEdit *line) const;
+    // The editor's own context menu, its "Вставить" pasting as paste() does.
+    void openEditorMenu(QLineEdit *line, const QPoint &globalPos) const;
 
     QWidget *grid_;
     Host *host_;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/keyfilter.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include "widgets/keyhint.h"
 
 namespace keys {
 
@@ -57,6 +60,42 @@ bool rejects(KeyFilter f, const QKeyEvent &event)
     return !passes(f, c);
 }
 
+std::unique_ptr<QKeyEvent> replacement(KeyFilter f, const QKeyEvent &event)
+{
+    if (f == KeyFilter::None || typedChar(event) == 0)
+        return nullptr;
+    QString text = event.text();
+    bool changed = false;
+    for (QChar &ch : text) {
+        const char16_t c = entered(f, ch.unicode());
+        if (c == 0)
+            return nullptr;
+        changed = changed || c != ch.unicode();
+        ch = QChar(c);
+    }
+    if (!changed)
+        return nullptr;
+    const int key =
+        text.size() == 1 && text.at(0) == QLatin1Char(',') ? int(Qt::Key_Comma) : event.key();
+    return std::make_unique<QKeyEvent>(event.type(), key, event.modifiers(), text,
+                                       event.isAutoRepeat(), event.count());
+}
+
+bool intercept(KeyFilter f, const QKeyEvent &event, QObject *receiver, QWidget *hintAt, QRect area)
+{
+    if (!rejects(f, event))
+        return false;
+    if (const std::unique_ptr<QKeyEvent> instead = replacement(f, event)) {
+        QCoreApplication::sendEvent(receiver, instead.get());
+        return true;
+    }
+    // Enter, Escape or Ctrl+C type no character the pupil meant to enter.
+    const char16_t c = typedChar(event);
+    if (hintAt && c >= 0x20 && c != 0x7F)
+        KeyHint::showBeside(hintAt, QString::fromUtf8(refusalHint(f)), area);
+    return true;
+}
+
 void trimCommit(KeyFilter f, QInputMethodEvent &event)
 {
     if (f == KeyFilter::None)
@@ -64,9 +103,9 @@ void trimCommit(KeyFilter f, QInputMethodEvent &event)
     const QString commit = event.commitString();
     QString kept;
     for (QChar ch : commit)
-        if (passes(f, ch.unicode()))
-            kept += ch;
-    if (kept.size() != commit.size())
+        if (const char16_t c = entered(f, ch.unicode()))
+            kept += QChar(c);
+    if (kept != commit)
         event.setCommitString(kept, event.replacementStart(), event.replacementLength());
 }
 
@@ -81,7 +120,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress)
-            return rejects(filter_, *static_cast<QKeyEvent *>(event));
+            return intercept(filter_, *static_cast<QKeyEvent *>(event), watched,
+                             static_cast<QWidget *>(watched));
         if (event->type() == QEvent::InputMethod)
             trimCommit(filter_, *static_cast<QInputMethodEvent *>(event));
         if (event->type() == QEvent::ShortcutOverride) {

@@ -22,6 +22,11 @@ const char *family(Face face)
     return "Liberation Sans";
 }
 
+const char *fallbackFamily(Face face)
+{
+    return face == Face::Mono ? "DejaVu Sans Mono" : "DejaVu Sans";
+}
+
 }  // namespace
 
 void loadFonts()
@@ -45,11 +50,15 @@ void loadFonts()
 
 QFont font(Face face, int pixelHeight, bool bold, bool italic)
 {
-    QFont f(QString::fromLatin1(family(face)));
+    QFont f;
+    // A glyph the bundled face lacks (Liberation has no subscript digits,
+    // which the explanations write) comes from DejaVu, installed with the
+    // program, rather than showing as an empty box; the face's own glyphs,
+    // and so every layout, stay as they were.
+    f.setFamilies({QString::fromLatin1(family(face)), QString::fromLatin1(fallbackFamily(face))});
     f.setPixelSize(pixelHeight);
     f.setBold(bold);
     f.setItalic(italic);
-    f.setStyleStrategy(QFont::NoFontMerging);
     if (face == Face::Mono) {
         // Whole-pixel advances, as a hinted monospaced screen face has them:
         // the layouts' prompts were measured so and would overrun their fields.
@@ -57,6 +66,17 @@ QFont font(Face face, int pixelHeight, bool bold, bool italic)
         f.setLetterSpacing(QFont::AbsoluteSpacing, std::floor(advance) - advance);
     }
     return f;
+}
+
+QPalette readablePalette(QPalette palette)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(g, QPalette::Highlight, kSelection);
+        palette.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, r, kDisabledText);
+    return palette;
 }
 
 void setTextColor(QWidget *w, const QColor &color)

@@ -13,6 +13,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -259,8 +264,8 @@ QAccessibleInterface *solutionTextAccessible(const QString &className, QObject *
 }  // namespace
 
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
-    : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight,
-                 Placement::CentreOnMainWindow, mainWindow, Owner::MainWindow),
+    : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight, Placement::Beside,
+                 mainWindow, Owner::MainWindow),
       pixels_(kTextPixels)
 {
     QAccessible::removeFactory(solutionTextAccessible);  // once, however many windows
@@ -426,10 +431,99 @@ void SolutionWindow::present(QObject *source)
     refresh();
     if (!source_)
         return;
+    QWidget *w = qobject_cast<QWidget *>(source);
+    if (w)
+        keepBeside(w);
+    // Above the window of what it explains: a result window stands above the
+    // main window, and this above it. Said before the window maps, so that the
+    // window manager knows it from the start.
+    if (w && w->window()->windowHandle()) {
+        if (!windowHandle())
+            create();
+        windowHandle()->setTransientParent(w->window()->windowHandle());
+    }
     show();
     raise();
     activateWindow();
     text_->setFocus(Qt::OtherFocusReason);
+}
+
+void SolutionWindow::keepBeside(QWidget *source)
+{
+    QWidget *owner = source->window();
+    if (followed_ != owner) {
+        if (followed_)
+            followed_->removeEventFilter(this);
+        followed_ = owner;
+        owner->installEventFilter(this);
+    }
+    followedAt_ = owner->pos();
+    // The next click is meant for the grid, not for this window over it.
+    if (!pupilPlaced_) {
+        // Only its first size is the program's: later it keeps the pupil's.
+        if (!sizeFitted_) {
+            fitBeside(source);
+            sizeFitted_ = true;
+        }
+        placeBeside(this, source);
+        placedAt_ = pos();
+    }
+}
+
+void SolutionWindow::fitBeside(const QWidget *source)
+{
+    const QScreen *screen = source->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect avoid(source->mapToGlobal(QPoint(0, 0)), source->size());
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = source->window()->frameGeometry().size() - source->window()->size();
+    constexpr int kGap = 8;
+    const int wide = room.width() - frame.width();
+    const int high = room.height() - frame.height();
+    // The room on each side of the source, for the window without its frame.
+    const QSize sides[] = {
+        {room.right() - avoid.right() - kGap - frame.width(), high},
+        {avoid.left() - room.left() - kGap - frame.width(), high},
+        {wide, room.bottom() - avoid.bottom() - kGap - frame.height()},
+        {wide, avoid.top() - room.top() - kGap - frame.height()},
+    };
+    QSize best;
+    for (const QSize &side : sides) {
+        if (side.width() >= width() && side.height() >= height())
+            return;  // it fits beside as it is
+        const QSize fitted = size().boundedTo(side).expandedTo(minimumSize());
+        if (qint64(fitted.width()) * fitted.height() > qint64(best.width()) * best.height() &&
+            fitted.width() <= side.width() && fitted.height() <= side.height())
+            best = fitted;
+    }
+    // Smaller, so that it covers none of what it explains (never below its
+    // least size: then it stands where it covers least).
+    if (best.isValid() && !best.isEmpty())
+        resize(best);
+}
+
+void SolutionWindow::moveTo(QPoint at)
+{
+    placedAt_ = at;
+    move(at);
+}
+
+void SolutionWindow::moveEvent(QMoveEvent *event)
+{
+    ToolWindow::moveEvent(event);
+    if (!isVisible())
+        return;
+    // A move the program did not make is the pupil's: from then on the window
+    // stays where he put it. The window manager's own shift as it frames the
+    // window is no more than its frame.
+    const QPoint off = pos() - placedAt_;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (std::abs(off.x()) > frame.left() + frame.right() ||
+        std::abs(off.y()) > frame.top() + frame.bottom())
+        pupilPlaced_ = true;
 }
 
 void SolutionWindow::refresh()
@@ -692,6 +786,13 @@ void SolutionWindow::zoom(int step)
 
 bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window moves with the window of what it explains.
+    if (watched == followed_ && event->type() == QEvent::Move) {
+        const QPoint now = followed_->pos();
+        if (isVisible())
+            moveTo(pos() + (now - followedAt_));
+        followedAt_ = now;
+    }
     if (text_ && watched == text_->viewport() && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

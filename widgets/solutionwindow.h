@@ -29,7 +29,10 @@ class StringGrid;
 // saved as a PDF with the operation's name and its numbers as typed above it.
 // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel set the size of its type; the
 // window can be resized, and keeps its size and type while the program runs.
-// Escape closes it and gives the focus back to where it was.
+// Escape closes it and gives the focus back to where it was. It opens beside
+// the grid or field it explains, covering none of it, above that one's
+// window, and moves with that window; once the pupil has moved it himself,
+// it stays where he put it.
 class SolutionWindow : public ToolWindow, public SolutionView {
     Q_OBJECT
 public:
@@ -49,6 +52,7 @@ protected:
     void createControls() override;
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -64,6 +68,13 @@ private:
     worksheet::Sheet allCells(const StringGrid *grid) const;
     // Whether "Все элементы" shows the grid's matrix (else it offers the copy and the PDF).
     static bool fitsAllCells(const StringGrid *grid);
+    // Beside `source` unless the pupil has placed the window, above its
+    // window and moving with it.
+    void keepBeside(QWidget *source);
+    // Smaller where the window would cover `source` on every side of it.
+    void fitBeside(const QWidget *source);
+    // Moves the window where the program puts it (not the pupil).
+    void moveTo(QPoint at);
 
     // What the buttons copy, print and save: the working shown, or the whole
     // matrix's when it is too large to show.
@@ -102,4 +113,9 @@ private:
     // The method last chosen: it stays for the next determinant while the program runs.
     std::optional<detsteps::Method> chosen_;
     int pixels_;  // the working's type size
+    QPointer<QWidget> followed_;  // the source's window
+    QPoint followedAt_;
+    QPoint placedAt_;
+    bool pupilPlaced_ = false;
+    bool sizeFitted_ = false;
 };

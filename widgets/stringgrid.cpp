@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
+#include "widgets/look.h"
 #include "widgets/stringgridmodel.h"
 #include "widgets/textwidths.h"
 
@@ -68,6 +70,16 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
     // The corner cell is the style's header button; paint it flat like the rest.
     if (auto *corner = findChild<QAbstractButton *>())
         corner->installEventFilter(this);
+    // The focus frame and the current cell follow the keyboard in and out,
+    // the open editor's included, which the grid's own focus events miss.
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            const auto inside = [this](const QWidget *w) {
+                return w && (w == this || isAncestorOf(w));
+            };
+            if (inside(old) != inside(now))
+                viewport()->update(focusMarks());
+        });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &StringGrid::describeCurrentCell);
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::describeCurrentCell);
@@ -80,6 +92,36 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), model_(new StringG
                     describeCurrentCell();
                 announceCells(topLeft, bottomRight, roles);
             });
+}
+
+bool StringGrid::holdsFocus() const
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f));
+}
+
+namespace {
+constexpr int kFrame = 2;  // the focus frame's width
+}  // namespace
+
+QRegion StringGrid::focusMarks() const
+{
+    const QRect r = viewport()->rect();
+    QRegion marks = QRegion(r) - QRegion(r.adjusted(kFrame, kFrame, -kFrame, -kFrame));
+    if (const QModelIndex current = currentIndex(); current.isValid())
+        marks += visualRect(current);
+    return marks;
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!holdsFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(look::kSelection, kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(viewport()->rect())
+                         .adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
 }
 
 void StringGrid::announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -205,8 +247,7 @@ void StringGrid::focusOutEvent(QFocusEvent *)
     // 99 x 99 input the whole repaint was most of what a click on the step
     // button took besides the step.
     update(QRegion(frameRect()) - QRegion(contentsRect()));
-    if (const QModelIndex current = currentIndex(); current.isValid())
-        viewport()->update(visualRect(current));
+    viewport()->update(focusMarks());
 }
 
 void StringGrid::setBodySize(int rows, int cols)
@@ -302,7 +343,12 @@ void StringGrid::discardOpenEditor()
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-StringGrid::~StringGrid() = default;
+StringGrid::~StringGrid()
+{
+    // The focus leaves the grid's children while QWidget's destructor runs,
+    // when this grid is no longer one.
+    disconnect(focusWatch_);
+}
 
 CellDelegate *StringGrid::delegate() const { return static_cast<CellDelegate *>(itemDelegate()); }
 
@@ -429,6 +475,24 @@ QString StringGrid::highlightOf(Cell at) const { return model_->highlightOf(at);
 
 bool StringGrid::isMarked(Cell at) const { return model_->isMarked(at); }
 
+void StringGrid::pasteBlockFromEditor(const QString &text)
+{
+    discardOpenEditor();
+    setFocus(Qt::OtherFocusReason);
+    pasteBlock(text);
+}
+
+void StringGrid::clearSelectedCells()
+{
+    if (readOnly_)
+        return;
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    for (const QModelIndex &i : cells)
+        model_->setText({i.row(), i.column()}, QString());
+}
+
 void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
 {
     // The Menu key may come as a key and as a context-menu event both.
@@ -436,6 +500,25 @@ void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
         return;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!readOnly_) {
+        // An input cell's menu, as a spreadsheet has it.
+        QAction *paste = menu->addAction(QStringLiteral("Вставить"));
+        paste->setObjectName(QStringLiteral("pasteCells"));
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        connect(paste, &QAction::triggered, this, [this] {
+            ui::guarded([this] { pasteBlock(QGuiApplication::clipboard()->text()); });
+        });
+        QAction *clear = menu->addAction(QStringLiteral("Очистить"));
+        clear->setObjectName(QStringLiteral("clearCells"));
+        connect(clear, &QAction::triggered, this,
+                [this] { ui::guarded([this] { clearSelectedCells(); }); });
+        if (!hasExplainer()) {
+            menu_ = menu;
+            explain::popupMenu(menu, at, byKeyboard);
+            return;
+        }
+        menu->addSeparator();
+    }
     QAction *how = menu->addAction(explain::menuItemText());
     how->setObjectName(QStringLiteral("howObtained"));
     const QModelIndex current = currentIndex();
@@ -452,7 +535,7 @@ void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
 
 void StringGrid::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!hasExplainer()) {
+    if (!hasExplainer() && readOnly_) {
         QTableView::contextMenuEvent(event);
         return;
     }
@@ -472,7 +555,7 @@ void StringGrid::contextMenuEvent(QContextMenuEvent *event)
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
     clickEdit_.stop();  // the key edits or moves; the click's edit is off
-    if (hasExplainer() && explain::isMenuKey(event->key(), event->modifiers())) {
+    if ((hasExplainer() || !readOnly_) && explain::isMenuKey(event->key(), event->modifiers())) {
         const QRect cell = visualRect(currentIndex());
         openCellMenu(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), true);
         event->accept();
@@ -507,8 +590,11 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // A refused character must not even open the cell editor.
-    if (!readOnly_ && keys::rejects(filter_, *event)) {
+    // A refused character must not even open the cell editor (a note beside
+    // the cell says what it takes); a full stop where decimals go opens it
+    // with the comma.
+    if (!readOnly_ &&
+        keys::intercept(filter_, *event, this, viewport(), visualRect(currentIndex()))) {
         event->accept();
         return;
     }

@@ -103,6 +103,11 @@ public:
     const explain::Task &task() const { return task_; }
     // The explanation of a body cell; an empty Text when it has none.
     explain::Text explanation(Cell at, explain::Form form) const override;
+    // Whether the grid or its open cell editor has the keyboard focus; such a
+    // grid is drawn with a frame round its cells.
+    bool holdsFocus() const override;
+    // Empties the selected body cells (the current one when none is selected).
+    void clearSelectedCells();
     // Opens the "Решение" window on the current cell.
     void showSolution();
 
@@ -122,6 +127,10 @@ public:
     // Does nothing: typed characters edit cells, they do not search for one.
     void keyboardSearch(const QString &search) override;
 
+    // What the focus coming or going changes, in the viewport: the focus
+    // frame round the cells and the current cell.
+    QRegion focusMarks() const;
+
 protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -134,6 +143,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Ctrl+Tab: commits and closes the open editor and moves the focus to
@@ -146,6 +156,7 @@ private:
     // Commits and closes the open editor, then makes the body cell that lies
     // dRow rows and dCol columns away current, when there is one.
     void moveFromEditor(int dRow, int dCol) override;
+    void pasteBlockFromEditor(const QString &text) override;
 
     // The grid's accessible description names its current cell, "строка 2,
     // столбец 1: 5": a screen reader says it when the focus comes back to the
@@ -179,4 +190,5 @@ private:
     // The advances fitting columns measures with, for the font they were
     // measured in; made at the first fitting.
     std::unique_ptr<TextWidths> widths_;
+    QMetaObject::Connection focusWatch_;
 };

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "widgets/errorbox.h"
 
@@ -65,7 +66,8 @@ void ToolWindow::showEvent(QShowEvent *event)
         return;
     if (!placed_) {
         placed_ = true;
-        centreWindow(this, placement_ == Placement::CentreOnMainWindow ? mainWindow_ : nullptr);
+        if (placement_ != Placement::Beside)
+            centreWindow(this, placement_ == Placement::CentreOnMainWindow ? mainWindow_ : nullptr);
     }
     ui::guarded([this] { prepareShow(); });
     // A window opened from the main window's menu would otherwise stay behind
@@ -84,4 +86,44 @@ void centreWindow(QWidget *window, const QWidget *over)
         return;
     const QSize size = window->frameGeometry().size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void placeBeside(QWidget *window, const QWidget *source)
+{
+    const QScreen *screen = source->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect avoid(source->mapToGlobal(QPoint(0, 0)), source->size());
+    // pos() and move() are the frame's corner. The frame's size includes the
+    // window manager's border once the window has been shown; before, the
+    // border of the source's window, shown already, stands for it.
+    QSize size = window->frameGeometry().size();
+    if (size == window->size())
+        size += source->window()->frameGeometry().size() - source->window()->size();
+    constexpr int kGap = 8;
+    const auto within = [&room, &size](QPoint at) {
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - size.height())));
+        return at;
+    };
+    const QPoint candidates[] = {
+        within({avoid.right() + 1 + kGap, avoid.top()}),
+        within({avoid.left() - kGap - size.width(), avoid.top()}),
+        within({avoid.left(), avoid.bottom() + 1 + kGap}),
+        within({avoid.left(), avoid.top() - kGap - size.height()}),
+    };
+    QPoint best = candidates[0];
+    qint64 leastCovered = -1;
+    for (const QPoint &at : candidates) {
+        const QRect covered = QRect(at, size).intersected(avoid);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = at;
+        }
+    }
+    window->move(best);
 }

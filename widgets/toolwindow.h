@@ -11,7 +11,8 @@
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class Placement { CentreOnDesktop, CentreOnMainWindow };
+    // Beside: the window places itself before it shows (placeBeside).
+    enum class Placement { CentreOnDesktop, CentreOnMainWindow, Beside };
     // An owned window stays above the main window, hides while it is hidden
     // and comes back with it; a free one stands on its own.
     enum class Owner { MainWindow, None };
@@ -42,3 +43,8 @@ private:
 
 // Centres a top-level widget on the desktop, or on another window.
 void centreWindow(QWidget *window, const QWidget *over = nullptr);
+// Moves a top-level widget next to `source` (a control of another window) on
+// the source's screen, covering none of it: to its right where there is room,
+// else to its left, below it or above it; where none has room, where it covers
+// the least of it.
+void placeBeside(QWidget *window, const QWidget *source);

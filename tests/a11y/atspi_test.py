@@ -195,6 +195,10 @@ class Session:
         self.review()
         self.type('2')
         m = self.c.mark()
+        self.type('x')
+        self.checks.check('refused-key-announced', 'a key the field refuses is announced with what it takes',
+                          self.wait_announced(m, 'Можно вводить только цифры'), self.heard(m))
+        m = self.c.mark()
         self.keys('Tab')
         self.need(self.wait_focus(m, name='Создать матрицу'), 'Tab did not reach "Создать матрицу"')
         self.keys('Return')
@@ -210,7 +214,8 @@ class Session:
         m = self.c.mark()
         self.click(cell)
         self.need(self.wait_focus(m), 'a click on the grid did not move the focus')
-        m = self.c.mark()
+        # The create step left the focus on this cell already, so the click
+        # may open its editor by itself, before the key.
         self.type('1')
         editor = self.c.wait(lambda: next((e for e in self.c.since(m) if is_focus(e) and e.role == R.TEXT), None),
                              STEP)
