@@ -92,9 +92,6 @@ void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
     QTest::keyClick(QApplication::focusWidget(), k, mods);
 }
 
-// The open context menu; keys go to it while it is open.
-QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
-
 QAction *howItem(QMenu *menu)
 {
     for (QAction *a : menu->actions())

@@ -89,12 +89,6 @@ struct Window {
     return QTest::qWaitFor([&passed] { return passed; }, 20 * kInterval);
 }
 
-void typeKeys(const QString &text)
-{
-    for (QChar ch : text)
-        QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
-}
-
 }  // namespace
 
 class TestGridDelayedEdit : public QObject {

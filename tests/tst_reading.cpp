@@ -38,29 +38,6 @@ namespace {
 
 QWidget *focus() { return QApplication::focusWidget(); }
 
-// Types each character into whatever has the focus then.
-void typeKeys(const QString &text)
-{
-    for (QChar ch : text)
-        QTest::keyClicks(focus(), QString(ch));
-}
-
-QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
-
-// Chooses the item of the open context menu with the mouse.
-bool chooseFromOpenMenu(const QString &item)
-{
-    QMenu *menu = openMenu();
-    if (!menu)
-        return false;
-    for (QAction *a : menu->actions())
-        if (a->text() == item) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-            return !openMenu();
-        }
-    return false;
-}
-
 // "Как получено?" on a cell of a result grid: a click on the cell, the Menu key.
 bool openSolutionOf(StringGrid *grid, Cell at)
 {

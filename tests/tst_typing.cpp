@@ -22,35 +22,11 @@ namespace {
 
 QWidget *focus() { return QApplication::focusWidget(); }
 
-// Types each character into whatever has the focus then: a grid's first key
-// opens the cell editor, which takes the next.
-void typeKeys(const QString &text)
-{
-    for (QChar ch : text)
-        QTest::keyClicks(focus(), QString(ch));
-}
-
 // The note beside a refused key, if it shows in the main window.
 KeyHint *shownHint()
 {
     KeyHint *hint = KeyHint::of(mainWindow());
     return hint && hint->isVisible() ? hint : nullptr;
-}
-
-QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
-
-// Chooses the item of the open context menu with the mouse.
-bool chooseFromOpenMenu(const QString &item)
-{
-    QMenu *menu = openMenu();
-    if (!menu)
-        return false;
-    for (QAction *a : menu->actions())
-        if (a->text().section('\t', 0, 0).remove('&') == item) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-            return !openMenu();
-        }
-    return false;
 }
 
 }  // namespace

@@ -91,6 +91,33 @@ inline QWidget *screenPanel(Screen screen) { return mainWindow()->panel(screen);
 inline void showScreen(Screen screen) { mainWindow()->showScreen(screen); }
 inline std::optional<Screen> visibleScreen() { return mainWindow()->visibleScreen(); }
 
+// Types each character into whatever has the focus then: a grid's first key
+// opens the cell editor, which takes the next.
+inline void typeKeys(const QString &text)
+{
+    for (QChar ch : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+}
+
+// The open context menu; keys go to it while it is open.
+inline QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+// Chooses the item of the open context menu with the mouse (its text without
+// the shortcut and the access-key mark); false if it is not there, or the
+// menu stays open.
+inline bool chooseFromOpenMenu(const QString &item)
+{
+    QMenu *menu = openMenu();
+    if (!menu)
+        return false;
+    for (QAction *a : menu->actions())
+        if (a->text().section('\t', 0, 0).remove('&') == item) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return !openMenu();
+        }
+    return false;
+}
+
 template <class T>
 T *child(QWidget *root, const QString &name)
 {
@@ -244,7 +271,8 @@ inline bool describesValue(const QString &description, const QString &value)
     // The working ends in the value: "… = −2", or in words "… равно минус 2".
     const QString spoken = value.startsWith('-') ? QStringLiteral("минус ") + value.mid(1) : value;
     return description == value ||
-           description.endsWith(QStringLiteral(" = ") + QString(value).replace('-', QChar(0x2212))) ||
+           description.endsWith(QStringLiteral(" = ") +
+                                QString(value).replace('-', QChar(0x2212))) ||
            description.endsWith(QStringLiteral(" равно ") + spoken);
 }
 
