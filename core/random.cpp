@@ -32,18 +32,7 @@ void Generator::randomize()
 
 int Generator::random(int range)
 {
-    if (range < 1)
-        return 0;
-    // Draws at or above the largest multiple of range are thrown back, so
-    // that no value gets an extra share of the 2^32 raw values.
-    const std::uint64_t span = std::uint64_t(1) << 32;
-    const std::uint64_t r = std::uint64_t(range);
-    const std::uint64_t limit = span - span % r;
-    std::uint64_t x;
-    do
-        x = engine_();
-    while (x >= limit);
-    return int(x % r);
+    return uniformBelow(range, [this] { return std::uint64_t(engine_()); });
 }
 
 void Generator::setCounter(Counter counter) { counter_ = counter ? counter : clockCounter; }

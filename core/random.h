@@ -5,6 +5,25 @@
 
 namespace rnd {
 
+// A whole number from 0 to range - 1, every value equally likely, from raw
+// 32-bit draws: draws at or above the largest multiple of range are thrown
+// back, so that no value gets an extra share of the 2^32 raw values. 0 when
+// range < 1.
+template <class Draw32>
+int uniformBelow(int range, Draw32 draw)
+{
+    if (range < 1)
+        return 0;
+    const std::uint64_t span = std::uint64_t(1) << 32;
+    const std::uint64_t r = std::uint64_t(range);
+    const std::uint64_t limit = span - span % r;
+    std::uint64_t x;
+    do
+        x = draw();
+    while (x >= limit);
+    return int(x % r);
+}
+
 // The program's random generator: one for the whole program (the window set
 // owns it and hands it to every exercise window), so that the exercises draw
 // from one sequence. It starts from a fixed seed, so until a window reseeds it

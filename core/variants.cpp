@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/errors.h"
+#include "core/random.h"
 #include "core/tasks.h"
 
 namespace variants {
@@ -19,16 +20,7 @@ std::uint64_t Stream::next()
 
 int Stream::below(int range)
 {
-    if (range < 1)
-        return 0;
-    const std::uint64_t span = std::uint64_t(1) << 32;
-    const std::uint64_t r = std::uint64_t(range);
-    const std::uint64_t limit = span - span % r;
-    std::uint64_t x;
-    do
-        x = next() >> 32;
-    while (x >= limit);
-    return int(x % r);
+    return rnd::uniformBelow(range, [this] { return next() >> 32; });
 }
 
 namespace {
