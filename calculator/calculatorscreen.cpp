@@ -206,20 +206,8 @@ explain::Task typedTask(const QString &title, std::initializer_list<StringGrid *
     return task;
 }
 
-BusyCursor::BusyCursor(bool show) : shown_(show)
-{
-    if (shown_)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-}
-
-BusyCursor::~BusyCursor()
-{
-    if (shown_)
-        QApplication::restoreOverrideCursor();
-}
-
 BusyCursor::BusyCursor(std::initializer_list<const Matrix *> inputs)
-    : BusyCursor(std::any_of(inputs.begin(), inputs.end(),
+    : ui::BusyCursor(std::any_of(inputs.begin(), inputs.end(),
                              [](const Matrix *m) { return mayTakeLong(*m); }))
 {
 }

@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/gridio.h"
 #include "core/explain.h"
 #include "core/numconv.h"
-#include "calculator/gridio.h"
 #include "core/workspace.h"
+#include "widgets/busycursor.h"
 #include "widgets/explainable.h"
 #include "widgets/layout.h"
 
@@ -239,16 +240,9 @@ explain::Task typedTask(const QString &title, std::initializer_list<StringGrid *
 // The busy cursor for the length of a scope, when the step's inputs are long
 // enough for the pupil to wait (calc::mayTakeLong); typical inputs take far
 // less than a frame and show no cursor change.
-class BusyCursor {
+class BusyCursor : public ui::BusyCursor {
 public:
-    explicit BusyCursor(bool show);
     BusyCursor(std::initializer_list<const Matrix *> inputs);
-    ~BusyCursor();
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool shown_;
 };
 
 }  // namespace steps

@@ -187,10 +187,7 @@ std::string absDigits(const fmpz *m)
         return std::to_string(std::uint64_t(std::abs(*m)));
     Fmpz magnitude;
     fmpz_abs(&magnitude.v, m);
-    char *text = fmpz_get_str(nullptr, 10, &magnitude.v);
-    std::string out(text);
-    flint_free(text);
-    return out;
+    return exact::digits(&magnitude.v);
 }
 
 // A number ready for layout: significant digits (the first not 0) and the

@@ -28,10 +28,7 @@ const QString kEquals = QStringLiteral(" = ");
 
 QString shown(const fmpz *x)
 {
-    char *d = fmpz_get_str(nullptr, 10, x);
-    QString text = worksheet::written(QString::fromLatin1(d));
-    flint_free(d);
-    return text;
+    return worksheet::written(QString::fromStdString(exact::digits(x)));
 }
 QString shown(const Big &x) { return shown(&x.v); }
 QString shown(int x) { return worksheet::written(QString::number(x)); }

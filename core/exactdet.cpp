@@ -17,10 +17,7 @@ std::string exactDeterminant(const IntMatrix &a, int order)
             fmpz_set_si(fmpz_mat_entry(mat.m, i, j), a[size_t(i)][size_t(j)]);
     exact::Integer det;
     fmpz_mat_det(&det.v, mat.m);
-    char *digits = fmpz_get_str(nullptr, 10, &det.v);
-    std::string text(digits);
-    flint_free(digits);
-    return text;
+    return exact::digits(&det.v);
 }
 
 }  // namespace calc

@@ -310,10 +310,7 @@ using Big = exact::Integer;
 
 Num shown(const Big &x)
 {
-    char *digits = fmpz_get_str(nullptr, 10, &x.v);
-    QString text = QString::fromLatin1(digits);
-    flint_free(digits);
-    return withMinus(std::move(text));
+    return withMinus(QString::fromStdString(exact::digits(&x.v)));
 }
 
 using FlintMatrix = exact::Matrix;

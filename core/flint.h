@@ -7,6 +7,8 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 
+#include <string>
+
 namespace exact {
 
 // An fmpz; copyable, so that it can live in vectors.
@@ -48,5 +50,14 @@ struct Matrix {
     Matrix(const Matrix &) = delete;
     Matrix &operator=(const Matrix &) = delete;
 };
+
+// The decimal digits of x, with a leading '-' when negative.
+inline std::string digits(const fmpz *x)
+{
+    char *text = fmpz_get_str(nullptr, 10, x);
+    std::string out(text);
+    flint_free(text);
+    return out;
+}
 
 }  // namespace exact

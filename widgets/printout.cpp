@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 
 namespace printout {
@@ -75,9 +76,11 @@ QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileN
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     QString error;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool written = writePdf(document, path, &error);
-    QApplication::restoreOverrideCursor();
+    bool written = false;
+    {
+        const ui::BusyCursor busy;
+        written = writePdf(document, path, &error);
+    }
     if (!written) {
         ui::showErrorBox(parent, error);
         return {};

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/formulaspeech.h"
+#include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
 #include "widgets/look.h"
@@ -58,26 +59,6 @@ constexpr qsizetype kPrintChars = 5'000'000;
 constexpr qsizetype kCharsPerPage = 3'700;
 // Up to this length the working is told to a screen reader in words.
 constexpr qsizetype kSpokenLimit = 200'000;
-
-// The busy cursor while a long working is made.
-class Busy {
-public:
-    explicit Busy(bool on) : on_(on)
-    {
-        if (on_)
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-    }
-    ~Busy()
-    {
-        if (on_)
-            QApplication::restoreOverrideCursor();
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    bool on_;
-};
 
 worksheet::Sheet lines(const QString &text)
 {
@@ -596,7 +577,7 @@ worksheet::Sheet SolutionWindow::determinantWorking(const explain::Determinant &
     const bool alongLine = method == detsteps::Method::Line;
     lineLabel_->setVisible(alongLine);
     line_->setVisible(alongLine);
-    const Busy busy(d.order > kQuickOrder);
+    const ui::BusyCursor busy(d.order > kQuickOrder);
     return detsteps::solve(method, d.a, d.order, lines_[size_t(std::max(0, line_->currentIndex()))],
                            d.value);
 }
@@ -696,7 +677,7 @@ worksheet::Sheet SolutionWindow::working() const
 {
     auto *grid = qobject_cast<const StringGrid *>(source_.data());
     if (grid && allCells_->isChecked() && !fitsAllCells(grid)) {
-        const Busy busy(true);
+        const ui::BusyCursor busy(true);
         return allCells(grid);
     }
     return shown_;
@@ -738,7 +719,7 @@ void SolutionWindow::copyAll()
 bool SolutionWindow::printable(QTextDocument &document)
 {
     const explain::Task *t = task();
-    const Busy busy(true);
+    const ui::BusyCursor busy(true);
     const worksheet::Sheet whole = working();
     qsizetype chars = 0;
     for (const worksheet::Item &item : whole.items)
