@@ -471,8 +471,10 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // Pasted text that is no number goes to the default error handler; the
-    // task stays in Task shown and a corrected cell checks as usual.
+    // Pasted text that is no number in range goes to the default error
+    // handler; the task stays in Task shown, the focus comes back to the
+    // unread cell with its text selected, and the number typed over it checks
+    // as usual.
     void pastedText_data() { addEachWindow(); }
     void pastedText()
     {
@@ -483,8 +485,9 @@ private slots:
         QList<QStringList> cells = asTexts(correct);
         cells[0][0] = "1";
         typeAnswer(ex, cells);
-        // Back into the first cell's text, then paste after the digit.
-        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        // Back into the first cell's text, then paste after the digit: digits
+        // pass every answer's filter, and together they exceed 32 bits.
+        QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
         if (ex == Ex::Determinant) {
             QTest::mouseClick(answerInput(ex), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
@@ -495,29 +498,26 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        check(ex);
+        check(ex);  // the click takes the focus to "Проверить"
         auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(boxes[0].text, QStringLiteral("'1x' is not a valid integer value."));
+        QCOMPARE(boxes[0].text, QStringLiteral("'199999999999' is not a valid integer value."));
         QVERIFY(inTaskShown(ex));
         widgetOf(ex)->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(widgetOf(ex)));
 
-        // The pupil deletes the pasted text and the digit, and types anew.
+        QCOMPARE(QApplication::focusWidget(), answerInput(ex));
         if (ex == Ex::Determinant) {
-            QTest::mouseClick(answerInput(ex), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QCOMPARE(in<QLineEdit>(ex, windowOf(ex).answer)->selectedText(),
+                     QStringLiteral("199999999999"));
         } else {
-            // A double click opens the cell's editor on its text.
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
-                               g->visualRect(g->model()->index(0, 0)).center());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
+            QVERIFY(g->selectionModel()->isSelected(g->model()->index(0, 0)));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), asTexts(correct)[0][0]);
+        // The pupil types the number over the selected text.
+        typeKeys(asTexts(correct)[0][0]);
         check(ex);
         QVERIFY(in<QLabel>(ex, windowOf(ex).right)->isVisible());
         QCOMPARE(shownCorrect(ex), correct);
