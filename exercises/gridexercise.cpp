@@ -49,12 +49,15 @@ Cell firstUnreadable(const TextMatrix &typed)
 
 // How a cell of the pupil's answer is obtained: the correct cell's working,
 // and for a wrong one what the pupil wrote there.
-explain::Text withYours(explain::Text how, const QString &yours, explain::Form form)
+explain::Text withYours(explain::Text how, int yours, explain::Form form)
 {
-    const QString line = QStringLiteral("у вас: ") + yours;
-    const bool oneLine = form == explain::Form::Short;
-    how.plain += (oneLine ? QStringLiteral("; ") : QStringLiteral("\n")) + line;
-    how.html += (oneLine ? QStringLiteral("; ") : QStringLiteral("<br>")) + line.toHtmlEscaped();
+    const written::IndexStyle style =
+        how.lines.empty() ? written::IndexStyle{} : how.lines.back().style();
+    // The short form is one line, as a tooltip shows it.
+    if (form == explain::Form::Short && !how.lines.empty())
+        how.lines.back().word("; у вас: ").number(yours);
+    else
+        how.lines.push_back(written::Line(style).word("у вас: ").number(yours));
     return how;
 }
 
@@ -93,8 +96,10 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
                right[std::size_t(at.row)][std::size_t(at.col)];
     };
     answer->setExplainer(
-        [how, isWrong, texts](Cell at, explain::Form form) {
-            return isWrong(at) ? withYours(how(at, form), texts[at], form) : how(at, form);
+        [how, isWrong, typed](Cell at, explain::Form form) {
+            return isWrong(at) ? withYours(how(at, form),
+                                           typed[std::size_t(at.row)][std::size_t(at.col)], form)
+                               : how(at, form);
         },
         solution(), task);
     shown->setExplainer(std::move(how), solution(), std::move(task));
