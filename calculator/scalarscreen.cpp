@@ -91,9 +91,9 @@ void ScalarScreen::compute()
     steps::writeGrid(ui_.result, ws_.a);
     explain::Task task =
         steps::typedTask(QStringLiteral("Умножение матрицы на число"), {ui_.input});
-    worksheet::Sheet k;
-    k.add(QStringLiteral("k = ") + worksheet::written(ui_.factor->text()));
-    task.statement.items.insert(task.statement.items.begin(), k.items.front());
+    written::Line k;
+    k.letter("k").op(written::Op::Equals).number(ui_.factor->text());
+    task.statement.items.insert(task.statement.items.begin(), {k, {}, written::Brackets::Round});
     ui_.result->setExplainer(
         [typed, k = num::Decimal(ws_.factor)](explain::Cell at, explain::Form f) {
             return explain::scaled(k, *typed, at.row, at.col, f);
