@@ -52,7 +52,7 @@ void firstColumn(Sheet &sheet, const Block &a, const Big &det)
                 return v;
             }));
     }
-    sheet.append(lines);
+    sheet.append(std::move(lines));
 }
 
 void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)

@@ -44,12 +44,27 @@ QString indexText(const Run &run)
     return run.commas ? run.text + QLatin1Char(',') + run.second : run.text + run.second;
 }
 
+// A run's characters appended, as unraised() gives them, without a string of their own.
+void appendNumber(QString &out, const Run &run)
+{
+    if (run.bracketed)
+        out += QLatin1Char('(');
+    if (run.negative)
+        out += kMinus;
+    out += run.text;
+    if (!run.second.isEmpty()) {
+        out += QLatin1Char('/');
+        out += run.second;
+    }
+    if (run.bracketed)
+        out += QLatin1Char(')');
+}
+
 QString numberText(const Run &run)
 {
-    QString out = run.negative ? QString(kMinus) + run.text : run.text;
-    if (!run.second.isEmpty())
-        out += QLatin1Char('/') + run.second;
-    return run.bracketed ? QLatin1Char('(') + out + QLatin1Char(')') : out;
+    QString out;
+    appendNumber(out, run);
+    return out;
 }
 
 QString opText(Op op)
@@ -85,21 +100,56 @@ QString unraised(const Run &run)
 
 QString plain(const Run &run)
 {
-    QString out = unraised(run);
-    if (run.kind == Run::Kind::Index)
-        for (QChar &c : out)
-            c = subscriptOf(c);
-    else if (run.kind == Run::Kind::Power)
-        for (QChar &c : out)
-            c = superscriptOf(c);
+    QString out;
+    appendPlain(out, run);
     return out;
+}
+
+void appendPlain(QString &out, const Run &run)
+{
+    switch (run.kind) {
+    case Run::Kind::Word:
+    case Run::Kind::Letter: out += run.text; return;
+    case Run::Kind::Number: appendNumber(out, run); return;
+    case Run::Kind::Index: {
+        for (QChar c : run.text)
+            out += subscriptOf(c);
+        if (run.commas)
+            out += QLatin1Char(',');
+        for (QChar c : run.second)
+            out += subscriptOf(c);
+        return;
+    }
+    case Run::Kind::Power:
+        for (QChar c : run.text)
+            out += superscriptOf(c);
+        return;
+    case Run::Kind::Operator:
+    case Run::Kind::Ellipsis: out += unraised(run); return;
+    }
+}
+
+qsizetype plainLength(const Run &run)
+{
+    switch (run.kind) {
+    case Run::Kind::Word:
+    case Run::Kind::Letter:
+    case Run::Kind::Power: return run.text.size();
+    case Run::Kind::Index: return run.text.size() + run.second.size() + (run.commas ? 1 : 0);
+    case Run::Kind::Number:
+        return run.text.size() + (run.negative ? 1 : 0) +
+               (run.second.isEmpty() ? 0 : run.second.size() + 1) + (run.bracketed ? 2 : 0);
+    case Run::Kind::Operator: return opText(run.op).size();
+    case Run::Kind::Ellipsis: return 1;
+    }
+    return 0;
 }
 
 QString plain(const Line &line)
 {
     QString out;
     for (const Run &run : line.runs())
-        out += plain(run);
+        appendPlain(out, run);
     return out;
 }
 
@@ -177,19 +227,31 @@ QStringList matrixRows(const Item &item)
 
 QString plain(const Working &working)
 {
-    QStringList out;
+    QString out;
+    bool first = true;
+    const auto newline = [&] {
+        if (!first)
+            out += QLatin1Char('\n');
+        first = false;
+    };
     for (const Item &item : working.items) {
-        const QString line = plain(item.line);
-        if (!item.isMatrix()) {
-            out << line;
+        newline();
+        const qsizetype start = out.size();
+        for (const Run &run : item.line.runs())
+            appendPlain(out, run);
+        if (!item.isMatrix())
             continue;
-        }
         const QStringList rows = matrixRows(item);
-        const QString blank(line.size(), QLatin1Char(' '));
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            out << (i == 0 ? line : blank) + rows[i];
+        const qsizetype lead = out.size() - start;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                newline();
+                out += QString(lead, QLatin1Char(' '));
+            }
+            out += rows[i];
+        }
     }
-    return out.join(QLatin1Char('\n'));
+    return out;
 }
 
 QString rich(const Working &working)

@@ -257,7 +257,7 @@ Words wordsOf(const Line &line, int *shownLength = nullptr)
     int shown = 0;
     for (const Run &r : line.runs()) {
         run(out, r, shown);
-        shown += int(unraised(r).size());
+        shown += int(plainLength(r));
     }
     if (shownLength)
         *shownLength = shown;

@@ -7,9 +7,10 @@
 #include "core/written.h"
 
 // A worked solution as a pupil reads it: lines of words and formulas, and
-// matrices written out (core/written.h), printed as plain text, as rich text
-// for the "Решение" window and as LaTeX for a teacher's worksheet. Lines are
-// written in the notation of core/explain.h; a fraction is written 2/3, −1/6.
+// matrices written out (core/written.h), printed by the printers there: plain
+// text, LaTeX for a teacher's worksheet, the spoken lines, and "Решение"'s
+// document made from its runs. Lines are written in the notation of
+// core/explain.h; a fraction is written 2/3, −1/6.
 namespace worksheet {
 
 using Brackets = written::Brackets;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/written.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "core/flint.h"
 
 namespace written {
@@ -38,6 +42,22 @@ Line &Line::word(const QString &text)
 }
 
 Line &Line::letter(const QString &name) { return push(run(Run::Kind::Letter, name)); }
+
+Line &Line::letter(const char *name)
+{
+    // The one-letter names (a, b, c, M, A, k) are written thousands of times
+    // in a long working: each is made once and shared.
+    static const std::array<QString, 128> kAscii = [] {
+        std::array<QString, 128> out;
+        for (std::size_t c = 1; c < out.size(); ++c)
+            out[c] = QString(QChar(char16_t(c)));
+        return out;
+    }();
+    const auto c = static_cast<unsigned char>(name[0]);
+    if (c != 0 && c < 128 && name[1] == 0)
+        return letter(kAscii[c]);
+    return letter(QString::fromUtf8(name));
+}
 
 Line &Line::index(int row, int col)
 {
@@ -131,10 +151,23 @@ void Working::append(const Working &other)
     items.insert(items.end(), other.items.begin(), other.items.end());
 }
 
+void Working::append(Working &&other)
+{
+    items.insert(items.end(), std::make_move_iterator(other.items.begin()),
+                 std::make_move_iterator(other.items.end()));
+}
+
 void Working::addLines(const Text &text)
 {
     for (const Line &l : text.lines)
         add(l);
+}
+
+void Working::addLines(Text &&text)
+{
+    items.reserve(items.size() + text.lines.size());
+    for (Line &l : text.lines)
+        add(std::move(l));
 }
 
 QString Text::plain() const { return written::plain(*this); }

@@ -85,7 +85,7 @@ public:
     Line &word(const QString &text);
     Line &word(const char *utf8) { return word(QString::fromUtf8(utf8)); }
     Line &letter(const QString &name);
-    Line &letter(const char *name) { return letter(QString::fromUtf8(name)); }
+    Line &letter(const char *name);
     // An index of a matrix's place, row and col from 0: ₁₂, ₁,₁₀.
     Line &index(int row, int col);
     // An index in general: ᵢ₁, ᵢⱼ, ₖ₁ (row and col as written: "i", "1").
@@ -94,7 +94,7 @@ public:
     Line &element(const QString &letter, int row, int col);
     Line &element(const char *letter, int row, int col)
     {
-        return element(QString::fromUtf8(letter), row, col);
+        return this->letter(letter).index(row, col);
     }
     Line &power(const QString &text);
     // A number as written: "-2", "2,5", "1E-5"; a leading '-' or '−' is its sign.
@@ -159,8 +159,10 @@ struct Working {
     // A matrix by its name: "A = (…)".
     void addMatrix(const QString &name, TextMatrix matrix);
     void append(const Working &other);
+    void append(Working &&other);
     // Each line of a text, as a line of the working.
     void addLines(const Text &text);
+    void addLines(Text &&text);
 };
 
 // ---- Printers ----
@@ -175,6 +177,10 @@ QString plain(const Text &text);
 // lowers and raises them by format.
 QString plain(const Run &run);
 QString unraised(const Run &run);
+// plain(run) appended to out.
+void appendPlain(QString &out, const Run &run);
+// The length of plain(run), without writing it.
+qsizetype plainLength(const Run &run);
 
 // The rows of a matrix item as plain lines, its lead left out: the columns
 // right-aligned, so that the rows line up in a monospaced face.

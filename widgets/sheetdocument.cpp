@@ -30,12 +30,21 @@ void addLine(const written::Line &line, Runs &out)
 {
     using Kind = written::Run::Kind;
     for (const written::Run &run : line.runs()) {
-        const QString text = written::unraised(run);
+        const qsizetype start = out.text.size();
+        switch (run.kind) {
+        case Kind::Index:
+            out.text += run.text;
+            if (run.commas)
+                out.text += QLatin1Char(',');
+            out.text += run.second;
+            break;
+        case Kind::Power: out.text += run.text; break;
+        default: written::appendPlain(out.text, run); break;  // plain as it is
+        }
         if (run.kind == Kind::Index || run.kind == Kind::Power)
-            out.raised.push_back({out.text.size(), text.size(),
+            out.raised.push_back({start, out.text.size() - start,
                                   run.kind == Kind::Power ? QTextCharFormat::AlignSuperScript
                                                           : QTextCharFormat::AlignSubScript});
-        out.text += text;
     }
 }
 

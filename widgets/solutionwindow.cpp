@@ -372,14 +372,14 @@ void SolutionWindow::refresh()
             return;
         }
         const QModelIndex at = grid->currentIndex();
-        const explain::Text text =
-            at.isValid() ? grid->explanation({at.row(), at.column()}, explain::Form::Long)
-                         : explain::Text{};
+        explain::Text text = at.isValid()
+                                 ? grid->explanation({at.row(), at.column()}, explain::Form::Long)
+                                 : explain::Text{};
         worksheet::Sheet sheet;
         if (text.plain().isEmpty())
             sheet.add(QStringLiteral("В этой клетке нет результата."));
         else
-            sheet.addLines(text);
+            sheet.addLines(std::move(text));
         display(sheet);
     } else if (field) {
         copyAll_->hide();
@@ -465,11 +465,11 @@ worksheet::Sheet SolutionWindow::allCells(const StringGrid *grid) const
     worksheet::Sheet sheet;
     for (int i = 0; i < grid->bodyRows(); ++i)
         for (int j = 0; j < grid->bodyCols(); ++j) {
-            const explain::Text text = grid->explanation({i, j}, explain::Form::Long);
+            explain::Text text = grid->explanation({i, j}, explain::Form::Long);
             if (text.empty())
                 continue;
             sheet.add(QStringLiteral("Строка %1, столбец %2:").arg(i + 1).arg(j + 1));
-            sheet.addLines(text);
+            sheet.addLines(std::move(text));
         }
     return sheet;
 }
