@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/formulaspeech.h"
+#include "widgets/besideplacement.h"
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
@@ -439,51 +440,34 @@ void SolutionWindow::keepBeside(QWidget *source)
         owner->installEventFilter(this);
     }
     followedAt_ = owner->pos();
-    // The next click is meant for the grid, not for this window over it.
-    if (!pupilPlaced_) {
-        // Only its first size is the program's: later it keeps the pupil's.
-        if (!sizeFitted_) {
-            fitBeside(source);
-            sizeFitted_ = true;
-        }
-        placeBeside(this, source);
-        placedAt_ = pos();
-    }
-}
-
-void SolutionWindow::fitBeside(const QWidget *source)
-{
-    const QScreen *screen = source->screen();
-    if (!screen)
+    if (pupilPlaced_ || !source->screen())
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect avoid(source->mapToGlobal(QPoint(0, 0)), source->size());
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty())
-        frame = source->window()->frameGeometry().size() - source->window()->size();
-    constexpr int kGap = 8;
-    const int wide = room.width() - frame.width();
-    const int high = room.height() - frame.height();
-    // The room on each side of the source, for the window without its frame.
-    const QSize sides[] = {
-        {room.right() - avoid.right() - kGap - frame.width(), high},
-        {avoid.left() - room.left() - kGap - frame.width(), high},
-        {wide, room.bottom() - avoid.bottom() - kGap - frame.height()},
-        {wide, avoid.top() - room.top() - kGap - frame.height()},
-    };
-    QSize best;
-    for (const QSize &side : sides) {
-        if (side.width() >= width() && side.height() >= height())
-            return;  // it fits beside as it is
-        const QSize fitted = size().boundedTo(side).expandedTo(minimumSize());
-        if (qint64(fitted.width()) * fitted.height() > qint64(best.width()) * best.height() &&
-            fitted.width() <= side.width() && fitted.height() <= side.height())
-            best = fitted;
+    beside::Scene scene;
+    scene.room = source->screen()->availableGeometry();
+    scene.source = QRect(source->mapToGlobal(QPoint(0, 0)), source->size());
+    scene.sourceWindow = QRect(owner->pos(), framedSize(owner));
+    if (auto *grid = qobject_cast<StringGrid *>(source); grid && grid->currentIndex().isValid())
+        scene.keep = QRect(grid->viewport()->mapToGlobal(
+                               grid->visualRect(grid->currentIndex()).topLeft()),
+                           grid->visualRect(grid->currentIndex()).size());
+    else
+        scene.keep = scene.source;
+    scene.size = size();
+    // Only its first size is the program's: later it keeps the pupil's.
+    scene.least = sizeFitted_ ? size() : minimumSize().expandedTo(minimumSizeHint());
+    const QSize extra = framedSize(this, owner) - size();
+    scene.frame = QMargins(extra.width() / 2, extra.height() - extra.width() / 2,
+                           extra.width() - extra.width() / 2, extra.width() / 2);
+    const beside::Placement placed = beside::place(scene);
+    sizeFitted_ = true;
+    if (placed.sourceWindowAt != owner->pos()) {
+        // Made room for: this window follows the other's moves, not this one.
+        followedAt_ = placed.sourceWindowAt;
+        owner->move(placed.sourceWindowAt);
     }
-    // Smaller, so that it covers none of what it explains (never below its
-    // least size: then it stands where it covers least).
-    if (best.isValid() && !best.isEmpty())
-        resize(best);
+    if (placed.size != size())
+        resize(placed.size);
+    moveTo(placed.at);
 }
 
 void SolutionWindow::moveTo(QPoint at)
@@ -498,12 +482,9 @@ void SolutionWindow::moveEvent(QMoveEvent *event)
     if (!isVisible())
         return;
     // A move the program did not make is the pupil's: from then on the window
-    // stays where he put it. The window manager's own shift as it frames the
-    // window is no more than its frame.
-    const QPoint off = pos() - placedAt_;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (std::abs(off.x()) > frame.left() + frame.right() ||
-        std::abs(off.y()) > frame.top() + frame.bottom())
+    // stays where he put it.
+    if (beside::movedByPupil(placedAt_, pos(),
+                             windowHandle() ? windowHandle()->frameMargins() : QMargins()))
         pupilPlaced_ = true;
 }
 
@@ -770,8 +751,9 @@ bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
     // The window moves with the window of what it explains.
     if (watched == followed_ && event->type() == QEvent::Move) {
         const QPoint now = followed_->pos();
-        if (isVisible())
-            moveTo(pos() + (now - followedAt_));
+        if (isVisible() && now != followedAt_ && screen())
+            moveTo(beside::follow(pos(), now - followedAt_, framedSize(this, followed_),
+                                  screen()->availableGeometry()));
         followedAt_ = now;
     }
     if (text_ && watched == text_->viewport() && event->type() == QEvent::Wheel) {
