@@ -3,6 +3,7 @@
 // "Решение" window where he can read it beside what it explains.
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGlyphRun>
 #include <QHelpEvent>
@@ -414,10 +415,14 @@ private slots:
         click("BitBtn40");
         StringGrid *a = mainWindow()->grid("StringGrid6");
         StringGrid *b = mainWindow()->grid("StringGrid7");
-        const QPoint edge(0, a->viewport()->height() / 2);
+        // The frame runs round the cells, not round the empty viewport below them.
+        const QPoint edge(0, cellCentre(a, {1, 0}).y());
+        const QPoint belowCells(0, a->viewport()->height() - 3);
+        QVERIFY(a->visualRect(a->model()->index(1, 0)).bottom() < belowCells.y());
         QCOMPARE(focus(), a);
         QCOMPARE(drawnAt(a, edge), look::kSelection);
         QCOMPARE(drawnAt(a, besideText(a, {0, 0})), look::kSelection);
+        QCOMPARE(drawnAt(a, belowCells), QColor(Qt::white));
         QCOMPARE(drawnAt(b, edge), QColor(Qt::white));
         QCOMPARE(b->currentIndex(), b->model()->index(0, 0));
         QCOMPARE(drawnAt(b, besideText(b, {0, 0})), QColor(Qt::white));
@@ -435,6 +440,34 @@ private slots:
         typeKeys(QStringLiteral("7"));
         QVERIFY(b->isAncestorOf(focus()));
         QCOMPARE(drawnAt(b, edge), look::kSelection);
+    }
+
+    // A pasted block stayed dark blue after the focus had left its grid: a
+    // selection shows only while its grid has the keyboard, read from what
+    // the window shows.
+    void selectionGoesWithTheFocus()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "3"));
+        QVERIFY(type("Edit11", "3"));
+        click("BitBtn40");
+        StringGrid *a = mainWindow()->grid("StringGrid6");
+        StringGrid *b = mainWindow()->grid("StringGrid7");
+        QCOMPARE(focus(), a);
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4"));
+        QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(a->text({1, 1}), QStringLiteral("4"));
+        QVERIFY(a->selectionModel()->isSelected(a->model()->index(1, 1)));
+        QCOMPARE(drawnAt(a, besideText(a, {1, 1})), look::kSelection);
+        clickCell(b, {2, 2});
+        QCOMPARE(focus(), b);
+        settle();
+        QWidget *window = a->window();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        for (const Cell at : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}, Cell{1, 1}}) {
+            const QPoint p = a->viewport()->mapTo(window, besideText(a, at));
+            QCOMPARE(QColor(shown.pixel(p)), QColor(Qt::white));
+        }
     }
 
     // A highlighted cell (the minimum) that is current in the grid being
@@ -500,9 +533,17 @@ private slots:
 
         // It moves with its result window.
         const QPoint before = solution->pos();
-        shown->move(shown->pos() + QPoint(-30, 20));
-        QTRY_COMPARE(solution->pos(), before + QPoint(-30, 20));
+        shown->move(shown->pos() + QPoint(-30, -20));
+        QTRY_COMPARE(solution->pos(), before + QPoint(-30, -20));
         QVERIFY(!solution->frameGeometry().intersects(globalRect(out)));
+        // Held back by the screen's edge it would come over the grid: it
+        // takes a place beside it anew, the result window staying put.
+        const QPoint lower = shown->pos() + QPoint(0, 60);
+        shown->move(lower);
+        QTRY_VERIFY(solution->pos() != before + QPoint(-30, -20));
+        QCOMPARE(shown->pos(), lower);
+        QVERIFY(!solution->frameGeometry().intersects(globalRect(out)));
+        QVERIFY(screen.contains(solution->frameGeometry()));
 
         // Moved by the pupil, it keeps his place when it opens again.
         const QPoint his(40, 50);

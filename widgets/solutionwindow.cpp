@@ -430,7 +430,7 @@ void SolutionWindow::present(QObject *source)
     text_->setFocus(Qt::OtherFocusReason);
 }
 
-void SolutionWindow::keepBeside(QWidget *source)
+void SolutionWindow::keepBeside(QWidget *source, bool mayMoveSource)
 {
     QWidget *owner = source->window();
     if (followed_ != owner) {
@@ -445,11 +445,12 @@ void SolutionWindow::keepBeside(QWidget *source)
     beside::Scene scene;
     scene.room = source->screen()->availableGeometry();
     scene.source = QRect(source->mapToGlobal(QPoint(0, 0)), source->size());
-    scene.sourceWindow = QRect(owner->pos(), framedSize(owner));
+    // A window that may not move is given no room to move in.
+    scene.sourceWindow = mayMoveSource ? QRect(owner->pos(), framedSize(owner)) : scene.room;
     if (auto *grid = qobject_cast<StringGrid *>(source); grid && grid->currentIndex().isValid())
-        scene.keep = QRect(grid->viewport()->mapToGlobal(
-                               grid->visualRect(grid->currentIndex()).topLeft()),
-                           grid->visualRect(grid->currentIndex()).size());
+        scene.keep =
+            QRect(grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).topLeft()),
+                  grid->visualRect(grid->currentIndex()).size());
     else
         scene.keep = scene.source;
     scene.size = size();
@@ -460,7 +461,7 @@ void SolutionWindow::keepBeside(QWidget *source)
                            extra.width() - extra.width() / 2, extra.width() / 2);
     const beside::Placement placed = beside::place(scene);
     sizeFitted_ = true;
-    if (placed.sourceWindowAt != owner->pos()) {
+    if (placed.sourceWindowAt != scene.sourceWindow.topLeft()) {
         // Made room for: this window follows the other's moves, not this one.
         followedAt_ = placed.sourceWindowAt;
         owner->move(placed.sourceWindowAt);
@@ -751,9 +752,18 @@ bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
     // The window moves with the window of what it explains.
     if (watched == followed_ && event->type() == QEvent::Move) {
         const QPoint now = followed_->pos();
-        if (isVisible() && now != followedAt_ && screen())
+        if (isVisible() && now != followedAt_ && screen()) {
             moveTo(beside::follow(pos(), now - followedAt_, framedSize(this, followed_),
                                   screen()->availableGeometry()));
+            // Held back by the screen's edge it would come over what it
+            // explains: it takes its place beside it anew, the other window
+            // staying where the pupil moved it.
+            auto *source = qobject_cast<QWidget *>(source_.data());
+            if (!pupilPlaced_ && source && source->window() == followed_ &&
+                frameGeometry().intersects(
+                    QRect(source->mapToGlobal(QPoint(0, 0)), source->size())))
+                keepBeside(source, false);
+        }
         followedAt_ = now;
     }
     if (text_ && watched == text_->viewport() && event->type() == QEvent::Wheel) {

@@ -70,7 +70,7 @@ private:
     static bool fitsAllCells(const StringGrid *grid);
     // Beside `source` unless the pupil has placed the window, above its
     // window and moving with it (besideplacement.h says where).
-    void keepBeside(QWidget *source);
+    void keepBeside(QWidget *source, bool mayMoveSource = true);
     // Moves the window where the program puts it (not the pupil).
     void moveTo(QPoint at);
 
@@ -110,7 +110,7 @@ private:
     std::vector<detsteps::Line> lines_;
     // The method last chosen: it stays for the next determinant while the program runs.
     std::optional<detsteps::Method> chosen_;
-    int pixels_;  // the working's type size
+    int pixels_;                  // the working's type size
     QPointer<QWidget> followed_;  // the source's window
     QPoint followedAt_;
     QPoint placedAt_;
