@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
+#include "calculator/twomatrixscreen.h"
 #include "core/explain.h"
 #include "core/matrixops.h"
 #include "widgets/stringgrid.h"
@@ -49,8 +51,7 @@ const TwoMatrixScreen::Kind kSum{
     .operation = sum,
     .explain = explain::sum,
     // Unlike the product's and the difference's, the sum's inputs stay
-    // editable after a result: how this screen has always behaved for
-    // pupils, and the tests pin it.
+    // editable after a result (tst_calculator_windows' results pins it).
     .inputsStayEditable = true,
 };
 

@@ -29,7 +29,6 @@
 #include <QToolTip>
 
 #include "calctest.h"
-#include "core/formulaspeech.h"
 #include "uitest.h"
 #include "widgets/solutionwindow.h"
 
@@ -247,7 +246,9 @@ private slots:
         QToolTip::hideText();
         // A screen reader hears the same working, in words.
         QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
-                 formula::speakWorking(brief));
+                 QString::fromUtf8("цэ 1 1 равно а 1 1 умножить на бэ 1 1 равно "
+                                   "0,333333333333333333 умножить на 3 равно "
+                                   "0,999999999999999999 приблизительно равно 1"));
         QVERIFY(openSolutionOf(out, {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isVisible());
@@ -610,7 +611,8 @@ private slots:
         QVERIFY2(items.contains(QStringLiteral("Выделить всё")), qPrintable(items.join('|')));
 
         QString okText;
-        QTimer::singleShot(0, [&okText] {
+        QObject scope;  // a timer still pending at the end never fires
+        QTimer::singleShot(0, &scope, [&okText] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                     okText = ok->text();
