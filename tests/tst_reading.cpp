@@ -90,6 +90,15 @@ QColor drawnAt(StringGrid *grid, QPoint at)
     return QColor(grid->viewport()->grab().toImage().pixel(at));
 }
 
+// A widget as its window shows it (what lies under a transparent field
+// included), with `margin` pixels of the window round it.
+QImage shownPart(const QWidget *w, int margin = 0)
+{
+    QWidget *window = w->window();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->grab(r.adjusted(-margin, -margin, margin, margin)).toImage();
+}
+
 // Inside a body cell, right of its text and clear of its lines.
 QPoint besideText(StringGrid *grid, Cell at)
 {
@@ -389,7 +398,7 @@ private slots:
         QTest::keyClicks(focus(), QString::number(det + 1));
         QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
         QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
-        const auto [back, ink] = backgroundAndInk(answer->grab().toImage());
+        const auto [back, ink] = backgroundAndInk(shownPart(answer));
         QCOMPARE(back, kPink);
         QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
                                                             .arg(ink.name(), back.name())
@@ -399,7 +408,7 @@ private slots:
         for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task,
                                                            child<QLabel>(ex, "Label5"),
                                                            child<QLabel>(ex, "Label1")}) {
-            const auto [b, i] = backgroundAndInk(w->grab().toImage());
+            const auto [b, i] = backgroundAndInk(shownPart(w));
             QVERIFY2(contrast(b, i) >= 4.5, qPrintable(w->objectName()));
         }
     }
@@ -441,6 +450,42 @@ private slots:
         typeKeys(QStringLiteral("7"));
         QVERIFY(b->isAncestorOf(focus()));
         QCOMPARE(drawnAt(b, edge), look::kSelection);
+    }
+
+    // A read-only field reads as text on its window (it looked like a white
+    // input box) and still takes the focus; a disabled field's text stands
+    // out at 4.5 : 1 at least (it was grey on grey).
+    void readOnlyAndDisabledFieldsRead()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "2"));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"1 2", "3 4"});
+        click("BitBtn64");
+        QLineEdit *det = mainWindow()->edit("Edit18");
+        QCOMPARE(det->text(), QStringLiteral("-2"));
+        QLineEdit *order = mainWindow()->edit("Edit17");
+        QVERIFY(!order->isEnabled());
+        const auto [back, ink] = backgroundAndInk(shownPart(order));
+        QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                                            .arg(ink.name(), back.name())
+                                                            .arg(contrast(back, ink), 0, 'f', 2)));
+
+        enterScreen("N18");
+        ScalarExercise *ex = windowSet->scalarExercise();
+        QVERIFY(QTest::qWaitForWindowActive(ex));
+        for (QLineEdit *field : {det, child<QLineEdit>(ex, "Edit19")}) {
+            QVERIFY(field->isReadOnly());
+            // The window round the field, and the field's own edge and fill, alike.
+            const QImage around = shownPart(field, 4);
+            const QColor window(around.pixel(1, around.height() / 2));
+            QCOMPARE(QColor(around.pixel(4, around.height() / 2)), window);
+            QCOMPARE(QColor(around.pixel(around.width() - 5, 5)), window);
+            QCOMPARE(backgroundAndInk(shownPart(field)).first, window);
+            QApplication::setActiveWindow(field->window());
+            QTest::mouseClick(field, Qt::LeftButton);
+            QCOMPARE(focus(), field);
+        }
     }
 
     // A pasted block stayed dark blue after the focus had left its grid: a
