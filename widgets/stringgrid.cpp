@@ -260,6 +260,17 @@ bool StringGrid::event(QEvent *event)
     return QTableView::event(event);
 }
 
+bool StringGrid::viewportEvent(QEvent *event)
+{
+    // A closed cell editor, hidden, asks its parent (the viewport) to lay
+    // out again; the scroll area then lays out its scroll bars anew and
+    // repaints them, a third of the press on a button beside the grid. No
+    // layout lives in the viewport: the view places its editors itself.
+    if (event->type() == QEvent::LayoutRequest)
+        return true;
+    return QTableView::viewportEvent(event);
+}
+
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
     // Coming back with Shift+Tab into a grid with no current cell starts at
