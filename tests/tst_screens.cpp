@@ -173,6 +173,7 @@ private slots:
         QVERIFY2(out.isEmpty(), qPrintable(out.join("; ")));
 
         StringGrid *grid = child<StringGrid>(shown, "StringGrid7");
+        const QPoint opened = shown->pos();
         QVERIFY(openSolutionOf(grid, {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isVisible());
@@ -185,10 +186,13 @@ private slots:
                  qPrintable(showRect(solution->frameGeometry()) + " over " + showRect(cell)));
         // On a laptop's screen and larger it stands beside the grid, covering none of it.
         const QRect room = solution->screen()->availableGeometry();
-        if (room.width() >= 1366 && room.height() >= 768)
+        if (room.width() >= 1366 && room.height() >= 768) {
             QVERIFY2(!solution->frameGeometry().intersects(globalRect(grid)),
                      qPrintable(showRect(solution->frameGeometry()) + " over " +
                                 showRect(globalRect(grid))));
+            // Narrow enough for the free side: the result window stays where it opened.
+            QCOMPARE(shown->pos(), opened);
+        }
     }
 
     // "Решение" of the determinant's field.

@@ -31,6 +31,7 @@
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
+#include "widgets/flowrow.h"
 #include "widgets/look.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 440;
 constexpr int kMargin = 8;
+constexpr int kLeastWidth = 400;
 // The sizes of the working's type that zooming steps through, in pixels;
 // the window opens with kTextPixels.
 constexpr int kTextPixels = 16;
@@ -84,7 +86,9 @@ SolutionWindow::SolutionWindow(QWidget *mainWindow)
     SolutionText::installAccessible();
     // Unlike the other secondary windows this one can be resized (a long
     // working, larger type); hidden and shown again it keeps its size.
-    setMinimumSize(kWidth * 2 / 3, kHeight * 2 / 3);
+    // Narrow enough for the free side of a result window centred on a
+    // 1366 x 768 screen (about 440 pixels).
+    setMinimumSize(kLeastWidth, kHeight * 2 / 3);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -148,19 +152,16 @@ void SolutionWindow::createControls()
     print_ = button("printButton", QStringLiteral("Печать…"), &SolutionWindow::print);
     pdf_ = button("pdfButton", QStringLiteral("Сохранить в PDF…"), &SolutionWindow::saveAsPdf);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(methodLabel_);
-    top->addWidget(method_, 1);
-    top->addWidget(lineLabel_);
-    top->addWidget(line_);
-    top->addStretch();
-    top->addWidget(allCells_);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(copyAll_);
-    bottom->addStretch();
-    bottom->addWidget(latex_);
-    bottom->addWidget(print_);
-    bottom->addWidget(pdf_);
+    // Rows that run on to a second line in a narrow window (beside a grid on
+    // a laptop's screen), so that the window can be as narrow as its widest
+    // control and its text, which wraps.
+    auto *top = new FlowRow(kMargin);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
+        top->addWidget(w);
+    auto *bottom = new FlowRow(kMargin);
+    for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, latex_, print_, pdf_})
+        bottom->addWidget(w);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addLayout(top);
