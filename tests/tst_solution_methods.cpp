@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +164,31 @@ private slots:
                                     "определитель не изменился\n")),
                  qPrintable(shown()));
         QVERIFY(shown().endsWith(u("det A = 2·3·(49/6) = 49")));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // Whichever method is chosen, its name stands whole in the chooser's
+    // field, in the window as it opens and at its smallest.
+    void methodNamesFitTheChooser()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QComboBox *box = methods();
+        auto fieldWidth = [box] {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.currentText = box->currentText();
+            return box->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                .width();
+        };
+        for (const QSize size : {solution()->size(), solution()->minimumSize()}) {
+            solution()->resize(size);
+            settle();
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= fieldWidth(),
+                         qPrintable(box->itemText(i)));
+        }
         VERIFY_NO_STRAY_BOX();
     }
 
