@@ -426,6 +426,9 @@ private slots:
         QTRY_VERIFY(answered);
         QVERIFY2(offered.endsWith(u("/Решение.pdf")), qPrintable(offered));
         QTRY_VERIFY(QFile::exists(path));
+        // The next key goes to the button that opened the dialog, in this window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("pdfButton"));
         const QString pdf = pdfText(path);
         for (const QString &line :
              {u("Определитель матрицы"),
@@ -441,19 +444,37 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // "Печать…" opens Qt's print dialog, which Escape cancels.
-    void printDialog()
+    // "Печать…" opens Qt's print dialog; cancelled, it leaves the focus on
+    // "Печать…" in this window. So does the save dialog on "Сохранить в PDF…".
+    void dialogCancelled_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("print") << u("printButton") << u("Печать");
+        QTest::newRow("PDF") << u("pdfButton") << u("Сохранить в PDF");
+    }
+    void dialogCancelled()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
         QVERIFY(determinantOpened(kThree));
-        QString title;
+        QString seen;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            title = QApplication::activeModalWidget()->windowTitle();
+            seen = QApplication::activeModalWidget()->windowTitle();
             qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
         });
-        QTest::mouseClick(part<QPushButton>("printButton"), Qt::LeftButton);
-        QTRY_COMPARE(title, u("Печать"));
+        auto *opener = child<QPushButton>(solution(), button);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_COMPARE(seen, title);
         QVERIFY(solution()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+        // Escape then closes this window, not the main window's screen.
+        const auto screen = visibleScreen();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!solution()->isVisible());
+        QCOMPARE(visibleScreen(), screen);
         VERIFY_NO_STRAY_BOX();
     }
 };

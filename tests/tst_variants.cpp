@@ -318,7 +318,8 @@ private slots:
     }
 
     // "Сохранить в PDF…" into a folder that does not exist: a box names it,
-    // no file appears and the sheet stays as it was.
+    // no file appears, the sheet stays as it was and the focus comes back to
+    // the button.
     void unwritableFolderIsNamed()
     {
         openFromMenu();
@@ -362,6 +363,9 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(previewText(), before);
         QVERIFY(variantsWindow()->isVisible());
+        // After the dialog and the box the keys go to the button again, in this window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(variantsWindow()));
+        QCOMPARE(focused(), static_cast<QWidget *>(control<QPushButton>("pdfButton")));
     }
 
     // The variants draw from their own generator: after the window was used,

@@ -14,11 +14,13 @@
 
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
+#include "widgets/focusreturn.h"
 
 namespace printout {
 
 bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
 {
+    const ui::FocusReturn back;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(jobName);
@@ -68,6 +70,7 @@ QString defaultPdfPath(const QString &fileName)
 
 QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileName)
 {
+    const ui::FocusReturn back;
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить в PDF"),
                                                 defaultPdfPath(fileName),
                                                 QStringLiteral("Документ PDF (*.pdf)"));
