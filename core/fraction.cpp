@@ -326,7 +326,7 @@ QString Fraction::text(Style style) const
 QString Fraction::factorText(Style style) const
 {
     const QString t = text(isInteger() ? Style::Fraction : style);
-    return sign() < 0 || !isInteger() ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    return sign() < 0 || (style == Style::Fraction && !isInteger()) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
 }
 
 QString Fraction::latex(Style style) const

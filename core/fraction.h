@@ -58,8 +58,9 @@ public:
     // included, would be more than kMaxDecimals long is rounded to ten places
     // and marked "≈", the only rounding there is.
     QString text(Style style = Style::Fraction) const;
-    // The same as a factor or after an operator: in brackets when negative,
-    // and in Style::Fraction when it is not whole ("(−2)", "(1/2)", "3").
+    // The same as a factor or after an operator, as core/written.h writes
+    // numbers: in brackets when negative or a fraction ("(−2)", "(1/2)", "3",
+    // "0,5").
     QString factorText(Style style = Style::Fraction) const;
     // LaTeX math: "-\frac{3}{4}", "0{,}(3)".
     QString latex(Style style = Style::Fraction) const;

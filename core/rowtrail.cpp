@@ -6,6 +6,7 @@
 
 #include "core/formulaspeech.h"
 #include "core/rowform.h"
+#include "core/written.h"
 
 namespace rowtrail {
 
@@ -17,15 +18,6 @@ using rowops::Operation;
 
 QString n(int index) { return QString::number(index + 1); }
 
-QString subscript(int index)
-{
-    QString out;
-    for (QChar c : n(index))
-        out += QChar(char16_t(0x2080 + c.digitValue()));
-    return out;
-}
-
-QString r(int index) { return QStringLiteral("R") + subscript(index); }
 QString rl(int index) { return QStringLiteral("R_{") + n(index) + QLatin1Char('}'); }
 
 // k as a factor in LaTeX: in brackets when negative or not whole.
@@ -56,18 +48,37 @@ const rowops::Matrix &matrixAt(const rowops::Session &s, int index)
 
 }  // namespace
 
-QString notation(const Operation &op, num::Style style)
+written::Line notationLine(const Operation &op, num::Style style)
 {
+    written::Line out;
+    auto row = [&out](int index) { out.letter("R").index(n(index), QString()); };
+    auto factor = [&out, style](const Fraction &k) {
+        out.number(k.text(k.isInteger() ? num::Style::Fraction : style), written::Place::Factor);
+        out.op(written::Op::Times);
+    };
     switch (op.kind) {
-    case Kind::Swap: return r(op.row) + QStringLiteral(" ↔ ") + r(op.other);
-    case Kind::Scale:
-        return op.factor.factorText(style) + QStringLiteral("·") + r(op.row) +
-               QStringLiteral(" → ") + r(op.row);
-    case Kind::AddMultiple: break;
+    case Kind::Swap:
+        row(op.row);
+        out.word(" ↔ ");
+        row(op.other);
+        return out;
+    case Kind::Scale: factor(op.factor); break;
+    case Kind::AddMultiple:
+        row(op.row);
+        out.op(written::Op::Plus);
+        factor(op.factor);
+        row(op.other);
+        out.word(" → ");
+        row(op.row);
+        return out;
     }
-    return r(op.row) + QStringLiteral(" + ") + op.factor.factorText(style) + QStringLiteral("·") +
-           r(op.other) + QStringLiteral(" → ") + r(op.row);
+    row(op.row);
+    out.word(" → ");
+    row(op.row);
+    return out;
 }
+
+QString notation(const Operation &op, num::Style style) { return written::plain(notationLine(op, style)); }
 
 QString notationLatex(const Operation &op, num::Style style)
 {
@@ -82,69 +93,88 @@ QString notationLatex(const Operation &op, num::Style style)
            QStringLiteral("\\cdot ") + rl(op.other) + QStringLiteral(" \\to ") + rl(op.row);
 }
 
-QString sentence(const rowops::Step &step, bool square, num::Style style)
+written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style)
 {
     const Operation &op = step.op;
-    QString out, effect;
+    written::Line out;
+    const QString k = op.factor.text(style);
     switch (op.kind) {
     case Kind::Swap:
-        out = QStringLiteral("Поменяли местами строки %1 и %2")
-                  .arg(n(std::min(op.row, op.other)), n(std::max(op.row, op.other)));
-        effect = QStringLiteral("знак определителя сменился");
+        out.word(QStringLiteral("Поменяли местами строки %1 и %2")
+                     .arg(n(std::min(op.row, op.other)), n(std::max(op.row, op.other))));
+        if (square)
+            out.word(": знак определителя сменился");
         break;
     case Kind::Scale:
-        out = QStringLiteral("Умножили строку %1 на %2").arg(n(op.row), op.factor.text(style));
-        effect = op.factor.isOne()
-                     ? QStringLiteral("определитель не изменился")
-                     : QStringLiteral("определитель умножился на ") + op.factor.text(style);
+        out.word(QStringLiteral("Умножили строку %1 на ").arg(n(op.row))).number(k);
+        if (square && op.factor.isOne())
+            out.word(": определитель не изменился");
+        else if (square)
+            out.word(": определитель умножился на ").number(k);
         break;
     case Kind::AddMultiple:
-        out = QStringLiteral("К строке %1 прибавили строку %2, умноженную на %3")
-                  .arg(n(op.row), n(op.other), op.factor.text(style));
-        effect = QStringLiteral("определитель не изменился");
+        out.word(QStringLiteral("К строке %1 прибавили строку %2, умноженную на ")
+                     .arg(n(op.row), n(op.other)))
+            .number(k);
+        if (square)
+            out.word(": определитель не изменился");
         break;
     }
-    if (square)
-        out += QStringLiteral(": ") + effect;
     if (step.byHand)
-        out += QStringLiteral(" (посчитано самостоятельно)");
+        out.word(" (посчитано самостоятельно)");
+    return out;
+}
+
+QString sentence(const rowops::Step &step, bool square, num::Style style)
+{
+    return written::plain(sentenceLine(step, square, style));
+}
+
+written::Line determinantLine(const rowops::Session &session, num::Style style)
+{
+    const rowops::Matrix &m = session.current();
+    written::Line out;
+    if (!m.isSquare())
+        return out.word("Определитель есть только у квадратной матрицы");
+    const Fraction f = session.factor();
+    out.letter("det").word(" (текущей)").op(written::Op::Equals);
+    if (f == Fraction(-1))
+        out.op(written::Op::Sign);
+    else if (!f.isOne())
+        out.number(f.text(style)).word(" · ");
+    out.letter("det").word(" ").letter("A");
+    if (!rowform::isTriangular(m))
+        return out;
+    Fraction product(1);
+    written::Line terms;
+    for (int i = 0; i < m.rows(); ++i) {
+        product *= m(i, i);
+        if (i > 0)
+            terms.op(written::Op::Times);
+        terms.number(m(i, i).text(style), i == 0 ? written::Place::Bare : written::Place::Factor);
+    }
+    out.word("; ").letter("det").word(" ").letter("A").op(written::Op::Equals);
+    const bool several = m.rows() > 1;
+    if (f.isOne()) {
+        out.append(terms);
+    } else if (f == Fraction(-1)) {
+        out.op(written::Op::Sign).op(written::Op::Open).append(terms).op(written::Op::Close);
+    } else {
+        if (several)
+            out.op(written::Op::Open);
+        out.append(terms);
+        if (several)
+            out.op(written::Op::Close);
+        out.word(" : ").number(f.text(style), written::Place::Factor);
+    }
+    if (several || !f.isOne())
+        out.op(written::Op::Equals).number((product / f).text(style));
     return out;
 }
 
 QString determinant(const rowops::Session &session, num::Style style)
 {
-    const rowops::Matrix &m = session.current();
-    if (!m.isSquare())
-        return QStringLiteral("Определитель есть только у квадратной матрицы");
-    const Fraction f = session.factor();
-    QString out = QStringLiteral("det (текущей) = ");
-    if (f.isOne())
-        out += QStringLiteral("det A");
-    else if (f == Fraction(-1))
-        out += QStringLiteral("−det A");
-    else
-        out += f.text(style) + QStringLiteral(" · det A");
-    if (!rowform::isTriangular(m))
-        return out;
-    Fraction product(1);
-    QStringList diagonal;
-    for (int i = 0; i < m.rows(); ++i) {
-        product *= m(i, i);
-        diagonal << (i == 0 ? m(i, i).text(style) : m(i, i).factorText(style));
-    }
-    const QString terms = diagonal.join(QStringLiteral("·"));
-    const Fraction value = product / f;
-    out += QStringLiteral("; det A = ");
-    if (f.isOne())
-        out += terms;
-    else if (f == Fraction(-1))
-        out += QStringLiteral("−(") + terms + QLatin1Char(')');
-    else
-        out += (m.rows() > 1 ? QLatin1Char('(') + terms + QLatin1Char(')') : terms) +
-               QStringLiteral(" : ") + f.factorText(style);
-    if (m.rows() > 1 || !f.isOne())
-        out += QStringLiteral(" = ") + value.text(style);
-    return out;
+    return written::plain(determinantLine(session, style));
 }
 
 TextMatrix texts(const rowops::Matrix &m, num::Style style)

@@ -5,6 +5,7 @@
 #include "core/fraction.h"
 #include "core/rowops.h"
 #include "core/worksheet.h"
+#include "core/written.h"
 
 // The pupil's row operations written out: each step in notation and in the
 // words "Решение" uses, with its effect on the determinant, the matrices
@@ -12,7 +13,11 @@
 // worked solution to copy, print and save, in LaTeX and in spoken words.
 namespace rowtrail {
 
+// The lines are written as typed runs (core/written.h); the functions that
+// give text print them plain.
+
 // "R₂ + (−2)·R₁ → R₂", "R₁ ↔ R₃", "(−1)·R₂ → R₂".
+written::Line notationLine(const rowops::Operation &op, num::Style style);
 QString notation(const rowops::Operation &op, num::Style style);
 // The same in LaTeX math: "R_{2} + (-2)\cdot R_{1} \to R_{2}".
 QString notationLatex(const rowops::Operation &op, num::Style style);
@@ -22,12 +27,14 @@ QString notationLatex(const rowops::Operation &op, num::Style style);
 // "Умножили строку 2 на −1: определитель умножился на −1"; without the
 // determinant's part for a matrix that is not square, with "(посчитано
 // самостоятельно)" after a row the pupil computed.
+written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style);
 QString sentence(const rowops::Step &step, bool square, num::Style style);
 
 // The label "Определитель": "det (текущей) = −1/12 · det A", and once the
 // current matrix is triangular the value of det A from its diagonal and that
 // factor ("det A = 2·(−1)·6 = −12"); "Определитель есть только у квадратной
 // матрицы" for another.
+written::Line determinantLine(const rowops::Session &session, num::Style style);
 QString determinant(const rowops::Session &session, num::Style style);
 
 // A matrix's values as its cells show them.

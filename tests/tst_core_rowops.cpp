@@ -455,7 +455,7 @@ private slots:
         QCOMPARE(rowtrail::notation(steps[0].op, Style::Fraction), u("R₂ + (−2)·R₁ → R₂"));
         QCOMPARE(rowtrail::notation(steps[1].op, Style::Fraction), u("R₃ ↔ R₁"));
         QCOMPARE(rowtrail::notation(scaleOp(9, Fraction::ratio(1, 3)), Style::Decimal),
-                 u("(0,(3))·R₁₀ → R₁₀"));
+                 u("0,(3)·R₁₀ → R₁₀"));
         QCOMPARE(rowtrail::notationLatex(steps[0].op, Style::Fraction),
                  u("R_{2} + \\left(-2\\right)\\cdot R_{1} \\to R_{2}"));
         // det: swap (−1) and ·(−1): the factor is 1 again.
