@@ -43,8 +43,8 @@ QString n(int index) { return QString::number(index + 1); }
 
 class Reducer {
 public:
-    Reducer(const Matrix &m, systems::Right right, num::Style style)
-        : m_(m), right_(right), style_(style), cols_(systems::leftColumns(m, right)),
+    Reducer(const Matrix &m, systems::Right right)
+        : m_(m), right_(right), cols_(systems::leftColumns(m, right)),
           indices_(written::IndexStyle::forLargest(std::max(m.rows(), m.cols())))
     {
     }
@@ -75,9 +75,7 @@ public:
                 Line why(indices_);
                 why.word("Прямой ход: обнуляем ").element("a", i, c);
                 why.word(QStringLiteral(" под опорным элементом строки %1").arg(n(row)));
-                const Fraction k = -(m_(i, c) / m_(row, c));
-                why.word(", множитель ").number(k.text(style_));
-                if (take({Kind::AddMultiple, i, row, k}, std::move(why)))
+                if (take({Kind::AddMultiple, i, row, -(m_(i, c) / m_(row, c))}, std::move(why)))
                     return std::move(moves_);
             }
             pivots.emplace_back(row, c);
@@ -91,9 +89,7 @@ public:
                 Line why;
                 why.word(QStringLiteral("Обратный ход: делаем опорный элемент строки %1 равным 1")
                              .arg(n(r)));
-                const Fraction k = Fraction(1) / m_(r, c);
-                why.word(", множитель ").number(k.text(style_));
-                take({Kind::Scale, r, r, k}, std::move(why));
+                take({Kind::Scale, r, r, Fraction(1) / m_(r, c)}, std::move(why));
             }
             for (int i = 0; i < r; ++i) {
                 if (m_(i, c).isZero())
@@ -101,9 +97,7 @@ public:
                 Line why(indices_);
                 why.word("Обратный ход: обнуляем ").element("a", i, c);
                 why.word(QStringLiteral(" над опорным элементом строки %1").arg(n(r)));
-                const Fraction k = -m_(i, c);
-                why.word(", множитель ").number(k.text(style_));
-                take({Kind::AddMultiple, i, r, k}, std::move(why));
+                take({Kind::AddMultiple, i, r, -m_(i, c)}, std::move(why));
             }
         }
         return std::move(moves_);
@@ -123,7 +117,6 @@ private:
 
     Matrix m_;
     systems::Right right_;
-    num::Style style_;
     int cols_;
     written::IndexStyle indices_;
     std::vector<Move> moves_;
@@ -131,10 +124,7 @@ private:
 
 }  // namespace
 
-std::vector<Move> moves(const Matrix &m, systems::Right right, num::Style style)
-{
-    return Reducer(m, right, style).run();
-}
+std::vector<Move> moves(const Matrix &m, systems::Right right) { return Reducer(m, right).run(); }
 
 Line programSentenceLine(const rowops::Step &step, bool square, num::Style style)
 {

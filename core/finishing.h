@@ -19,7 +19,9 @@ namespace finishing {
 
 struct Move {
     rowops::Operation op;
-    written::Line reason;  // why the program takes this step: "Прямой ход: …"
+    // Why the program takes this step: "Прямой ход: обнуляем a₂₁ под опорным
+    // элементом строки 1"; the trail's sentence says the rest.
+    written::Line reason;
 };
 
 // The steps that bring the left part of m (as `right` parts it) to reduced
@@ -27,7 +29,7 @@ struct Move {
 // one left. It stops early where going on proves nothing more: for (A | b)
 // after the forward pass when the system has no solution, for (A | E) once a
 // row of the left part is zero. None when there is nothing left to do.
-std::vector<Move> moves(const rowops::Matrix &m, systems::Right right, num::Style style);
+std::vector<Move> moves(const rowops::Matrix &m, systems::Right right);
 
 // The trail's sentence of a step the program took: rowtrail's words, then
 // "(шаг программы)".

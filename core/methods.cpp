@@ -413,15 +413,15 @@ Working gauss(const Matrix &m, systems::Right right, num::Style style)
     what.word("Прямым и обратным ходом метода Гаусса приведём левую часть матрицы ");
     what.word("(").letter("A").word(" | ").letter(column ? "b" : "E");
     what.word(") к приведённому ступенчатому виду:");
-    w.add(std::move(what));
     if (column)
         writeSystem(w, m, style);
+    w.add(std::move(what));
     Line name;
     name.op(Op::Open).letter("A").word(" | ").letter(column ? "b" : "E").op(Op::Close);
     w.addMatrix(name.op(Op::Equals), m);
     Matrix now = m;
     int number = 0;
-    for (finishing::Move &move : finishing::moves(m, right, style)) {
+    for (finishing::Move &move : finishing::moves(m, right)) {
         rowops::Step step{move.op, rowops::applied(now, move.op), false};
         now = step.after;
         Line line;

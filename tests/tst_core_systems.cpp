@@ -132,7 +132,7 @@ Matrix beside(const Matrix &a, const Matrix &b)
 rowops::Session finished(const Matrix &start, Right right)
 {
     rowops::Session s(start);
-    for (const finishing::Move &move : finishing::moves(start, right, Style::Fraction)) {
+    for (const finishing::Move &move : finishing::moves(start, right)) {
         const QString why = s.apply(move.op);
         if (!why.isEmpty())
             qFatal("the program's step was refused: %s", qPrintable(why));
@@ -243,7 +243,7 @@ private slots:
             QVERIFY(written::plain(v.lines[0])
                         .startsWith(QStringLiteral("Ранг матрицы равен %1: ").arg(want)));
             // Nothing is left to do once done.
-            QVERIFY(finishing::moves(r, Right::None, Style::Fraction).empty());
+            QVERIFY(finishing::moves(r, Right::None).empty());
         }
     }
 
@@ -426,7 +426,7 @@ private slots:
         QFETCH(Matrix, start);
         QFETCH(std::vector<Operation>, steps);
         std::vector<Operation> got;
-        for (const finishing::Move &move : finishing::moves(start, Right::None, Style::Fraction)) {
+        for (const finishing::Move &move : finishing::moves(start, Right::None)) {
             got.push_back(move.op);
             QVERIFY(!move.reason.empty());
         }
@@ -444,7 +444,7 @@ private slots:
         rowops::Session s(start);
         QVERIFY(s.apply({Kind::AddMultiple, 1, 0, -2}).isEmpty());
         const Matrix pupils = s.current();
-        const auto moves = finishing::moves(pupils, Right::Column, Style::Fraction);
+        const auto moves = finishing::moves(pupils, Right::Column);
         QVERIFY(!moves.empty());
         for (const finishing::Move &move : moves)
             QVERIFY(move.op.kind != Kind::Swap);  // the forward pass was done already
@@ -455,10 +455,15 @@ private slots:
             s.undo();
         QCOMPARE(s.current(), pupils);
 
-        const Matrix none = m({{"1", "1", "1"}, {"2", "2", "3"}, {"3", "4", "5"}});
-        const auto stop = finishing::moves(none, Right::Column, Style::Fraction);
-        for (const finishing::Move &move : stop)
-            QVERIFY(move.op.kind != Kind::Scale);
+        // 2x₁ + x₂ = 1, 4x₁ + 2x₂ = 3, 2x₁ + 2x₂ = 2: the forward pass shows
+        // 0 = 1; the back pass, which would halve row 1, is not taken.
+        const Matrix none = m({{"2", "1", "1"}, {"4", "2", "3"}, {"2", "2", "2"}});
+        const auto stop = finishing::moves(none, Right::Column);
+        const std::vector<Operation> forward{
+            {Kind::AddMultiple, 1, 0, -2}, {Kind::AddMultiple, 2, 0, -1}, {Kind::Swap, 1, 2, 1}};
+        QCOMPARE(stop.size(), forward.size());
+        for (std::size_t k = 0; k < stop.size(); ++k)
+            QVERIFY(stop[k].op == forward[k]);
 
         const rowops::Step step{{Kind::Swap, 1, 0, 1}, start, false};
         QCOMPARE(written::plain(finishing::programSentenceLine(step, true, Style::Fraction)),
@@ -577,7 +582,7 @@ private slots:
         QCOMPARE(lines, QStringList{u("det A = 0: матрица вырожденная, обратной матрицы нет")});
         // The program stops at the first zero row on the left: R₂ − 2·R₁.
         QCOMPARE(s.steps().size(), std::size_t(1));
-        QVERIFY(finishing::moves(s.current(), Right::Identity, Style::Fraction).empty());
+        QVERIFY(finishing::moves(s.current(), Right::Identity).empty());
         const methods::Working w = methods::inverseByComplements(a, Style::Fraction);
         QVERIFY(!w.inverse);
         QVERIFY(methods::plain(w, Style::Fraction)
