@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/methods.h"
 
+#include <string>
+
 #include "core/errors.h"
 #include "core/finishing.h"
 #include "core/rowtrail.h"
@@ -130,6 +132,27 @@ int squareSystemOrder(const Matrix &system)
 
 explain::Text textOf(const Line &line) { return {written::plain(line), written::rich(line)}; }
 
+// The matrix as whole numbers for the determinants' workings, when every
+// element is one that fits.
+std::optional<IntMatrix> wholeNumbers(const Matrix &a)
+{
+    IntMatrix out(std::size_t(a.rows()), std::vector<int>(std::size_t(a.cols())));
+    for (int i = 0; i < a.rows(); ++i)
+        for (int j = 0; j < a.cols(); ++j) {
+            const Fraction &x = a(i, j);
+            if (!x.isInteger())
+                return std::nullopt;
+            const std::string digits = x.numeratorDigits();
+            if (digits.size() > 11)
+                return std::nullopt;
+            const long long v = std::stoll(digits);
+            if (v < -2147483647LL - 1 || v > 2147483647LL)
+                return std::nullopt;
+            out[std::size_t(i)][std::size_t(j)] = int(v);
+        }
+    return out;
+}
+
 }  // namespace
 
 QString methodName(Method method)
@@ -144,14 +167,29 @@ QString methodName(Method method)
     return {};
 }
 
-worksheet::Sheet sheet(const Working &working, num::Style style)
+worksheet::Sheet sheet(const Working &working, num::Style style,
+                       std::optional<detsteps::Method> determinants)
 {
     worksheet::Sheet out;
     for (const Block &b : working.blocks) {
-        if (b.isMatrix())
-            out.addMatrix(textOf(b.line), rowtrail::texts(b.matrix, style), b.brackets);
-        else
+        if (!b.isMatrix()) {
             out.add(textOf(b.line));
+            continue;
+        }
+        out.addMatrix(textOf(b.line), rowtrail::texts(b.matrix, style), b.brackets);
+        if (!b.determinant || !determinants)
+            continue;
+        const std::optional<IntMatrix> whole = wholeNumbers(b.matrix);
+        if (!whole) {
+            out.add(QStringLiteral("Элементы этого определителя — не только целые числа: он "
+                                   "вычислен точно, его значение ниже."));
+            continue;
+        }
+        out.add(QStringLiteral("Вычислим этот определитель способом «%1» (в записи ниже его "
+                               "матрица названа A):")
+                    .arg(detsteps::methodName(*determinants)));
+        out.append(detsteps::solve(*determinants, *whole, b.matrix.rows(),
+                                   detsteps::propose(*whole, b.matrix.rows()).line));
     }
     return out;
 }

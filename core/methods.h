@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/detsteps.h"
 #include "core/fraction.h"
 #include "core/rowops.h"
 #include "core/systems.h"
@@ -54,8 +55,12 @@ struct Working {
     }
 };
 
-// The working as a sheet for "Решение" and its printers.
-worksheet::Sheet sheet(const Working &working, num::Style style);
+// The working as a sheet for "Решение" and its printers. With a method for
+// determinants, each determinant of whole numbers is worked out beneath its
+// matrix by that method (the determinants' working names its matrix A); one
+// with fractions is given by its value.
+worksheet::Sheet sheet(const Working &working, num::Style style,
+                       std::optional<detsteps::Method> determinants = std::nullopt);
 // Its plain text, lines parted by '\n'.
 QString plain(const Working &working, num::Style style);
 

@@ -335,18 +335,24 @@ Verdict verdict(const Matrix &start, const Matrix &now, Right right, num::Style 
         if (!form.echelon)
             break;
         const int rankA = echelonRank(now, n);
-        bool extra = false;
-        for (int r = 0; r < now.rows(); ++r)
-            extra = extra || (zeroRow(now, r, 0, n) && !now(r, n).isZero());
+        int contradiction = -1;  // the first row 0 = b with b ≠ 0
+        for (int r = now.rows() - 1; r >= 0; --r)
+            if (zeroRow(now, r, 0, n) && !now(r, n).isZero())
+                contradiction = r;
+        const bool extra = contradiction >= 0;
         const int rankAb = rankA + (extra ? 1 : 0);
         Line line;
         line.word("ранг ").letter("A").op(Op::Equals).number(rankA).word(", ранг (");
         line.letter("A").word(" | ").letter("b").word(")").op(Op::Equals).number(rankAb);
         if (extra) {
             add(line.word(": система несовместна"));
+            Line why;
+            why.word(QStringLiteral("Строка %1 — это уравнение ").arg(contradiction + 1));
+            why.number(0).op(Op::Equals).number(now(contradiction, n).text(style));
+            add(why.word(": при любых значениях неизвестных слева 0, и решений нет"));
             break;
         }
-        line.word(QStringLiteral(", неизвестных %1: ").arg(n));
+        line.word(QStringLiteral(", число неизвестных %1: ").arg(n));
         add(line.word(rankA == n ? "система имеет единственное решение"
                                  : "система имеет бесконечно много решений"));
         out.solution = solution(now);

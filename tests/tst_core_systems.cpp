@@ -6,6 +6,7 @@
 // put back into A by FLINT's product gives b), seeded inverses checked by
 // FLINT's product, and singular matrices refused.
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <flint/fmpq.h>
@@ -254,77 +255,88 @@ private slots:
         QTest::addColumn<Matrix>("system");
         QTest::addColumn<Style>("style");
         QTest::addColumn<QString>("verdict");
-        QTest::addColumn<QString>("solution");  // empty: no solution
+        // The solution, or for a system without one the line that says why.
+        QTest::addColumn<QString>("solution");
         const Style f = Style::Fraction;
-        QTest::newRow("unique 2x2")
-            << m({{"1", "1", "3"}, {"1", "-1", "1"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 2: система имеет единственное решение")
-            << u("x₁ = 2, x₂ = 1");
+        QTest::newRow("unique 2x2") << m({{"1", "1", "3"}, {"1", "-1", "1"}}) << f
+                                    << u("ранг A = 2, ранг (A | b) = 2, число неизвестных 2: "
+                                         "система имеет единственное решение")
+                                    << u("x₁ = 2, x₂ = 1");
         QTest::newRow("none 2x2") << m({{"1", "1", "1"}, {"2", "2", "3"}}) << f
                                   << u("ранг A = 1, ранг (A | b) = 2: система несовместна")
-                                  << QString();
-        QTest::newRow("one parameter")
-            << m({{"1", "2", "0", "3"}, {"2", "4", "1", "7"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 3: система имеет бесконечно много "
-                 "решений")
-            << u("x₁ = 3 − 2t, x₂ = t, x₃ = 1, где t — любое число");
+                                  << u("Строка 2 — это уравнение 0 = 1: при любых значениях "
+                                       "неизвестных слева 0, и решений нет");
+        QTest::newRow("one parameter") << m({{"1", "2", "0", "3"}, {"2", "4", "1", "7"}}) << f
+                                       << u("ранг A = 2, ранг (A | b) = 2, число неизвестных 3: "
+                                            "система имеет бесконечно много "
+                                            "решений")
+                                       << u("x₁ = 3 − 2t, x₂ = t, x₃ = 1, где t — любое число");
         QTest::newRow("one parameter, a row repeated")
             << m({{"1", "2", "0", "3"}, {"2", "4", "1", "7"}, {"3", "6", "1", "10"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 3: система имеет бесконечно много "
+            << u("ранг A = 2, ранг (A | b) = 2, число неизвестных 3: система имеет бесконечно "
+                 "много "
                  "решений")
             << u("x₁ = 3 − 2t, x₂ = t, x₃ = 1, где t — любое число");
         QTest::newRow("two parameters")
             << m({{"1", "1", "-1", "2"}, {"2", "2", "-2", "4"}}) << f
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 3: система имеет бесконечно много "
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 3: система имеет бесконечно "
+                 "много "
                  "решений")
             << u("x₁ = 2 − t₁ + t₂, x₂ = t₁, x₃ = t₂, где t₁, t₂ — любые числа");
         QTest::newRow("1x2: one equation, two unknowns")
             << m({{"2", "-4", "6"}}) << f
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 2: система имеет бесконечно много "
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 2: система имеет бесконечно "
+                 "много "
                  "решений")
             << u("x₁ = 3 + 2t, x₂ = t, где t — любое число");
         QTest::newRow("one equation, one unknown, a fraction")
             << m({{"2", "5"}}) << f
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 1: система имеет единственное решение")
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 1: система имеет единственное "
+                 "решение")
             << u("x₁ = 5/2");
         QTest::newRow("one unknown, as a decimal")
             << m({{"3", "1"}}) << Style::Decimal
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 1: система имеет единственное решение")
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 1: система имеет единственное "
+                 "решение")
             << u("x₁ = 0,(3)");
         QTest::newRow("0·x₁ = 3") << m({{"0", "3"}}) << f
                                   << u("ранг A = 0, ранг (A | b) = 1: система несовместна")
-                                  << QString();
-        QTest::newRow("3x2 unique")
-            << m({{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 2: система имеет единственное решение")
-            << u("x₁ = 2, x₂ = 1");
+                                  << u("Строка 1 — это уравнение 0 = 3: при любых значениях "
+                                       "неизвестных слева 0, и решений нет");
+        QTest::newRow("3x2 unique") << m({{"1", "1", "3"}, {"1", "-1", "1"}, {"2", "1", "5"}}) << f
+                                    << u("ранг A = 2, ранг (A | b) = 2, число неизвестных 2: "
+                                         "система имеет единственное решение")
+                                    << u("x₁ = 2, x₂ = 1");
         QTest::newRow("3x2 none") << m({{"1", "1", "3"}, {"1", "-1", "1"}, {"1", "2", "5"}}) << f
                                   << u("ранг A = 2, ранг (A | b) = 3: система несовместна")
-                                  << QString();
-        QTest::newRow("all zeros")
-            << m({{"0", "0", "0"}, {"0", "0", "0"}}) << f
-            << u("ранг A = 0, ранг (A | b) = 0, неизвестных 2: система имеет бесконечно много "
-                 "решений")
-            << u("x₁ = t₁, x₂ = t₂, где t₁, t₂ — любые числа");
-        QTest::newRow("free terms all zero")
-            << m({{"1", "2", "0"}, {"3", "4", "0"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 2: система имеет единственное решение")
-            << u("x₁ = 0, x₂ = 0");
+                                  << u("Строка 3 — это уравнение 0 = 1: при любых значениях "
+                                       "неизвестных слева 0, и решений нет");
+        QTest::newRow("all zeros") << m({{"0", "0", "0"}, {"0", "0", "0"}}) << f
+                                   << u("ранг A = 0, ранг (A | b) = 0, число неизвестных 2: "
+                                        "система имеет бесконечно много "
+                                        "решений")
+                                   << u("x₁ = t₁, x₂ = t₂, где t₁, t₂ — любые числа");
+        QTest::newRow("free terms all zero") << m({{"1", "2", "0"}, {"3", "4", "0"}}) << f
+                                             << u("ранг A = 2, ранг (A | b) = 2, число неизвестных "
+                                                  "2: система имеет единственное решение")
+                                             << u("x₁ = 0, x₂ = 0");
         QTest::newRow("fraction coefficients")
             << m({{"2", "3", "1"}}) << f
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 2: система имеет бесконечно много "
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 2: система имеет бесконечно "
+                 "много "
                  "решений")
             << u("x₁ = 1/2 − (3/2)t, x₂ = t, где t — любое число");
         QTest::newRow("no constant, a negative head")
             << m({{"2", "3", "0"}}) << f
-            << u("ранг A = 1, ранг (A | b) = 1, неизвестных 2: система имеет бесконечно много "
+            << u("ранг A = 1, ранг (A | b) = 1, число неизвестных 2: система имеет бесконечно "
+                 "много "
                  "решений")
             << u("x₁ = −(3/2)t, x₂ = t, где t — любое число");
-        QTest::newRow("first unknown free")
-            << m({{"0", "1", "-1", "4"}, {"0", "0", "1", "2"}}) << f
-            << u("ранг A = 2, ранг (A | b) = 2, неизвестных 3: система имеет бесконечно много "
-                 "решений")
-            << u("x₁ = t, x₂ = 6, x₃ = 2, где t — любое число");
+        QTest::newRow("first unknown free") << m({{"0", "1", "-1", "4"}, {"0", "0", "1", "2"}}) << f
+                                            << u("ранг A = 2, ранг (A | b) = 2, число неизвестных "
+                                                 "3: система имеет бесконечно много "
+                                                 "решений")
+                                            << u("x₁ = t, x₂ = 6, x₃ = 2, где t — любое число");
     }
     void table()
     {
@@ -337,8 +349,8 @@ private slots:
         const QStringList lines = plainLines(v.text);
         QVERIFY(!lines.isEmpty());
         QCOMPARE(lines[0], verdict);
-        if (solution.isEmpty()) {
-            QCOMPARE(lines.size(), 1);
+        if (lines[0].endsWith(u("несовместна"))) {
+            QCOMPARE(lines.mid(1), QStringList{solution});
             QVERIFY(!v.solution);
             return;
         }
@@ -633,6 +645,31 @@ private slots:
                     .contains(u("Δ = 2·1·1 + 0·0·0 + 1·(−1)·0 − 1·1·0 − 2·0·0 − 0·(−1)·1 = 2")));
         QVERIFY(three.solution);
         QCOMPARE(*three.solution, (std::vector<Fraction>{1, 1, 1}));
+    }
+
+    // With a method for determinants, each determinant of whole numbers is
+    // worked out beneath its matrix; one of fractions is given by its value.
+    void cramerDeterminantsWorked()
+    {
+        const methods::Working w =
+            methods::cramer(m({{"1", "1", "3"}, {"1", "-1", "1"}}), Style::Fraction);
+        const QStringList lines =
+            worksheet::render(methods::sheet(w, Style::Fraction, detsteps::Method::FirstColumn))
+                .plain.split(QLatin1Char('\n'));
+        QCOMPARE(lines
+                     .filter(u("Вычислим этот определитель способом «Разложение по первому "
+                               "столбцу»"))
+                     .size(),
+                 3);
+        // Δ₁ = |3 1; 1 −1| = −4, in the determinants' own words.
+        QVERIFY(!lines.filter(QRegularExpression(u("^det A = .*= −4$"))).isEmpty());
+        QCOMPARE(methods::plain(w, Style::Fraction).count(u("Вычислим")), 0);
+
+        const methods::Working f =
+            methods::cramer(m({{"1/2", "1", "3"}, {"1", "-1", "1"}}), Style::Fraction);
+        const QString plain =
+            worksheet::render(methods::sheet(f, Style::Fraction, detsteps::Method::Gauss)).plain;
+        QVERIFY(plain.contains(u("Элементы этого определителя — не только целые числа")));
     }
 
     // The inverse by complements, worked by hand for A = (2 1; 1 1).
