@@ -32,8 +32,8 @@ int leading(const Matrix &m, int row, int cols)
     return -1;
 }
 
-// A factor's number: bracketed when it is a fraction of the fraction style,
-// so that (3/4)t is not read as 3/(4t); a decimal needs none.
+// A coefficient before a letter: bracketed when it is written as a
+// fraction, so that (3/4)t is not read as 3/(4t); a decimal needs none.
 void factorNumber(Line &line, const Fraction &k, num::Style style)
 {
     line.number(k.text(style), Place::Factor);
@@ -82,10 +82,6 @@ Line singular()
     out.letter("det").word(" ").letter("A").op(Op::Equals).number(0);
     return out.word(": матрица вырожденная, обратной матрицы нет");
 }
-
-namespace {
-
-}  // namespace
 
 int leftColumns(const Matrix &m, Right right)
 {

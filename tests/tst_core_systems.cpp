@@ -549,6 +549,56 @@ private slots:
         QVERIFY(unique > 50);
     }
 
+    // Seeded random rectangular systems: the ranks in the verdict are FLINT's
+    // ranks of A and of (A | b), and the general solution, for random values
+    // of its parameters, solves the system by FLINT's product.
+    void randomRectangularSystems()
+    {
+        QRandomGenerator g(5031);
+        int consistent = 0, inconsistent = 0;
+        for (int trial = 0; trial < 200; ++trial) {
+            const int rows = int(g.bounded(1, 6)), n = int(g.bounded(1, 6));
+            const Matrix a = randomMatrix(g, rows, n, trial % 2 == 0, g.bounded(3) > 0);
+            std::vector<Fraction> x0;
+            for (int j = 0; j < n; ++j)
+                x0.push_back(randomValue(g, true));
+            // Half of them with b = A·x₀, so that many are consistent.
+            const Matrix b = g.bounded(2) == 1 ? flintProduct(a, column(x0))
+                                               : randomMatrix(g, rows, 1, true, false);
+            const Matrix system = beside(a, b);
+            Flint fa(a), fab(system), ra(rows, n), rab(rows, n + 1);
+            const int rankA = int(fmpq_mat_rref(ra.x, fa.x));
+            const int rankAb = int(fmpq_mat_rref(rab.x, fab.x));
+            const rowops::Session s = finished(system, Right::Column);
+            const systems::Verdict v =
+                systems::verdict(system, s.current(), Right::Column, Style::Fraction);
+            const QStringList lines = plainLines(v.text);
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(lines[0].startsWith(
+                         QStringLiteral("ранг A = %1, ранг (A | b) = %2").arg(rankA).arg(rankAb)),
+                     qPrintable(lines[0]));
+            if (rankA < rankAb) {
+                ++inconsistent;
+                QVERIFY(!v.solution);
+                continue;
+            }
+            ++consistent;
+            QVERIFY(v.solution);
+            QCOMPARE(int(v.solution->freeColumns.size()), n - rankA);
+            for (int round = 0; round < 3; ++round) {
+                std::vector<Fraction> x = v.solution->constant;
+                for (std::size_t k = 0; k < v.solution->freeColumns.size(); ++k) {
+                    const Fraction t = round == 0 ? Fraction() : randomValue(g, true);
+                    for (int j = 0; j < n; ++j)
+                        x[std::size_t(j)] += v.solution->coefficient[std::size_t(j)][k] * t;
+                }
+                QCOMPARE(flintProduct(a, column(x)), b);
+            }
+        }
+        QVERIFY(consistent > 50);
+        QVERIFY(inconsistent > 20);
+    }
+
     // Seeded invertible matrices: (A | E) reduced by the program gives A⁻¹
     // with A·A⁻¹ = E by FLINT's product, the same as by complements and as
     // FLINT's inverse; a singular one is refused.
