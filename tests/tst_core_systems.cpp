@@ -482,6 +482,37 @@ private slots:
                  u("Поменяли местами строки 1 и 2: знак определителя сменился (шаг программы)"));
     }
 
+    // The marks of the program's steps follow undo, redo and a new step.
+    void marks()
+    {
+        const Matrix start = m({{"2", "1"}, {"4", "3"}});
+        rowops::Session s(start);
+        finishing::Marks marks;
+        QVERIFY(s.apply({Kind::Swap, 0, 1, 1}).isEmpty());
+        marks.took(s, false);
+        // (4 3; 2 1): R₂ + (−1/2)·R₁, (−2)·R₂, R₁ + (−3)·R₂, (1/4)·R₁.
+        QCOMPARE(marks.finish(s, Right::None), std::size_t(4));
+        QCOMPARE(s.current(), m({{"1", "0"}, {"0", "1"}}));
+        QVERIFY(!marks.isProgram(0));
+        for (std::size_t k = 1; k <= 4; ++k)
+            QVERIFY(marks.isProgram(k));
+        QVERIFY(written::plain(marks.sentenceLine(s, 1, Style::Fraction))
+                    .endsWith(u("(шаг программы)")));
+        QVERIFY(
+            !written::plain(marks.sentenceLine(s, 0, Style::Fraction)).contains(u("программы")));
+        s.undo();
+        s.undo();
+        s.redo();
+        QVERIFY(marks.isProgram(3));
+        s.undo();
+        // A pupil's step after an undo replaces the undone program's steps.
+        QVERIFY(s.apply({Kind::Scale, 0, 0, 2}).isEmpty());
+        marks.took(s, false);
+        QCOMPARE(s.steps().size(), std::size_t(4));
+        QVERIFY(!marks.isProgram(3));
+        QVERIFY(!marks.isProgram(4));
+    }
+
     // Seeded random square systems: Gauss's solution put into A by FLINT's
     // product gives b exactly, Cramer and the matrix method find the same;
     // a singular one has neither Cramer's nor the matrix method's answer,
