@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/methods.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/errors.h"
@@ -165,6 +166,36 @@ QString methodName(Method method)
     case Method::Gauss: return QStringLiteral("Метод Гаусса");
     }
     return {};
+}
+
+std::vector<Method> methodsFor(const Matrix &m, systems::Right right)
+{
+    switch (right) {
+    case systems::Right::Column:
+        if (m.rows() >= 1 && m.cols() == m.rows() + 1)
+            return {Method::Cramer, Method::Matrix, Method::Complements, Method::Gauss};
+        break;
+    case systems::Right::Identity:
+        if (m.rows() >= 1 && m.cols() == 2 * m.rows())
+            return {Method::Complements, Method::Gauss};
+        break;
+    case systems::Right::None: break;
+    }
+    return {};
+}
+
+Working work(Method method, const Matrix &m, systems::Right right, num::Style style)
+{
+    const std::vector<Method> offered = methodsFor(m, right);
+    if (std::find(offered.begin(), offered.end(), method) == offered.end())
+        throw RangeError();
+    switch (method) {
+    case Method::Cramer: return cramer(m, style);
+    case Method::Matrix: return matrixMethod(m, style);
+    case Method::Complements: return inverseByComplements(leftOf(m, m.rows()), style);
+    case Method::Gauss: break;
+    }
+    return gauss(m, right, style);
 }
 
 worksheet::Sheet sheet(const Working &working, num::Style style,

@@ -64,6 +64,14 @@ worksheet::Sheet sheet(const Working &working, num::Style style,
 // Its plain text, lines parted by '\n'.
 QString plain(const Working &working, num::Style style);
 
+// The methods the chooser offers: for a square system (A | b) all four (the
+// inverse being A's), for (A | E) the inverse by complements and Gauss's
+// method; none for another shape.
+std::vector<Method> methodsFor(const rowops::Matrix &m, systems::Right right);
+
+// The working of `method` on m, as methodsFor offers it (else RangeError).
+Working work(Method method, const rowops::Matrix &m, systems::Right right, num::Style style);
+
 // det of a square matrix, exact (row reduction in fractions).
 num::Fraction determinant(const rowops::Matrix &a);
 

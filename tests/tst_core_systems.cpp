@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/finishing.h"
 #include "core/fraction.h"
 #include "core/methods.h"
@@ -777,6 +778,38 @@ private slots:
         }
         QVERIFY(w.inverse);
         QCOMPARE(*w.inverse, m({{"1", "-1"}, {"-1", "2"}}));
+    }
+
+    void chooser()
+    {
+        using methods::Method;
+        const Matrix system = m({{"2", "1", "3"}, {"1", "1", "2"}});
+        QCOMPARE(methods::methodsFor(system, Right::Column),
+                 (std::vector<Method>{Method::Cramer, Method::Matrix, Method::Complements,
+                                      Method::Gauss}));
+        const Matrix withE = beside(m({{"2", "1"}, {"1", "1"}}), identity(2));
+        QCOMPARE(methods::methodsFor(withE, Right::Identity),
+                 (std::vector<Method>{Method::Complements, Method::Gauss}));
+        // More unknowns than equations: no square system for Cramer.
+        QVERIFY(methods::methodsFor(m({{"1", "2", "3"}}), Right::Column).empty());
+        QVERIFY_THROWS_EXCEPTION(
+            RangeError, methods::work(Method::Cramer, withE, Right::Identity, Style::Fraction));
+        QCOMPARE(methods::methodName(Method::Complements),
+                 u("Обратная матрица через алгебраические дополнения"));
+        for (Method method : methods::methodsFor(withE, Right::Identity)) {
+            const methods::Working w =
+                methods::work(method, withE, Right::Identity, Style::Fraction);
+            QVERIFY(w.inverse);
+            QCOMPARE(*w.inverse, m({{"1", "-1"}, {"-1", "2"}}));
+        }
+        for (Method method : methods::methodsFor(system, Right::Column)) {
+            const methods::Working w =
+                methods::work(method, system, Right::Column, Style::Fraction);
+            if (method == Method::Complements)
+                QVERIFY(w.inverse && *w.inverse == m({{"1", "-1"}, {"-1", "2"}}));
+            else
+                QVERIFY(w.solution && *w.solution == (std::vector<Fraction>{1, 1}));
+        }
     }
 
     void matrixMethodText()
