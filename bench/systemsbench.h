@@ -46,15 +46,15 @@ inline SystemsTimes systemsAlone(int runs)
         QElapsedTimer t;
         t.start();
         volatile qsizetype chars =
-            worksheet::render(
+            written::plain(
                 methods::sheet(methods::cramer(system, num::Style::Fraction), num::Style::Fraction))
-                .plain.size();
+                .size();
         cramer.push_back(double(t.nsecsElapsed()) / 1e6);
         t.start();
         chars =
-            worksheet::render(methods::sheet(methods::inverseByComplements(a, num::Style::Fraction),
-                                             num::Style::Fraction))
-                .plain.size();
+            written::plain(methods::sheet(methods::inverseByComplements(a, num::Style::Fraction),
+                                          num::Style::Fraction))
+                .size();
         (void)chars;
         complements.push_back(double(t.nsecsElapsed()) / 1e6);
         t.start();

@@ -131,8 +131,6 @@ int squareSystemOrder(const Matrix &system)
     return system.rows();
 }
 
-explain::Text textOf(const Line &line) { return {written::plain(line), written::rich(line)}; }
-
 // The matrix as whole numbers for the determinants' workings, when every
 // element is one that fits.
 std::optional<IntMatrix> wholeNumbers(const Matrix &a)
@@ -204,10 +202,10 @@ worksheet::Sheet sheet(const Working &working, num::Style style,
     worksheet::Sheet out;
     for (const Block &b : working.blocks) {
         if (!b.isMatrix()) {
-            out.add(textOf(b.line));
+            out.add(b.line);
             continue;
         }
-        out.addMatrix(textOf(b.line), rowtrail::texts(b.matrix, style), b.brackets);
+        out.addMatrix(b.line, rowtrail::texts(b.matrix, style), b.brackets);
         if (!b.determinant || !determinants)
             continue;
         const std::optional<IntMatrix> whole = wholeNumbers(b.matrix);
@@ -227,7 +225,7 @@ worksheet::Sheet sheet(const Working &working, num::Style style,
 
 QString plain(const Working &working, num::Style style)
 {
-    return worksheet::render(sheet(working, style)).plain;
+    return written::plain(sheet(working, style));
 }
 
 Fraction determinant(const Matrix &a)

@@ -197,9 +197,8 @@ worksheet::Sheet line(const rowops::Session &session, int index, num::Style styl
     }
     const rowops::Step &step = session.steps()[std::size_t(index - 1)];
     out.add(QStringLiteral("%1. ").arg(index) + sentence(step, m.isSquare(), style));
-    out.addMatrix(explain::Text{notation(step.op, style) + QStringLiteral(":  "),
-                                (notation(step.op, style) + QStringLiteral(":  ")).toHtmlEscaped()},
-                  texts(m, style), worksheet::Brackets::Round);
+    out.addMatrix(notationLine(step.op, style).word(":  "), texts(m, style),
+                  worksheet::Brackets::Round);
     return out;
 }
 

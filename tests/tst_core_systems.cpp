@@ -736,8 +736,8 @@ private slots:
         const methods::Working w =
             methods::cramer(m({{"1", "1", "3"}, {"1", "-1", "1"}}), Style::Fraction);
         const QStringList lines =
-            worksheet::render(methods::sheet(w, Style::Fraction, detsteps::Method::FirstColumn))
-                .plain.split(QLatin1Char('\n'));
+            written::plain(methods::sheet(w, Style::Fraction, detsteps::Method::FirstColumn))
+                .split(QLatin1Char('\n'));
         QCOMPARE(lines
                      .filter(u("Вычислим этот определитель способом «Разложение по первому "
                                "столбцу»"))
@@ -750,7 +750,7 @@ private slots:
         const methods::Working f =
             methods::cramer(m({{"1/2", "1", "3"}, {"1", "-1", "1"}}), Style::Fraction);
         const QString plain =
-            worksheet::render(methods::sheet(f, Style::Fraction, detsteps::Method::Gauss)).plain;
+            written::plain(methods::sheet(f, Style::Fraction, detsteps::Method::Gauss));
         QVERIFY(plain.contains(u("Элементы этого определителя — не только целые числа")));
     }
 
