@@ -286,7 +286,7 @@ Working cramer(const Matrix &system, num::Style style)
         return w;
     }
     Line unique = delta;
-    unique.word(" ≠ 0: система имеет единственное решение, ");
+    unique.word(" не равен 0: система имеет единственное решение, ");
     unique.letter("x").index("i", QString()).op(Op::Equals).letter("Δ").index("i", QString());
     unique.word("/").letter("Δ").word(", где ").letter("Δ").index("i", QString());
     unique.word(" — определитель матрицы A, в которой столбец i заменён столбцом свободных "
@@ -339,7 +339,7 @@ Working inverseByComplements(const Matrix &a, num::Style style)
         }
         Line ok;
         detA(ok);
-        w.add(ok.word(" ≠ 0: обратная матрица существует"));
+        w.add(ok.word(" не равен 0: обратная матрица существует"));
     }
     Matrix complements(n, n);
     {

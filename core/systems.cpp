@@ -309,7 +309,7 @@ std::vector<Line> inverseCheck(const Matrix &a, const Matrix &inverse, num::Styl
     if (identity)
         last.op(Op::Equals).letter("E").word(": обратная матрица найдена верно");
     else
-        last.word(" ≠ ").letter("E").word(": в обратной матрице ошибка");
+        last.word(" не равно ").letter("E").word(": в обратной матрице ошибка");
     out.push_back(std::move(last));
     return out;
 }

@@ -712,6 +712,12 @@ private slots:
               "Δ₂ = 1·1 − 3·1 = −2", "x₁ = Δ₁/Δ = (−4)/(−2) = 2", "x₂ = Δ₂/Δ = (−2)/(−2) = 1",
               "Ответ: x₁ = 2, x₂ = 1"})
             QVERIFY2(lines.contains(u(line)), line);
+        // In LaTeX, Δ is \Delta: the Cyrillic fonts have no Greek.
+        const QString latex = written::latex(methods::sheet(w, Style::Fraction));
+        QVERIFY2(
+            latex.contains(u("\\Delta _{1} &= \\begin{vmatrix} 3 & 1 \\\\ 1 & -1 \\end{vmatrix}")),
+            qPrintable(latex));
+        QVERIFY(!latex.contains(QChar(0x0394)));
         const methods::Working zero =
             methods::cramer(m({{"1", "1", "1"}, {"2", "2", "3"}}), Style::Fraction);
         const QStringList z = methods::plain(zero, Style::Fraction).split(QLatin1Char('\n'));
@@ -761,7 +767,7 @@ private slots:
             methods::inverseByComplements(m({{"2", "1"}, {"1", "1"}}), Style::Fraction);
         const QStringList lines = methods::plain(w, Style::Fraction).split(QLatin1Char('\n'));
         for (const char *line :
-             {"det A = 2·1 − 1·1 = 1", "det A ≠ 0: обратная матрица существует",
+             {"det A = 2·1 − 1·1 = 1", "det A не равен 0: обратная матрица существует",
               "M₁₁ = 1, A₁₁ = (−1)¹⁺¹·1 = 1", "M₁₂ = 1, A₁₂ = (−1)¹⁺²·1 = −1",
               "M₂₁ = 1, A₂₁ = (−1)²⁺¹·1 = −1", "M₂₂ = 2, A₂₂ = (−1)²⁺²·2 = 2",
               "(A·A⁻¹)₁₂ = 2·(−1) + 1·2 = 0", "A·A⁻¹ = E: обратная матрица найдена верно"})
