@@ -43,10 +43,7 @@ const QString kDots = QStringLiteral("и так далее");
 bool isLatin(QChar c) { return c.script() == QChar::Script_Latin && c.isLetter(); }
 
 // A word of letters or digits as it is read: a lone Latin letter by its name.
-QString named(const QString &w)
-{
-    return w.size() == 1 && isLatin(w[0]) ? letterName(w[0]) : w;
-}
+QString named(const QString &w) { return w.size() == 1 && isLatin(w[0]) ? letterName(w[0]) : w; }
 
 QString ordinalRow(int i)
 {
@@ -311,8 +308,8 @@ QString letterName(QChar letter)
 {
     // As a Russian mathematics teacher reads them; j is "жи" as in a_{ij}.
     static const char *const names[26] = {
-        "а",  "бэ", "цэ",  "дэ", "е",  "эф", "же", "аш", "и",  "жи", "ка", "эль",     "эм",
-        "эн", "о",  "пэ",  "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
+        "а",  "бэ", "цэ", "дэ", "е",  "эф", "же", "аш", "и",  "жи",       "ка",  "эль",   "эм",
+        "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
     const char16_t c = letter.toLower().unicode();
     if (c >= u'a' && c <= u'z')
         return QString::fromUtf8(names[c - u'a']);
@@ -355,193 +352,5 @@ QString speakLetters(const QString &text)
     }
     return out;
 }
-
-namespace {
-
-bool isSubscriptDigit(QChar c) { return c.unicode() >= 0x2080 && c.unicode() <= 0x2089; }
-
-// Builds the spoken text word by word; punctuation sticks to the word before.
-class Spoken {
-public:
-    void word(const QString &w)
-    {
-        if (w.isEmpty())
-            return;
-        if (!line_.isEmpty() && !line_.endsWith(' '))
-            line_ += ' ';
-        line_ += w;
-    }
-    void attach(const QString &s)
-    {
-        while (line_.endsWith(' '))
-            line_.chop(1);
-        line_ += s;
-    }
-    void newline()
-    {
-        lines_ << line_.trimmed();
-        line_.clear();
-    }
-    QString text()
-    {
-        newline();
-        return lines_.join('\n');
-    }
-
-private:
-    QString line_;
-    QStringList lines_;
-};
-
-// The words of a sign of the working; empty for one that is not a sign.
-QString signWords(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x00B7: return QStringLiteral("умножить на");  // ·
-    case '+': return QStringLiteral("плюс");
-    case 0x2212:  // −
-    case '-': return QStringLiteral("минус");
-    case '=': return QStringLiteral("равно");
-    case 0x2248: return QStringLiteral("приблизительно равно");  // ≈
-    case 0x2026: return kDots;                                    // …
-    case 0x1D40: return QStringLiteral("транспонированная");      // ᵀ
-    case 0x1D62: return letterName('i');                          // ᵢ
-    case 0x2C7C: return letterName('j');                          // ⱼ
-    case 0x2014: return QStringLiteral("\u2014");                 // — a pause
-    default: return {};
-    }
-}
-
-// "2,5", "1E-5", "1,25E20": a number as it is shown, in words where it has
-// an exponent.
-QString spokenNumber(const QString &number)
-{
-    const auto e = number.indexOf('E');
-    if (e < 0)
-        return number;
-    QString power = number.mid(e + 1);
-    if (power.startsWith('-'))
-        power = QStringLiteral("минус ") + power.mid(1);
-    else if (power.startsWith('+'))
-        power = power.mid(1);
-    return number.left(e) + QStringLiteral(" умножить на 10 в степени ") + power;
-}
-
-class WorkingReader {
-public:
-    explicit WorkingReader(const QString &s) : s_(s) {}
-
-    QString read()
-    {
-        while (i_ < s_.size()) {
-            const QChar c = s_[i_];
-            if (c == '\n') {
-                out_.newline();
-                ++i_;
-            } else if (isSubscriptDigit(c)) {
-                index();
-            } else if (c.isDigit()) {
-                out_.word(spokenNumber(number()));
-            } else if (const QString sign = signWords(c); !sign.isEmpty()) {
-                out_.word(sign);
-                ++i_;
-            } else if (c.isLetter()) {
-                letters();
-            } else {
-                if (QStringLiteral(",:;.!?").contains(c))
-                    out_.attach(QString(c));
-                ++i_;  // blanks, and the brackets round a negative number, are silent
-            }
-        }
-        return out_.text();
-    }
-
-private:
-    bool at(qsizetype k, auto pred) const { return k < s_.size() && pred(s_[k]); }
-    static bool digit(QChar c) { return c.isDigit(); }
-
-    // a₁₂ is "а 1 2"; a₁,₁₀ is "а 1 10".
-    void index()
-    {
-        QString text;
-        while (at(i_, isSubscriptDigit) || (at(i_, [](QChar c) { return c == ','; }) &&
-                                            at(i_ + 1, isSubscriptDigit)))
-            text += s_[i_++];
-        const bool parted = text.contains(',');
-        for (const QString &part : text.split(',')) {
-            QString number;
-            for (QChar d : part)
-                number += QChar(char16_t(u'0' + (d.unicode() - 0x2080)));
-            if (parted)
-                out_.word(number);
-            else
-                for (QChar d : number)
-                    out_.word(QString(d));
-        }
-    }
-
-    // Digits, a decimal comma with digits after it (a comma and a blank are
-    // a pause) and an exponent.
-    QString number()
-    {
-        QString text;
-        auto digits = [&] {
-            while (at(i_, digit))
-                text += s_[i_++];
-        };
-        digits();
-        if (at(i_, [](QChar c) { return c == ','; }) && at(i_ + 1, digit)) {
-            text += s_[i_++];
-            digits();
-        }
-        const bool signedPower = at(i_ + 1, [](QChar c) { return c == '-' || c == '+'; });
-        if (at(i_, [](QChar c) { return c == 'E'; }) &&
-            (at(i_ + 1, digit) || (signedPower && at(i_ + 2, digit)))) {
-            text += s_[i_++];
-            if (signedPower)
-                text += s_[i_++];
-            digits();
-        }
-        return text;
-    }
-
-    // A Russian word as it is; a Latin one by its letters' names, but for
-    // the words of the formulas.
-    void letters()
-    {
-        const bool latin = isLatin(s_[i_]);
-        QString w;
-        while (at(i_, [latin](QChar c) { return c.isLetter() && isLatin(c) == latin; }) &&
-               signWords(s_[i_]).isEmpty())
-            w += s_[i_++];
-        if (!latin)
-            out_.word(w);
-        else if (w == QStringLiteral("det"))
-            out_.word(QStringLiteral("определитель"));
-        else if (w == QStringLiteral("min"))
-            out_.word(QStringLiteral("минимум"));
-        else if (w == QStringLiteral("max"))
-            out_.word(QStringLiteral("максимум"));
-        else
-            for (QChar l : w)
-                out_.word(letterName(l));
-        // "i-й строки": the ending goes with the letter's name.
-        if (latin && at(i_, [](QChar c) { return c == '-'; }) &&
-            at(i_ + 1, [](QChar c) { return c.isLetter() && !isLatin(c); })) {
-            QString ending = s_[i_++];
-            while (at(i_, [](QChar c) { return c.isLetter(); }))
-                ending += s_[i_++];
-            out_.attach(ending);
-        }
-    }
-
-    const QString &s_;
-    qsizetype i_ = 0;
-    Spoken out_;
-};
-
-}  // namespace
-
-QString speakWorking(const QString &plain) { return WorkingReader(plain).read(); }
 
 }  // namespace formula

@@ -28,7 +28,6 @@
 #include <QToolTip>
 
 #include "calctest.h"
-#include "core/formulaspeech.h"
 #include "uitest.h"
 #include "widgets/solutionwindow.h"
 
@@ -246,7 +245,9 @@ private slots:
         QToolTip::hideText();
         // A screen reader hears the same working, in words.
         QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
-                 formula::speakWorking(brief));
+                 QString::fromUtf8("цэ 1 1 равно а 1 1 умножить на бэ 1 1 равно "
+                                   "0,333333333333333333 умножить на 3 равно "
+                                   "0,999999999999999999 приблизительно равно 1"));
         QVERIFY(openSolutionOf(out, {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isVisible());

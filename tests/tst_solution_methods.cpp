@@ -24,13 +24,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/formulaspeech.h"
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "calctest.h"
+#include "core/detsteps.h"
+#include "core/written.h"
 #include "uitest.h"
 #include "widgets/look.h"
 #include "widgets/solutionwindow.h"
@@ -222,6 +223,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text()));
         key(Qt::Key_Home, Qt::ControlModifier);
         const QStringList expected = shown().split('\n');
+        // What a reader hears of each line: that line's words, as the working's runs say them.
+        const QStringList spoken = written::spokenLines(
+            detsteps::solve(detsteps::Method::Gauss, {{0, 2, 1}, {3, 1, 2}, {2, 1, 1}}, 3));
+        QCOMPARE(spoken.size(), expected.size());
         QCOMPARE(text()->document()->blockCount(), expected.size());
         QAccessibleTextInterface *a =
             QAccessible::queryAccessibleInterface(text())->textInterface();
@@ -237,7 +242,7 @@ private slots:
                 a->textAtOffset(a->cursorPosition(), QAccessible::LineBoundary, &start, &end);
             read.replace(QChar(0x00A0), QLatin1Char(' '));  // a matrix row's blanks
             // The line is read in words.
-            const QString said = formula::speakWorking(expected[line]).trimmed();
+            const QString said = spoken[line];
             QVERIFY2(!read.trimmed().isEmpty() && said.startsWith(read.trimmed()),
                      qPrintable(read + " / " + said));
         }

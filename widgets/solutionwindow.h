@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+class SolutionText;
 class StringGrid;
 
 // "Решение": the whole working of one result, as "Как получено?" opens it,
@@ -96,7 +97,7 @@ private:
     QLabel *lineLabel_ = nullptr;
     QComboBox *line_ = nullptr;  // "Строка или столбец"
     QCheckBox *allCells_ = nullptr;
-    QTextEdit *text_ = nullptr;  // Memo1
+    SolutionText *text_ = nullptr;  // Memo1
     QPushButton *copyAll_ = nullptr;
     QPushButton *latex_ = nullptr;
     QPushButton *print_ = nullptr;
@@ -112,7 +113,7 @@ private:
     std::vector<detsteps::Line> lines_;
     // The method last chosen: it stays for the next determinant while the program runs.
     std::optional<detsteps::Method> chosen_;
-    int pixels_;  // the working's type size
+    int pixels_;                  // the working's type size
     QPointer<QWidget> followed_;  // the source's window
     QPoint followedAt_;
     QPoint placedAt_;
