@@ -96,8 +96,14 @@ void SwapScreen::compute()
         return;
     if (steps::reportEmpty(window(), {ui_.first, ui_.second}))
         return;
-    const int x = num::parseInt(ui_.first->text());
-    const int y = num::parseInt(ui_.second->text());
+    const std::optional<int> first = steps::readField(ui_.first);
+    if (!first)
+        return;
+    const std::optional<int> second = steps::readField(ui_.second);
+    if (!second)
+        return;
+    const int x = *first;
+    const int y = *second;
     const bool rows = ui_.swapRows->isChecked();
     const SwapVerdict v = checkSwap(rows, x, y, rows ? ws_.rows : ws_.cols);
     if (!v.valid) {
