@@ -351,7 +351,7 @@ private slots:
         QToolTip::hideText();
     }
 
-    // "У вас ошибка!" with the wrong cell current: its pink shows, the
+    // "У вас ошибка!" with the first wrong cell current: its pink shows, the
     // selection no longer covering it.
     void markedCurrentCellShowsItsMark()
     {
@@ -367,11 +367,11 @@ private slots:
         QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
         QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
         QVERIFY(answer->isMarked(last));
-        QCOMPARE(answer->currentIndex(), answer->model()->index(last.row, last.col));
-        QCOMPARE(drawnAt(answer, besideText(answer, last)), kPink);
+        QCOMPARE(answer->currentIndex(), answer->model()->index(0, 0));
         QCOMPARE(drawnAt(answer, besideText(answer, {0, 0})), kPink);
+        QCOMPARE(drawnAt(answer, besideText(answer, last)), kPink);
         // Its text reads black on pink.
-        const QRect cell = answer->visualRect(answer->model()->index(last.row, last.col));
+        const QRect cell = answer->visualRect(answer->model()->index(0, 0));
         const auto [back, ink] =
             backgroundAndInk(answer->viewport()->grab(cell.adjusted(2, 2, -2, -2)).toImage());
         QCOMPARE(back, kPink);

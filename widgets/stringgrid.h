@@ -84,7 +84,10 @@ public:
     // lines of tab-separated texts, the way spreadsheets exchange a block.
     QString selectedText() const;
     // Fills the block of body cells from the current one with text in that
-    // form, clipped to the grid, which never grows; texts go in as they are.
+    // form, clipped to the grid, which never grows. Each cell takes its text
+    // as the key filter would have typed it (keys::pasted); a cell whose text
+    // the filter refuses keeps its own, and a note beside the grid names the
+    // refused cells and how many rows and columns did not fit.
     // Text without tabs or line breaks replaces the current cell's text.
     void pasteBlock(const QString &text);
 
