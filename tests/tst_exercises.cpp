@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "core/mistakes.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "core/workspace.h"
@@ -1179,6 +1180,63 @@ private slots:
                      ->text(QAccessible::Description),
                  QString());
         VERIFY_NO_STRAY_BOX();
+    }
+
+    // The longest line a slip gives over many tasks drawn as the window
+    // draws them, each slip of the kind applied, fits the place under the
+    // verdict whole.
+    void longestSlipFits_data() { addEachWindow(); }
+    void longestSlipFits()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        open(ex);
+        rnd::Generator g;
+        QString longest;
+        for (int n = 0; n < 300; ++n) {
+            mistakes::Task t;
+            switch (ex) {
+            case Ex::Scalar: {
+                const auto d = tasks::makeScalar(g);
+                t = {mistakes::Kind::Scalar, d.a, {}, d.k};
+                break;
+            }
+            case Ex::Sum:
+            case Ex::Difference: {
+                const auto d = tasks::makePair(g);
+                t = {ex == Ex::Sum ? mistakes::Kind::Sum : mistakes::Kind::Difference, d.a, d.b, 0};
+                break;
+            }
+            case Ex::Product: {
+                const auto d = tasks::makeProduct(g);
+                t = {mistakes::Kind::Product, d.a, d.b, 0};
+                break;
+            }
+            case Ex::Determinant: {
+                const auto d = tasks::makeSquare(g);
+                t = {mistakes::Kind::Determinant, d.a, {}, 0};
+                break;
+            }
+            }
+            for (mistakes::Rule rule : mistakes::rulesFor(t.kind, int(t.a.size())))
+                if (const auto answer = mistakes::mistaken(rule, t))
+                    if (const auto slip = mistakes::recognise(t, *answer);
+                        slip && slip->line.size() > longest.size())
+                        longest = slip->line;
+        }
+        QVERIFY(!longest.isEmpty());
+        QLabel *slip = nullptr;
+        for (QLabel *l : widgetOf(ex)->findChildren<QLabel *>())
+            if (l->accessibleName() == QStringLiteral("Что не так"))
+                slip = l;
+        QVERIFY(slip);
+        slip->setText(longest);
+        QVERIFY2(slip->heightForWidth(slip->width()) <= slip->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                .arg(longest)
+                                .arg(slip->heightForWidth(slip->width()))
+                                .arg(slip->height())));
+        slip->clear();
     }
 
     // After a wrong check, Tab pressed from the verdict as a pupil presses it

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "calctest.h"
@@ -377,6 +378,32 @@ private slots:
         KeyHint *shown = shownHint();
         QCOMPARE(shown ? shown->text() : QString(), note);
         QVERIFY(boxWatch->empty());
+    }
+
+    // Text dropped on a field passes its filter as pasted text does (Qt's
+    // test library drives no drag, so the drop comes as the event a drag
+    // ends with).
+    void droppedTextIsFiltered()
+    {
+        enterScreen("N11");
+        QLineEdit *order = mainWindow()->edit("Edit17");
+        auto drop = [order](const QString &text) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(order->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  {});
+            QApplication::sendEvent(order, &enter);
+            QDropEvent dropped(QPointF(order->rect().center()), Qt::CopyAction, &data,
+                               Qt::LeftButton, {});
+            QApplication::sendEvent(order, &dropped);
+        };
+        drop(QStringLiteral("3x"));
+        QVERIFY(order->text().isEmpty());
+        KeyHint *note = shownHint();
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Можно вводить только цифры"));
+        drop(QStringLiteral("12"));
+        QCOMPARE(order->text(), QStringLiteral("12"));
     }
 
     // A third digit typed into a size field is refused, and the note says

@@ -113,6 +113,12 @@ void SolutionWindow::createControls()
     for (QWidget *w :
          std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
         w->setFont(controls);
+    // The chooser is never narrower than the longest method's name, which a
+    // cut would leave unread (the methods of order 3 are all of them).
+    for (const detsteps::Method m : detsteps::methodsFor(3))
+        method_->addItem(detsteps::methodName(m));
+    method_->setMinimumWidth(method_->sizeHint().width());
+    method_->clear();
 
     text_ = new SolutionText(this);
     text_->setObjectName(QStringLiteral("Memo1"));
@@ -182,6 +188,7 @@ void SolutionWindow::createControls()
     setTabOrder(latex_, print_);
     setTabOrder(print_, pdf_);
     layout->activate();  // the controls have their places before the window first shows
+    setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
 
     connect(method_, &QComboBox::currentIndexChanged, this,
             [this] { ui::guarded([this] { methodChosen(); }); });
