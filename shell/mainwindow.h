@@ -76,7 +76,7 @@ private:
     void buildTitleScreen();
     void buildChooser();
     void addBottomButtons(bool titleScreen);
-    QWidget *exerciseWindow(nav::Exercise exercise) const;
+    QWidget *exerciseWindow(ExerciseKind exercise) const;
     // Hides screen `from` (every other screen when none) and shows `to`, then
     // resets the calculator screens when asked and moves the focus onto `to`.
     void switchScreen(std::optional<Screen> from, Screen to, bool reset);
