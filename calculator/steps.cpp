@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/stringgrid.h"
 
 namespace calc::steps {
@@ -23,7 +24,7 @@ bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields)
     for (QLineEdit *e : fields) {
         if (e->text().isEmpty()) {
             ui::showErrorBox(window, kEmptyField);
-            e->setFocus();
+            ui::focusField(e);
             return true;
         }
     }
@@ -62,7 +63,7 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
             s.cols->clear();
         if (rows == 0)
             s.rows->clear();
-        (cols == 0 ? s.cols : s.rows)->setFocus();
+        ui::focusField(cols == 0 ? s.cols : s.rows);
         return;
     }
     sizeMatrix(ws.a, rows, cols);

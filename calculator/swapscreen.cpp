@@ -13,6 +13,7 @@
 #include "core/numconv.h"
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
@@ -112,7 +113,7 @@ void SwapScreen::compute()
             ui_.second->clear();
         if (v.clearFirst)
             ui_.first->clear();
-        (v.focusFirst ? ui_.first : ui_.second)->setFocus();
+        ui::focusField(v.focusFirst ? ui_.first : ui_.second);
         return;
     }
     const steps::BusyCursor busy{&ws_.a};

@@ -145,14 +145,14 @@ namespace {
 
 // A field holding as many characters as it takes refuses one more: the
 // note says how large a number it takes.
-void noteFullField(const QLineEdit *edit, const QKeyEvent &key)
+void noteFullField(QLineEdit *edit, const QKeyEvent &key)
 {
     const char16_t c = typedChar(key);
     constexpr int kUnlimited = 32767;  // QLineEdit's own default
     if (c < 0x20 || c == 0x7F || edit->isReadOnly() || edit->maxLength() >= kUnlimited ||
         edit->hasSelectedText() || edit->text().size() < edit->maxLength())
         return;
-    KeyHint::showBeside(const_cast<QLineEdit *>(edit), lengthNote(edit->maxLength()));
+    KeyHint::showBeside(edit, lengthNote(edit->maxLength()));
 }
 
 // The field's own context menu, its "Вставить" pasting as the keys would type.
@@ -234,9 +234,17 @@ public:
             const std::optional<QString> typed = pasted(filter_, text);
             if (typed && *typed == text)
                 break;
-            if (!typed)
-                KeyHint::showBeside(edit, QString::fromUtf8(refusalHint(filter_)));
-            drop->ignore();
+            if (!typed || edit->isReadOnly()) {
+                if (!typed)
+                    KeyHint::showBeside(edit, QString::fromUtf8(refusalHint(filter_)));
+                drop->ignore();
+                return true;
+            }
+            // "1.5" dropped where decimals go: in as typed, at the drop.
+            edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
+            pasteInto(edit, filter_, text);
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
             return true;
         }
         default: break;
