@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -434,6 +435,64 @@ private slots:
                                     .arg(least)));
         }
         QVERIFY(keyWords > 1000);
+    }
+
+    // A PDF of hundreds of pages: the busy cursor, then a progress dialog
+    // that goes forward; "Отмена" clicked stops it, no file is left and the
+    // window goes on as before.
+    void largePdfShowsProgressAndCancels()
+    {
+        openFromMenu();
+        for (const char *name :
+             {"scalarCount", "sumCount", "productCount", "differenceCount", "determinantCount"})
+            control<QSpinBox>(name)->setValue(variants::kMaxPerKind);
+        control<QSpinBox>("variantCount")->setValue(variants::kMaxVariants);
+        previewText();
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/variants-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("large.pdf"));
+        bool typed = false, cancelled = false, busy = false;
+        int seenValue = -1;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && !typed) {
+                QWidget *field = QApplication::focusWidget();
+                if (!field || !dialog->isAncestorOf(field))
+                    return;
+                typed = true;
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(field, path);
+                QTest::keyClick(field, Qt::Key_Return);
+                return;
+            }
+            auto *progress = qobject_cast<QProgressDialog *>(modal);
+            if (!progress || !progress->isVisible() || cancelled)
+                return;
+            if (progress->value() <= 0)
+                return;
+            seenValue = progress->value();
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+            cancelled = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        answer.start();
+        QTest::mouseClick(control<QPushButton>("pdfButton"), Qt::LeftButton);
+        answer.stop();
+        QVERIFY(typed);
+        QVERIFY2(cancelled, "no progress dialog");
+        QVERIFY(seenValue > 0);
+        QVERIFY(busy);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(boxWatch->take().isEmpty());
+        QVERIFY(variantsWindow()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(variantsWindow()));
     }
 
     // "Сохранить в PDF…" into a folder that does not exist: a box names it,

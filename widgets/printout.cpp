@@ -8,7 +8,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -26,6 +28,10 @@
 namespace printout {
 
 namespace {
+
+// The progress dialog's steps, and how long the work goes before it shows.
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressDelayMs = 400;
 
 // On paper nothing is set smaller than this, indices included.
 constexpr qreal kLeastPoints = 9;
@@ -118,16 +124,13 @@ qreal firstLineTop(const QTextDocument &document, const QTextFrame *frame)
 
 // Moves each heading, or run of headings ("Вариант 2", "1. Сложение двух
 // матриц"), that ends a page while what it heads starts the next page to
-// the start of that page; how many it moved. `finished`: on the document laid
-// out to its end, else laid out as far as it is looked at.
-int moveHeadings(QTextDocument &document, bool finished)
+// the start of that page; how many it moved.
+int moveHeadings(QTextDocument &document, const Steps &step)
 {
     const qreal page = document.pageSize().height();
-    if (finished) {
-        // Laid out anew from the start, as printing lays it out.
-        document.markContentsDirty(0, document.characterCount());
-        document.documentLayout()->documentSize();
-    }
+    // Laid out anew from the start, as far as it is looked at (a page size
+    // set starts such a layout).
+    document.setPageSize(document.pageSize());
     // The page a line starting at y is on: one starting at or below the
     // bottom margin has been moved to the next page.
     const qreal bottom = document.rootFrame()->frameFormat().bottomMargin();
@@ -136,6 +139,9 @@ int moveHeadings(QTextDocument &document, bool finished)
     QTextBlock heading;  // the first of a run of headings, while in one
     for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
         const QTextBlock block = it.currentBlock();
+        if (step && block.isValid() && block.blockNumber() % 64 == 0 &&
+            !step(block.position(), document.characterCount()))
+            return moved;
         if (block.isValid() && block.text().isEmpty())
             continue;
         if (block.isValid() && block.blockFormat().headingLevel() > 0) {
@@ -152,6 +158,10 @@ int moveHeadings(QTextDocument &document, bool finished)
             QTextBlockFormat f;
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             QTextCursor(heading).mergeBlockFormat(f);
+            // What was laid out past the heading is laid out again, not
+            // only moved down: its own page breaks change too.
+            document.markContentsDirty(heading.position(),
+                                       document.characterCount() - heading.position());
             ++moved;
         }
         heading = QTextBlock();
@@ -159,30 +169,71 @@ int moveHeadings(QTextDocument &document, bool finished)
     return moved;
 }
 
-// No heading the last line of a page. The pass on a document laid out as it
-// is looked at moves nearly all in one go; a page so laid out can differ from
-// the same page laid out whole by a line, which the passes over the whole
-// layout catch, each moving a few.
-void keepHeadingsWithTheirText(QTextDocument &document)
+// No heading the last line of a page. A pass lays the document out anew
+// and moves the headings one by one, laying out again what follows each; a
+// second pass, over the whole document laid out anew as printing lays it
+// out, makes sure (and moves any heading the first left).
+void keepHeadingsWithTheirText(QTextDocument &document, const Steps &step)
 {
     const qreal page = document.pageSize().height();
     if (!(page > 0) || page >= QWIDGETSIZE_MAX)
         return;
-    moveHeadings(document, false);
+    if (moveHeadings(document, step) == 0)
+        return;
     // Each pass only adds page breaks, so the passes end; a bound all the same.
-    for (int pass = 0; pass < 20 && moveHeadings(document, true) > 0; ++pass) {
+    for (int pass = 0; pass < 20 && moveHeadings(document, {}) > 0; ++pass) {
     }
 }
 
 }  // namespace
 
-void fitForPaper(QTextDocument &document)
+void fitForPaper(QTextDocument &document, const Steps &step)
 {
     // Nothing here is ever undone; the undo stack would only hold up the edits.
     document.setUndoRedoEnabled(false);
     raiseSmallText(document);
-    keepHeadingsWithTheirText(document);
+    keepHeadingsWithTheirText(document, step);
 }
+
+namespace {
+
+bool isPaged(const QTextDocument &document)
+{
+    const QSizeF page = document.pageSize();
+    return page.isValid() && page.height() > 0 && page.height() < QWIDGETSIZE_MAX;
+}
+
+// A document laid out in pages, drawn page by page as QTextDocument::print
+// draws it (each page scaled to the device's), with a step before each; false
+// when a step said stop.
+bool drawPages(QTextDocument &document, QPagedPaintDevice &device, const Steps &step)
+{
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return true;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const QSizeF page = document.pageSize();
+    const int pages = document.pageCount();
+    painter.scale(device.width() / page.width(), device.height() / page.height());
+    for (int i = 0; i < pages; ++i) {
+        if (step && !step(i, pages))
+            return false;
+        if (i > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        painter.setClipRect(view);
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.restore();
+    }
+    return true;
+}
+
+}  // namespace
 
 bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
 {
@@ -201,31 +252,55 @@ bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
 
 bool writePdf(QTextDocument &document, const QString &path, QString *error)
 {
+    return writePdf(document, path, error, {}) == Outcome::Written;
+}
+
+Outcome writePdf(QTextDocument &document, const QString &path, QString *error,
+                 const Progress &progress)
+{
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir() || !folder.isWritable()) {
         if (error)
             *error = QStringLiteral("Нельзя записать файл в папку «%1».")
                          .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-        return false;
+        return Outcome::Failed;
     }
+    bool whole = true;
     {
         QPdfWriter writer(path);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         writer.setCreator(QApplication::applicationName());
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
-        fitForPaper(document);
-        document.print(&writer);
+        // The first half of the work is laying the pages out, the second drawing them.
+        const auto half = [&progress](int part) -> Steps {
+            if (!progress)
+                return {};
+            return [&progress, part](qint64 done, qint64 total) {
+                return progress(double(part) / 2 + (total > 0 ? double(done) / total / 2 : 0));
+            };
+        };
+        fitForPaper(document, half(0));
+        if (progress && !progress(0.5))
+            whole = false;
+        else if (isPaged(document))
+            whole = drawPages(document, writer, half(1));
+        else
+            document.print(&writer);
+    }
+    if (!whole) {
+        QFile::remove(path);
+        return Outcome::Cancelled;
     }
     // QPdfWriter reports no failure of its own: the file tells.
     if (QFileInfo(path).size() > 0)
-        return true;
+        return Outcome::Written;
     QFile::remove(path);
     if (error)
         *error =
             QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path));
-    return false;
+    return Outcome::Failed;
 }
 
 QString defaultPdfPath(const QString &fileName)
@@ -247,16 +322,29 @@ QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileN
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     QString error;
-    bool written = false;
+    Outcome outcome = Outcome::Failed;
     {
         const ui::BusyCursor busy;
-        written = writePdf(document, path, &error);
+        // Shown once the work has taken a moment, and then to its end: a set
+        // of variants can be hundreds of pages.
+        QProgressDialog progress(QStringLiteral("Сохраняется PDF…"), QStringLiteral("Отмена"), 0,
+                                 kProgressSteps, parent);
+        progress.setWindowTitle(QStringLiteral("Сохранить в PDF"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(kProgressDelayMs);
+        progress.setAutoReset(false);
+        progress.setValue(0);
+        outcome = writePdf(document, path, &error, [&progress](double done) {
+            // A modal progress dialog runs the events (its Cancel) as it is set.
+            progress.setValue(int(done * kProgressSteps));
+            return !progress.wasCanceled();
+        });
     }
-    if (!written) {
+    if (outcome == Outcome::Failed) {
         ui::showErrorBox(parent, error);
         return {};
     }
-    return path;
+    return outcome == Outcome::Written ? path : QString();
 }
 
 }  // namespace printout

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 class QTextDocument;
 class QWidget;
@@ -16,7 +18,9 @@ namespace printout {
 // index, smaller than 9 pt; and, when the document is laid out in pages (its
 // page size set), no heading (an <h1>…<h6>) the last line of a page: it
 // starts the next page with what it heads.
-void fitForPaper(QTextDocument &document);
+// `step(done, total)` is called now and then on the way, false to stop.
+using Steps = std::function<bool(qint64 done, qint64 total)>;
+void fitForPaper(QTextDocument &document, const Steps &step = {});
 
 // Qt's print dialog, then the document on the printer chosen; false when the
 // dialog was cancelled.
@@ -26,13 +30,23 @@ bool print(QWidget *parent, QTextDocument &document, const QString &jobName);
 // why, when it cannot be written there (nothing is left behind then).
 bool writePdf(QTextDocument &document, const QString &path, QString *error = nullptr);
 
+// The same, with `progress(share done, 0..1)` called now and then (a page
+// at a time while a document in pages is drawn): a false from it stops the
+// work and removes what was written.
+enum class Outcome { Written, Cancelled, Failed };
+using Progress = std::function<bool(double done)>;
+Outcome writePdf(QTextDocument &document, const QString &path, QString *error,
+                 const Progress &progress);
+
 // Where a new PDF called `fileName` goes unless the user says otherwise: the
 // documents folder (the home folder when there is none).
 QString defaultPdfPath(const QString &fileName);
 
 // Asks where to save the PDF (the save dialog starts at defaultPdfPath) and
-// writes it with the busy cursor; a folder that cannot be written gives an
-// error box that names it. The path written, or empty when cancelled or failed.
+// writes it with the busy cursor and, once it takes a moment, a progress
+// dialog whose "Отмена" stops it (no file is left); a folder that cannot be
+// written gives an error box that names it. The path written, or empty when
+// cancelled or failed.
 QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileName);
 
 }  // namespace printout

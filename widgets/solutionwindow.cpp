@@ -29,6 +29,7 @@
 
 #include "widgets/besideplacement.h"
 #include "widgets/busycursor.h"
+#include "widgets/clipboardcopy.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
 #include "widgets/flowrow.h"
@@ -521,16 +522,29 @@ QString SolutionWindow::subtitle() const
 
 void SolutionWindow::copyLatex()
 {
-    const explain::Task *t = task();
-    worksheet::Sheet sheet = t ? t->statement : worksheet::Sheet{};
-    sheet.append(working());
-    QString text = QStringLiteral("% ") + title() + QLatin1Char('\n');
-    if (const QString sub = subtitle(); !sub.isEmpty())
-        text += QStringLiteral("% ") + sub + QLatin1Char('\n');
-    QGuiApplication::clipboard()->setText(text + written::latex(sheet));
+    QString text;
+    {
+        const ui::BusyCursor busy;
+        const explain::Task *t = task();
+        worksheet::Sheet sheet = t ? t->statement : worksheet::Sheet{};
+        sheet.append(working());
+        text = QStringLiteral("% ") + title() + QLatin1Char('\n');
+        if (const QString sub = subtitle(); !sub.isEmpty())
+            text += QStringLiteral("% ") + sub + QLatin1Char('\n');
+        text += written::latex(sheet);
+    }
+    ui::copyToClipboard(this, text);
 }
 
-void SolutionWindow::copyAll() { QGuiApplication::clipboard()->setText(written::plain(working())); }
+void SolutionWindow::copyAll()
+{
+    QString text;
+    {
+        const ui::BusyCursor busy;
+        text = written::plain(working());
+    }
+    ui::copyToClipboard(this, text);
+}
 
 bool SolutionWindow::printable(QTextDocument &document)
 {
