@@ -37,7 +37,7 @@ struct Choice {
 // The action chooser's radio buttons, top to bottom.
 std::span<const Choice> chooserChoices();
 
-enum class Action { ShowScreen, OpenExercise, OpenAbout, OpenVariants };
+enum class Action { ShowScreen, OpenExercise, OpenAbout, OpenVariants, OpenRowOperations };
 
 // The exercise windows, in the menu's order.
 enum class Exercise { Scalar, Sum, Product, Difference, Determinant };

@@ -404,8 +404,13 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, wrong);
         const std::vector<QString> texts(typed.begin(), typed.end());
-        const std::vector<QString> got = rowops::checkRow(a, op, texts, Style::Fraction);
-        QCOMPARE(QStringList(got.begin(), got.end()), wrong);
+        QStringList got;
+        for (const rowops::WrongColumn &w : rowops::checkRow(a, op, texts, Style::Fraction)) {
+            // Each sentence names its own column.
+            QVERIFY(w.text.startsWith(QStringLiteral("Столбец %1").arg(w.col + 1)));
+            got << w.text;
+        }
+        QCOMPARE(got, wrong);
     }
 
     void hints()

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/formulaspeech.h"
+#include "core/rowops.h"
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
@@ -316,6 +317,15 @@ void SolutionWindow::createControls()
         button("copyLatex", QStringLiteral("Копировать как LaTeX"), &SolutionWindow::copyLatex);
     print_ = button("printButton", QStringLiteral("Печать…"), &SolutionWindow::print);
     pdf_ = button("pdfButton", QStringLiteral("Сохранить в PDF…"), &SolutionWindow::saveAsPdf);
+    rows_ = new QPushButton(QStringLiteral("Преобразовать строки…"), this);
+    rows_->setObjectName(QStringLiteral("transformRows"));
+    rows_->setFont(controls);
+    rows_->setAutoDefault(false);
+    connect(rows_, &QPushButton::clicked, this, [this] {
+        if (determinant_)
+            emit rowOperationsAsked(
+                worksheet::textsOf(determinant_->a, determinant_->order, determinant_->order));
+    });
 
     auto *top = new QHBoxLayout;
     top->addWidget(methodLabel_);
@@ -326,6 +336,7 @@ void SolutionWindow::createControls()
     top->addWidget(allCells_);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(copyAll_);
+    bottom->addWidget(rows_);
     bottom->addStretch();
     bottom->addWidget(latex_);
     bottom->addWidget(print_);
@@ -338,7 +349,7 @@ void SolutionWindow::createControls()
     // Each control keeps its place while hidden: nothing moves as they come
     // and go, and no two ever lie on one another.
     for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_,
-                                                       allCells_, copyAll_}) {
+                                                       allCells_, copyAll_, rows_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
@@ -351,6 +362,7 @@ void SolutionWindow::createControls()
     setTabOrder(copyAll_, latex_);
     setTabOrder(latex_, print_);
     setTabOrder(print_, pdf_);
+    setTabOrder(pdf_, rows_);
     layout->activate();  // the controls have their places before the window first shows
 
     connect(method_, &QComboBox::currentIndexChanged, this,
@@ -517,6 +529,7 @@ void SolutionWindow::refresh()
     for (QWidget *w : {static_cast<QWidget *>(methodLabel_), static_cast<QWidget *>(method_)})
         w->setVisible(det);
     allCells_->setVisible(grid != nullptr);
+    rows_->setVisible(det && shownTask->determinant->order <= rowops::kMaxSize);
     if (!det)
         determinant_.reset();
     if (grid) {

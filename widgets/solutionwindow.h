@@ -48,6 +48,11 @@ public:
     // The shown text, lines parted by '\n'.
     QString plainText() const;
 
+signals:
+    // "Преобразовать строки…" of a determinant: the pupil would reduce its
+    // matrix himself.
+    void rowOperationsAsked(const TextMatrix &matrix);
+
 protected:
     void createControls() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -101,6 +106,7 @@ private:
     QPushButton *latex_ = nullptr;
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
+    QPushButton *rows_ = nullptr;  // "Преобразовать строки…"
 
     QPointer<QObject> source_;
     QPointer<QWidget> returnTo_;
@@ -112,7 +118,7 @@ private:
     std::vector<detsteps::Line> lines_;
     // The method last chosen: it stays for the next determinant while the program runs.
     std::optional<detsteps::Method> chosen_;
-    int pixels_;  // the working's type size
+    int pixels_;                  // the working's type size
     QPointer<QWidget> followed_;  // the source's window
     QPoint followedAt_;
     QPoint placedAt_;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
@@ -425,6 +426,9 @@ void StringGrid::pasteBlock(const QString &text)
         block.chop(1);
     const QStringList lines = block.split('\n');
     int bottom = at.row(), right = at.column();
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, int(line.count('\t')) + 1);
     for (int l = 0; l < lines.size() && at.row() + l < model_->rowCount(); ++l) {
         const QStringList cells = lines[l].split('\t');
         for (int k = 0; k < cells.size() && at.column() + k < model_->columnCount(); ++k) {
@@ -435,7 +439,12 @@ void StringGrid::pasteBlock(const QString &text)
     }
     selectionModel()->select(QItemSelection(at, model_->index(bottom, right)),
                              QItemSelectionModel::ClearAndSelect);
+    if (at.row() + lines.size() > model_->rowCount() ||
+        at.column() + widest > model_->columnCount())
+        emit blockClipped({at.row(), at.column()}, int(lines.size()), widest);
 }
+
+void StringGrid::addCellMenuAction(QAction *action) { ownerActions_.append(action); }
 
 void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window,
                               explain::Task task)
@@ -512,6 +521,14 @@ void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
         clear->setObjectName(QStringLiteral("clearCells"));
         connect(clear, &QAction::triggered, this,
                 [this] { ui::guarded([this] { clearSelectedCells(); }); });
+        bool separated = false;
+        for (const QPointer<QAction> &action : std::as_const(ownerActions_)) {
+            if (!action)
+                continue;
+            if (!std::exchange(separated, true))
+                menu->addSeparator();
+            menu->addAction(action);
+        }
         if (!hasExplainer()) {
             menu_ = menu;
             explain::popupMenu(menu, at, byKeyboard);

@@ -13,6 +13,7 @@
 #include "widgets/explainable.h"
 
 class StringGridModel;
+class QAction;
 class QMenu;
 class TextWidths;
 
@@ -86,7 +87,12 @@ public:
     // Fills the block of body cells from the current one with text in that
     // form, clipped to the grid, which never grows; texts go in as they are.
     // Text without tabs or line breaks replaces the current cell's text.
+    // A block that did not fit is told by blockClipped.
     void pasteBlock(const QString &text);
+
+    // Items the grid's owner adds to an input cell's context menu, after the
+    // grid's own; the owner keeps the actions.
+    void addCellMenuAction(QAction *action);
 
     // "Как получено?" for the body cells. The explainer is asked about one
     // cell at a time, never the whole grid: for the tooltip of the hovered
@@ -130,6 +136,11 @@ public:
     // What the focus coming or going changes, in the viewport: the focus
     // frame round the cells and the current cell.
     QRegion focusMarks() const;
+
+signals:
+    // A pasted block of `rows` x `cols` cells from `from` was larger than
+    // the part of the grid it went into.
+    void blockClipped(Cell from, int rows, int cols);
 
 protected:
     bool event(QEvent *event) override;
@@ -187,6 +198,7 @@ private:
     SolutionViewPointer solution_;
     explain::Task task_;
     QPointer<QMenu> menu_;
+    QList<QPointer<QAction>> ownerActions_;
     // The advances fitting columns measures with, for the font they were
     // measured in; made at the first fitting.
     std::unique_ptr<TextWidths> widths_;
