@@ -20,7 +20,8 @@ build: deps
 run: build
 	./$(BUILD)/zelgarin
 
-# Tests run headless, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Tests run headless, built with AddressSanitizer (leaks checked too) and
+# UndefinedBehaviorSanitizer.
 test: deps
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZELGARIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
@@ -33,7 +34,8 @@ STORM_SEED   ?= random
 storm: deps
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DZELGARIN_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target tst_storm
-	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=abort_on_error=1 \
+	cd $(TEST_BUILD) && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=abort_on_error=1 \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ZELGARIN_STORM_EVENTS=$(STORM_EVENTS) ZELGARIN_STORM_SEED=$(STORM_SEED) ./tests/tst_storm
 
 bench: deps

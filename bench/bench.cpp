@@ -635,7 +635,7 @@ void explanations()
             t.start();
             for (int c = 0; c < kCells; ++c) {
                 volatile qsizetype length =
-                    explain::product(a, b, c % n, (c * 7) % n, form).plain.size();
+                    explain::product(a, b, c % n, (c * 7) % n, form).plain().size();
                 (void)length;
             }
             perCell.push_back(t.nsecsElapsed() / 1e6 / kCells);
@@ -683,7 +683,7 @@ void explanations()
     const double whole = t.nsecsElapsed() / 1e6;
     for (auto form : {explain::Form::Short, explain::Form::Long}) {
         t.start();
-        volatile qsizetype chars = explain::determinant(d, 99, form).plain.size();
+        volatile qsizetype chars = explain::determinant(d, 99, form).plain().size();
         (void)chars;
         const double took = t.nsecsElapsed() / 1e6;
         rows.push_back({form == explain::Form::Short

@@ -16,7 +16,9 @@
 // layout table (every control's objectName written once, in the row that
 // gives its role and the handler a button wires), tab order, create and
 // result steps and what its reset empties. What they share is
-// calculatorscreen.h.
+// calculatorscreen.h, with the scaffold of the one-matrix screens
+// (onematrixscreen.h), the class of the two-matrix ones (twomatrixscreen.h)
+// and the common pieces of their steps (steps.h).
 #include <QObject>
 #include <functional>
 #include <memory>

@@ -1,28 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the eight calculator screens share: the context their steps work in,
-// the base class each screen's file derives from, and the pieces of the
-// create and result steps that several screens run alike.
+// What the eight calculator screens share: the context their steps work in
+// and the base class each screen's file derives from (through
+// OneMatrixScreen, onematrixscreen.h, or TwoMatrixScreen, twomatrixscreen.h).
+// The steps several screens run alike are in steps.h, their texts in
+// screentexts.h.
 #include <QMetaObject>
-#include <QString>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "calculator/gridio.h"
-#include "core/explain.h"
+#include "core/decimal.h"
 #include "core/numconv.h"
+#include "core/parsecache.h"
 #include "core/workspace.h"
-#include "widgets/busycursor.h"
-#include "widgets/explainable.h"
 #include "widgets/layout.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class ResultWindow;
 class SolutionView;
 class StringGrid;
@@ -110,57 +105,6 @@ private:
     std::vector<QMetaObject::Connection> typing_;
 };
 
-// The controls of the sum, product and difference screens: two input grids,
-// whose result goes to a result window.
-struct TwoMatrixControls {
-    QLineEdit *cols = nullptr;   // of A (and of B, but on the product screen)
-    QLineEdit *rows = nullptr;   // of A and B
-    QLineEdit *colsB = nullptr;  // the product screen's columns of B
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
-    QLabel *captionA = nullptr;
-    StringGrid *a = nullptr;
-    QLabel *captionB = nullptr;
-    StringGrid *b = nullptr;
-};
-
-// The sum, product and difference screens: one class, told apart by their
-// kind, which each screen's file writes.
-class TwoMatrixScreen final : public CalculatorScreen {
-public:
-    using Row = layout::Ctl<TwoMatrixScreen, TwoMatrixControls>;
-    struct Kind {
-        std::span<const Row> layout;
-        std::span<const char *const> tabOrder;
-        // The create step: the common one, or the product's own.
-        void (*create)(QWidget *window, Workspace &ws, const TwoMatrixControls &ui);
-        // The shape of B from the workspace's dimensions.
-        std::pair<int, int> (*shapeB)(const Workspace &ws);
-        ResultWindow *ResultWindows::*window;
-        Matrix (*operation)(const Matrix &a, const Matrix &b);
-        explain::Text (*explain)(const Matrix &a, const Matrix &b, int row, int col,
-                                 explain::Form form);
-        bool inputsStayEditable;
-    };
-
-    TwoMatrixScreen(StepContext &context, const Kind &kind) : CalculatorScreen(context), kind_(kind)
-    {
-    }
-
-    void build(QWidget *panel) override;
-    std::span<const char *const> tabOrder() const override { return kind_.tabOrder; }
-
-    // The step buttons' handlers.
-    void create();
-    void compute();
-
-private:
-    std::pair<int, int> clearedExtent(const StringGrid *grid) const override;
-
-    const Kind &kind_;
-    TwoMatrixControls ui_;
-};
-
 // The eight screens, each made in its own file.
 std::unique_ptr<CalculatorScreen> makeScalarScreen(StepContext &context);
 std::unique_ptr<CalculatorScreen> makeMinMaxScreen(StepContext &context);
@@ -170,81 +114,5 @@ std::unique_ptr<CalculatorScreen> makeProductScreen(StepContext &context);
 std::unique_ptr<CalculatorScreen> makeDifferenceScreen(StepContext &context);
 std::unique_ptr<CalculatorScreen> makeDeterminantScreen(StepContext &context);
 std::unique_ptr<CalculatorScreen> makeSwapScreen(StepContext &context);
-
-// The steps' texts, as the screens have always written them.
-namespace texts {
-inline constexpr const char *kCreate = "Создать матрицу";
-inline constexpr const char *kCreateBoth = "Создать матрицы";
-inline constexpr const char *kResult = "Результат";
-inline constexpr const char *kCols = "Введите количество столбцов";
-inline constexpr const char *kRows = "Введите количество строк";
-inline constexpr const char *kSource = "Исходная матрица:";
-inline constexpr const char *kColsAB = "Введите количество столбцов матриц А и В";  // Cyrillic А, В
-inline constexpr const char *kRowsAB = "Введите количество строк матриц А и В";
-inline constexpr const char *kSourceA = "Исходная матрица А:";
-inline constexpr const char *kSourceB = "Исходная матрица В:";
-inline constexpr const char *kResultCaption = "Полученный результат:";
-}  // namespace texts
-
-namespace steps {
-
-extern const QString kBadData;    // a zero dimension
-extern const QString kBadNumber;  // a row or column number out of range
-
-// Reports the first empty field of `fields` and focuses it; true if one was empty.
-bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields);
-
-// The create step of a screen whose matrices are rows x cols.
-struct CreateStep {
-    QLineEdit *cols;
-    QLineEdit *rows;
-    QLineEdit *factor = nullptr;  // the scalar screen's whole number
-    QPushButton *create;
-    QPushButton *compute;
-    std::initializer_list<StringGrid *> grids = {};        // shown and numbered
-    std::initializer_list<StringGrid *> hiddenGrids = {};  // numbered, left hidden
-    std::initializer_list<QWidget *> shown = {};           // shown with "Результат"
-    bool sizeB = false;                                    // B is rows x cols too
-};
-void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &step);
-// The end of a successful create step: the pupil types the first element
-// next, so `grid` takes the focus at row 1, column 1 (the disabled create
-// button would hand it on to whatever follows it in the tab order).
-void focusFirstCell(StringGrid *grid);
-// The create step of the sum and the difference: A and B both rows x cols.
-void createSameShape(QWidget *window, Workspace &ws, const TwoMatrixControls &ui);
-// B of the sum and the difference: the workspace's rows x cols.
-std::pair<int, int> sameShape(const Workspace &ws);
-
-// A result step whose result goes to a result window.
-struct WindowStep {
-    StringGrid *gridA;
-    StringGrid *gridB;
-    ParseCache<num::Decimal> *parsedA;  // of gridA and gridB (readGrid)
-    ParseCache<num::Decimal> *parsedB;
-    QPushButton *compute;
-    int bRows, bCols;  // A is the workspace's rows x cols
-    ResultWindow *window;
-    Matrix (*operation)(const Matrix &a, const Matrix &b);
-    // How a cell of the result is obtained from A and B.
-    explain::Text (*explain)(const Matrix &a, const Matrix &b, int row, int col,
-                             explain::Form form);
-    bool inputsStayEditable;
-};
-void runWindowStep(QWidget *window, Workspace &ws, SolutionView *solution, const WindowStep &step);
-
-// What "Решение" prints and copies above a working: the operation's name and
-// the matrices as typed in `grids`, named A and B in their order.
-explain::Task typedTask(const QString &title, std::initializer_list<StringGrid *> grids);
-
-// The busy cursor for the length of a scope, when the step's inputs are long
-// enough for the pupil to wait (calc::mayTakeLong); typical inputs take far
-// less than a frame and show no cursor change.
-class BusyCursor : public ui::BusyCursor {
-public:
-    BusyCursor(std::initializer_list<const Matrix *> inputs);
-};
-
-}  // namespace steps
 
 }  // namespace calc

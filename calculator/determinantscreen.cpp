@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/onematrixscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
 #include "core/exactdet.h"
 #include "core/numconv.h"
 #include "widgets/a11yevents.h"
@@ -17,25 +19,21 @@ namespace calc {
 
 namespace {
 
-struct DeterminantControls {
+struct DeterminantControls : InputControls {
     QLineEdit *order = nullptr;
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
-    QLabel *inputCaption = nullptr;
-    StringGrid *input = nullptr;
     QLabel *resultCaption = nullptr;
     QLabel *detCaption = nullptr;
     QLineEdit *result = nullptr;
 };
 
-class DeterminantScreen final : public CalculatorScreen {
+class DeterminantScreen final : public OneMatrixScreen<DeterminantScreen, DeterminantControls> {
 public:
-    using CalculatorScreen::CalculatorScreen;
-
-    void build(QWidget *panel) override;
+    explicit DeterminantScreen(StepContext &context);
 
 private:
-    void create();
+    // Its cells are whole numbers.
+    void built() override { parseAsTyped(ui_.input, parsedInts_); }
+    void create();  // one order, the matrix order x order
     void compute();
     // The matrix is cols x cols.
     std::pair<int, int> clearedExtent(const StringGrid *) const override
@@ -43,14 +41,11 @@ private:
         return {ws_.cols, ws_.cols};
     }
 
-    using Row = layout::Ctl<DeterminantScreen, DeterminantControls>;
     static const Row kLayout[];
-    DeterminantControls ui_;
 };
 
 using K = layout::Kind;
 using F = keys::KeyFilter;
-using layout::role;
 using namespace texts;
 
 // clang-format off
@@ -69,11 +64,7 @@ const DeterminantScreen::Row DeterminantScreen::kLayout[] = {
 };
 // clang-format on
 
-void DeterminantScreen::build(QWidget *panel)
-{
-    buildControls(panel, kLayout, *this, ui_);
-    parseAsTyped(ui_.input, parsedInts_);
-}
+DeterminantScreen::DeterminantScreen(StepContext &context) : OneMatrixScreen(context, kLayout) {}
 
 void DeterminantScreen::create()
 {

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/onematrixscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
 #include "core/matrixops.h"
 #include "widgets/a11yevents.h"
 #include "widgets/explainable.h"
@@ -15,13 +17,7 @@ namespace calc {
 
 namespace {
 
-struct MinMaxControls {
-    QLineEdit *cols = nullptr;
-    QLineEdit *rows = nullptr;
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
-    QLabel *inputCaption = nullptr;
-    StringGrid *input = nullptr;
+struct MinMaxControls : InputControls {
     QLabel *resultCaption = nullptr;
     QLabel *minCaption = nullptr;
     QLineEdit *min = nullptr;
@@ -29,26 +25,19 @@ struct MinMaxControls {
     QLineEdit *max = nullptr;
 };
 
-class MinMaxScreen final : public CalculatorScreen {
+class MinMaxScreen final : public OneMatrixScreen<MinMaxScreen, MinMaxControls> {
 public:
-    using CalculatorScreen::CalculatorScreen;
-
-    void build(QWidget *panel) override;
-    std::span<const char *const> tabOrder() const override;
+    explicit MinMaxScreen(StepContext &context);
 
 private:
-    void create();
     void compute();
 
-    using Row = layout::Ctl<MinMaxScreen, MinMaxControls>;
     static const Row kLayout[];
     static const char *const kTabOrder[];
-    MinMaxControls ui_;
 };
 
 using K = layout::Kind;
 using F = keys::KeyFilter;
-using layout::role;
 using namespace texts;
 
 // clang-format off
@@ -75,24 +64,7 @@ const char *const MinMaxScreen::kTabOrder[] = {"StringGrid3", "Edit4",    "Edit5
                                                "BitBtn30",    "Edit6",    "Edit7",
                                                "BitBtn27",    "BitBtn28", "BitBtn29"};
 
-std::span<const char *const> MinMaxScreen::tabOrder() const { return kTabOrder; }
-
-void MinMaxScreen::build(QWidget *panel)
-{
-    buildControls(panel, kLayout, *this, ui_);
-    parseAsTyped(ui_.input, parsedA_);
-}
-
-void MinMaxScreen::create()
-{
-    steps::runCreateStep(window(), ws_,
-                         {.cols = ui_.cols,
-                          .rows = ui_.rows,
-                          .create = ui_.create,
-                          .compute = ui_.compute,
-                          .grids = {ui_.input},
-                          .shown = {ui_.inputCaption}});
-}
+MinMaxScreen::MinMaxScreen(StepContext &context) : OneMatrixScreen(context, kLayout, kTabOrder) {}
 
 void MinMaxScreen::compute()
 {

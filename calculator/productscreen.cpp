@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Умножение двух матриц": A·B, shown in the product window.
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
+#include "calculator/twomatrixscreen.h"
 #include "core/explain.h"
 #include "core/matrixops.h"
 #include "core/numconv.h"

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/onematrixscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
 #include "core/matrixops.h"
 #include "core/worksheet.h"
 #include "widgets/a11yevents.h"
@@ -16,38 +18,26 @@ namespace calc {
 
 namespace {
 
-struct ScalarControls {
-    QLineEdit *cols = nullptr;
-    QLineEdit *rows = nullptr;
+struct ScalarControls : InputControls {
     QLineEdit *factor = nullptr;
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
-    QLabel *inputCaption = nullptr;
-    StringGrid *input = nullptr;
     QLabel *resultCaption = nullptr;
     StringGrid *result = nullptr;
 };
 
-class ScalarScreen final : public CalculatorScreen {
+class ScalarScreen final : public OneMatrixScreen<ScalarScreen, ScalarControls> {
 public:
-    using CalculatorScreen::CalculatorScreen;
-
-    void build(QWidget *panel) override;
-    std::span<const char *const> tabOrder() const override;
+    explicit ScalarScreen(StepContext &context);
 
 private:
-    void create();
+    void create();  // reads k too
     void compute();
 
-    using Row = layout::Ctl<ScalarScreen, ScalarControls>;
     static const Row kLayout[];
     static const char *const kTabOrder[];
-    ScalarControls ui_;
 };
 
 using K = layout::Kind;
 using F = keys::KeyFilter;
-using layout::role;
 using namespace texts;
 
 // clang-format off
@@ -73,13 +63,7 @@ const char *const ScalarScreen::kTabOrder[] = {"BitBtn22",    "Edit1",       "Ed
                                                "StringGrid1", "StringGrid2", "BitBtn24", "BitBtn23",
                                                "BitBtn25",    "BitBtn26"};
 
-std::span<const char *const> ScalarScreen::tabOrder() const { return kTabOrder; }
-
-void ScalarScreen::build(QWidget *panel)
-{
-    buildControls(panel, kLayout, *this, ui_);
-    parseAsTyped(ui_.input, parsedA_);
-}
+ScalarScreen::ScalarScreen(StepContext &context) : OneMatrixScreen(context, kLayout, kTabOrder) {}
 
 void ScalarScreen::create()
 {
@@ -107,9 +91,9 @@ void ScalarScreen::compute()
     steps::writeGrid(ui_.result, ws_.a);
     explain::Task task =
         steps::typedTask(QStringLiteral("Умножение матрицы на число"), {ui_.input});
-    worksheet::Sheet k;
-    k.add(QStringLiteral("k = ") + worksheet::written(ui_.factor->text()));
-    task.statement.items.insert(task.statement.items.begin(), k.items.front());
+    written::Line k;
+    k.letter("k").op(written::Op::Equals).number(ui_.factor->text());
+    task.statement.items.insert(task.statement.items.begin(), {k, {}, written::Brackets::Round});
     ui_.result->setExplainer(
         [typed, k = num::Decimal(ws_.factor)](explain::Cell at, explain::Form f) {
             return explain::scaled(k, *typed, at.row, at.col, f);

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
+#include "calculator/twomatrixscreen.h"
 #include "core/explain.h"
 #include "core/matrixops.h"
 #include "widgets/stringgrid.h"

@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/onematrixscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
 #include "core/matrixops.h"
 #include "core/numconv.h"
 #include "widgets/a11yevents.h"
@@ -18,41 +20,31 @@ namespace calc {
 
 namespace {
 
-struct SwapControls {
-    QLineEdit *cols = nullptr;
-    QLineEdit *rows = nullptr;
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
+struct SwapControls : InputControls {
     QLabel *choiceCaption = nullptr;
     QRadioButton *swapRows = nullptr;
     QRadioButton *swapColumns = nullptr;
     QLabel *numbersCaption = nullptr;
     QLineEdit *first = nullptr;
     QLineEdit *second = nullptr;
-    QLabel *inputCaption = nullptr;
-    StringGrid *input = nullptr;
     QLabel *resultCaption = nullptr;
     StringGrid *result = nullptr;
 };
 
-class SwapScreen final : public CalculatorScreen {
+class SwapScreen final : public OneMatrixScreen<SwapScreen, SwapControls> {
 public:
-    using CalculatorScreen::CalculatorScreen;
-
-    void build(QWidget *panel) override;
+    explicit SwapScreen(StepContext &context);
 
 private:
-    void create();
+    void built() override;
+    void create();  // shows the choice of lines too
     void compute();
 
-    using Row = layout::Ctl<SwapScreen, SwapControls>;
     static const Row kLayout[];
-    SwapControls ui_;
 };
 
 using K = layout::Kind;
 using F = keys::KeyFilter;
-using layout::role;
 using namespace texts;
 
 // clang-format off
@@ -77,10 +69,11 @@ const SwapScreen::Row SwapScreen::kLayout[] = {
 };
 // clang-format on
 
-void SwapScreen::build(QWidget *panel)
+SwapScreen::SwapScreen(StepContext &context) : OneMatrixScreen(context, kLayout) {}
+
+void SwapScreen::built()
 {
-    buildControls(panel, kLayout, *this, ui_);
-    parseAsTyped(ui_.input, parsedA_);
+    OneMatrixScreen::built();
     ui_.swapRows->setChecked(true);
 }
 

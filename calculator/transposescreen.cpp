@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <memory>
 
-#include "calculator/calculatorscreen.h"
+#include "calculator/onematrixscreen.h"
+#include "calculator/screentexts.h"
+#include "calculator/steps.h"
 #include "core/matrixops.h"
 #include "widgets/a11yevents.h"
 #include "widgets/explainable.h"
@@ -15,26 +17,16 @@ namespace calc {
 
 namespace {
 
-struct TransposeControls {
-    QLineEdit *cols = nullptr;
-    QLineEdit *rows = nullptr;
-    QPushButton *create = nullptr;
-    QPushButton *compute = nullptr;
-    QLabel *inputCaption = nullptr;
-    StringGrid *input = nullptr;
+struct TransposeControls : InputControls {
     QLabel *resultCaption = nullptr;
     StringGrid *result = nullptr;
 };
 
-class TransposeScreen final : public CalculatorScreen {
+class TransposeScreen final : public OneMatrixScreen<TransposeScreen, TransposeControls> {
 public:
-    using CalculatorScreen::CalculatorScreen;
-
-    void build(QWidget *panel) override;
-    std::span<const char *const> tabOrder() const override;
+    explicit TransposeScreen(StepContext &context);
 
 private:
-    void create();
     void compute();
     // The transpose holds cols rows of rows columns.
     std::pair<int, int> clearedExtent(const StringGrid *grid) const override
@@ -42,15 +34,12 @@ private:
         return grid == ui_.result ? std::pair{ws_.cols, ws_.rows} : std::pair{ws_.rows, ws_.cols};
     }
 
-    using Row = layout::Ctl<TransposeScreen, TransposeControls>;
     static const Row kLayout[];
     static const char *const kTabOrder[];
-    TransposeControls ui_;
 };
 
 using K = layout::Kind;
 using F = keys::KeyFilter;
-using layout::role;
 using namespace texts;
 
 // clang-format off
@@ -73,23 +62,9 @@ const char *const TransposeScreen::kTabOrder[] = {"StringGrid4", "Edit8",    "Ed
                                                   "StringGrid5", "BitBtn33", "BitBtn34",
                                                   "BitBtn32",    "BitBtn35", "BitBtn41"};
 
-std::span<const char *const> TransposeScreen::tabOrder() const { return kTabOrder; }
-
-void TransposeScreen::build(QWidget *panel)
+TransposeScreen::TransposeScreen(StepContext &context)
+    : OneMatrixScreen(context, kLayout, kTabOrder)
 {
-    buildControls(panel, kLayout, *this, ui_);
-    parseAsTyped(ui_.input, parsedA_);
-}
-
-void TransposeScreen::create()
-{
-    steps::runCreateStep(window(), ws_,
-                         {.cols = ui_.cols,
-                          .rows = ui_.rows,
-                          .create = ui_.create,
-                          .compute = ui_.compute,
-                          .grids = {ui_.input},
-                          .shown = {ui_.inputCaption}});
 }
 
 void TransposeScreen::compute()

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <cstddef>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/explain.h"
@@ -12,46 +13,19 @@
 
 namespace detsteps {
 
-using explain::Text;
-using worksheet::LineBuilder;
+namespace w = written;
 using worksheet::Sheet;
+using written::Op;
 using Big = exact::Integer;
 
 namespace {
 
-const QString kTimes = QStringLiteral("\u00B7");
-const QString kPlusOp = QStringLiteral(" + ");
-const QString kMinusOp = QStringLiteral(" \u2212 ");
-const QString kEquals = QStringLiteral(" = ");
-
-// ---- Numbers as written ----
-
-QString shown(const fmpz *x)
-{
-    return worksheet::written(QString::fromStdString(exact::digits(x)));
-}
-QString shown(const Big &x) { return shown(&x.v); }
-QString shown(int x) { return worksheet::written(QString::number(x)); }
-// 2/3, −1/6, 5.
-QString shown(const fmpq_t q)
-{
-    QString text = shown(fmpq_numref(q));
-    if (!fmpz_is_one(fmpq_denref(q)))
-        text += QLatin1Char('/') + shown(fmpq_denref(q));
-    return text;
-}
-
-QString factor(const QString &written) { return worksheet::factor(written); }
-// A fraction as a factor of a product: (2/3), (−1/6); a whole number as factor().
-QString factorOf(const fmpq_t q)
-{
-    const QString text = shown(q);
-    return fmpz_is_one(fmpq_denref(q)) ? factor(text) : QLatin1Char('(') + text + QLatin1Char(')');
-}
+constexpr auto kBare = written::Place::Bare;
+constexpr auto kFactor = written::Place::Factor;
 
 // A sum's operator before term i (from 0) with the alternating signs of an
 // expansion along a column: +, −, +, …
-QString alternating(int i) { return i % 2 == 0 ? kPlusOp : kMinusOp; }
+Op alternating(int i) { return i % 2 == 0 ? Op::Plus : Op::Minus; }
 
 Big mul(const Big &x, const Big &y)
 {
@@ -65,6 +39,15 @@ Big mul(int x, const Big &y)
     Big out;
     fmpz_mul_si(&out.v, &y.v, x);
     return out;
+}
+
+// 2/3, −1/6, 5: the text of a fraction as the matrices after each step write it.
+QString fractionText(const fmpq_t q)
+{
+    QString text = QString::fromStdString(exact::digits(fmpq_numref(q)));
+    if (!fmpz_is_one(fmpq_denref(q)))
+        text += QLatin1Char('/') + QString::fromStdString(exact::digits(fmpq_denref(q)));
+    return text;
 }
 
 // ---- The matrix ----
@@ -194,17 +177,13 @@ std::vector<Big> lineMinors(const Block &a, Line line, const Big &det)
 
 // ---- Lines ----
 
-void minorName(LineBuilder &b, int row, int col)
-{
-    b << "M";
-    b.sub(worksheet::indexText(row, col));
-}
+void minorName(w::Line &b, int row, int col) { b.letter("M").index(row, col); }
 
 // m₁₁·m₂₂ − m₂₁·m₁₂ of [[p, q], [r, s]] in numbers.
-QString order2Numbers(int p, int q, int r, int s)
+void order2Numbers(w::Line &b, int p, int q, int r, int s)
 {
-    return factor(shown(p)) + kTimes + factor(shown(s)) + kMinusOp + factor(shown(r)) + kTimes +
-           factor(shown(q));
+    b.number(p, kFactor).op(Op::Times).number(s, kFactor).op(Op::Minus);
+    b.number(r, kFactor).op(Op::Times).number(q, kFactor);
 }
 
 Big order2Value(int p, int q, int r, int s)
@@ -223,74 +202,70 @@ Big order2Value(int p, int q, int r, int s)
 // of order 4 by its first column with a line for each of its order-3 minors
 // (named M′ₖ₁); a larger one is given by its value, `known`.
 Big workMinor(Sheet &sheet, const Block &a, const std::vector<int> &rows,
-              const std::vector<int> &cols, const Text &name, const Big *known)
+              const std::vector<int> &cols, const w::Line &name, const Big *known)
 {
     const int m = int(rows.size());
     const auto e = [&](int r, int c) { return a(rows[std::size_t(r)], cols[std::size_t(c)]); };
-    LineBuilder out;
-    const auto named = [&name](LineBuilder &b) -> LineBuilder & { return b.append(name); };
+    w::Line out = sheet.line();
+    out.append(name).op(Op::Equals);
     if (m == 1) {
-        named(out) << kEquals;
-        out.element(QStringLiteral("a"), rows[0], cols[0]) << kEquals << shown(e(0, 0));
-        sheet.add(out.take());
+        out.element("a", rows[0], cols[0]).op(Op::Equals).number(e(0, 0));
+        sheet.add(std::move(out));
         return Big(e(0, 0));
     }
     if (m == 2) {
         const int p = e(0, 0), q = e(0, 1), r = e(1, 0), s = e(1, 1);
-        named(out) << kEquals;
-        out.element(QStringLiteral("a"), rows[0], cols[0]) << kTimes;
-        out.element(QStringLiteral("a"), rows[1], cols[1]) << kMinusOp;
-        out.element(QStringLiteral("a"), rows[1], cols[0]) << kTimes;
-        out.element(QStringLiteral("a"), rows[0], cols[1]);
+        out.element("a", rows[0], cols[0]).op(Op::Times);
+        out.element("a", rows[1], cols[1]).op(Op::Minus);
+        out.element("a", rows[1], cols[0]).op(Op::Times);
+        out.element("a", rows[0], cols[1]).op(Op::Equals);
+        order2Numbers(out, p, q, r, s);
         const Big ps = mul(p, Big(s));
         const Big rq = mul(r, Big(q));
         const Big v = order2Value(p, q, r, s);
-        out << kEquals << order2Numbers(p, q, r, s) << kEquals << shown(ps) << kMinusOp
-            << factor(shown(rq)) << kEquals << shown(v);
-        sheet.add(out.take());
+        out.op(Op::Equals).number(ps).op(Op::Minus).number(rq, kFactor);
+        out.op(Op::Equals).number(v);
+        sheet.add(std::move(out));
         return v;
     }
     if (m == 3) {
         Big total;
         std::vector<Big> sub(3);
-        named(out) << kEquals;
         for (int i = 0; i < 3; ++i) {
             const int r1 = i == 0 ? 1 : 0;
             const int r2 = i == 2 ? 1 : 2;
             sub[std::size_t(i)] = order2Value(e(r1, 1), e(r1, 2), e(r2, 1), e(r2, 2));
             if (i > 0)
-                out << alternating(i);
-            out << factor(shown(e(i, 0))) << kTimes << "("
-                << order2Numbers(e(r1, 1), e(r1, 2), e(r2, 1), e(r2, 2)) << ")";
+                out.op(alternating(i));
+            out.number(e(i, 0), kFactor).op(Op::Times).op(Op::Open);
+            order2Numbers(out, e(r1, 1), e(r1, 2), e(r2, 1), e(r2, 2));
+            out.op(Op::Close);
             const Big t = mul(e(i, 0), sub[std::size_t(i)]);
             if (i % 2 == 0)
                 fmpz_add(&total.v, &total.v, &t.v);
             else
                 fmpz_sub(&total.v, &total.v, &t.v);
         }
-        out << kEquals;
+        out.op(Op::Equals);
         for (int i = 0; i < 3; ++i) {
             if (i > 0)
-                out << alternating(i);
-            out << factor(shown(e(i, 0))) << kTimes << factor(shown(sub[std::size_t(i)]));
+                out.op(alternating(i));
+            out.number(e(i, 0), kFactor).op(Op::Times).number(sub[std::size_t(i)], kFactor);
         }
-        out << kEquals << shown(total);
-        sheet.add(out.take());
+        out.op(Op::Equals).number(total);
+        sheet.add(std::move(out));
         return total;
     }
     if (m == 4) {
-        named(out) << kEquals;
         for (int k = 0; k < 4; ++k) {
             if (k > 0)
-                out << alternating(k);
-            out << factor(shown(e(k, 0))) << kTimes << "M\u2032";
-            out.sub(worksheet::indexText(k, 0));
+                out.op(alternating(k));
+            out.number(e(k, 0), kFactor).op(Op::Times).letter("M\u2032").index(k, 0);
         }
-        out << ", где M\u2032";
-        out.sub(QStringLiteral("k1"));
-        out << " \u2014 определитель порядка 3, полученный из ";
-        named(out) << " вычёркиванием k-й строки и первого столбца:";
-        sheet.add(out.take());
+        out.word(", где ").letter("M\u2032").index(QStringLiteral("k"), QStringLiteral("1"));
+        out.word(" \u2014 определитель порядка 3, полученный из ").append(name);
+        out.word(" вычёркиванием k-й строки и первого столбца:");
+        sheet.add(std::move(out));
         std::vector<Big> sub(4);
         const std::vector<int> subCols(cols.begin() + 1, cols.end());
         for (int k = 0; k < 4; ++k) {
@@ -298,31 +273,34 @@ Big workMinor(Sheet &sheet, const Block &a, const std::vector<int> &rows,
             for (int r = 0; r < 4; ++r)
                 if (r != k)
                     subRows.push_back(rows[std::size_t(r)]);
-            LineBuilder n;
-            n << "M\u2032";
-            n.sub(worksheet::indexText(k, 0));
-            sub[std::size_t(k)] = workMinor(sheet, a, subRows, subCols, n.take(), nullptr);
+            w::Line n = sheet.line();
+            n.letter("M\u2032").index(k, 0);
+            sub[std::size_t(k)] = workMinor(sheet, a, subRows, subCols, n, nullptr);
         }
-        named(out) << kEquals;
-        Big total;
+        w::Line total = sheet.line();
+        total.append(name).op(Op::Equals);
+        Big value;
         for (int k = 0; k < 4; ++k) {
             if (k > 0)
-                out << alternating(k);
-            out << factor(shown(e(k, 0))) << kTimes << factor(shown(sub[std::size_t(k)]));
+                total.op(alternating(k));
+            total.number(e(k, 0), kFactor).op(Op::Times).number(sub[std::size_t(k)], kFactor);
             const Big t = mul(e(k, 0), sub[std::size_t(k)]);
             if (k % 2 == 0)
-                fmpz_add(&total.v, &total.v, &t.v);
+                fmpz_add(&value.v, &value.v, &t.v);
             else
-                fmpz_sub(&total.v, &total.v, &t.v);
+                fmpz_sub(&value.v, &value.v, &t.v);
         }
-        out << kEquals << shown(total);
-        sheet.add(out.take());
-        return total;
+        total.op(Op::Equals).number(value);
+        sheet.add(std::move(total));
+        return value;
     }
-    named(out) << kEquals << shown(*known);
-    sheet.add(out.take());
+    out.number(*known);
+    sheet.add(std::move(out));
     return *known;
 }
+
+// "det A" at the head of a line.
+w::Line &detA(w::Line &b) { return b.letter("det").word(" ").letter("A"); }
 
 QString valuesNote(int minorOrder)
 {
@@ -332,11 +310,11 @@ QString valuesNote(int minorOrder)
         .arg(minorOrder);
 }
 
-Text valueLine(const Big &det)
+w::Line valueLine(const Sheet &sheet, const Big &det)
 {
-    LineBuilder b;
-    b << "det A = " << shown(det);
-    return b.take();
+    w::Line b = sheet.line();
+    detA(b).op(Op::Equals).number(det);
+    return b;
 }
 
 // The last line's addition when det32 wraps: the value it shows instead.
@@ -352,13 +330,13 @@ void finish(Sheet &sheet, const Big &det)
     fmpz_fdiv_r_2exp(&wrapped.v, &det.v, 32);
     if (fmpz_cmp_si(&wrapped.v, 2147483647L) > 0)
         fmpz_sub_ui(&wrapped.v, &wrapped.v, 4294967296UL);
-    LineBuilder b;
-    b << "Это число не помещается в 32-разрядное целое (от " << shown(-2147483647 - 1) << " до "
-      << shown(2147483647) << "): 32-разрядная арифметика дала бы " << shown(wrapped)
-      << ", отличающееся от него на кратное 2";
-    b.sup(QStringLiteral("32"));
-    b << "; det A = " << shown(det);
-    sheet.add(b.take());
+    w::Line b = sheet.line();
+    b.word("Это число не помещается в 32-разрядное целое (от ").number(-2147483647 - 1);
+    b.word(" до ").number(2147483647).word("): 32-разрядная арифметика дала бы ");
+    b.number(wrapped).word(", отличающееся от него на кратное ").number(2).power("32");
+    b.word("; ");
+    detA(b).op(Op::Equals).number(det);
+    sheet.add(std::move(b));
 }
 
 // ---- The methods ----
@@ -368,6 +346,7 @@ void firstColumn(Sheet &sheet, const Block &a, const std::string &value, const B
     const int n = a.order();
     if (n <= 3 || n > kWorkedMinorOrder + 1) {
         Sheet lines;
+        lines.style = sheet.style;
         lines.addLines(explain::determinant(a.rows(), n, explain::Form::Long, value));
         if (n > kWorkedMinorOrder + 1) {
             // After the line that says what the minors are.
@@ -378,43 +357,41 @@ void firstColumn(Sheet &sheet, const Block &a, const std::string &value, const B
         sheet.append(lines);
         return;
     }
-    LineBuilder b;
-    b << "det A = ";
+    w::Line b = sheet.line();
+    detA(b).op(Op::Equals);
     for (int i = 0; i < n; ++i) {
         if (i > 0)
-            b << alternating(i);
-        b.element(QStringLiteral("a"), i, 0) << kTimes;
+            b.op(alternating(i));
+        b.element("a", i, 0).op(Op::Times);
         minorName(b, i, 0);
     }
-    sheet.add(b.take());
-    b << "где M";
-    b.sub(QStringLiteral("i1"));
-    b << " \u2014 определитель порядка " << QString::number(n - 1)
-      << ", полученный из A вычёркиванием i‑й строки и первого столбца; каждый разложен по "
-         "своему первому столбцу:";
-    sheet.add(b.take());
+    sheet.add(std::exchange(b, sheet.line()));
+    b.word("где ").letter("M").index(QStringLiteral("i"), QStringLiteral("1"));
+    b.word(" \u2014 определитель порядка " + QString::number(n - 1) + ", полученный из ");
+    b.letter("A").word(" вычёркиванием ").letter("i");
+    b.word("\u2011й строки и первого столбца; каждый разложен по своему первому столбцу:");
+    sheet.add(std::exchange(b, sheet.line()));
     const std::vector<int> cols = allBut(n, 0);
     std::vector<Big> minors;
     for (int i = 0; i < n; ++i) {
-        LineBuilder name;
+        w::Line name = sheet.line();
         minorName(name, i, 0);
-        minors.push_back(workMinor(sheet, a, allBut(n, i), cols, name.take(), nullptr));
+        minors.push_back(workMinor(sheet, a, allBut(n, i), cols, name, nullptr));
     }
-    b << "det A = ";
+    detA(b).op(Op::Equals);
     for (int i = 0; i < n; ++i) {
         if (i > 0)
-            b << alternating(i);
-        b << factor(shown(a(i, 0))) << kTimes << factor(shown(minors[std::size_t(i)]));
+            b.op(alternating(i));
+        b.number(a(i, 0), kFactor).op(Op::Times).number(minors[std::size_t(i)], kFactor);
     }
-    b << kEquals;
+    b.op(Op::Equals);
     for (int i = 0; i < n; ++i) {
-        const QString t = shown(mul(a(i, 0), minors[std::size_t(i)]));
         if (i > 0)
-            b << alternating(i);
-        b << (i == 0 ? t : factor(t));
+            b.op(alternating(i));
+        b.number(mul(a(i, 0), minors[std::size_t(i)]), i == 0 ? kBare : kFactor);
     }
-    b << kEquals << shown(det);
-    sheet.add(b.take());
+    b.op(Op::Equals).number(det);
+    sheet.add(std::move(b));
 }
 
 QString zerosText(int count)
@@ -471,27 +448,25 @@ void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)
         return line.column ? std::pair{p, line.index} : std::pair{line.index, p};
     };
     // (−1)ⁱ⁺ʲ·aᵢⱼ·Mᵢⱼ
-    const auto termName = [&](LineBuilder &b, int i, int j) {
-        b << "(\u22121)";
-        b.sup(QStringLiteral("%1+%2").arg(i + 1).arg(j + 1));
-        b << kTimes;
-        b.element(QStringLiteral("a"), i, j) << kTimes;
+    const auto termName = [&](w::Line &b, int i, int j) {
+        b.number(-1, kFactor).power(QStringLiteral("%1+%2").arg(i + 1).arg(j + 1));
+        b.op(Op::Times).element("a", i, j).op(Op::Times);
         minorName(b, i, j);
     };
-    LineBuilder b;
-    b << "det A = ";
+    w::Line b = sheet.line();
+    detA(b).op(Op::Equals);
     for (int p = 0; p < n; ++p) {
         const auto [i, j] = place(p);
         if (p > 0)
-            b << kPlusOp;
+            b.op(Op::Plus);
         termName(b, i, j);
     }
-    sheet.add(b.take());
-    b << "где M";
-    b.sub(QStringLiteral("ij"));
-    b << " \u2014 минор: определитель порядка " << QString::number(n - 1)
-      << ", полученный из A вычёркиванием i‑й строки и j‑го столбца:";
-    sheet.add(b.take());
+    sheet.add(std::exchange(b, sheet.line()));
+    b.word("где ").letter("M").index(QStringLiteral("i"), QStringLiteral("j"));
+    b.word(" \u2014 минор: определитель порядка " + QString::number(n - 1) + ", полученный из ");
+    b.letter("A").word(" вычёркиванием ").letter("i").word("\u2011й строки и ").letter("j");
+    b.word("\u2011го столбца:");
+    sheet.add(std::exchange(b, sheet.line()));
     std::vector<Big> known;
     if (n - 1 > kWorkedMinorOrder) {
         sheet.add(limitNote(Method::Line, n));
@@ -500,15 +475,13 @@ void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)
     std::vector<Big> terms(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p) {
         const auto [i, j] = place(p);
-        LineBuilder name;
-        minorName(name, i, j);
-        const Text minor = name.take();
+        w::Line minor = sheet.line();
+        minorName(minor, i, j);
         if (a(i, j) == 0) {
-            b.element(QStringLiteral("a"), i, j) << " = 0: слагаемое ";
+            b.element("a", i, j).op(Op::Equals).number(0).word(": слагаемое ");
             termName(b, i, j);
-            b << " равно 0, минор ";
-            b.append(minor) << " не нужен";
-            sheet.add(b.take());
+            b.word(" равно 0, минор ").append(minor).word(" не нужен");
+            sheet.add(std::exchange(b, sheet.line()));
             continue;
         }
         const Big m = workMinor(sheet, a, allBut(n, i), allBut(n, j), minor,
@@ -518,20 +491,19 @@ void byLine(Sheet &sheet, const Block &a, Line line, const Big &det)
         if (odd)
             fmpz_neg(&t.v, &t.v);
         termName(b, i, j);
-        b << kEquals << (odd ? QStringLiteral("(\u22121)") : QStringLiteral("1")) << kTimes
-          << factor(shown(a(i, j))) << kTimes << factor(shown(m)) << kEquals << shown(t);
-        sheet.add(b.take());
+        b.op(Op::Equals).number(odd ? -1 : 1, kFactor).op(Op::Times);
+        b.number(a(i, j), kFactor).op(Op::Times).number(m, kFactor).op(Op::Equals).number(t);
+        sheet.add(std::exchange(b, sheet.line()));
         terms[std::size_t(p)] = t;
     }
-    b << "det A = ";
+    detA(b).op(Op::Equals);
     for (int p = 0; p < n; ++p) {
         if (p > 0)
-            b << kPlusOp;
-        const QString t = shown(terms[std::size_t(p)]);
-        b << (p == 0 ? t : factor(t));
+            b.op(Op::Plus);
+        b.number(terms[std::size_t(p)], p == 0 ? kBare : kFactor);
     }
-    b << kEquals << shown(det);
-    sheet.add(b.take());
+    b.op(Op::Equals).number(det);
+    sheet.add(std::move(b));
 }
 
 void sarrus(Sheet &sheet, const Block &a)
@@ -551,39 +523,38 @@ void sarrus(Sheet &sheet, const Block &a)
             sheet.add(QStringLiteral("Со знаком «+»:"));
         if (t == 3)
             sheet.add(QStringLiteral("Со знаком «\u2212»:"));
-        LineBuilder b;
-        QString numbers;
+        w::Line b = sheet.line();
+        w::Line numbers = sheet.line();
         Big p(1);
         for (int f = 0; f < 3; ++f) {
             const int r = kTerms[t][f][0];
             const int c = kTerms[t][f][1];
             if (f > 0) {
-                b << kTimes;
-                numbers += kTimes;
+                b.op(Op::Times);
+                numbers.op(Op::Times);
             }
-            b.element(QStringLiteral("a"), r, c);
-            numbers += factor(shown(a(r, c)));
+            b.element("a", r, c);
+            numbers.number(a(r, c), kFactor);
             fmpz_mul_si(&p.v, &p.v, a(r, c));
         }
-        b << kEquals << numbers << kEquals << shown(p);
-        sheet.add(b.take());
+        b.op(Op::Equals).append(numbers).op(Op::Equals).number(p);
+        sheet.add(std::move(b));
         products.push_back(p);
     }
-    LineBuilder b;
-    b << "det A = ";
+    w::Line b = sheet.line();
+    detA(b).op(Op::Equals);
     Big total;
     for (int t = 0; t < 6; ++t) {
-        const QString p = shown(products[std::size_t(t)]);
         if (t > 0)
-            b << (t < 3 ? kPlusOp : kMinusOp);
-        b << (t == 0 ? p : factor(p));
+            b.op(t < 3 ? Op::Plus : Op::Minus);
+        b.number(products[std::size_t(t)], t == 0 ? kBare : kFactor);
         if (t < 3)
             fmpz_add(&total.v, &total.v, &products[std::size_t(t)].v);
         else
             fmpz_sub(&total.v, &total.v, &products[std::size_t(t)].v);
     }
-    b << kEquals << shown(total);
-    sheet.add(b.take());
+    b.op(Op::Equals).number(total);
+    sheet.add(std::move(b));
 }
 
 // Row reduction with exact fractions. The arithmetic is fraction-free
@@ -659,7 +630,7 @@ public:
         for (int i = 0; i < n_; ++i)
             for (int j = 0; j < n_; ++j) {
                 entry(q.v, i, j);
-                out[Cell{i, j}] = shown(q.v);
+                out[Cell{i, j}] = fractionText(q.v);
             }
         return out;
     }
@@ -677,10 +648,9 @@ void gauss(Sheet &sheet, const Block &a)
     if (n == 1) {
         sheet.add(QStringLiteral("Матрица порядка 1 уже треугольная: её определитель равен её "
                                  "единственному элементу."));
-        LineBuilder b;
-        b << "det A = ";
-        b.element(QStringLiteral("a"), 0, 0) << kEquals << shown(a(0, 0));
-        sheet.add(b.take());
+        w::Line b = sheet.line();
+        detA(b).op(Op::Equals).element("a", 0, 0).op(Op::Equals).number(a(0, 0));
+        sheet.add(std::move(b));
         return;
     }
     const bool written = n <= kMatrixOrder;
@@ -692,24 +662,32 @@ void gauss(Sheet &sheet, const Block &a)
                       .arg(kMatrixOrder));
     Reduction r(a);
     bool negative = false;
-    QStringList factors;
+    std::vector<Big> factors;
     Big factorProduct(1);
+    // "−3·2·" before the matrix or the diagonal: the sign and the factors taken out.
+    const auto lead = [&](w::Line &b) {
+        if (negative)
+            b.op(Op::Sign);
+        for (const Big &f : factors)
+            b.number(f).op(Op::Times);
+    };
     const auto show = [&] {
         if (!written)
             return;
-        LineBuilder lead;
-        lead << "det A = " << (negative ? QStringLiteral("\u2212") : QString());
-        for (const QString &f : factors)
-            lead << f << kTimes;
-        sheet.addMatrix(lead.take(), r.texts(), worksheet::Brackets::Bars);
+        w::Line b = sheet.line();
+        detA(b).op(Op::Equals);
+        lead(b);
+        sheet.addMatrix(std::move(b), r.texts(), worksheet::Brackets::Bars);
     };
     show();
     for (int i = 0; i < n; ++i) {
         const Big g = r.takeFactor(i);
         if (fmpz_is_one(&g.v))
             continue;
-        sheet.add(QStringLiteral("Вынесли множитель %1 из строки %2").arg(shown(g)).arg(i + 1));
-        factors << shown(g);
+        w::Line b = sheet.line();
+        b.word("Вынесли множитель ").number(g).word(" из строки " + QString::number(i + 1));
+        sheet.add(std::move(b));
+        factors.push_back(g);
         fmpz_mul(&factorProduct.v, &factorProduct.v, &g.v);
         show();
     }
@@ -723,7 +701,7 @@ void gauss(Sheet &sheet, const Block &a)
                 sheet.add(QStringLiteral("В столбце %1 на главной диагонали и под ней одни нули: "
                                          "определитель равен 0")
                               .arg(k + 1));
-                sheet.add(valueLine(Big(0)));
+                sheet.add(valueLine(sheet, Big(0)));
                 return;
             }
             r.swapRows(k, from);
@@ -740,40 +718,44 @@ void gauss(Sheet &sheet, const Block &a)
                 const bool add = fmpq_sgn(m.v) < 0;
                 if (add)
                     fmpq_neg(m.v, m.v);
-                QString step = add ? QStringLiteral("К строке %1 прибавили строку %2")
-                                   : QStringLiteral("Из строки %1 вычли строку %2");
-                step = step.arg(i + 1).arg(k + 1);
+                w::Line b = sheet.line();
+                b.word((add ? QStringLiteral("К строке %1 прибавили строку %2")
+                            : QStringLiteral("Из строки %1 вычли строку %2"))
+                           .arg(i + 1)
+                           .arg(k + 1));
                 if (!fmpq_is_one(m.v))
-                    step += QStringLiteral(", умноженную на ") + shown(m.v);
-                sheet.add(step + QStringLiteral(": определитель не изменился"));
+                    b.word(", умноженную на ").number(m);
+                b.word(": определитель не изменился");
+                sheet.add(std::move(b));
             },
             [&](int) { show(); });
     }
     sheet.add(QStringLiteral("Под главной диагональю одни нули: определитель треугольной "
                              "матрицы равен произведению чисел на её диагонали."));
-    QString lead = negative ? QStringLiteral("\u2212") : QString();
-    for (const QString &f : factors)
-        lead += f + kTimes;
-    QString diagonal;
+    w::Line diagonal = sheet.line();
     Big product(1);
     for (int k = 0; k < n; ++k) {
         r.entry(m.v, k, k);
         if (k > 0)
-            diagonal += kTimes;
-        diagonal += factorOf(m.v);
+            diagonal.op(Op::Times);
+        diagonal.number(m, kFactor);
     }
     fmpz_set(&product.v, r.at(n - 1, n - 1));  // the last pivot: the product of the diagonal
     Big value = mul(product, factorProduct);
     if (negative)
         fmpz_neg(&value.v, &value.v);
-    LineBuilder b;
-    b << "det A = ";
-    if (lead.isEmpty())
-        b << diagonal;
-    else
-        b << lead << "(" << diagonal << ")" << kEquals << lead << factor(shown(product));
-    b << kEquals << shown(value);
-    sheet.add(b.take());
+    w::Line b = sheet.line();
+    detA(b).op(Op::Equals);
+    if (!negative && factors.empty()) {
+        b.append(diagonal);
+    } else {
+        lead(b);
+        b.op(Op::Open).append(diagonal).op(Op::Close).op(Op::Equals);
+        lead(b);
+        b.number(product, kFactor);
+    }
+    b.op(Op::Equals).number(value);
+    sheet.add(std::move(b));
 }
 
 }  // namespace
@@ -865,12 +847,13 @@ Sheet solve(Method method, const IntMatrix &a, int order, Line line, const std::
     Sheet sheet;
     if (order < 1)
         return sheet;
+    sheet.style = written::IndexStyle::forLargest(order);
     const Block block(a, order);
     const Big det = block.det(value);
     const QString why = whyNot(method, order);
     if (!why.isEmpty()) {
         sheet.add(why);
-        sheet.add(valueLine(det));
+        sheet.add(valueLine(sheet, det));
     } else {
         switch (method) {
         case Method::FirstColumn: firstColumn(sheet, block, value, det); break;

@@ -4,6 +4,7 @@
 #include <flint/flint.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -19,28 +20,14 @@ using num::DecimalMatrix;
 
 namespace {
 
-const QChar kMinus(0x2212);
-const QString kTimes = QStringLiteral("\u00B7");
-const QString kPlusOp = QStringLiteral(" + ");
-const QString kMinusOp = QStringLiteral(" \u2212 ");
-const QString kEquals = QStringLiteral(" = ");
-const QString kElided = QStringLiteral(" + \u2026");
-const QString kAbout = QStringLiteral(" \u2248 ");
+using written::Line;
+using written::Op;
 
-// A number as it is written: its text and whether it is negative (then it is
-// bracketed where it is a factor or follows an operator).
-struct Num {
-    QString text;
-    bool negative = false;
-};
+constexpr auto kBare = written::Place::Bare;
+constexpr auto kFactor = written::Place::Factor;
 
-Num withMinus(QString text)
-{
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative)
-        text[0] = kMinus;
-    return {text, negative};
-}
+// A number as it is written: its text, a leading '-' for its sign.
+using Num = QString;
 
 // More zeros than this that only place the digits (0,000…01, 1000…0) and a
 // number is written in the exact scientific form instead: only pasted
@@ -74,8 +61,8 @@ QString exactText(const Decimal &d)
 }
 
 // Operands and results are written exactly as stored, every digit.
-Num shown(const Decimal &d) { return withMinus(exactText(d)); }
-Num shown(int v) { return withMinus(QString::number(v)); }
+Num shown(const Decimal &d) { return exactText(d); }
+Num shown(int v) { return QString::number(v); }
 
 // A result as its cell (or field) shows it beside its exact value: the
 // exercises' whole numbers are shown whole; a Decimal is shown with 15
@@ -90,103 +77,39 @@ Shown outcome(const Decimal &d)
 {
     Shown r{shown(d), {}, false};
     const QString cell = d.toDisplay();
-    if (withMinus(cell).text != r.exact.text) {
-        r.cell = withMinus(cell).text;
+    if (cell != r.exact) {
+        r.cell = cell;
         r.rounded = cell != d.toExactString();
     }
     return r;
 }
 Shown outcome(int v) { return {shown(v), {}, false}; }
 
-QString bare(const Num &n) { return n.text; }
-QString bracketed(const Num &n)
-{
-    return n.negative ? QLatin1Char('(') + n.text + QLatin1Char(')') : n.text;
-}
-
-// "12", or "1,10" with commas; from 0 in, from 1 out.
-QString indexText(int row, int col, bool commas)
-{
-    const QString r = QString::number(row + 1);
-    const QString c = QString::number(col + 1);
-    return commas ? r + QLatin1Char(',') + c : r + c;
-}
-
 // Whether the indices of one explanation take the comma: all of them do once
-// any has two digits (`largest` is the largest index it writes, from 0), so
-// that a₁,₁ stands beside a₁₀,₁, never a₁₁ (row 1, column 1) beside a₁₁,₁.
-bool withCommas(int largest) { return largest + 1 >= 10; }
+// any has two digits (`largest` is the largest index it writes, from 0).
+written::IndexStyle styleFor(int largest) { return written::IndexStyle::forLargest(largest + 1); }
 
-QString subscripted(const QString &index)
-{
-    QString out = index;
-    for (QChar &ch : out)
-        if (ch.isDigit())
-            ch = QChar(char16_t(0x2080 + ch.digitValue()));
-    return out;
-}
-
-// Builds the plain and the rich text side by side, every index of it in the
-// one style given.
+// The lines of one explanation, every index of it in one style.
 class Builder {
 public:
-    explicit Builder(bool commas) : commas_(commas) {}
+    explicit Builder(written::IndexStyle style) : style_(style), line_(style) {}
 
-    Builder &operator<<(const QString &s)
+    Line &line() { return line_; }
+    Line &newline()
     {
-        plain_ += s;
-        html_ += s.toHtmlEscaped();
-        return *this;
+        text_.lines.push_back(std::exchange(line_, Line(style_)));
+        return line_;
     }
-    Builder &operator<<(const char *s) { return *this << QString::fromUtf8(s); }
-
-    Builder &element(char letter, int row, int col)
+    Text take()
     {
-        plain_ += QLatin1Char(letter);
-        html_ += QLatin1Char(letter);
-        return index(row, col);
+        newline();
+        return std::move(text_);
     }
-    Builder &index(int row, int col)
-    {
-        const QString index = indexText(row, col, commas_);
-        plain_ += subscripted(index);
-        html_ += QStringLiteral("<sub>") + index + QStringLiteral("</sub>");
-        return *this;
-    }
-    // Text whose rich form differs (a superscript).
-    Builder &raw(const QString &plain, const QString &html)
-    {
-        plain_ += plain;
-        html_ += html;
-        return *this;
-    }
-    Builder &transposedElement(char letter, int row, int col)
-    {
-        const QString index = indexText(row, col, commas_);
-        plain_ += QLatin1Char(letter) + QStringLiteral("\u1D40") + subscripted(index);
-        html_ += QLatin1Char(letter) + QStringLiteral("<sup>T</sup><sub>") + index +
-                 QStringLiteral("</sub>");
-        return *this;
-    }
-    // M with the subscript "i1": the minors' name in general.
-    Builder &generalMinor()
-    {
-        plain_ += commas_ ? QStringLiteral("M\u1D62,\u2081") : QStringLiteral("M\u1D62\u2081");
-        html_ += commas_ ? QStringLiteral("M<sub>i,1</sub>") : QStringLiteral("M<sub>i1</sub>");
-        return *this;
-    }
-    Builder &newline()
-    {
-        plain_ += QLatin1Char('\n');
-        html_ += QStringLiteral("<br>");
-        return *this;
-    }
-    Text take() { return {std::move(plain_), std::move(html_)}; }
 
 private:
-    bool commas_;
-    QString plain_;
-    QString html_;
+    written::IndexStyle style_;
+    Line line_;
+    Text text_;
 };
 
 // Where the result is shown, for the long form's note on rounding.
@@ -198,18 +121,19 @@ enum class Place { Cell, Field };
 template <class Name>
 void finish(Builder &b, const Shown &r, Form form, Place place, Name name)
 {
-    b << kEquals << bare(r.exact);
+    b.line().op(Op::Equals).number(r.exact);
     if (r.cell.isEmpty())
         return;
     if (!r.rounded) {
-        b << kEquals << r.cell;
+        b.line().op(Op::Equals).number(r.cell);
     } else if (form == Form::Short) {
-        b << kAbout << r.cell;
+        b.line().op(Op::About).number(r.cell);
     } else {
-        b.newline() << (place == Place::Cell ? "В ячейке" : "В поле")
-                    << " число округлено до 15 значащих цифр: ";
-        name(b);
-        b << kAbout << r.cell;
+        b.newline()
+            .word(place == Place::Cell ? "В ячейке" : "В поле")
+            .word(" число округлено до 15 значащих цифр: ");
+        name(b.line());
+        b.line().op(Op::About).number(r.cell);
     }
 }
 
@@ -217,24 +141,24 @@ bool shortened(int count, Form form) { return form == Form::Short && count > kSh
 
 // Writes a sum of count terms, term i by put(i, i is the head), each but the
 // head after op(i); shortened to the first two, "…" and the last in the short form.
-template <class Op, class Put>
-void writeSum(Builder &b, int count, Form form, Op op, Put put)
+template <class OpOf, class Put>
+void writeSum(Builder &b, int count, Form form, OpOf op, Put put)
 {
     const bool cut = shortened(count, form);
     for (int i = 0; i < count; ++i) {
         if (cut && i == 2) {
-            b << kElided;
+            b.line().op(Op::Plus).ellipsis();
             i = count - 1;
         }
         if (i > 0)
-            b << op(i);
+            b.line().op(op(i));
         put(i, i == 0);
     }
 }
 
-const QString &plusOp(int) { return kPlusOp; }
+Op plusOp(int) { return Op::Plus; }
 // The expansion's signs (−1)^(i+1), i from 1; here i from 0.
-const QString &alternatingOp(int i) { return i % 2 == 0 ? kPlusOp : kMinusOp; }
+Op alternatingOp(int i) { return i % 2 == 0 ? Op::Plus : Op::Minus; }
 
 void checkCell(int row, int col, int rows, int cols)
 {
@@ -257,21 +181,25 @@ int entry(const IntRows &a, int row, int col)
 // the same words for the calculator's and the exercises' numbers.
 Text scaledText(const Num &k, const Num &x, const Shown &c, int row, int col, Form form)
 {
-    Builder b(withCommas(std::max(row, col)));
-    b.element('c', row, col) << " = k" << kTimes;
-    b.element('a', row, col) << kEquals << bracketed(k) << kTimes << bracketed(x);
-    finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
+    Builder b(styleFor(std::max(row, col)));
+    b.line().element("c", row, col).op(Op::Equals).letter("k").op(Op::Times);
+    b.line()
+        .element("a", row, col)
+        .op(Op::Equals)
+        .number(k, kFactor)
+        .op(Op::Times)
+        .number(x, kFactor);
+    finish(b, c, form, Place::Cell, [&](Line &n) { n.element("c", row, col); });
     return b.take();
 }
 
-Text pairText(const QString &op, const Num &x, const Num &y, const Shown &c, int row, int col,
-              Form form)
+Text pairText(Op op, const Num &x, const Num &y, const Shown &c, int row, int col, Form form)
 {
-    Builder b(withCommas(std::max(row, col)));
-    b.element('c', row, col) << kEquals;
-    b.element('a', row, col) << op;
-    b.element('b', row, col) << kEquals << bare(x) << op << bracketed(y);
-    finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
+    Builder b(styleFor(std::max(row, col)));
+    b.line().element("c", row, col).op(Op::Equals);
+    b.line().element("a", row, col).op(op);
+    b.line().element("b", row, col).op(Op::Equals).number(x).op(op).number(y, kFactor);
+    finish(b, c, form, Place::Cell, [&](Line &n) { n.element("c", row, col); });
     return b.take();
 }
 
@@ -281,26 +209,25 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
                  const Shown &c)
 {
     // The inner index runs to inner − 1, and a shortened sum shows its last term.
-    Builder b(withCommas(std::max({row, col, inner - 1})));
-    b.element('c', row, col) << kEquals;
+    Builder b(styleFor(std::max({row, col, inner - 1})));
+    b.line().element("c", row, col).op(Op::Equals);
     if (inner > 0) {
         writeSum(b, inner, form, plusOp, [&](int s, bool) {
-            b.element('a', row, s) << kTimes;
-            b.element('b', s, col);
+            b.line().element("a", row, s).op(Op::Times).element("b", s, col);
         });
-        b << kEquals;
+        b.line().op(Op::Equals);
         writeSum(b, inner, form, plusOp, [&](int s, bool) {
-            b << bracketed(factorA(s)) << kTimes << bracketed(factorB(s));
+            b.line().number(factorA(s), kFactor).op(Op::Times).number(factorB(s), kFactor);
         });
         if (inner > 1) {
-            b << kEquals;
+            b.line().op(Op::Equals);
             writeSum(b, inner, form, plusOp,
-                     [&](int s, bool head) { b << (head ? bare(term(s)) : bracketed(term(s))); });
+                     [&](int s, bool head) { b.line().number(term(s), head ? kBare : kFactor); });
         }
-        finish(b, c, form, Place::Cell, [&](Builder &n) { n.element('c', row, col); });
+        finish(b, c, form, Place::Cell, [&](Line &n) { n.element("c", row, col); });
         return b.take();
     }
-    b << bare(c.exact);
+    b.line().number(c.exact);
     return b.take();
 }
 
@@ -308,10 +235,7 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
 
 using Big = exact::Integer;
 
-Num shown(const Big &x)
-{
-    return withMinus(QString::fromStdString(exact::digits(&x.v)));
-}
+Num shown(const Big &x) { return QString::fromStdString(exact::digits(&x.v)); }
 
 using FlintMatrix = exact::Matrix;
 
@@ -476,48 +400,53 @@ Text determinantText(const Ops &ops, int order, Form form)
     using N = typename Ops::N;
     if (order < 1)
         return {};
-    Builder b(withCommas(order - 1));
-    const auto el = [&b](int r, int c) { b.element('a', r, c); };
-    const auto factor = [&ops](int r, int c) { return bracketed(shown(ops.entry(r, c))); };
+    Builder b(styleFor(order - 1));
+    const auto el = [&b](int r, int c) { b.line().element("a", r, c); };
+    const auto factor = [&ops, &b](int r, int c) {
+        b.line().number(shown(ops.entry(r, c)), kFactor);
+    };
     const N det = ops.whole();
 
-    b << "det A = ";
+    b.line().letter("det").word(" ").letter("A").op(Op::Equals);
     if (order == 1) {
         el(0, 0);
-        b << kEquals << bare(shown(det));
+        b.line().op(Op::Equals).number(shown(det));
         return b.take();
     }
     // m₁₁·m₂₂ − m₂₁·m₁₂ of the 2 x 2 block on rows r1 < r2 and columns c1 < c2,
     // in letters, in numbers, and (long form) the two products; returns its value.
     const auto order2 = [&](int r1, int r2, int c1, int c2) {
         el(r1, c1);
-        b << kTimes;
+        b.line().op(Op::Times);
         el(r2, c2);
-        b << kMinusOp;
+        b.line().op(Op::Minus);
         el(r2, c1);
-        b << kTimes;
+        b.line().op(Op::Times);
         el(r1, c2);
-        b << kEquals << factor(r1, c1) << kTimes << factor(r2, c2) << kMinusOp << factor(r2, c1)
-          << kTimes << factor(r1, c2);
+        b.line().op(Op::Equals);
+        factor(r1, c1);
+        b.line().op(Op::Times);
+        factor(r2, c2);
+        b.line().op(Op::Minus);
+        factor(r2, c1);
+        b.line().op(Op::Times);
+        factor(r1, c2);
         const N p = Ops::mul(ops.entry(r1, c1), ops.entry(r2, c2));
         const N q = Ops::mul(ops.entry(r2, c1), ops.entry(r1, c2));
         if (form == Form::Long)
-            b << kEquals << bare(shown(p)) << kMinusOp << bracketed(shown(q));
+            b.line().op(Op::Equals).number(shown(p)).op(Op::Minus).number(shown(q), kFactor);
         return Ops::sub(p, q);
     };
     if (order == 2) {
         order2(0, 1, 0, 1);
-        b << kEquals << bare(shown(det));
+        b.line().op(Op::Equals).number(shown(det));
         return b.take();
     }
 
-    const auto minorName = [&b](int i) {
-        b << "M";
-        b.index(i, 0);
-    };
+    const auto minorName = [&b](int i) { b.line().letter("M").index(i, 0); };
     writeSum(b, order, form, alternatingOp, [&](int i, bool) {
         el(i, 0);
-        b << kTimes;
+        b.line().op(Op::Times);
         minorName(i);
     });
 
@@ -531,24 +460,30 @@ Text determinantText(const Ops &ops, int order, Form form)
             shownRows.push_back(i);
 
     if (form == Form::Long) {
-        b.newline() << "где ";
-        b.generalMinor() << " \u2014 определитель порядка " << QString::number(order - 1)
-                         << ", полученный из A вычёркиванием i\u2011й строки и первого столбца:";
+        b.newline()
+            .word("где ")
+            .letter("M")
+            .index(QStringLiteral("i"), QStringLiteral("1"))
+            .word(" \u2014 определитель порядка " + QString::number(order - 1) + ", полученный из ")
+            .letter("A")
+            .word(" вычёркиванием ")
+            .letter("i")
+            .word("\u2011й строки и первого столбца:");
         if (order > 3)
             minors = ops.minors(shownRows, det);
         for (int i = 0; i < order; ++i) {
             b.newline();
             minorName(i);
-            b << kEquals;
+            b.line().op(Op::Equals);
             if (order == 3) {
                 const int r1 = i == 0 ? 1 : 0;
                 const int r2 = i == 2 ? 1 : 2;
                 minors[std::size_t(i)] = order2(r1, r2, 1, 2);
-                b << kEquals;
+                b.line().op(Op::Equals);
             }
-            b << bare(shown(minors[std::size_t(i)]));
+            b.line().number(shown(minors[std::size_t(i)]));
         }
-        b.newline() << "det A";
+        b.newline().letter("det").word(" ").letter("A");
     } else if (order == 3) {
         for (int i = 0; i < 3; ++i) {
             const int r1 = i == 0 ? 1 : 0;
@@ -563,19 +498,20 @@ Text determinantText(const Ops &ops, int order, Form form)
     // its minors would take longer than the determinant itself and run to
     // hundreds of digits each; "Решение" shows them.
     if (form == Form::Long || order <= kShortMinorsOrder) {
-        b << kEquals;
+        b.line().op(Op::Equals);
         writeSum(b, order, form, alternatingOp, [&](int i, bool) {
-            b << factor(i, 0) << kTimes << bracketed(shown(minors[std::size_t(i)]));
+            factor(i, 0);
+            b.line().op(Op::Times).number(shown(minors[std::size_t(i)]), kFactor);
         });
     }
     if (form == Form::Long) {
-        b << kEquals;
+        b.line().op(Op::Equals);
         writeSum(b, order, form, alternatingOp, [&](int i, bool head) {
-            const Num t = shown(Ops::mul(ops.entry(i, 0), minors[std::size_t(i)]));
-            b << (head ? bare(t) : bracketed(t));
+            b.line().number(shown(Ops::mul(ops.entry(i, 0), minors[std::size_t(i)])),
+                            head ? kBare : kFactor);
         });
     }
-    b << kEquals << bare(shown(det));
+    b.line().op(Op::Equals).number(shown(det));
     return b.take();
 }
 
@@ -595,7 +531,7 @@ Text sum(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form 
         throw RangeError();
     const Decimal &x = a.at(row, col);
     const Decimal &y = b.at(row, col);
-    return pairText(kPlusOp, shown(x), shown(y), outcome(x + y), row, col, form);
+    return pairText(Op::Plus, shown(x), shown(y), outcome(x + y), row, col, form);
 }
 
 Text difference(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
@@ -604,7 +540,7 @@ Text difference(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col
         throw RangeError();
     const Decimal &x = a.at(row, col);
     const Decimal &y = b.at(row, col);
-    return pairText(kMinusOp, shown(x), shown(y), outcome(x - y), row, col, form);
+    return pairText(Op::Minus, shown(x), shown(y), outcome(x - y), row, col, form);
 }
 
 Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, Form form)
@@ -628,14 +564,19 @@ Text product(const DecimalMatrix &a, const DecimalMatrix &b, int row, int col, F
 Text transposed(const DecimalMatrix &a, int row, int col, Form form)
 {
     const Decimal &x = a.at(col, row);
-    Builder b(withCommas(std::max(row, col)));
+    Builder b(styleFor(std::max(row, col)));
+    const auto name = [&](Line &n) { n.letter("a").power(QStringLiteral("T")).index(row, col); };
     if (form == Form::Long)
-        b.raw(QStringLiteral("Строки A\u1D40"), QStringLiteral("Строки A<sup>T</sup>"))
-            << " \u2014 это столбцы A: ";
-    b.transposedElement('a', row, col) << kEquals;
-    b.element('a', col, row);
-    finish(b, outcome(x), form, Place::Cell,
-           [&](Builder &n) { n.transposedElement('a', row, col); });
+        b.line()
+            .word("Строки ")
+            .letter("A")
+            .power(QStringLiteral("T"))
+            .word(" \u2014 это столбцы ")
+            .letter("A")
+            .word(": ");
+    name(b.line());
+    b.line().op(Op::Equals).element("a", col, row);
+    finish(b, outcome(x), form, Place::Cell, name);
     return b.take();
 }
 
@@ -659,23 +600,26 @@ Text extreme(const DecimalMatrix &a, Extreme which, Form form)
     const Cell at = extremeCell(a, which);
     const Decimal &x = a(at.row, at.col);
     const bool isMin = which == Extreme::Min;
-    Builder b(withCommas(std::max(at.row, at.col)));
+    Builder b(styleFor(std::max(at.row, at.col)));
     if (form == Form::Long) {
         bool repeated = false;
         for (int i = 0; i < a.rows() && !repeated; ++i)
             for (int j = 0; j < a.cols() && !repeated; ++j)
                 repeated = Cell{i, j} != at && a(i, j) == x;
-        if (repeated) {
-            b << "Это значение встречается в матрице не один раз; назван первый такой элемент, "
-                 "если читать матрицу по строкам, каждую слева направо.";
+        if (repeated)
+            b.line().word("Это значение встречается в матрице не один раз; назван первый такой "
+                          "элемент, если читать матрицу по строкам, каждую слева направо.");
+        if (repeated)
             b.newline();
-        }
-        b << (isMin ? "Наименьший" : "Наибольший") << " элемент стоит в строке "
-          << QString::number(at.row + 1) << ", столбце " << QString::number(at.col + 1) << ": ";
+        b.line()
+            .word(isMin ? "Наименьший" : "Наибольший")
+            .word(" элемент стоит в строке " + QString::number(at.row + 1) + ", столбце " +
+                  QString::number(at.col + 1) + ": ");
     }
-    b << (isMin ? "min" : "max") << kEquals;
-    b.element('a', at.row, at.col);
-    finish(b, outcome(x), form, Place::Field, [&](Builder &n) { n << (isMin ? "min" : "max"); });
+    const auto name = [&](Line &n) { n.letter(isMin ? "min" : "max"); };
+    name(b.line());
+    b.line().op(Op::Equals).element("a", at.row, at.col);
+    finish(b, outcome(x), form, Place::Field, name);
     return b.take();
 }
 
@@ -698,25 +642,26 @@ Text swapped(const DecimalMatrix &result, Swap kind, int x, int y, int row, int 
     const Decimal &value = result.at(row, col);
     const Cell from = swapSource(kind, x, y, row, col);
     const bool moved = from != Cell{row, col};
-    Builder b(withCommas(std::max(from.row, from.col)));
+    Builder b(styleFor(std::max(from.row, from.col)));
+    Line &l = b.line();
     if (form == Form::Long) {
         if (x == y)
-            b << "Номера совпадают, матрица осталась прежней; ";
+            l.word("Номера совпадают, матрица осталась прежней; ");
         else
-            b << (rows ? "Строки " : "Столбцы ") << QString::number(x + 1) << " и "
-              << QString::number(y + 1) << " переставлены местами; "
-              << (moved ? "этот элемент \u2014 "
-                        : (rows ? "эта строка не менялась, элемент "
-                                : "этот столбец не менялся, элемент "));
+            l.word((rows ? "Строки " : "Столбцы ") + QString::number(x + 1) + " и " +
+                   QString::number(y + 1) + " переставлены местами; ")
+                .word(moved ? "этот элемент \u2014 "
+                            : (rows ? "эта строка не менялась, элемент "
+                                    : "этот столбец не менялся, элемент "));
     }
     if (moved)
-        b << "из строки " << QString::number(from.row + 1) << ", столбца "
-          << QString::number(from.col + 1) << ": ";
+        l.word("из строки " + QString::number(from.row + 1) + ", столбца " +
+               QString::number(from.col + 1) + ": ");
     else
-        b << "на своём месте: ";
-    b.element('a', from.row, from.col);
+        l.word("на своём месте: ");
+    l.element("a", from.row, from.col);
     finish(b, outcome(value), form, Place::Cell,
-           [&](Builder &n) { n.element('a', from.row, from.col); });
+           [&](Line &n) { n.element("a", from.row, from.col); });
     return b.take();
 }
 
@@ -740,14 +685,14 @@ Text sum(const IntRows &a, const IntRows &b, int row, int col, Form form)
 {
     const int x = entry(a, row, col);
     const int y = entry(b, row, col);
-    return pairText(kPlusOp, shown(x), shown(y), outcome(det32::add(x, y)), row, col, form);
+    return pairText(Op::Plus, shown(x), shown(y), outcome(det32::add(x, y)), row, col, form);
 }
 
 Text difference(const IntRows &a, const IntRows &b, int row, int col, Form form)
 {
     const int x = entry(a, row, col);
     const int y = entry(b, row, col);
-    return pairText(kMinusOp, shown(x), shown(y), outcome(det32::sub(x, y)), row, col, form);
+    return pairText(Op::Minus, shown(x), shown(y), outcome(det32::sub(x, y)), row, col, form);
 }
 
 Text product(const IntRows &a, const IntRows &b, int row, int col, Form form)

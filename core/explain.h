@@ -7,6 +7,7 @@
 #include "core/cell.h"
 #include "core/decimal.h"
 #include "core/intmatrix.h"
+#include "core/written.h"
 
 // "Как получено?": how one result was obtained, written with the pupil's own
 // numbers, e.g. "c₁₂ = k·a₁₂ = 5·(−2) = −10". Each explanation is built on
@@ -55,16 +56,11 @@ inline constexpr int kShortTerms = 4;
 // letters and its value, without the minors' values.
 inline constexpr int kShortMinorsOrder = 10;
 
-// One explanation in two renderings of the same words and numbers:
-// plain - indices as Unicode subscripts, lines parted by '\n';
-// html  - indices as <sub>…</sub> (the "ᵀ" as <sup>T</sup>), the text
-//         escaped, lines parted by <br>. The program's Liberation fonts have
-//         no subscript digits, so a window in the theory pages' face should
-//         show this one.
-struct Text {
-    QString plain;
-    QString html;
-};
+// One explanation: its lines as data, printed plain (Text::plain(), lines
+// parted by '\n'), as rich text for a tooltip (Text::rich()) or spoken
+// (written::spoken()). The program's Liberation fonts have no subscript
+// digits, so a window in the theory pages' face should show the rich text.
+using Text = written::Text;
 
 // A place in a matrix, counted from 0 like DecimalMatrix's indices.
 using Cell = ::Cell;

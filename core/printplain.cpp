@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plain and the rich printers of core/written.h.
 #include <QStringList>
+#include <algorithm>
 
 #include "core/written.h"
 
@@ -68,26 +69,37 @@ QString opText(Op op)
 
 }  // namespace
 
+QString unraised(const Run &run)
+{
+    switch (run.kind) {
+    case Run::Kind::Word:
+    case Run::Kind::Letter:
+    case Run::Kind::Power: return run.text;
+    case Run::Kind::Index: return indexText(run);
+    case Run::Kind::Number: return numberText(run);
+    case Run::Kind::Operator: return opText(run.op);
+    case Run::Kind::Ellipsis: return QString(QChar(0x2026));
+    }
+    return {};
+}
+
+QString plain(const Run &run)
+{
+    QString out = unraised(run);
+    if (run.kind == Run::Kind::Index)
+        for (QChar &c : out)
+            c = subscriptOf(c);
+    else if (run.kind == Run::Kind::Power)
+        for (QChar &c : out)
+            c = superscriptOf(c);
+    return out;
+}
+
 QString plain(const Line &line)
 {
     QString out;
-    for (const Run &run : line.runs()) {
-        switch (run.kind) {
-        case Run::Kind::Word:
-        case Run::Kind::Letter: out += run.text; break;
-        case Run::Kind::Index:
-            for (QChar c : indexText(run))
-                out += subscriptOf(c);
-            break;
-        case Run::Kind::Power:
-            for (QChar c : run.text)
-                out += superscriptOf(c);
-            break;
-        case Run::Kind::Number: out += numberText(run); break;
-        case Run::Kind::Operator: out += opText(run.op); break;
-        case Run::Kind::Ellipsis: out += QChar(0x2026); break;
-        }
-    }
+    for (const Run &run : line.runs())
+        out += plain(run);
     return out;
 }
 
@@ -127,6 +139,77 @@ QString rich(const Text &text)
     for (const Line &line : text.lines)
         lines << rich(line);
     return lines.join(QStringLiteral("<br>"));
+}
+
+namespace {
+
+QString withMinus(QString number)
+{
+    if (number.startsWith(QLatin1Char('-')))
+        number[0] = kMinus;
+    return number;
+}
+
+}  // namespace
+
+QStringList matrixRows(const Item &item)
+{
+    const TextMatrix &m = item.matrix;
+    std::vector<qsizetype> width(std::size_t(m.cols), 0);
+    for (int i = 0; i < m.rows; ++i)
+        for (int j = 0; j < m.cols; ++j)
+            width[std::size_t(j)] =
+                std::max(width[std::size_t(j)], withMinus(m[Cell{i, j}]).size());
+    const bool bars = item.brackets == Brackets::Bars;
+    QStringList rows;
+    for (int i = 0; i < m.rows; ++i) {
+        QString row = bars ? QStringLiteral("\u2502 ") : QStringLiteral("( ");
+        for (int j = 0; j < m.cols; ++j) {
+            if (j > 0)
+                row += QStringLiteral("  ");
+            row += withMinus(m[Cell{i, j}]).rightJustified(width[std::size_t(j)], QLatin1Char(' '));
+        }
+        row += bars ? QStringLiteral(" \u2502") : QStringLiteral(" )");
+        rows << row;
+    }
+    return rows;
+}
+
+QString plain(const Working &working)
+{
+    QStringList out;
+    for (const Item &item : working.items) {
+        const QString line = plain(item.line);
+        if (!item.isMatrix()) {
+            out << line;
+            continue;
+        }
+        const QStringList rows = matrixRows(item);
+        const QString blank(line.size(), QLatin1Char(' '));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            out << (i == 0 ? line : blank) + rows[i];
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QString rich(const Working &working)
+{
+    const QChar nbsp(0x00A0);
+    QStringList out;
+    for (const Item &item : working.items) {
+        if (!item.isMatrix()) {
+            out << rich(item.line);
+            continue;
+        }
+        const QStringList rows = matrixRows(item);
+        const qsizetype lead = plain(item.line).size();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QString row = rows[i].toHtmlEscaped();
+            row.replace(QLatin1Char(' '), nbsp);
+            out << (i == 0 ? rich(item.line) : QString(lead, nbsp)) + row;
+        }
+    }
+    return out.join(QStringLiteral("<br>"));
 }
 
 }  // namespace written

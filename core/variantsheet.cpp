@@ -29,8 +29,9 @@ QString grid(const IntMatrix &x)
     for (const auto &row : x) {
         html += QStringLiteral("<tr>");
         for (int v : row)
-            html += QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") % numberText(v) %
-                    QStringLiteral("</td>");
+            html +=
+                QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") %
+                numberText(v) % QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -123,13 +124,13 @@ QString answerHtml(const Task &t, int number)
     QString html = QStringLiteral("<p><b>") % QString::number(number) % QStringLiteral(". ") %
                    kindTitle(t.kind) % QStringLiteral("</b></p>");
     if (t.kind == Kind::Determinant)
-        return html % QStringLiteral("<p>") % working(t, 0, 0).html % QStringLiteral("</p>");
+        return html % QStringLiteral("<p>") % working(t, 0, 0).rich() % QStringLiteral("</p>");
     QString workings = QStringLiteral("<p style=\"font-size: small\">");
     for (int i = 0; i < rowsOf(t.answer); ++i)
         for (int j = 0; j < colsOf(t.answer); ++j) {
             if (i > 0 || j > 0)
                 workings += QStringLiteral("<br>");
-            workings += working(t, i, j).html;
+            workings += working(t, i, j).rich();
         }
     return html % sideBySide({grid(t.answer), workings % QStringLiteral("</p>")});
 }

@@ -112,6 +112,31 @@ Line &Line::append(const Line &other)
     return *this;
 }
 
+void Working::add(const QString &words)
+{
+    Line l = line();
+    l.word(words);
+    add(std::move(l));
+}
+
+void Working::addMatrix(const QString &name, TextMatrix matrix)
+{
+    Line lead = line();
+    lead.letter(name).op(Op::Equals);
+    addMatrix(std::move(lead), std::move(matrix), Brackets::Round);
+}
+
+void Working::append(const Working &other)
+{
+    items.insert(items.end(), other.items.begin(), other.items.end());
+}
+
+void Working::addLines(const Text &text)
+{
+    for (const Line &l : text.lines)
+        add(l);
+}
+
 QString Text::plain() const { return written::plain(*this); }
 QString Text::rich() const { return written::rich(*this); }
 

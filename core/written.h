@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+#include "core/cell.h"
 
 namespace exact {
 struct Integer;
@@ -124,6 +127,41 @@ struct Text {
     QString rich() const;
 };
 
+// A working as a pupil reads it: lines, and matrices written out after a lead
+// ("det A = −" before a determinant's bars), every index in one style.
+enum class Brackets {
+    Round,  // a matrix
+    Bars,   // its determinant
+};
+
+struct Item {
+    Line line;          // a line, or what is written before a matrix
+    TextMatrix matrix;  // empty for a line; the numbers as written ("-2", "2/3")
+    Brackets brackets = Brackets::Round;
+
+    bool isMatrix() const { return matrix.rows > 0; }
+};
+
+struct Working {
+    IndexStyle style;
+    std::vector<Item> items;
+
+    // A new line in the working's style.
+    Line line() const { return Line(style); }
+    void add(Line line) { items.push_back({std::move(line), {}, Brackets::Round}); }
+    // A line of words alone.
+    void add(const QString &words);
+    void addMatrix(Line lead, TextMatrix matrix, Brackets brackets)
+    {
+        items.push_back({std::move(lead), std::move(matrix), brackets});
+    }
+    // A matrix by its name: "A = (…)".
+    void addMatrix(const QString &name, TextMatrix matrix);
+    void append(const Working &other);
+    // Each line of a text, as a line of the working.
+    void addLines(const Text &text);
+};
+
 // ---- Printers ----
 
 // Plain text: indices as Unicode subscripts (ᵢ, ⱼ, ₖ for letters), powers as
@@ -131,9 +169,38 @@ struct Text {
 QString plain(const Line &line);
 QString plain(const Text &text);
 
+// A run's characters in plain text; an index's and a power's as written
+// before they are lowered or raised ("1,10", "2+1", "T"), for a printer that
+// lowers and raises them by format.
+QString plain(const Run &run);
+QString unraised(const Run &run);
+
+// The rows of a matrix item as plain lines, its lead left out: the columns
+// right-aligned, so that the rows line up in a monospaced face.
+QStringList matrixRows(const Item &item);
+
 // Rich text for a tooltip: indices as <sub>…</sub>, powers as <sup>…</sup>
 // (ᵀ as <sup>T</sup>), the text escaped, lines parted by <br>.
 QString rich(const Line &line);
 QString rich(const Text &text);
+
+// A working in plain text: a line per line and per matrix row, the columns
+// right-aligned, the lead on the first row and blanks under it, so that the
+// rows line up in a monospaced face. In rich text: the same lines parted by
+// <br>, the matrix rows in non-breaking spaces.
+QString plain(const Working &working);
+QString rich(const Working &working);
+
+// One line as a row of an aligned LaTeX block: words in \text{}, formulas in
+// math; a line that opens with a formula is aligned at its first "=", any
+// other starts at the alignment point. "c₁₂ = k·a₁₂ = 5·(−2,5)" gives
+// "c_{12} &= k\cdot a_{12} = 5\cdot (-2{,}5)".
+QString latex(const Line &line);
+// The working as one displayed aligned block: a row per line, each matrix a
+// pmatrix or vmatrix after its lead, ready for a LaTeX document with amsmath.
+QString latex(const Working &working);
+// A number's text ("−1/6", "2,5", "-3", "1E-5") in LaTeX math:
+// "-\frac{1}{6}", "2{,}5", "-3", "1\cdot 10^{-5}"; anything else as \text{}.
+QString latexNumber(const QString &text);
 
 }  // namespace written

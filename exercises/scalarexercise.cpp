@@ -60,7 +60,8 @@ void ScalarExercise::prepareShow()
 void ScalarExercise::check()
 {
     explain::Task task;
-    task.statement.add(QStringLiteral("k = ") + worksheet::written(num::intText(task_.k)));
+    task.statement.add(
+        written::Line().letter("k").op(written::Op::Equals).number(num::intText(task_.k)));
     task.statement.addMatrix(QStringLiteral("A"), worksheet::textsOf(task_.a));
     checkAnswer(
         answer_, [this] { return tasks::scaled(task_); },

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "calctest.h"
 #include "shell/mainwindow.h"
@@ -181,8 +182,14 @@ private slots:
                     QVERIFY2(at, where);
                     QCOMPARE(at->rowIndex(), r);
                     QCOMPARE(at->columnIndex(), c);
+                    // Qt makes header cells anew on each call and registers
+                    // them nowhere: they are the caller's to delete.
                     const auto colHeads = at->columnHeaderCells();
                     const auto rowHeads = at->rowHeaderCells();
+                    const auto dropHeads = qScopeGuard([&] {
+                        for (QAccessibleInterface *head : colHeads + rowHeads)
+                            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(head));
+                    });
                     QVERIFY2(colHeads.size() == 1 && rowHeads.size() == 1, where);
                     QCOMPARE(colHeads[0]->text(QAccessible::Name), QString::number(c + 1));
                     QCOMPARE(rowHeads[0]->text(QAccessible::Name), QString::number(r + 1));

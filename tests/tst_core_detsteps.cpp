@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/determinant.h"
@@ -28,6 +29,7 @@ using detsteps::Method;
 
 Q_DECLARE_METATYPE(IntMatrix)
 Q_DECLARE_METATYPE(detsteps::Method)
+Q_DECLARE_METATYPE(written::Line)
 
 namespace {
 
@@ -35,7 +37,7 @@ QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString plainOf(Method method, const IntMatrix &a, Line line = {})
 {
-    return worksheet::render(detsteps::solve(method, a, int(a.size()), line)).plain;
+    return written::plain(detsteps::solve(method, a, int(a.size()), line));
 }
 
 QString lastNumber(const QString &plain)
@@ -44,7 +46,7 @@ QString lastNumber(const QString &plain)
     return at < 0 ? QString() : plain.mid(at + 3);
 }
 
-QString written(const std::string &digits)
+QString minusSigned(const std::string &digits)
 {
     QString s = QString::fromStdString(digits);
     if (s.startsWith(QLatin1Char('-')))
@@ -358,7 +360,7 @@ private slots:
         for (auto &r : bigger)
             r.push_back(7);
         bigger.push_back({1, 2, 3, 4});
-        QCOMPARE(worksheet::render(detsteps::solve(method, bigger, 3, {false, 1})).plain, expected);
+        QCOMPARE(written::plain(detsteps::solve(method, bigger, 3, {false, 1})), expected);
     }
 
     // Row reduction: a zero first pivot (a swap and its sign, a common
@@ -643,15 +645,14 @@ private slots:
                 for (int run = 0; run < (order <= 6 ? 4 : 1); ++run) {
                     const IntMatrix a = randomMatrix(rng, order, range.low, range.high);
                     const std::string digits = calc::exactDeterminant(a, order);
-                    const QString det = written(digits);
+                    const QString det = minusSigned(digits);
                     const detsteps::Proposal p = detsteps::propose(a, order);
                     for (Method m : detsteps::methodsFor(order)) {
                         const QString plain = plainOf(m, a, p.line);
                         QVERIFY2(lastNumber(plain) == det, qPrintable(plain));
                         // The known digits change nothing.
-                        QCOMPARE(
-                            worksheet::render(detsteps::solve(m, a, order, p.line, digits)).plain,
-                            plain);
+                        QCOMPARE(written::plain(detsteps::solve(m, a, order, p.line, digits)),
+                                 plain);
                     }
                     if (order > 1) {
                         const QString reduction = plainOf(Method::Gauss, a);
@@ -675,49 +676,94 @@ private slots:
         QVERIFY(!plain.contains(QChar(0x2502)));
         QVERIFY(plain.contains(u("Матрицы порядка больше 6 не выписываются: дальше только шаги.")));
         QCOMPARE(replayGauss(a, plain), QString());
-        QCOMPARE(lastNumber(plain), written(calc::exactDeterminant(a, 99)));
+        QCOMPARE(lastNumber(plain), minusSigned(calc::exactDeterminant(a, 99)));
         for (Method m : {Method::FirstColumn, Method::Line})
             QCOMPARE(lastNumber(plainOf(m, a, detsteps::propose(a, 99).line)),
-                     written(calc::exactDeterminant(a, 99)));
+                     minusSigned(calc::exactDeterminant(a, 99)));
     }
 
-    // A plain line in LaTeX: words in \text{}, the formula aligned at its first "=".
+    // A line in LaTeX: words in \text{}, the formula aligned at its first "=";
+    // its plain text beside, as the same runs print it.
     void latexLine_data()
     {
+        QTest::addColumn<written::Line>("line");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("latex");
-        QTest::newRow("k·A") << u("c₁₂ = k·a₁₂ = 5·(−2,5) = −12,5")
+        using written::Op;
+        const auto factor = written::Place::Factor;
+        const auto detA = [](written::Line &b) -> written::Line & {
+            return b.letter("det").word(" ").letter("A");
+        };
+        written::Line b;
+        b.element("c", 0, 1).op(Op::Equals).letter("k").op(Op::Times).element("a", 0, 1);
+        b.op(Op::Equals).number(5, factor).op(Op::Times).number(u("-2,5"), factor);
+        b.op(Op::Equals).number(u("-12,5"));
+        QTest::newRow("k·A") << std::exchange(b, written::Line())
+                             << u("c₁₂ = k·a₁₂ = 5·(−2,5) = −12,5")
                              << u("c_{12} &= k\\cdot a_{12} = 5\\cdot (-2{,}5) = -12{,}5");
+        b.word("Наименьший элемент стоит в строке 2, столбце 3: ").letter("min").op(Op::Equals);
+        b.element("a", 1, 2).op(Op::Equals).number(-5);
         QTest::newRow("words first")
+            << std::exchange(b, written::Line())
             << u("Наименьший элемент стоит в строке 2, столбце 3: min = a₂₃ = −5")
             << u("&\\text{Наименьший элемент стоит в строке 2, столбце 3: }\\min = a_{23} = -5");
+        b.word("где ").letter("M").index(u("i"), u("1"));
+        b.word(" — определитель порядка 2, полученный из ").letter("A").word(" вычёркиванием ");
+        b.letter("i").word("\u2011й строки");
         QTest::newRow("letters inside words")
-            << u("где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i‑й строки")
+            << std::exchange(b, written::Line())
+            << u("где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i\u2011й строки")
             << u("&\\text{где }M_{i1}\\text{ — определитель порядка 2, полученный из }A\\text{ "
                  "вычёркиванием }i\\text{-й строки}");
-        QTest::newRow("sign as a power") << u("(−1)²⁺¹·a₂₁·M₂₁ = (−1)·2·(−19) = 38")
-                                         << u("(-1)^{2+1}\\cdot a_{21}\\cdot M_{21} &= "
-                                              "(-1)\\cdot 2\\cdot (-19) = 38");
+        b.number(-1, factor).power(u("2+1")).op(Op::Times).element("a", 1, 0).op(Op::Times);
+        b.letter("M").index(1, 0).op(Op::Equals).number(-1, factor).op(Op::Times);
+        b.number(2, factor).op(Op::Times).number(-19, factor).op(Op::Equals).number(38);
+        QTest::newRow("sign as a power")
+            << std::exchange(b, written::Line()) << u("(−1)²⁺¹·a₂₁·M₂₁ = (−1)·2·(−19) = 38")
+            << u("(-1)^{2+1}\\cdot a_{21}\\cdot M_{21} &= "
+                 "(-1)\\cdot 2\\cdot (-19) = 38");
+        b = written::Line(written::IndexStyle::forLargest(10));
+        b.element("a", 0, 9).op(Op::Equals).number(u("1E-5"));
         QTest::newRow("two-digit index, exponent")
-            << u("a₁,₁₀ = 1E-5") << u("a_{1,10} &= 1\\cdot 10^{-5}");
-        QTest::newRow("transposed") << u("aᵀ₂₁ = a₁₂ = 7") << u("a^{T}_{21} &= a_{12} = 7");
-        QTest::newRow("prime") << u("M′ₖ₁ = 0") << u("M'_{k1} &= 0");
+            << std::exchange(b, written::Line()) << u("a₁,₁₀ = 1E-5")
+            << u("a_{1,10} &= 1\\cdot 10^{-5}");
+        b.letter("a").power(u("T")).index(1, 0).op(Op::Equals).element("a", 0, 1);
+        b.op(Op::Equals).number(7);
+        QTest::newRow("transposed") << std::exchange(b, written::Line()) << u("aᵀ₂₁ = a₁₂ = 7")
+                                    << u("a^{T}_{21} &= a_{12} = 7");
+        b.letter("M′").index(u("k"), u("1")).op(Op::Equals).number(0);
+        QTest::newRow("prime") << std::exchange(b, written::Line()) << u("M′ₖ₁ = 0")
+                               << u("M'_{k1} &= 0");
+        b.word("Из строки 3 вычли строку 1, умноженную на ").number(u("2/3"));
+        b.word(": определитель не изменился");
         QTest::newRow("fraction in words")
+            << std::exchange(b, written::Line())
             << u("Из строки 3 вычли строку 1, умноженную на 2/3: определитель не изменился")
             << u("&\\text{Из строки 3 вычли строку 1, умноженную на }\\frac{2}{3}\\text{: "
                  "определитель не изменился}");
-        QTest::newRow("determinant") << u("det A = −(3·2·(−1/2)) = −(−3) = 3")
-                                     << u("\\det A &= -(3\\cdot 2\\cdot (-\\frac{1}{2})) = "
-                                          "-(-3) = 3");
+        detA(b).op(Op::Equals).op(Op::Sign).op(Op::Open).number(3).op(Op::Times).number(2);
+        b.op(Op::Times).number(u("-1/2"), factor).op(Op::Close).op(Op::Equals).op(Op::Sign);
+        b.number(-3, factor).op(Op::Equals).number(3);
+        QTest::newRow("determinant")
+            << std::exchange(b, written::Line()) << u("det A = −(3·2·(−1/2)) = −(−3) = 3")
+            << u("\\det A &= -(3\\cdot 2\\cdot (-\\frac{1}{2})) = "
+                 "-(-3) = 3");
+        b.word("на кратное ").number(2).power(u("32")).word("; ");
+        detA(b).op(Op::Equals).number(1);
         QTest::newRow("a power in words")
-            << u("на кратное 2³²; det A = 1") << u("&\\text{на кратное }2^{32}; \\det A = 1");
-        QTest::newRow("special characters") << u("50% & _{}") << u("&\\text{50\\% \\& \\_\\{\\}}");
+            << std::exchange(b, written::Line()) << u("на кратное 2³²; det A = 1")
+            << u("&\\text{на кратное }2^{32}; \\det A = 1");
+        b.word("50% & _{}");
+        QTest::newRow("special characters") << std::exchange(b, written::Line()) << u("50% & _{}")
+                                            << u("&\\text{50\\% \\& \\_\\{\\}}");
     }
     void latexLine()
     {
+        QFETCH(written::Line, line);
         QFETCH(QString, plain);
         QFETCH(QString, latex);
-        QCOMPARE(worksheet::latexLine(plain), latex);
+        QCOMPARE(written::plain(line), plain);
+        QCOMPARE(written::latex(line), latex);
     }
 
     void latexNumber_data()
@@ -734,7 +780,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, latex);
-        QCOMPARE(worksheet::latexNumber(text), latex);
+        QCOMPARE(written::latexNumber(text), latex);
     }
 
     // A whole working in LaTeX: one aligned block, a row per line, each
@@ -743,7 +789,7 @@ private slots:
     {
         const worksheet::Sheet sheet =
             detsteps::solve(Method::Gauss, {{0, 2, 1}, {3, 1, 2}, {2, 1, 1}}, 3);
-        const QString tex = worksheet::latex(sheet);
+        const QString tex = written::latex(sheet);
         QVERIFY(tex.startsWith(u("\\[\n\\begin{aligned}\n")));
         QVERIFY(tex.endsWith(u("\n\\end{aligned}\n\\]\n")));
         QCOMPARE(tex.count(u("\\begin{vmatrix}")), 4);
@@ -774,13 +820,12 @@ private slots:
         m[Cell{0, 1}] = u("-10");
         m[Cell{1, 0}] = u("2/3");
         m[Cell{1, 1}] = u("0");
-        sheet.addMatrix({u("A = "), u("A = ")}, m, worksheet::Brackets::Round);
-        const explain::Text text = worksheet::render(sheet);
-        QCOMPARE(text.plain, u("Матрица:\nA = (   1  −10 )\n    ( 2/3    0 )"));
-        QCOMPARE(text.html,
+        sheet.addMatrix(u("A"), m);
+        QCOMPARE(written::plain(sheet), u("Матрица:\nA = (   1  −10 )\n    ( 2/3    0 )"));
+        QCOMPARE(written::rich(sheet),
                  u("Матрица:<br>A = (\u00A0\u00A0\u00A01\u00A0\u00A0−10\u00A0)<br>"
                    "\u00A0\u00A0\u00A0\u00A0(\u00A02/3\u00A0\u00A0\u00A0\u00A00\u00A0)"));
-        QCOMPARE(worksheet::latex(sheet),
+        QCOMPARE(written::latex(sheet),
                  u("\\[\n\\begin{aligned}\n&\\text{Матрица:} \\\\\nA &= \\begin{pmatrix} 1 & -10 "
                    "\\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n\\end{aligned}\n\\]\n"));
     }

@@ -68,14 +68,17 @@ QString lastNumber(const QString &plain)
 }
 
 // A number as the explanations write it: the grid's text with U+2212 for its sign.
-QString written(QString shown)
+QString minusSigned(QString shown)
 {
     if (shown.startsWith(QLatin1Char('-')))
         shown[0] = QChar(0x2212);
     return shown;
 }
-QString written(const Decimal &d) { return written(d.toDisplay()); }
-QString written(const std::string &digits) { return written(QString::fromStdString(digits)); }
+QString minusSigned(const Decimal &d) { return minusSigned(d.toDisplay()); }
+QString minusSigned(const std::string &digits)
+{
+    return minusSigned(QString::fromStdString(digits));
+}
 
 explain::Text calculatorText(const QString &op, const QString &k, const DecimalMatrix &a,
                              const DecimalMatrix &b, int x, int y, int row, int col, Form form)
@@ -410,11 +413,11 @@ private slots:
         const Form form = longForm ? Form::Long : Form::Short;
         const DecimalMatrix ma = matrixOf(a);
         const DecimalMatrix mb = b.isEmpty() ? DecimalMatrix() : matrixOf(b);
-        QCOMPARE(calculatorText(op, k, ma, mb, x, y, row, col, form).plain, expected);
+        QCOMPARE(calculatorText(op, k, ma, mb, x, y, row, col, form).plain(), expected);
         // The exercises write their whole-number tasks in the same words.
         explain::Text t;
         if (taskText(op, k, a, b, row, col, form, t))
-            QCOMPARE(t.plain, expected);
+            QCOMPARE(t.plain(), expected);
     }
 
     // The rich form: the same words with indices as <sub> (the fonts have no
@@ -455,7 +458,7 @@ private slots:
     {
         QFETCH(explain::Text, text);
         QFETCH(QString, expected);
-        QCOMPARE(text.html, expected);
+        QCOMPARE(text.rich(), expected);
     }
 
     // The determinant by the first column at orders 1 to 5, worked by hand.
@@ -518,14 +521,14 @@ private slots:
         QFETCH(QString, expected);
         const Form form = longForm ? Form::Long : Form::Short;
         const int order = int(a.size());
-        QCOMPARE(explain::determinant(a, order, form).plain, expected);
-        QCOMPARE(explain::task::determinant(a, order, form).plain, expected);
+        QCOMPARE(explain::determinant(a, order, form).plain(), expected);
+        QCOMPARE(explain::task::determinant(a, order, form).plain(), expected);
         // Only the top-left block counts: a bigger array changes nothing.
         IntRows bigger = a;
         for (auto &r : bigger)
             r.push_back(99);
         bigger.emplace_back(std::size_t(order + 1), -99);
-        QCOMPARE(explain::determinant(bigger, order, form).plain, expected);
+        QCOMPARE(explain::determinant(bigger, order, form).plain(), expected);
     }
 
     // Two-digit indices are parted by a comma; one-digit ones are not.
@@ -548,7 +551,7 @@ private slots:
         DecimalMatrix a(99, 99), b(99, 99);
         a(row, col) = 1;
         b(row, col) = 2;
-        QCOMPARE(explain::sum(a, b, row, col, Form::Short).plain, expected);
+        QCOMPARE(explain::sum(a, b, row, col, Form::Short).plain(), expected);
     }
 
     // One index style in one explanation: once an index has two digits, every
@@ -561,10 +564,10 @@ private slots:
             a[std::size_t(i)][std::size_t(i)] = 1;
             a[std::size_t(i)][0] = 1;
         }
-        const QString shortText = explain::determinant(a, 10, Form::Short).plain;
+        const QString shortText = explain::determinant(a, 10, Form::Short).plain();
         QCOMPARE(shortText,
                  u("det A = a₁,₁·M₁,₁ − a₂,₁·M₂,₁ + … − a₁₀,₁·M₁₀,₁ = 1·1 − 1·0 + … − 1·0 = 1"));
-        const QString longText = explain::determinant(a, 10, Form::Long).plain;
+        const QString longText = explain::determinant(a, 10, Form::Long).plain();
         QVERIFY2(longText.contains(u("\nгде Mᵢ,₁ — определитель порядка 9, полученный из A "
                                      "вычёркиванием i‑й строки и первого столбца:\nM₁,₁ = 1\n")),
                  qPrintable(longText));
@@ -572,9 +575,9 @@ private slots:
         QVERIFY2(longText.endsWith(u("\ndet A = 1·1 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + 1·0 − 1·0 + "
                                      "1·0 − 1·0 = 1 − 0 + 0 − 0 + 0 − 0 + 0 − 0 + 0 − 0 = 1")),
                  qPrintable(longText));
-        QVERIFY(
-            explain::determinant(a, 10, Form::Short)
-                .html.startsWith(u("det A = a<sub>1,1</sub>·M<sub>1,1</sub> − a<sub>2,1</sub>")));
+        QVERIFY(explain::determinant(a, 10, Form::Short)
+                    .rich()
+                    .startsWith(u("det A = a<sub>1,1</sub>·M<sub>1,1</sub> − a<sub>2,1</sub>")));
 
         // Above order 10 the short form leaves the minors' values to the long
         // one: 2 on the diagonal's head, 1 below it, det = 2.
@@ -582,14 +585,14 @@ private slots:
         for (int i = 0; i < 11; ++i)
             big[std::size_t(i)][std::size_t(i)] = 1;
         big[0][0] = 2;
-        QCOMPARE(explain::determinant(big, 11, Form::Short).plain,
+        QCOMPARE(explain::determinant(big, 11, Form::Short).plain(),
                  u("det A = a₁,₁·M₁,₁ − a₂,₁·M₂,₁ + … + a₁₁,₁·M₁₁,₁ = 2"));
-        QVERIFY(explain::determinant(big, 11, Form::Long).plain.contains(u("\nM₁,₁ = 1\n")));
+        QVERIFY(explain::determinant(big, 11, Form::Long).plain().contains(u("\nM₁,₁ = 1\n")));
         // Order 9 writes no index of two digits: none takes the comma.
         IntRows nine(9, std::vector<int>(9, 0));
         for (int i = 0; i < 9; ++i)
             nine[std::size_t(i)][std::size_t(i)] = 1;
-        QCOMPARE(explain::determinant(nine, 9, Form::Short).plain,
+        QCOMPARE(explain::determinant(nine, 9, Form::Short).plain(),
                  u("det A = a₁₁·M₁₁ − a₂₁·M₂₁ + … + a₉₁·M₉₁ = 1·1 − 0·0 + … + 0·0 = 1"));
     }
 
@@ -601,11 +604,11 @@ private slots:
         DecimalMatrix b(10, 1);
         for (int i = 0; i < 10; ++i)
             b(i, 0) = 1;
-        QCOMPARE(explain::product(a, b, 0, 0, Form::Short).plain,
+        QCOMPARE(explain::product(a, b, 0, 0, Form::Short).plain(),
                  u("c₁,₁ = a₁,₁·b₁,₁ + a₁,₂·b₂,₁ + … + a₁,₁₀·b₁₀,₁ = 1·1 + 2·1 + … + 10·1 = "
                    "1 + 2 + … + 10 = 55"));
         const DecimalMatrix nine = matrixOf("1 2 3 4 5 6 7 8 9");
-        QCOMPARE(explain::product(nine, DecimalMatrix(9, 1), 0, 0, Form::Short).plain,
+        QCOMPARE(explain::product(nine, DecimalMatrix(9, 1), 0, 0, Form::Short).plain(),
                  u("c₁₁ = a₁₁·b₁₁ + a₁₂·b₂₁ + … + a₁₉·b₉₁ = 1·0 + 2·0 + … + 9·0 = 0 + 0 + … + 0 = "
                    "0"));
     }
@@ -639,10 +642,10 @@ private slots:
         for (int i = 0; i < mb.rows(); ++i)
             mb(i, 0) = 2;
         const Form form = longForm ? Form::Long : Form::Short;
-        QCOMPARE(explain::product(ma, mb, 0, 0, form).plain, expected);
+        QCOMPARE(explain::product(ma, mb, 0, 0, form).plain(), expected);
         IntRows ia, ib(std::size_t(mb.rows()), std::vector<int>{2});
         QVERIFY(intRowsOf(a, ia));
-        QCOMPARE(explain::task::product(ia, ib, 0, 0, form).plain, expected);
+        QCOMPARE(explain::task::product(ia, ib, 0, 0, form).plain(), expected);
     }
 
     void wrongPlacesThrow()
@@ -659,7 +662,7 @@ private slots:
                                  explain::swapped(a, explain::Swap::Rows, 0, 2, 0, 0, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::determinant({{1, 2}, {3}}, 2, Form::Short));
         QVERIFY_THROWS_EXCEPTION(RangeError, explain::task::sum({{1}}, {{1}}, 0, 1, Form::Short));
-        QVERIFY(explain::determinant({}, 0, Form::Long).plain.isEmpty());
+        QVERIFY(explain::determinant({}, 0, Form::Long).plain().isEmpty());
     }
 
     // For random matrices, every cell's explanation (both forms) ends with the
@@ -678,19 +681,19 @@ private slots:
             for (Form form : {Form::Short, Form::Long}) {
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < n; ++j) {
-                        QCOMPARE(lastNumber(explain::scaled(k, a, i, j, form).plain),
-                                 written(scaled(i, j)));
-                        QCOMPARE(lastNumber(explain::sum(a, b, i, j, form).plain),
-                                 written(sum(i, j)));
-                        QCOMPARE(lastNumber(explain::difference(a, b, i, j, form).plain),
-                                 written(diff(i, j)));
-                        QCOMPARE(lastNumber(explain::transposed(a, j, i, form).plain),
-                                 written(tr(j, i)));
+                        QCOMPARE(lastNumber(explain::scaled(k, a, i, j, form).plain()),
+                                 minusSigned(scaled(i, j)));
+                        QCOMPARE(lastNumber(explain::sum(a, b, i, j, form).plain()),
+                                 minusSigned(sum(i, j)));
+                        QCOMPARE(lastNumber(explain::difference(a, b, i, j, form).plain()),
+                                 minusSigned(diff(i, j)));
+                        QCOMPARE(lastNumber(explain::transposed(a, j, i, form).plain()),
+                                 minusSigned(tr(j, i)));
                     }
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < p; ++j)
-                        QCOMPARE(lastNumber(explain::product(a, bp, i, j, form).plain),
-                                 written(prod(i, j)));
+                        QCOMPARE(lastNumber(explain::product(a, bp, i, j, form).plain()),
+                                 minusSigned(prod(i, j)));
             }
         }
     }
@@ -712,7 +715,8 @@ private slots:
                 for (int t = 0; t < at.row * a.cols() + at.col; ++t)
                     QVERIFY(a(t / a.cols(), t % a.cols()) != best);
                 for (Form form : {Form::Short, Form::Long})
-                    QCOMPARE(lastNumber(explain::extreme(a, which, form).plain), written(best));
+                    QCOMPARE(lastNumber(explain::extreme(a, which, form).plain()),
+                             minusSigned(best));
             }
         }
     }
@@ -739,8 +743,8 @@ private slots:
                             QCOMPARE(from, (explain::Cell{i, j}));
                         for (Form form : {Form::Short, Form::Long})
                             QCOMPARE(
-                                lastNumber(explain::swapped(after, kind, x, y, i, j, form).plain),
-                                written(after(i, j)));
+                                lastNumber(explain::swapped(after, kind, x, y, i, j, form).plain()),
+                                minusSigned(after(i, j)));
                     }
             }
         }
@@ -778,20 +782,21 @@ private slots:
             if (singular == 3 && order >= 3)
                 for (auto &r : a)
                     r[std::size_t(order - 1)] = r[1];
-            const QString det = written(calc::exactDeterminant(a, order));
+            const QString det = minusSigned(calc::exactDeterminant(a, order));
             const std::string digits = calc::exactDeterminant(a, order);
             for (Form form : {Form::Short, Form::Long}) {
-                QCOMPARE(lastNumber(explain::determinant(a, order, form).plain), det);
+                QCOMPARE(lastNumber(explain::determinant(a, order, form).plain()), det);
                 // Given the field's digits, it writes the same without computing them again.
-                QCOMPARE(explain::determinant(a, order, form, digits).plain,
-                         explain::determinant(a, order, form).plain);
+                QCOMPARE(explain::determinant(a, order, form, digits).plain(),
+                         explain::determinant(a, order, form).plain());
             }
-            const QString longText = explain::determinant(a, order, Form::Long).plain;
+            const QString longText = explain::determinant(a, order, Form::Long).plain();
             if (order >= 4)
                 for (int i = 0; i < order; ++i) {
                     const QString line =
                         QLatin1Char('\n') + minorName(i, order) + QStringLiteral(" = ") +
-                        written(calc::exactDeterminant(firstColumnMinor(a, order, i), order - 1)) +
+                        minusSigned(
+                            calc::exactDeterminant(firstColumnMinor(a, order, i), order - 1)) +
                         QLatin1Char('\n');
                     QVERIFY2(longText.contains(line),
                              qPrintable(QStringLiteral("order %1: %2").arg(order).arg(line)));
@@ -817,22 +822,23 @@ private slots:
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < n; ++j) {
                         const auto at = [&](const IntMatrix &c) {
-                            return written(QString::number(c[i][j]));
+                            return minusSigned(QString::number(c[i][j]));
                         };
-                        QCOMPARE(lastNumber(explain::task::scaled(st.k, st.a, i, j, form).plain),
+                        QCOMPARE(lastNumber(explain::task::scaled(st.k, st.a, i, j, form).plain()),
                                  at(scaled));
-                        QCOMPARE(lastNumber(explain::task::sum(pt.a, pt.b, i, j, form).plain),
+                        QCOMPARE(lastNumber(explain::task::sum(pt.a, pt.b, i, j, form).plain()),
                                  at(sum));
                         QCOMPARE(
-                            lastNumber(explain::task::difference(pt.a, pt.b, i, j, form).plain),
+                            lastNumber(explain::task::difference(pt.a, pt.b, i, j, form).plain()),
                             at(diff));
                     }
                 for (int i = 0; i < m; ++i)
                     for (int j = 0; j < p; ++j)
-                        QCOMPARE(lastNumber(explain::task::product(prt.a, prt.b, i, j, form).plain),
-                                 written(QString::number(prod[i][j])));
-                QCOMPARE(lastNumber(explain::task::determinant(sq.a, n, form).plain),
-                         written(QString::number(tasks::determinant(sq))));
+                        QCOMPARE(
+                            lastNumber(explain::task::product(prt.a, prt.b, i, j, form).plain()),
+                            minusSigned(QString::number(prod[i][j])));
+                QCOMPARE(lastNumber(explain::task::determinant(sq.a, n, form).plain()),
+                         minusSigned(QString::number(tasks::determinant(sq))));
             }
         }
     }

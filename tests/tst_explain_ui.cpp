@@ -527,8 +527,8 @@ private slots:
         QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), explained);
         // The window's working ends in the same number.
         const QString last = explained.section(' ', -1);
-        QVERIFY2(out->explanation({row, col}, explain::Form::Long).plain.endsWith(last),
-                 qPrintable(out->explanation({row, col}, explain::Form::Long).plain));
+        QVERIFY2(out->explanation({row, col}, explain::Form::Long).plain().endsWith(last),
+                 qPrintable(out->explanation({row, col}, explain::Form::Long).plain()));
         closeWindowSet();
     }
 

@@ -85,7 +85,8 @@ struct Window {
 [[nodiscard]] bool intervalPassed()
 {
     bool passed = false;
-    QTimer::singleShot(2 * kInterval, Qt::PreciseTimer, [&passed] { passed = true; });
+    QObject scope;  // a timer still pending when this returns never fires
+    QTimer::singleShot(2 * kInterval, Qt::PreciseTimer, &scope, [&passed] { passed = true; });
     return QTest::qWaitFor([&passed] { return passed; }, 20 * kInterval);
 }
 

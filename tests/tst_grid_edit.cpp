@@ -452,9 +452,10 @@ private slots:
         // The focus frame and the current cell, nothing else.
         QVERIFY(seen.painted.intersects(w.cellRect({1, 2})));
         QVERIFY(seen.painted.subtracted(w.grid->focusMarks()).isEmpty());
-        const QImage shown =
-            w.window.screen()->grabWindow(w.window.winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
+        const QImage shown = w.window.screen()
+                                 ->grabWindow(w.window.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
@@ -511,7 +512,7 @@ private slots:
         QString seen;
         QTimer poll;
         poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
+        connect(&poll, &QTimer::timeout, &poll, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;

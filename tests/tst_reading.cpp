@@ -569,7 +569,8 @@ private slots:
         QVERIFY2(items.contains(QStringLiteral("Выделить всё")), qPrintable(items.join('|')));
 
         QString okText;
-        QTimer::singleShot(0, [&okText] {
+        QObject scope;  // a timer still pending at the end never fires
+        QTimer::singleShot(0, &scope, [&okText] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                     okText = ok->text();

@@ -24,9 +24,10 @@ bool isMenuKey(int key, Qt::KeyboardModifiers modifiers)
 
 QString tooltip(const QString &value, bool shownWhole, const Text &shortForm)
 {
-    if (shortForm.plain.isEmpty())
+    const QString text = shortForm.plain();
+    if (text.isEmpty())
         return shownWhole ? QString() : value;
-    return shownWhole ? shortForm.plain : value + QLatin1Char('\n') + shortForm.plain;
+    return shownWhole ? text : value + QLatin1Char('\n') + text;
 }
 
 void popupMenu(QMenu *menu, const QPoint &at, bool byKeyboard)
@@ -72,7 +73,7 @@ public:
         const bool whole = field_->fontMetrics().horizontalAdvance(field_->text()) <
                            field_->contentsRect().width() - 4;
         field_->setToolTip(tooltip(field_->text(), whole, brief));
-        field_->setAccessibleDescription(formula::speakWorking(brief.plain));
+        field_->setAccessibleDescription(formula::speakWorking(brief.plain()));
     }
 
     // `closeWindow`: the "Решение" window, when it shows this field, goes.

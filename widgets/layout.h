@@ -78,9 +78,10 @@ struct MemberPointer<T * C::*> {
     using Type = T;
 };
 
-// The role setter of a table row: keeps the control in member M of the roles.
-template <auto M>
-void role(typename MemberPointer<decltype(M)>::Class &roles, QWidget *control)
+// The role setter of a table row: keeps the control in member M of the roles,
+// a struct that holds M or derives from the one that does.
+template <auto M, class Roles = typename MemberPointer<decltype(M)>::Class>
+void role(Roles &roles, QWidget *control)
 {
     using T = typename MemberPointer<decltype(M)>::Type;
     T *typed = qobject_cast<T *>(control);

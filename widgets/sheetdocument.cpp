@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <utility>
 
 #include "widgets/look.h"
 
@@ -12,9 +13,8 @@ namespace sheetdoc {
 
 namespace {
 
-// The lines of rich text as the explanations write them (escaped text,
-// <sub>, <sup>), in plain text with where each lowered and raised run lies;
-// false for any other markup.
+// A working's text as the document holds it, and where each lowered and
+// raised run lies in it.
 struct Runs {
     QString text;
     struct Run {
@@ -24,64 +24,42 @@ struct Runs {
     std::vector<Run> raised;
 };
 
-bool parse(const QStringList &lines, Runs &out)
+// One line from its runs: an index lowered, a power raised, the rest as the
+// plain printer writes it.
+void addLine(const written::Line &line, Runs &out)
 {
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        if (n > 0)
+    using Kind = written::Run::Kind;
+    for (const written::Run &run : line.runs()) {
+        const QString text = written::unraised(run);
+        if (run.kind == Kind::Index || run.kind == Kind::Power)
+            out.raised.push_back({out.text.size(), text.size(),
+                                  run.kind == Kind::Power ? QTextCharFormat::AlignSuperScript
+                                                          : QTextCharFormat::AlignSubScript});
+        out.text += text;
+    }
+}
+
+// The working's lines, a matrix a line per row after its lead, its blanks
+// non-breaking, as the rich printer writes them.
+void addWorking(const written::Working &working, Runs &out)
+{
+    const QChar nbsp(0x00A0);
+    bool first = out.text.isEmpty() || out.text.endsWith(QLatin1Char('\n'));
+    for (const written::Item &item : working.items) {
+        if (!std::exchange(first, false))
             out.text += QLatin1Char('\n');
-        const QString &html = lines[n];
-        QTextCharFormat::VerticalAlignment align = QTextCharFormat::AlignNormal;
-        qsizetype runStart = 0;
-        for (qsizetype i = 0; i < html.size(); ++i) {
-            const QChar c = html[i];
-            if (c == QLatin1Char('<')) {
-                const qsizetype end = html.indexOf(QLatin1Char('>'), i);
-                if (end < 0)
-                    return false;
-                const QStringView tag = QStringView(html).mid(i + 1, end - i - 1);
-                if (tag == QLatin1String("sub") || tag == QLatin1String("sup")) {
-                    align = tag == QLatin1String("sub") ? QTextCharFormat::AlignSubScript
-                                                        : QTextCharFormat::AlignSuperScript;
-                    runStart = out.text.size();
-                } else if (tag == QLatin1String("/sub") || tag == QLatin1String("/sup")) {
-                    out.raised.push_back({runStart, out.text.size() - runStart, align});
-                    align = QTextCharFormat::AlignNormal;
-                } else {
-                    return false;
-                }
-                i = end;
-            } else if (c == QLatin1Char('&')) {
-                const qsizetype end = html.indexOf(QLatin1Char(';'), i);
-                if (end < 0)
-                    return false;
-                const QStringView entity = QStringView(html).mid(i + 1, end - i - 1);
-                if (entity == QLatin1String("lt"))
-                    out.text += QLatin1Char('<');
-                else if (entity == QLatin1String("gt"))
-                    out.text += QLatin1Char('>');
-                else if (entity == QLatin1String("amp"))
-                    out.text += QLatin1Char('&');
-                else if (entity == QLatin1String("quot"))
-                    out.text += QLatin1Char('"');
-                else if (entity == QLatin1String("#39"))
-                    out.text += QLatin1Char('\'');
-                else if (entity == QLatin1String("nbsp"))
-                    out.text += QChar(0x00A0);
-                else
-                    return false;
-                i = end;
-            } else {
-                // Plain characters up to the next markup, at once.
-                qsizetype next = i;
-                while (next < html.size() && html[next] != QLatin1Char('<') &&
-                       html[next] != QLatin1Char('&'))
-                    ++next;
-                out.text += QStringView(html).mid(i, next - i);
-                i = next - 1;
-            }
+        const qsizetype start = out.text.size();
+        addLine(item.line, out);
+        if (!item.isMatrix())
+            continue;
+        const qsizetype lead = out.text.size() - start;
+        const QStringList rows = written::matrixRows(item);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (i > 0)
+                out.text += QLatin1Char('\n') + QString(lead, nbsp);
+            out.text += QString(rows[i]).replace(QLatin1Char(' '), nbsp);
         }
     }
-    return true;
 }
 
 // Lowers and raises the runs' characters in the document written from them.
@@ -99,20 +77,12 @@ void format(QTextDocument &document, const Runs &runs)
     c.endEditBlock();
 }
 
-bool parse(const worksheet::Sheet &sheet, Runs &out)
-{
-    return parse(worksheet::render(sheet).html.split(QStringLiteral("<br>")), out);
-}
-
 }  // namespace
 
 void show(QTextEdit &edit, const worksheet::Sheet &sheet)
 {
     Runs runs;
-    if (!parse(sheet, runs)) {
-        edit.setHtml(worksheet::render(sheet).html);
-        return;
-    }
+    addWorking(sheet, runs);
     // A new document, written while no view lays it out: the plain text in
     // one go, then the few lowered and raised runs. The edit then lays out
     // only what it shows, its cursor at the start; a change made to the
@@ -152,20 +122,14 @@ void writePrintable(QTextDocument &document, const QString &title, const QString
     body.append(working);
     Runs runs;
     runs.text = title + QLatin1Char('\n');
-    if (parse(worksheet::render(body).html.split(QStringLiteral("<br>")), runs)) {
-        document.setPlainText(runs.text);
-        format(document, runs);
-        QTextCursor heading(&document);
-        heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat large;
-        large.setFont(face(16));
-        heading.mergeCharFormat(large);
-        return;
-    }
-    worksheet::Sheet all;
-    all.add(title);
-    all.append(body);
-    document.setHtml(worksheet::render(all).html);
+    addWorking(body, runs);
+    document.setPlainText(runs.text);
+    format(document, runs);
+    QTextCursor heading(&document);
+    heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat large;
+    large.setFont(face(16));
+    heading.mergeCharFormat(large);
 }
 
 }  // namespace sheetdoc

@@ -12,10 +12,9 @@ class QTextEdit;
 namespace sheetdoc {
 
 // Replaces the text of `edit` with the sheet's lines, a paragraph each, the
-// cursor at the start. The explanations' rich text (escaped text, <sub>,
-// <sup>) goes in as plain text with character formats: for a long working
-// that is many times faster than parsing it as HTML. Any other markup is
-// read as HTML.
+// cursor at the start. The lines' runs go in as plain text, their indices
+// and powers lowered and raised by character formats: for a long working
+// that is many times faster than writing it as HTML.
 void show(QTextEdit &edit, const worksheet::Sheet &sheet);
 
 // A document to print or save: the operation's name as a heading, the line

@@ -559,7 +559,7 @@ void SolutionWindow::refresh()
             at.isValid() ? grid->explanation({at.row(), at.column()}, explain::Form::Long)
                          : explain::Text{};
         worksheet::Sheet sheet;
-        if (text.plain.isEmpty())
+        if (text.plain().isEmpty())
             sheet.add(QStringLiteral("В этой клетке нет результата."));
         else
             sheet.addLines(text);
@@ -649,7 +649,7 @@ worksheet::Sheet SolutionWindow::allCells(const StringGrid *grid) const
     for (int i = 0; i < grid->bodyRows(); ++i)
         for (int j = 0; j < grid->bodyCols(); ++j) {
             const explain::Text text = grid->explanation({i, j}, explain::Form::Long);
-            if (text.plain.isEmpty())
+            if (text.empty())
                 continue;
             sheet.add(QStringLiteral("Строка %1, столбец %2:").arg(i + 1).arg(j + 1));
             sheet.addLines(text);
@@ -672,7 +672,7 @@ void SolutionWindow::display(const worksheet::Sheet &sheet)
     sheetdoc::show(*text_, sheet);
     // A screen reader reads the working from the text itself, in words, line
     // by line; a description would say it all a second time.
-    static_cast<SolutionText *>(text_)->tellShown(worksheet::render(sheet).plain);
+    static_cast<SolutionText *>(text_)->tellShown(written::plain(sheet));
 }
 
 QString SolutionWindow::plainText() const { return text_ ? text_->toPlainText() : QString(); }
@@ -721,13 +721,10 @@ void SolutionWindow::copyLatex()
     QString text = QStringLiteral("% ") + title() + QLatin1Char('\n');
     if (const QString sub = subtitle(); !sub.isEmpty())
         text += QStringLiteral("% ") + sub + QLatin1Char('\n');
-    QGuiApplication::clipboard()->setText(text + worksheet::latex(sheet));
+    QGuiApplication::clipboard()->setText(text + written::latex(sheet));
 }
 
-void SolutionWindow::copyAll()
-{
-    QGuiApplication::clipboard()->setText(worksheet::render(working()).plain);
-}
+void SolutionWindow::copyAll() { QGuiApplication::clipboard()->setText(written::plain(working())); }
 
 bool SolutionWindow::printable(QTextDocument &document)
 {
@@ -736,7 +733,7 @@ bool SolutionWindow::printable(QTextDocument &document)
     const worksheet::Sheet whole = working();
     qsizetype chars = 0;
     for (const worksheet::Item &item : whole.items)
-        chars += item.line.plain.size() + (item.matrix.rows * item.matrix.cols + 1) * 8;
+        chars += written::plain(item.line).size() + (item.matrix.rows * item.matrix.cols + 1) * 8;
     if (chars > kPrintChars) {
         // Every element of a large product: tens of thousands of pages.
         ui::showErrorBox(this, QStringLiteral("Эта работа слишком длинна для печати и PDF: "

@@ -176,7 +176,7 @@ QVariant StringGridModel::data(const QModelIndex &i, int role) const
         // Asked by Qt while it draws or answers a screen reader, where no
         // exception may pass and no box may open.
         try {
-            return formula::speakWorking(explanation(at, explain::Form::Short).plain);
+            return formula::speakWorking(explanation(at, explain::Form::Short).plain());
         } catch (const std::exception &) {
             return QString();
         }
