@@ -43,10 +43,7 @@ const QString kDots = QStringLiteral("и так далее");
 bool isLatin(QChar c) { return c.script() == QChar::Script_Latin && c.isLetter(); }
 
 // A word of letters or digits as it is read: a lone Latin letter by its name.
-QString named(const QString &w)
-{
-    return w.size() == 1 && isLatin(w[0]) ? letterName(w[0]) : w;
-}
+QString named(const QString &w) { return w.size() == 1 && isLatin(w[0]) ? letterName(w[0]) : w; }
 
 QString ordinalRow(int i)
 {
@@ -311,8 +308,8 @@ QString letterName(QChar letter)
 {
     // As a Russian mathematics teacher reads them; j is "жи" as in a_{ij}.
     static const char *const names[26] = {
-        "а",  "бэ", "цэ",  "дэ", "е",  "эф", "же", "аш", "и",  "жи", "ка", "эль",     "эм",
-        "эн", "о",  "пэ",  "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
+        "а",  "бэ", "цэ", "дэ", "е",  "эф", "же", "аш", "и",  "жи",       "ка",  "эль",   "эм",
+        "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
     const char16_t c = letter.toLower().unicode();
     if (c >= u'a' && c <= u'z')
         return QString::fromUtf8(names[c - u'a']);
@@ -403,11 +400,11 @@ QString signWords(QChar c)
     case '-': return QStringLiteral("минус");
     case '=': return QStringLiteral("равно");
     case 0x2248: return QStringLiteral("приблизительно равно");  // ≈
-    case 0x2026: return kDots;                                    // …
-    case 0x1D40: return QStringLiteral("транспонированная");      // ᵀ
-    case 0x1D62: return letterName('i');                          // ᵢ
-    case 0x2C7C: return letterName('j');                          // ⱼ
-    case 0x2014: return QStringLiteral("\u2014");                 // — a pause
+    case 0x2026: return kDots;                                   // …
+    case 0x1D40: return QStringLiteral("транспонированная");     // ᵀ
+    case 0x1D62: return letterName('i');                         // ᵢ
+    case 0x2C7C: return letterName('j');                         // ⱼ
+    case 0x2014: return QStringLiteral("\u2014");                // — a pause
     default: return {};
     }
 }
@@ -442,11 +439,23 @@ public:
                 index();
             } else if (c.isDigit()) {
                 out_.word(spokenNumber(number()));
+                // A fraction's bar between numbers: "3/4" is "3 дробь 4".
+                if (at(i_, [](QChar b) { return b == '/'; }) &&
+                    (at(i_ + 1, [](QChar d) { return d.isDigit(); }) ||
+                     (at(i_ + 1, [](QChar m) { return m == '-' || m == QChar(0x2212); }) &&
+                      at(i_ + 2, [](QChar d) { return d.isDigit(); })))) {
+                    out_.word(QStringLiteral("дробь"));
+                    ++i_;
+                }
             } else if (const QString sign = signWords(c); !sign.isEmpty()) {
                 out_.word(sign);
                 ++i_;
             } else if (c.isLetter()) {
                 letters();
+            } else if (c == ':' && i_ > 0 && s_[i_ - 1] == ' ') {
+                // " : " with a blank before it divides; a colon after a word does not.
+                out_.word(QStringLiteral("разделить на"));
+                ++i_;
             } else {
                 if (QStringLiteral(",:;.!?").contains(c))
                     out_.attach(QString(c));
@@ -464,8 +473,8 @@ private:
     void index()
     {
         QString text;
-        while (at(i_, isSubscriptDigit) || (at(i_, [](QChar c) { return c == ','; }) &&
-                                            at(i_ + 1, isSubscriptDigit)))
+        while (at(i_, isSubscriptDigit) ||
+               (at(i_, [](QChar c) { return c == ','; }) && at(i_ + 1, isSubscriptDigit)))
             text += s_[i_++];
         const bool parted = text.contains(',');
         for (const QString &part : text.split(',')) {
@@ -493,6 +502,21 @@ private:
         if (at(i_, [](QChar c) { return c == ','; }) && at(i_ + 1, digit)) {
             text += s_[i_++];
             digits();
+        }
+        // A period: "0,(3)", "1,2(45)" are "0, и 3 в периоде", "1,2 и 45 в периоде".
+        const bool comma = at(i_, [](QChar c) { return c == ','; });  // "0,(3)": not taken yet
+        const qsizetype open = comma ? i_ + 1 : i_;
+        if ((comma || text.contains(',')) && at(open, [](QChar c) { return c == '('; }) &&
+            at(open + 1, digit)) {
+            qsizetype close = open + 1;
+            while (at(close, digit))
+                ++close;
+            if (at(close, [](QChar c) { return c == ')'; })) {
+                const QString period = s_.mid(open + 1, close - open - 1);
+                i_ = close + 1;
+                return text + (comma ? QStringLiteral(",") : QString()) + QStringLiteral(" и ") +
+                       period + QStringLiteral(" в периоде");
+            }
         }
         const bool signedPower = at(i_ + 1, [](QChar c) { return c == '-' || c == '+'; });
         if (at(i_, [](QChar c) { return c == 'E'; }) &&

@@ -196,10 +196,11 @@ worksheet::Sheet line(const rowops::Session &session, int index, num::Style styl
         return out;
     }
     const rowops::Step &step = session.steps()[std::size_t(index - 1)];
-    out.add(QStringLiteral("%1. ").arg(index) + sentence(step, m.isSquare(), style));
-    out.addMatrix(explain::Text{notation(step.op, style) + QStringLiteral(":  "),
-                                (notation(step.op, style) + QStringLiteral(":  ")).toHtmlEscaped()},
-                  texts(m, style), worksheet::Brackets::Round);
+    out.add(out.line()
+                .word(QStringLiteral("%1. ").arg(index))
+                .append(sentenceLine(step, m.isSquare(), style)));
+    out.addMatrix(notationLine(step.op, style).word(":  "), texts(m, style),
+                  worksheet::Brackets::Round);
     return out;
 }
 
@@ -209,7 +210,7 @@ worksheet::Sheet sheet(const rowops::Session &session, num::Style style)
     for (int i = 0; i <= int(session.steps().size()); ++i)
         out.append(line(session, i, style));
     out.add(QStringLiteral("Вид матрицы: ") + rowform::judge(session.current(), style).text);
-    out.add(QStringLiteral("Определитель: ") + determinant(session, style));
+    out.add(out.line().word("Определитель: ").append(determinantLine(session, style)));
     return out;
 }
 

@@ -7,11 +7,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextDocument>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/formulaspeech.h"
 #include "core/rowform.h"
 #include "core/rowtrail.h"
 #include "core/worksheet.h"
@@ -142,6 +145,14 @@ void RowOperationsWindow::createControls()
     };
     for (const auto &[b, f] : clicks)
         connect(b, &QPushButton::clicked, this, guard(f));
+    // Ctrl+Z and Ctrl+Y from anywhere in the window, at once: a button's own
+    // shortcut would show its press first and do the step a tenth of a
+    // second later. The factor field would keep them for its own typing.
+    factor_->installEventFilter(this);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+            guard(&RowOperationsWindow::undo));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this), &QShortcut::activated, this,
+            guard(&RowOperationsWindow::redo));
 
     rows_->setValue(kFirstSize);
     cols_->setValue(kFirstSize);
@@ -293,10 +304,8 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
     column->addWidget(trail_, 1);
 
     undo_ = button(this, "undoStep", QStringLiteral("Отменить шаг"));
-    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo_->setAccessibleDescription(QStringLiteral("Ctrl+Z"));
     redo_ = button(this, "redoStep", QStringLiteral("Вернуть"));
-    redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo_->setAccessibleDescription(QStringLiteral("Ctrl+Y"));
     restart_ = button(this, "restart", QStringLiteral("Начать заново"));
     auto *steps = new QHBoxLayout;
@@ -327,7 +336,24 @@ void RowOperationsWindow::setTabOrder()
         QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
 
-void RowOperationsWindow::prepareShow() { grid_->setFocus(Qt::ActiveWindowFocusReason); }
+bool RowOperationsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == factor_ && event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y))
+            return true;  // not taken by the field: the window's shortcut runs
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void RowOperationsWindow::prepareShow()
+{
+    // The keyboard starts in the first cell, where a typed key goes in at once.
+    if (!grid_->currentIndex().isValid())
+        grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    grid_->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void RowOperationsWindow::openWith(const TextMatrix &texts)
 {
@@ -362,9 +388,13 @@ void RowOperationsWindow::openWith(const TextMatrix &texts)
                 notes << place({r, c}) + QStringLiteral(": ") + read.refusal;
         }
     sizeChanged();
-    show();
-    raise();
-    activateWindow();
+    // Shown, the window activates itself; shown already, it comes to the front.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    } else {
+        show();
+    }
     grid_->setFocus(Qt::OtherFocusReason);
     if (!notes.isEmpty())
         refuse(notes.join(QLatin1Char('\n')));
@@ -432,9 +462,11 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
             if (!read.value) {
                 // Nothing is stored: the cell shows what it held.
                 grid_->setText({r, c}, shown);
-                refused << (topLeft == bottomRight
-                                ? read.refusal
-                                : place({r, c}) + QStringLiteral(": ") + read.refusal);
+                // The place is named unless the refused cell is the one
+                // being typed in (a pasted block writes others).
+                const bool typedHere = topLeft == bottomRight && grid_->currentIndex() == topLeft;
+                refused << (typedHere ? read.refusal
+                                      : place({r, c}) + QStringLiteral(": ") + read.refusal);
                 if (where.isNull())
                     where = grid_->visualRect(grid_->model()->index(r, c))
                                 .translated(grid_->viewport()->pos());
@@ -736,8 +768,7 @@ void RowOperationsWindow::showTrail()
 
 void RowOperationsWindow::appendTrailLine(int index)
 {
-    auto *item =
-        new QListWidgetItem(worksheet::render(rowtrail::line(session_, index, style())).plain);
+    auto *item = new QListWidgetItem(written::plain(rowtrail::line(session_, index, style())));
     item->setData(Qt::AccessibleTextRole, rowtrail::spoken(session_, index, style()));
     trail_->addItem(item);
 }
@@ -761,13 +792,18 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
     QStringList parts;
     if (!said.isEmpty())
         parts << said;
+    // A reader hears a label by its name and its value, the description;
+    // the determinant's formula in words.
     if (form_->text() != form) {
         form_->setText(form);
+        form_->setAccessibleDescription(form);
         parts << QStringLiteral("Вид матрицы: ") + form;
     }
     if (determinant_->text() != det) {
         determinant_->setText(det);
-        parts << QStringLiteral("Определитель: ") + det;
+        const QString spoken = formula::speakWorking(det);
+        determinant_->setAccessibleDescription(spoken);
+        parts << QStringLiteral("Определитель: ") + spoken;
     }
     if (announce && !parts.isEmpty())
         Announcer::say(this, parts.join(QStringLiteral(". ")));
@@ -783,7 +819,7 @@ void RowOperationsWindow::refuse(const QString &why)
 
 QString RowOperationsWindow::trailText() const
 {
-    return worksheet::render(rowtrail::sheet(session_, style())).plain;
+    return written::plain(rowtrail::sheet(session_, style()));
 }
 
 QString RowOperationsWindow::trailLatex() const { return rowtrail::latex(session_, style()); }

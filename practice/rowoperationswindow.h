@@ -54,6 +54,7 @@ public:
 protected:
     void createControls() override;
     void prepareShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMatrixPart(QBoxLayout *column);

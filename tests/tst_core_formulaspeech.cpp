@@ -14,8 +14,7 @@ private slots:
         auto row = [](const char *tag, const char *latex, const char *words) {
             QTest::newRow(tag) << QString::fromUtf8(latex) << QString::fromUtf8(words);
         };
-        row("indices are read sign by sign", "a_{ij}+b_{11}-c_n",
-            "а и жи плюс бэ 1 1 минус цэ эн");
+        row("indices are read sign by sign", "a_{ij}+b_{11}-c_n", "а и жи плюс бэ 1 1 минус цэ эн");
         row("sum with its bounds", "c_{ij}=\\sum_{k=1}^{n} a_{ik}\\,b_{kj}",
             "цэ и жи равно сумма по ка от 1 до эн а и ка бэ ка жи");
         row("array rows and a wide space",
@@ -125,6 +124,13 @@ private slots:
         row("exponents in words", "c₁₁ = 1E-5 + 2,5E20 ≈ 2,5E20",
             "цэ 1 1 равно 1 умножить на 10 в степени минус 5 плюс 2,5 умножить на 10 в степени "
             "20 приблизительно равно 2,5 умножить на 10 в степени 20");
+        row("fractions", "R₂ + (−3/2)·R₁; 1/2 − 2/−4 = 1",
+            "эр 2 плюс минус 3 дробь 2 умножить на эр 1; 1 дробь 2 минус 2 дробь минус 4 равно 1");
+        row("periods", "0,(3) + 1,2(45) = 0,25",
+            "0, и 3 в периоде плюс 1,2 и 45 в периоде равно 0,25");
+        row("a bar between words is silent", "строк/столбцов", "строк столбцов");
+        row("division", "det A = (2·1) : (2/13) = 13",
+            "определитель а равно 2 умножить на 1 разделить на 2 дробь 13 равно 13");
     }
     void speakWorking()
     {
