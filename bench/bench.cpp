@@ -42,6 +42,7 @@
 #include <flint/fmpz_mat.h>
 
 #include "bench/productbench.h"
+#include "bench/systemsbench.h"
 #include "calculator/calcscreens.h"
 #include "calculator/resultwindow.h"
 #include "core/decimal.h"
@@ -981,6 +982,21 @@ void rowOperationRows(bool pinned)
     }
 }
 
+// Cramer's formulas and the inverse by complements for "Решение", and the
+// program's finishing of a reduction, in the core alone.
+void systemsRows()
+{
+    const bench::SystemsTimes t = bench::systemsAlone(15);
+    rows.push_back({"Cramer's formulas, 6 x 6 of fractions, worked and rendered", ms(t.cramer6.min),
+                    ms(t.cramer6.median), "", "", "", "<= 100 ms"});
+    rows.push_back({"inverse by algebraic complements, 6 x 6, worked and rendered",
+                    ms(t.complements6.min), ms(t.complements6.median), "", "", "", "<= 100 ms"});
+    rows.push_back(
+        {"finishing a 10 x 11 system (" + std::to_string(t.finishSteps) + " steps), core, per step",
+         ms(t.finishStep10.min), ms(t.finishStep10.median), frameColumn(t.finishStep10.median), "",
+         "", "< 1 frame a step"});
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -1007,6 +1023,12 @@ int main(int argc, char **argv)
         printTable();
         return 0;
     }
+    // `--systems`: the methods for systems and the inverse alone.
+    if (argc > 1 && QByteArray(argv[1]) == "--systems") {
+        systemsRows();
+        printTable();
+        return 0;
+    }
     // `--variants`: the class's variants alone.
     if (argc > 1 && QByteArray(argv[1]) == "--variants") {
         variantsSheet();
@@ -1028,6 +1050,8 @@ int main(int argc, char **argv)
         variantsSheet();
     if (!stepsOnly)
         rowOperationRows(true);
+    if (!stepsOnly)
+        systemsRows();
     std::printf("Release build, offscreen; minimum and median of repeated, interleaved runs.\n");
     printTable();
     return 0;

@@ -70,7 +70,10 @@ void DeterminantScreen::create()
 {
     if (steps::reportEmpty(window(), {ui_.order}))
         return;
-    ws_.cols = num::parseInt(ui_.order->text());
+    const std::optional<int> order = steps::readField(ui_.order);
+    if (!order)
+        return;
+    ws_.cols = *order;
     if (ws_.cols == 0) {
         ui::showErrorBox(window(), steps::kBadData);
         ui_.order->clear();

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator/gridio.h"
 
+#include <QLineEdit>
+
 #include "core/decimal.h"
+#include "core/errors.h"
 #include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/stringgrid.h"
 
 namespace calc::steps {
@@ -30,16 +34,34 @@ bool readAny(QWidget *window, StringGrid *grid, int rows, int cols, Store store,
         for (int j = 0; j < cols; ++j) {
             if (i >= texts.rows || j >= texts.cols || texts[{i, j}].isEmpty()) {
                 ui::showErrorBox(window, kEmptyField);
-                grid->setFocus();
+                ui::focusCell(grid, {i, j});
                 return false;
             }
             const std::size_t slot = std::size_t(i) * std::size_t(texts.cols) + std::size_t(j);
-            store(i, j, parsed.value(slot, texts[{i, j}]));
+            try {
+                store(i, j, parsed.value(slot, texts[{i, j}]));
+            } catch (const ConvertError &e) {
+                // Reported as the default handler would; then the user is in that cell.
+                ui::reportUncaught(e);
+                ui::focusCell(grid, {i, j});
+                return false;
+            }
         }
     return true;
 }
 
 }  // namespace
+
+std::optional<int> readField(QLineEdit *field)
+{
+    try {
+        return num::parseInt(field->text());
+    } catch (const ConvertError &e) {
+        ui::reportUncaught(e);
+        ui::focusField(field);
+        return std::nullopt;
+    }
+}
 
 bool readGrid(QWidget *window, StringGrid *grid, Matrix &mat, int rows, int cols,
               ParseCache<num::Decimal> &parsed)

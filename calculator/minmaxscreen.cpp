@@ -100,8 +100,8 @@ void MinMaxScreen::compute()
                               : QString();
     });
     ui_.compute->setEnabled(false);
-    // Deliberately left editable, as the sum's inputs: how this screen has
-    // always behaved for pupils, and the tests pin it.
+    // Deliberately left editable, as the sum's inputs; what is typed now
+    // changes no result (tst_calculator_ops' minMax pins both).
     ui_.input->setReadOnly(false);
     a11y::presentResult(ui_.min);
 }

@@ -50,9 +50,14 @@ void createProduct(QWidget *window, Workspace &ws, const TwoMatrixControls &ui)
 {
     if (steps::reportEmpty(window, {ui.cols, ui.rows, ui.colsB}))
         return;
-    ws.cols = num::parseInt(ui.cols->text());
-    ws.rows = num::parseInt(ui.rows->text());
-    ws.colsB = num::parseInt(ui.colsB->text());
+    // Each stored as it is read, as the other create steps do.
+    for (auto [field, slot] : {std::pair{ui.cols, &ws.cols}, std::pair{ui.rows, &ws.rows},
+                               std::pair{ui.colsB, &ws.colsB}}) {
+        const std::optional<int> value = steps::readField(field);
+        if (!value)
+            return;
+        *slot = *value;
+    }
 
     if (ws.rows != 0 && ws.cols != 0 && ws.colsB != 0) {
         sizeMatrix(ws.a, ws.rows, ws.cols);

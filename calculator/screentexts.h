@@ -3,7 +3,8 @@
 
 namespace calc {
 
-// The steps' texts, as the screens have always written them.
+// The texts of the steps' buttons, fields and captions, shared by the screens
+// that show them.
 namespace texts {
 inline constexpr const char *kCreate = "Создать матрицу";
 inline constexpr const char *kCreateBoth = "Создать матрицы";

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/numconv.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/stringgrid.h"
 
 namespace calc::steps {
@@ -23,7 +24,7 @@ bool reportEmpty(QWidget *window, std::initializer_list<QLineEdit *> fields)
     for (QLineEdit *e : fields) {
         if (e->text().isEmpty()) {
             ui::showErrorBox(window, kEmptyField);
-            e->setFocus();
+            ui::focusField(e);
             return true;
         }
     }
@@ -38,13 +39,23 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
     // Each field is stored as it is read: what a step did before a number
     // that cannot be read stays done, as the screens have always behaved
     // (the tests pin it).
-    ws.cols = num::parseInt(s.cols->text());
-    ws.rows = num::parseInt(s.rows->text());
+    const std::optional<int> colsRead = readField(s.cols);
+    if (!colsRead)
+        return;
+    ws.cols = *colsRead;
+    const std::optional<int> rowsRead = readField(s.rows);
+    if (!rowsRead)
+        return;
+    ws.rows = *rowsRead;
     const int cols = ws.cols;
     const int rows = ws.rows;
     const bool usable = rows != 0 && cols != 0;
-    if (usable && s.factor)
-        ws.factor = num::parseInt(s.factor->text());
+    if (usable && s.factor) {
+        const std::optional<int> factor = readField(s.factor);
+        if (!factor)
+            return;
+        ws.factor = *factor;
+    }
 
     if (!usable) {
         ui::showErrorBox(window, kBadData);
@@ -52,7 +63,7 @@ void runCreateStep(QWidget *window, Workspace &ws, const CreateStep &s)
             s.cols->clear();
         if (rows == 0)
             s.rows->clear();
-        (cols == 0 ? s.cols : s.rows)->setFocus();
+        ui::focusField(cols == 0 ? s.cols : s.rows);
         return;
     }
     sizeMatrix(ws.a, rows, cols);

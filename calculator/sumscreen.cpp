@@ -51,8 +51,7 @@ const TwoMatrixScreen::Kind kSum{
     .operation = sum,
     .explain = explain::sum,
     // Unlike the product's and the difference's, the sum's inputs stay
-    // editable after a result: how this screen has always behaved for
-    // pupils, and the tests pin it.
+    // editable after a result (tst_calculator_windows' results pins it).
     .inputsStayEditable = true,
 };
 

@@ -13,6 +13,7 @@
 #include "core/numconv.h"
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
@@ -96,8 +97,14 @@ void SwapScreen::compute()
         return;
     if (steps::reportEmpty(window(), {ui_.first, ui_.second}))
         return;
-    const int x = num::parseInt(ui_.first->text());
-    const int y = num::parseInt(ui_.second->text());
+    const std::optional<int> first = steps::readField(ui_.first);
+    if (!first)
+        return;
+    const std::optional<int> second = steps::readField(ui_.second);
+    if (!second)
+        return;
+    const int x = *first;
+    const int y = *second;
     const bool rows = ui_.swapRows->isChecked();
     const SwapVerdict v = checkSwap(rows, x, y, rows ? ws_.rows : ws_.cols);
     if (!v.valid) {
@@ -106,7 +113,7 @@ void SwapScreen::compute()
             ui_.second->clear();
         if (v.clearFirst)
             ui_.first->clear();
-        (v.focusFirst ? ui_.first : ui_.second)->setFocus();
+        ui::focusField(v.focusFirst ? ui_.first : ui_.second);
         return;
     }
     const steps::BusyCursor busy{&ws_.a};

@@ -4,6 +4,7 @@
 #include <flint/flint.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <cstddef>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/determinant.h"
 #include "core/errors.h"
+#include "core/explaindet.h"
 #include "core/flint.h"
 
 namespace explain {
@@ -97,7 +99,8 @@ public:
     Line &line() { return line_; }
     Line &newline()
     {
-        text_.lines.push_back(std::exchange(line_, Line(style_)));
+        if (!std::exchange(inserted_, false))
+            text_.lines.push_back(std::exchange(line_, Line(style_)));
         return line_;
     }
     Text take()
@@ -105,11 +108,21 @@ public:
         newline();
         return std::move(text_);
     }
+    // Lines written elsewhere, after the current one; the next newline()
+    // starts the line after them.
+    template <class Write>
+    void insert(Write write)
+    {
+        newline();
+        write(text_.lines);
+        inserted_ = true;
+    }
 
 private:
     written::IndexStyle style_;
     Line line_;
     Text text_;
+    bool inserted_ = false;
 };
 
 // Where the result is shown, for the long form's note on rounding.
@@ -280,27 +293,16 @@ public:
         N det;
         if (!known_.empty() && fmpz_set_str(&det.v, known_.c_str(), 10) == 0)
             return det;
-        FlintMatrix m(order_, order_);
-        for (int i = 0; i < order_; ++i)
-            for (int j = 0; j < order_; ++j)
-                fmpz_set_si(fmpz_mat_entry(m.m, i, j), a_[std::size_t(i)][std::size_t(j)]);
-        fmpz_mat_det(&det.v, m.m);
-        return det;
+        return exact::determinant(
+            order_, [this](slong i, slong j) { return a_[std::size_t(i)][std::size_t(j)]; });
     }
 
     // M_{i1} (i from 0): the determinant left when row i and the first column are struck out.
     N minor(int i) const
     {
-        const int size = order_ - 1;
-        FlintMatrix m(size, size);
-        for (int r = 0; r < size; ++r) {
-            const auto &src = a_[std::size_t(r < i ? r : r + 1)];
-            for (int c = 0; c < size; ++c)
-                fmpz_set_si(fmpz_mat_entry(m.m, r, c), src[std::size_t(c + 1)]);
-        }
-        N det;
-        fmpz_mat_det(&det.v, m.m);
-        return det;
+        return exact::determinant(order_ - 1, [this, i](slong r, slong c) {
+            return a_[std::size_t(r < i ? r : r + 1)][std::size_t(c + 1)];
+        });
     }
 
     // M_{i1} for the rows asked (the others left 0). Their signed values, the
@@ -394,8 +396,10 @@ private:
     int order_;
 };
 
+// `work`, when given, writes each minor's working in the long form in place
+// of its value alone (ExactOps only).
 template <class Ops>
-Text determinantText(const Ops &ops, int order, Form form)
+Text determinantText(const Ops &ops, int order, Form form, const MinorWorking *work = nullptr)
 {
     using N = typename Ops::N;
     if (order < 1)
@@ -468,10 +472,20 @@ Text determinantText(const Ops &ops, int order, Form form)
             .letter("A")
             .word(" вычёркиванием ")
             .letter("i")
-            .word("\u2011й строки и первого столбца:");
-        if (order > 3)
+            .word(work && order > 3
+                      ? "\u2011й строки и первого столбца; каждый разложен по своему первому "
+                        "столбцу:"
+                      : "\u2011й строки и первого столбца:");
+        if (order > 3 && !work)
             minors = ops.minors(shownRows, det);
         for (int i = 0; i < order; ++i) {
+            if (work && order > 3) {
+                if constexpr (std::is_same_v<N, Big>)
+                    b.insert([&](std::vector<Line> &lines) {
+                        minors[std::size_t(i)] = (*work)(i, lines);
+                    });
+                continue;
+            }
             b.newline();
             minorName(i);
             b.line().op(Op::Equals);
@@ -669,6 +683,12 @@ Text determinant(const IntRows &a, int order, Form form, const std::string &valu
 {
     checkBlock(a, order);
     return determinantText(ExactOps(a, order, value), order, form);
+}
+
+Text determinant(const IntRows &a, int order, const std::string &value, const MinorWorking &work)
+{
+    checkBlock(a, order);
+    return determinantText(ExactOps(a, order, value), order, Form::Long, &work);
 }
 
 // ---- The exercises ----

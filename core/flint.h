@@ -60,4 +60,23 @@ inline std::string digits(const fmpz *x)
     return out;
 }
 
+// The determinant of the size x size matrix whose entry in row r, column c
+// (from 0) is at(r, c): the one place a block's determinant is computed
+// (the calculator's field, explanations and "Решение" alike); 1 for size 0.
+template <class At>
+Integer determinant(slong size, At at)
+{
+    Integer out;
+    if (size <= 0) {
+        fmpz_one(&out.v);
+        return out;
+    }
+    Matrix m(size, size);
+    for (slong r = 0; r < size; ++r)
+        for (slong c = 0; c < size; ++c)
+            fmpz_set_si(fmpz_mat_entry(m.m, r, c), at(r, c));
+    fmpz_mat_det(&out.v, m.m);
+    return out;
+}
+
 }  // namespace exact

@@ -28,12 +28,7 @@ QString letterName(QChar letter);
 // матрица В:" both "Исходная матрица бэ:"); the rest stays as it is.
 QString speakLetters(const QString &text);
 
-// How a result was obtained, as explain writes it (subscript indices, "·",
-// the minus sign U+2212, "…"), in words: "c₁₂ = a₁₁·b₁₂ + a₁₂·b₂₂" is "цэ 1 2
-// равно а 1 1 умножить на бэ 1 2 плюс а 1 2 умножить на бэ 2 2". Indices of
-// two digits are numbers of their own (a₁,₁₀ is "а 1 10"); the brackets round
-// a negative number go ("5·(−2)" is "5 умножить на минус 2"); "det", "min" and
-// "max" are "определитель", "минимум" and "максимум". Lines stay lines.
-QString speakWorking(const QString &plain);
+// The workings of "Как получено?" and "Решение" are told in words by their
+// own printer, written::spoken (core/written.h), from what they are made of.
 
 }  // namespace formula

@@ -303,6 +303,8 @@ void runTokens(const Run &run, std::vector<Token> &out)
             latex == QLatin1String("max"))
             latex.prepend(QLatin1Char('\\'));
         latex.replace(QChar(0x2032), QLatin1Char('\''));
+        // Cramer's determinants: Greek is no letter of the Cyrillic fonts.
+        latex.replace(QChar(0x0394), QStringLiteral("\\Delta "));
         math(run.text, latex);
         break;
     }

@@ -44,6 +44,8 @@ public:
     // A whole number from 0 to range - 1, every value equally likely; 0 when
     // range < 1.
     int random(int range);
+    // The same, under the name the task makers draw by (see core/tasks.h).
+    int below(int range) { return random(range); }
 
     // nullptr brings back the running clock.
     void setCounter(Counter counter);

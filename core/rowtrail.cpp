@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/formulaspeech.h"
 #include "core/rowform.h"
 #include "core/written.h"
 
@@ -24,8 +23,9 @@ QString rl(int index) { return QStringLiteral("R_{") + n(index) + QLatin1Char('}
 QString factorLatex(const Fraction &k, num::Style style)
 {
     const QString t = k.latex(k.isInteger() ? num::Style::Fraction : style);
-    return k.sign() < 0 || !k.isInteger() ? QStringLiteral("\\left(") + t + QStringLiteral("\\right)")
-                                          : t;
+    return k.sign() < 0 || !k.isInteger()
+               ? QStringLiteral("\\left(") + t + QStringLiteral("\\right)")
+               : t;
 }
 
 QString matrixLatex(const rowops::Matrix &m, num::Style style)
@@ -78,7 +78,10 @@ written::Line notationLine(const Operation &op, num::Style style)
     return out;
 }
 
-QString notation(const Operation &op, num::Style style) { return written::plain(notationLine(op, style)); }
+QString notation(const Operation &op, num::Style style)
+{
+    return written::plain(notationLine(op, style));
+}
 
 QString notationLatex(const Operation &op, num::Style style)
 {
@@ -228,18 +231,22 @@ QString latex(const rowops::Session &session, num::Style style)
 QString spoken(const rowops::Session &session, int index, num::Style style)
 {
     const rowops::Matrix &m = matrixAt(session, index);
-    QString out = index == 0 ? QStringLiteral("Исходная матрица A")
-                             : QStringLiteral("Шаг %1. ").arg(index) +
-                                   sentence(session.steps()[std::size_t(index - 1)], m.isSquare(),
-                                            style);
-    QStringList rows;
+    written::Line out;
+    if (index == 0)
+        out.word("Исходная матрица ").letter("A");
+    else
+        out.word(QStringLiteral("Шаг %1. ").arg(index))
+            .append(sentenceLine(session.steps()[std::size_t(index - 1)], m.isSquare(), style));
+    out.word(". ");
     for (int i = 0; i < m.rows(); ++i) {
-        QStringList cells;
-        for (int j = 0; j < m.cols(); ++j)
-            cells << m(i, j).text(style);
-        rows << QStringLiteral("строка %1: ").arg(i + 1) + cells.join(QStringLiteral(", "));
+        out.word(QString::fromUtf8(i > 0 ? "; строка %1: " : "строка %1: ").arg(i + 1));
+        for (int j = 0; j < m.cols(); ++j) {
+            if (j > 0)
+                out.word(", ");
+            out.number(m(i, j).text(style));
+        }
     }
-    return formula::speakWorking(out + QStringLiteral(". ") + rows.join(QStringLiteral("; ")));
+    return written::spoken(out);
 }
 
 }  // namespace rowtrail

@@ -4,26 +4,10 @@
 #include <cstddef>
 
 #include "core/numconv.h"
-#include "core/random.h"
 
 namespace tasks {
 
 namespace {
-
-int size(rnd::Generator &g) { return g.random(3) + 2; }
-int entry(rnd::Generator &g) { return g.random(51); }
-
-IntMatrix sized(int rows, int cols)
-{
-    return IntMatrix(std::size_t(rows), std::vector<int>(std::size_t(cols)));
-}
-
-void fill(rnd::Generator &g, IntMatrix &x)
-{
-    for (auto &row : x)
-        for (int &v : row)
-            v = entry(g);
-}
 
 // Entry by entry of two matrices of one shape.
 template <class Op>
@@ -37,54 +21,6 @@ IntMatrix zipped(const PairTask &t, Op op)
 }
 
 }  // namespace
-
-ScalarTask makeScalar(rnd::Generator &g)
-{
-    ScalarTask t;
-    t.m = size(g);
-    t.n = size(g);
-    t.k = g.random(15);
-    t.a = sized(t.m, t.n);
-    fill(g, t.a);
-    return t;
-}
-
-PairTask makePair(rnd::Generator &g)
-{
-    PairTask t;
-    t.m = size(g);
-    t.n = size(g);
-    t.a = sized(t.m, t.n);
-    t.b = sized(t.m, t.n);
-    for (int i = 0; i < t.m; ++i)
-        for (int j = 0; j < t.n; ++j) {
-            t.a[std::size_t(i)][std::size_t(j)] = entry(g);
-            t.b[std::size_t(i)][std::size_t(j)] = entry(g);
-        }
-    return t;
-}
-
-ProductTask makeProduct(rnd::Generator &g)
-{
-    ProductTask t;
-    t.m = size(g);
-    t.n = size(g);
-    t.p = size(g);
-    t.a = sized(t.m, t.n);
-    t.b = sized(t.n, t.p);
-    fill(g, t.a);
-    fill(g, t.b);
-    return t;
-}
-
-SquareTask makeSquare(rnd::Generator &g)
-{
-    SquareTask t;
-    t.n = size(g);
-    t.a = sized(t.n, t.n);
-    fill(g, t.a);
-    return t;
-}
 
 IntMatrix scaled(const ScalarTask &t)
 {

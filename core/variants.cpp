@@ -2,6 +2,7 @@
 #include "core/variants.h"
 
 #include <cstddef>
+#include <optional>
 #include <set>
 
 #include "core/errors.h"
@@ -32,42 +33,24 @@ std::uint64_t mixed(std::uint64_t h, std::uint64_t x)
     return s.next();
 }
 
-// A task breaking a rule is drawn again at most this often. With at most 200
-// tasks of a kind in a set and over 10^5 tasks of each kind to draw from, a
-// draw is a repeat with a chance below 0.2 %; a simpler 2×2 determinant is 0
-// in 2.3 % of draws, 3×3 and 4×4 ones far less often. So with the program's
-// ranges the bound is never reached; it is there for ranges so narrow that
-// the rules cannot be kept, where it ends the redrawing.
+// A task breaking a rule is drawn again at most this often. The i-th tasks
+// of a kind in a set are at most 40 of one shape, and there are over 10^5
+// tasks of each shape to draw from, so a draw is a repeat with a chance below
+// 0.04 %; a trivial k comes in 3 of 19 simpler draws, a simpler 2×2
+// determinant is 0 in 2.3 % of draws, other rules far less often. So with the
+// program's ranges the bound is never reached; it is there for ranges so
+// narrow that the rules cannot be kept, where it ends the redrawing.
 constexpr int kMaxDraws = 1000;
 
-int drawSize(Stream &s) { return s.between(2, 4); }
-
-IntMatrix sized(int rows, int cols)
-{
-    return IntMatrix(std::size_t(rows), std::vector<int>(std::size_t(cols)));
-}
-
-void fill(Stream &s, const Ranges &r, IntMatrix &x)
-{
-    for (auto &row : x)
-        for (int &v : row)
-            v = s.between(r.lo, r.hi);
-}
-
-// The draws go in the exercises' order: the sizes, then k, then the entries
+// The draws go in the exercises' order, the sizes given: k, then the entries
 // row by row (A + B and A − B an entry of A and one of B at each place).
-Task draw(Kind kind, Stream &s, const Ranges &r)
+Task draw(Kind kind, Stream &s, const tasks::Shape &shape, const tasks::Ranges &r)
 {
     Task t;
     t.kind = kind;
     switch (kind) {
     case Kind::Scalar: {
-        tasks::ScalarTask x;
-        x.m = drawSize(s);
-        x.n = drawSize(s);
-        x.k = s.between(r.kLo, r.kHi);
-        x.a = sized(x.m, x.n);
-        fill(s, r, x.a);
+        const tasks::ScalarTask x = tasks::makeScalar(s, shape, r);
         t.k = x.k;
         t.a = x.a;
         t.answer = tasks::scaled(x);
@@ -75,46 +58,48 @@ Task draw(Kind kind, Stream &s, const Ranges &r)
     }
     case Kind::Sum:
     case Kind::Difference: {
-        tasks::PairTask x;
-        x.m = drawSize(s);
-        x.n = drawSize(s);
-        x.a = sized(x.m, x.n);
-        x.b = sized(x.m, x.n);
-        for (std::size_t i = 0; i < x.a.size(); ++i)
-            for (std::size_t j = 0; j < x.a[i].size(); ++j) {
-                x.a[i][j] = s.between(r.lo, r.hi);
-                x.b[i][j] = s.between(r.lo, r.hi);
-            }
+        const tasks::PairTask x = tasks::makePair(s, shape, r);
         t.a = x.a;
         t.b = x.b;
         t.answer = kind == Kind::Sum ? tasks::sum(x) : tasks::difference(x);
         break;
     }
     case Kind::Product: {
-        tasks::ProductTask x;
-        x.m = drawSize(s);
-        x.n = drawSize(s);
-        x.p = drawSize(s);
-        x.a = sized(x.m, x.n);
-        x.b = sized(x.n, x.p);
-        fill(s, r, x.a);
-        fill(s, r, x.b);
+        const tasks::ProductTask x = tasks::makeProduct(s, shape, r);
         t.a = x.a;
         t.b = x.b;
         t.answer = tasks::product(x);
         break;
     }
     case Kind::Determinant: {
-        tasks::SquareTask x;
-        x.n = drawSize(s);
-        x.a = sized(x.n, x.n);
-        fill(s, r, x.a);
+        const tasks::SquareTask x = tasks::makeSquare(s, shape, r);
         t.a = x.a;
         t.answer = {{tasks::determinant(x)}};
         break;
     }
     }
     return t;
+}
+
+bool allZero(const IntMatrix &x)
+{
+    for (const auto &row : x)
+        for (int v : row)
+            if (v != 0)
+                return false;
+    return true;
+}
+
+// Whether the task asks for real work: k not −1, 0 or 1, no matrix of zeros,
+// a determinant not 0. The determinant is exact here: with entries within ±50
+// and order at most 4 it stays below 4!·50^4, far inside 32 bits.
+bool nonTrivial(const Task &t)
+{
+    if (t.kind == Kind::Scalar && t.k >= -1 && t.k <= 1)
+        return false;
+    if (allZero(t.a) || (!t.b.empty() && allZero(t.b)))
+        return false;
+    return t.kind != Kind::Determinant || t.answer[0][0] != 0;
 }
 
 void checkOptions(const Options &o)
@@ -156,9 +141,9 @@ std::uint64_t streamSeed(int setNumber, Numbers numbers, Kind kind, int variant)
     return h;
 }
 
-Ranges rangesOf(Numbers numbers)
+tasks::Ranges rangesOf(Numbers numbers)
 {
-    return numbers == Numbers::Simpler ? Ranges{-9, 9, -9, 9} : Ranges{0, 50, 0, 14};
+    return numbers == Numbers::Simpler ? tasks::Ranges{-9, 9, -9, 9} : tasks::kExerciseRanges;
 }
 
 std::vector<Variant> makeSet(const Options &options)
@@ -166,7 +151,7 @@ std::vector<Variant> makeSet(const Options &options)
     return makeSet(options, rangesOf(options.numbers));
 }
 
-std::vector<Variant> makeSet(const Options &options, const Ranges &range)
+std::vector<Variant> makeSet(const Options &options, const tasks::Ranges &range)
 {
     checkOptions(options);
     std::vector<Variant> set(std::size_t(options.variants));
@@ -174,19 +159,29 @@ std::vector<Variant> makeSet(const Options &options, const Ranges &range)
         const int count = options.count(kind);
         if (count == 0)
             continue;
+        // The sizes of the kind's tasks, the same in every variant.
+        Stream sizes(streamSeed(options.setNumber, options.numbers, kind, -1));
+        std::vector<tasks::Shape> shapes;
+        for (int i = 0; i < count; ++i)
+            shapes.push_back(tasks::drawShape(sizes, kind));
         std::set<std::vector<int>> drawn;  // this kind's tasks in the set so far
         for (int v = 0; v < options.variants; ++v) {
             Stream stream(streamSeed(options.setNumber, options.numbers, kind, v));
-            for (int i = 0; i < count; ++i) {
+            for (const tasks::Shape &shape : shapes) {
                 Task t;
+                std::optional<Task> fair;  // the first that kept the other rules
                 for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
-                    t = draw(kind, stream, range);
-                    const bool zeroDet = kind == Kind::Determinant &&
-                                         options.numbers == Numbers::Simpler && t.answer[0][0] == 0;
-                    if (!zeroDet && drawn.insert(keyOf(t)).second)
+                    t = draw(kind, stream, shape, range);
+                    if (!nonTrivial(t))
+                        continue;
+                    if (drawn.insert(keyOf(t)).second) {
+                        fair.reset();
                         break;
+                    }
+                    if (!fair)
+                        fair = t;
                 }
-                set[std::size_t(v)].tasks.push_back(std::move(t));
+                set[std::size_t(v)].tasks.push_back(fair ? std::move(*fair) : std::move(t));
             }
         }
     }

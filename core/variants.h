@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/exercisekind.h"
 #include "core/intmatrix.h"
+#include "core/tasks.h"
 
 // "Варианты для класса": one set of variants of the exercises' tasks for a
 // whole class, each pupil a variant. A set is made from its number alone
@@ -15,15 +17,14 @@
 // are all written out here.
 namespace variants {
 
-// The five kinds, in the order of the "Проверь себя" menu.
-enum class Kind { Scalar, Sum, Product, Difference, Determinant };
-inline constexpr int kKinds = 5;
-inline constexpr std::array<Kind, kKinds> kAllKinds = {Kind::Scalar, Kind::Sum, Kind::Product,
-                                                       Kind::Difference, Kind::Determinant};
+// The exercises' five kinds, in the order of the "Проверь себя" menu.
+using Kind = ExerciseKind;
+inline constexpr int kKinds = kExerciseKinds;
+inline constexpr const std::array<Kind, kKinds> &kAllKinds = kAllExerciseKinds;
 
 // The numbers of the tasks: as the exercises draw them (entries 0..50, k
-// 0..14) or simpler ones, every entry and k from −9 to 9. Sizes are 2..4 in
-// both.
+// 0..14) or simpler ones, every entry and k from −9 to 9; never the trivial
+// ones (see makeSet). Sizes are 2..4 in both.
 enum class Numbers { AsExercises, Simpler };
 
 inline constexpr int kMaxPerKind = 5;
@@ -66,27 +67,30 @@ struct Variant {
 // variants or the set number is outside its range (0..5, 1..40, 1..999999),
 // or when no kind is chosen.
 //
-// Guarantees: no task appears twice in a set (so no two variants are alike),
-// and with the simpler numbers no determinant is 0. A task that breaks either
-// rule is drawn again; so many tasks of each kind exist (the fewest, 2×2
-// determinants of −9..9 that are not 0, are over 10^5) against the at most
-// 200 of one kind in a set that a redraw always succeeds within its bound.
+// Guarantees:
+// - fair: the i-th task of a kind has the same sizes in every variant (drawn
+//   once for the set), so every pupil has the same work;
+// - nothing trivial: k is never −1, 0 or 1, no matrix is all zeros, and no
+//   determinant is 0 (so none has a row or a column of zeros);
+// - no task appears twice in a set, so no two variants are alike.
+// A task that breaks a rule is drawn again; so many tasks of each shape exist
+// (the fewest, simpler 2×2 determinants that are not 0, are over 10^5)
+// against the at most 40 of one kind and place in a set that a redraw always
+// succeeds within its bound.
 //
 // Each variant's tasks of one kind come from a stream of their own, seeded by
-// the set number, the numbers choice, the kind and the variant's place, so
-// that adding variants or kinds keeps the variants already there as they were.
+// the set number, the numbers choice, the kind and the variant's place, and
+// the kind's sizes from one more stream (variant −1), so that adding variants
+// or kinds keeps the variants already there as they were.
 std::vector<Variant> makeSet(const Options &options);
 
-// The numbers a choice stands for: entries from lo to hi, k from kLo to kHi.
-struct Ranges {
-    int lo, hi, kLo, kHi;
-};
-Ranges rangesOf(Numbers numbers);
-// makeSet with other ranges than the choice's (the choice still says whether
-// a determinant may be 0): how the rules give way where too few tasks exist.
-// A task that cannot be drawn apart from the others in its bound of redraws
-// is taken as it came.
-std::vector<Variant> makeSet(const Options &options, const Ranges &ranges);
+// The numbers a choice stands for.
+tasks::Ranges rangesOf(Numbers numbers);
+// makeSet with other ranges than the choice's: how the rules give way where
+// too few tasks exist. A task that cannot be drawn apart from the others in
+// its bound of redraws is the first that kept the other rules, or, when none
+// did, the last drawn.
+std::vector<Variant> makeSet(const Options &options, const tasks::Ranges &ranges);
 
 // SplitMix64 (Steele, Lea and Flood), a 64-bit generator whose whole state is
 // one counter: defined by plain 64-bit arithmetic, so every machine draws the
@@ -106,7 +110,8 @@ private:
     std::uint64_t state_;
 };
 
-// The seed of the stream of one variant's tasks of one kind (variant from 0).
+// The seed of the stream of one variant's tasks of one kind (variant from 0;
+// −1 for the stream of the kind's sizes).
 std::uint64_t streamSeed(int setNumber, Numbers numbers, Kind kind, int variant);
 
 }  // namespace variants

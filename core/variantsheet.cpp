@@ -121,8 +121,8 @@ explain::Text working(const Task &t, int row, int col)
 // matrix is shown whole, beside it how each cell was obtained, a line each.
 QString answerHtml(const Task &t, int number)
 {
-    QString html = QStringLiteral("<p><b>") % QString::number(number) % QStringLiteral(". ") %
-                   kindTitle(t.kind) % QStringLiteral("</b></p>");
+    QString html = QStringLiteral("<h4>") % QString::number(number) % QStringLiteral(". ") %
+                   kindTitle(t.kind) % QStringLiteral("</h4>");
     if (t.kind == Kind::Determinant)
         return html % QStringLiteral("<p>") % working(t, 0, 0).rich() % QStringLiteral("</p>");
     QString workings = QStringLiteral("<p style=\"font-size: small\">");

@@ -139,5 +139,6 @@ void Working::addLines(const Text &text)
 
 QString Text::plain() const { return written::plain(*this); }
 QString Text::rich() const { return written::rich(*this); }
+QString Text::spoken() const { return written::spoken(*this); }
 
 }  // namespace written

@@ -125,6 +125,7 @@ struct Text {
     // The printers, below, of the whole text.
     QString plain() const;
     QString rich() const;
+    QString spoken() const;
 };
 
 // A working as a pupil reads it: lines, and matrices written out after a lead
@@ -202,5 +203,31 @@ QString latex(const Working &working);
 // A number's text ("−1/6", "2,5", "-3", "1E-5") in LaTeX math:
 // "-\frac{1}{6}", "2{,}5", "-3", "1\cdot 10^{-5}"; anything else as \text{}.
 QString latexNumber(const QString &text);
+
+// The Russian words a voice reads (core/formulaspeech.h): "c₁₂ = a₁₁·b₁₂" is
+// "цэ 1 2 равно а 1 1 умножить на бэ 1 2"; an index of two digits is a number
+// of its own (a₁,₁₀ is "а 1 10"), the brackets round a negative factor go,
+// det, min and max are "определитель", "минимум" and "максимум", a fraction
+// is "2 делить на 3". A text's lines parted by '\n'.
+QString spoken(const Line &line);
+QString spoken(const Text &text);
+// A working's spoken lines, one for each line plain(working) shows: a matrix
+// row is its numbers, the first after its lead's words.
+QStringList spokenLines(const Working &working);
+
+// A spoken line with where its words meet the shown line: at each stop, the
+// shown line's character `shown` (as plain() counts them) begins what the
+// spoken line says from its character `spoken` on. Stops are in order, one
+// at each run, each word of a sentence and each matrix column.
+struct Stop {
+    int shown = 0;
+    int spoken = 0;
+};
+struct SpokenLine {
+    QString text;
+    std::vector<Stop> stops;
+    int shownLength = 0;  // the shown line's characters
+};
+std::vector<SpokenLine> spokenStops(const Working &working);
 
 }  // namespace written

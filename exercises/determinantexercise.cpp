@@ -5,10 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/errors.h"
 #include "core/explain.h"
+#include "core/mistakes.h"
 #include "core/numconv.h"
 #include "core/random.h"
 #include "core/worksheet.h"
+#include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
 #include "widgets/explainable.h"
 #include "widgets/stringgrid.h"
 
@@ -51,6 +55,7 @@ void DeterminantExercise::createControls()
     controls_.correct->setAccessibleName(QStringLiteral("правильный ответ"));
     controls_.answerCaption->setBuddy(controls_.answer);
     controls_.correctCaption->setBuddy(controls_.correct);
+    setSlipArea({17, 368, 870, 38});  // between the verdict and "Правильный ответ:"
 }
 
 QWidget *DeterminantExercise::answerInput() const { return controls_.answer; }
@@ -70,9 +75,19 @@ void DeterminantExercise::check()
         reportEmpty(answer);
         return;
     }
-    const int typed = num::parseInt(answer->text());
+    int typed = 0;
+    try {
+        typed = num::parseInt(answer->text());
+    } catch (const ConvertError &e) {
+        // Reported as any unread number is; then the pupil is in the box.
+        ui::reportUncaught(e);
+        ui::focusField(answer);
+        return;
+    }
     const int det = tasks::determinant(task_);
-    showVerdict(det == typed ? 0 : 1, 1);
+    const std::optional<mistakes::Slip> slip = mistakes::recognise(
+        {.kind = mistakes::Kind::Determinant, .a = task_.a, .b = {}, .k = 0}, {{typed}});
+    showVerdict(det == typed ? 0 : 1, 1, slip ? slip->line : QString());
     explain::markWrong(answer, det != typed);
     controls_.correctCaption->show();
     controls_.correctFormula->show();

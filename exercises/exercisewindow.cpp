@@ -10,6 +10,8 @@
 #include "core/numconv.h"
 #include "widgets/a11yevents.h"
 #include "widgets/errorbox.h"
+#include "widgets/errorfocus.h"
+#include "widgets/look.h"
 #include "widgets/stringgrid.h"
 
 ExerciseWindow::ExerciseWindow(const char *objectName, int clientHeight, QWidget *mainWindow,
@@ -47,6 +49,15 @@ void ExerciseWindow::finishControls(const Frame &frame, std::span<const char *co
     }
     layout::setTabOrder(this, tabOrder);
 
+    slip_ = new QLabel(this);
+    slip_->setObjectName(QStringLiteral("slip"));
+    slip_->setAccessibleName(QStringLiteral("Что не так"));
+    slip_->setFont(look::font(look::Face::Sans, 14));
+    slip_->setWordWrap(true);
+    slip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    slip_->setFocusPolicy(Qt::NoFocus);
+    slip_->hide();
+
     frame.back->setIcon(QIcon(QStringLiteral(":/icons/arrows-back.png")));
     frame.back->setIconSize(QSize(16, 16));
 }
@@ -59,7 +70,9 @@ void ExerciseWindow::prepareShow()
     answerInput()->setFocus(Qt::OtherFocusReason);
 }
 
-void ExerciseWindow::showVerdict(int wrong, int cells)
+void ExerciseWindow::setSlipArea(const QRect &area) { slip_->setGeometry(area); }
+
+void ExerciseWindow::showVerdict(int wrong, int cells, const QString &slip)
 {
     // In its name: a screen reader reads no description of a label.
     QLabel *shown = frame_.wrongVerdict;
@@ -67,6 +80,11 @@ void ExerciseWindow::showVerdict(int wrong, int cells)
         wrong > 0 && cells > 1
             ? shown->text() + QStringLiteral(" Неверных клеток: %1 из %2.").arg(wrong).arg(cells)
             : QString());
+    // Said with the verdict as it takes the focus.
+    const QString line = wrong > 0 ? slip : QString();
+    shown->setAccessibleDescription(line);
+    slip_->setText(line);
+    slip_->setVisible(!line.isEmpty());
     (wrong == 0 ? frame_.rightVerdict : frame_.wrongVerdict)->show();
 }
 
@@ -97,6 +115,9 @@ void ExerciseWindow::resetForNextOpening()
     clearCheck();
     frame_.rightVerdict->hide();
     frame_.wrongVerdict->hide();
+    frame_.wrongVerdict->setAccessibleDescription(QString());
+    slip_->clear();
+    slip_->hide();
     frame_.check->setEnabled(true);
     setAnswerReadOnly(answerInput(), false);
 }
@@ -119,10 +140,16 @@ void ExerciseWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void ExerciseWindow::reportEmpty(QWidget *input)
+void ExerciseWindow::reportEmpty(QLineEdit *input)
 {
     ui::showErrorBox(this, msg::emptyField());
-    input->setFocus(Qt::OtherFocusReason);
+    ui::focusField(input);
+}
+
+void ExerciseWindow::reportEmpty(StringGrid *input, Cell at)
+{
+    ui::showErrorBox(this, msg::emptyField());
+    ui::focusCell(input, at);
 }
 
 void showMatrix(StringGrid *grid, const IntMatrix &x)

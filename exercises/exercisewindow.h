@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QRect>
 #include <cstddef>
 #include <span>
 
@@ -9,6 +10,7 @@
 #include "widgets/toolwindow.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class SolutionView;
 class StringGrid;
@@ -70,15 +72,21 @@ protected:
     // Shows "Все правильно!" when no one of the answer's `cells` is wrong,
     // else "У вас ошибка!", whose accessible name tells a screen reader how
     // many are wrong (an answer of more than one cell); the text shows no
-    // count.
-    void showVerdict(int wrong, int cells);
+    // count. A wrong answer that shows a known slip (mistakes::recognise)
+    // gets its line under the verdict, which is the verdict's accessible
+    // description too.
+    void showVerdict(int wrong, int cells, const QString &slip = {});
+    // Where the slip's line goes: under the verdict, as each window has room.
+    void setSlipArea(const QRect &area);
     // The end of every check: "Проверить" is locked and the answer made
     // read-only, left in the Tab order so that its cells marked wrong can be
     // found by keyboard; the verdict shown takes the focus, so that a screen
     // reader says it at once.
     void endCheck();
-    // The error box for an empty answer; the focus then goes to `input`.
-    void reportEmpty(QWidget *input);
+    // The error box for an empty answer; the focus then goes to the box, or
+    // to the grid's empty cell.
+    void reportEmpty(QLineEdit *input);
+    void reportEmpty(StringGrid *input, Cell at);
 
     // Clears what a check showed and the pupil typed, for the next opening
     // (the verdict and the locks are the base's to undo).
@@ -98,6 +106,7 @@ private:
     QWidget *mainWindow_;
     SolutionView *solution_ = nullptr;
     Frame frame_;
+    QLabel *slip_ = nullptr;  // "Что не так"
 };
 
 // Sizes and numbers a grid for x (StringGrid::setBodySize), then writes the

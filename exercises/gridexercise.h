@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 
+#include "core/mistakes.h"
 #include "exercises/exercisewindow.h"
 #include "widgets/explainable.h"
 
@@ -33,13 +34,17 @@ protected:
     }
 
     // Reads the answer grid into typed; once every cell is read, compares it
-    // with correct() (computed only then), shows the verdict and the correct
+    // with correct() (computed only then), shows the verdict, the slip the
+    // answer shows of `slips` (the task as mistakes knows it) and the correct
     // answer, and locks the answer grid and "Проверить". The cells that differ
-    // from the correct answer are marked; each cell of the correct answer
-    // tells, through `how`, how it was obtained.
+    // from the correct answer are marked, the first of them the grid's
+    // current cell; each cell of either grid tells, through `how`, how it was
+    // obtained, a cell of the pupil's what the pupil wrote there too.
     // `task` is what "Решение" prints above the correct answer's working.
+    // An empty or unreadable cell ends the check with its box, the focus on
+    // that cell.
     void checkAnswer(IntMatrix &typed, const std::function<IntMatrix()> &correct,
-                     explain::CellExplainer how, explain::Task task);
+                     explain::CellExplainer how, explain::Task task, const mistakes::Task &slips);
     // Sizes and numbers the answer and the correct answer's grids.
     void sizeAnswer(int rows, int cols);
     void clearCheck() override;

@@ -42,6 +42,7 @@ void ScalarExercise::createControls()
                                             "BitBtn1",     "StringGrid3", "BitBtn2"};
 
     buildControls(kControls, *this, controls_, kTabOrder);
+    setSlipArea({17, 372, 870, 20});  // one line between the verdict and "Правильный ответ:"
     // Shows k only: out of the Tab order, not editable.
     controls_.factor->setFocusPolicy(Qt::ClickFocus);
 }
@@ -68,7 +69,7 @@ void ScalarExercise::check()
         [this](Cell at, explain::Form form) {
             return explain::task::scaled(task_.k, task_.a, at.row, at.col, form);
         },
-        std::move(task));
+        std::move(task), {.kind = mistakes::Kind::Scalar, .a = task_.a, .b = {}, .k = task_.k});
 }
 
 void ScalarExercise::clearCheck()

@@ -48,6 +48,7 @@ const TwoMatrixKind kSumExercise{
     .tabOrder = kSumTabs,
     .reseeds = true,
     .draw = drawSum,
+    .slips = mistakes::Kind::Sum,
     .explain = explain::task::sum,
 };
 const TwoMatrixKind kProductExercise{
@@ -60,6 +61,7 @@ const TwoMatrixKind kProductExercise{
     .tabOrder = kProductTabs,
     .reseeds = true,
     .draw = drawProduct,
+    .slips = mistakes::Kind::Product,
     .explain = explain::task::product,
 };
 const TwoMatrixKind kDifferenceExercise{
@@ -75,6 +77,7 @@ const TwoMatrixKind kDifferenceExercise{
     // which a teacher can rely on to give a class the same first tasks.
     .reseeds = false,
     .draw = drawDifference,
+    .slips = mistakes::Kind::Difference,
     .explain = explain::task::difference,
 };
 // clang-format on
@@ -108,6 +111,9 @@ void TwoMatrixExercise::createControls()
     };
     // clang-format on
     buildControls(controls, *this, controls_, kind_.tabOrder);
+    // Under the answers, left of "Назад": the only strip wide enough for
+    // two lines.
+    setSlipArea({13, 549, 725, 44});
 }
 
 void TwoMatrixExercise::prepareShow()
@@ -133,5 +139,5 @@ void TwoMatrixExercise::check()
         [this](Cell at, explain::Form form) {
             return kind_.explain(task_.a, task_.b, at.row, at.col, form);
         },
-        std::move(task));
+        std::move(task), {.kind = kind_.slips, .a = task_.a, .b = task_.b, .k = 0});
 }

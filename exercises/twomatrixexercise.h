@@ -22,6 +22,8 @@ struct TwoMatrixKind {
     bool reseeds;
     // Draws A and B in the order the kind's task is made, and works out the answer.
     TwoMatrixTask (*draw)(rnd::Generator &random);
+    // The task's kind for the slips its answers may show.
+    mistakes::Kind slips;
     // How a cell of the correct answer is obtained (explain::task::sum, ...).
     explain::Text (*explain)(const IntMatrix &a, const IntMatrix &b, int row, int col,
                              explain::Form form);

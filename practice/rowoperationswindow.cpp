@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/formulaspeech.h"
 #include "core/rowform.h"
 #include "core/rowtrail.h"
 #include "core/worksheet.h"
@@ -125,9 +124,6 @@ void RowOperationsWindow::createControls()
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                 ui::guarded([&] { cellsChanged(topLeft, bottomRight); });
             });
-    connect(grid_, &StringGrid::blockClipped, this, [this](Cell from, int rows, int cols) {
-        ui::guarded([&] { blockClipped(from, rows, cols); });
-    });
     connect(asDecimals_, &QRadioButton::toggled, this, guard(&RowOperationsWindow::styleChanged));
     for (QRadioButton *r : {swap_, scale_, add_})
         connect(r, &QRadioButton::toggled, this, guard(&RowOperationsWindow::operationChanged));
@@ -442,6 +438,7 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
         return;
     const int cols = typedCols_;
     QStringList refused;
+    bool pasted = false;  // a refused cell is not the one being typed in
     QRect where;
     writing_ = true;
     for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
@@ -465,6 +462,7 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
                 // The place is named unless the refused cell is the one
                 // being typed in (a pasted block writes others).
                 const bool typedHere = topLeft == bottomRight && grid_->currentIndex() == topLeft;
+                pasted = pasted || !typedHere;
                 refused << (typedHere ? read.refusal
                                       : place({r, c}) + QStringLiteral(": ") + read.refusal);
                 if (where.isNull())
@@ -476,26 +474,15 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
             grid_->setText({r, c}, value->text(style()));
         }
     writing_ = false;
-    if (!refused.isEmpty())
-        KeyHint::showBeside(grid_, refused.join(QLatin1Char('\n')), where);
+    if (!refused.isEmpty()) {
+        const QString why = refused.join(QLatin1Char('\n'));
+        KeyHint::showBeside(grid_, why, where);
+        // Cells written by a paste: the grid's own note beside it says what
+        // did not fit, so what was refused is said beside the controls too.
+        if (pasted)
+            refuse(why);
+    }
     showStatus(true, {});
-}
-
-void RowOperationsWindow::blockClipped(Cell from, int rows, int cols)
-{
-    const int fitRows = std::min(rows, rows_->value() - from.row);
-    const int fitCols = std::min(cols, cols_->value() - from.col);
-    refuse(QStringLiteral("Вставлен блок %1 × %2, а от выбранной клетки до края матрицы "
-                          "помещается %3 × %4: не поместилось %5")
-               .arg(rows)
-               .arg(cols)
-               .arg(fitRows)
-               .arg(fitCols)
-               .arg(rows > fitRows && cols > fitCols ? QStringLiteral("строк: %1, столбцов: %2")
-                                                           .arg(rows - fitRows)
-                                                           .arg(cols - fitCols)
-                    : rows > fitRows ? QStringLiteral("строк: %1").arg(rows - fitRows)
-                                     : QStringLiteral("столбцов: %1").arg(cols - fitCols)));
 }
 
 std::optional<rowops::Matrix> RowOperationsWindow::typedMatrix(bool tell)
@@ -775,20 +762,25 @@ void RowOperationsWindow::appendTrailLine(int index)
 
 void RowOperationsWindow::showStatus(bool announce, QString said)
 {
-    QString form, det;
+    QString form;
+    written::Line detLine;
     if (editing_) {
         if (const std::optional<rowops::Matrix> m = typedMatrix(false)) {
             form = rowform::judge(*m, style()).text;
-            det = m->isSquare() ? QStringLiteral("det A — ещё не сделано ни одного шага")
-                                : rowtrail::determinant(rowops::Session(*m), style());
+            if (m->isSquare())
+                detLine.letter("det").word(" ").letter("A").word(
+                    " — ещё не сделано ни одного шага");
+            else
+                detLine = rowtrail::determinantLine(rowops::Session(*m), style());
         } else {
             form = QStringLiteral("введите все элементы матрицы");
-            det = QStringLiteral("—");
+            detLine.word("—");
         }
     } else {
         form = rowform::judge(session_.current(), style()).text;
-        det = rowtrail::determinant(session_, style());
+        detLine = rowtrail::determinantLine(session_, style());
     }
+    const QString det = written::plain(detLine);
     QStringList parts;
     if (!said.isEmpty())
         parts << said;
@@ -801,7 +793,7 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
     }
     if (determinant_->text() != det) {
         determinant_->setText(det);
-        const QString spoken = formula::speakWorking(det);
+        const QString spoken = written::spoken(detLine);
         determinant_->setAccessibleDescription(spoken);
         parts << QStringLiteral("Определитель: ") + spoken;
     }

@@ -67,7 +67,6 @@ private:
     // reduced, or refused with a note beside it and put back.
     void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void sizeChanged();
-    void blockClipped(Cell from, int rows, int cols);
     // The typed matrix, or nothing (having said which cell is empty when `tell`).
     std::optional<rowops::Matrix> typedMatrix(bool tell);
 

@@ -318,15 +318,15 @@ void MainWindow::offerRowOperations()
     }
 }
 
-QWidget *MainWindow::exerciseWindow(nav::Exercise exercise) const
+QWidget *MainWindow::exerciseWindow(ExerciseKind exercise) const
 {
     const SecondaryWindows::Exercises &e = windows_.exercises;
     switch (exercise) {
-    case nav::Exercise::Scalar: return e.scalar;
-    case nav::Exercise::Sum: return e.sum;
-    case nav::Exercise::Product: return e.product;
-    case nav::Exercise::Difference: return e.difference;
-    case nav::Exercise::Determinant: return e.determinant;
+    case ExerciseKind::Scalar: return e.scalar;
+    case ExerciseKind::Sum: return e.sum;
+    case ExerciseKind::Product: return e.product;
+    case ExerciseKind::Difference: return e.difference;
+    case ExerciseKind::Determinant: return e.determinant;
     }
     Q_UNREACHABLE();
 }

@@ -81,7 +81,7 @@ private:
     void addBottomButtons(bool titleScreen);
     // "Преобразовать строки…" in the context menu of every input grid.
     void offerRowOperations();
-    QWidget *exerciseWindow(nav::Exercise exercise) const;
+    QWidget *exerciseWindow(ExerciseKind exercise) const;
     // Hides screen `from` (every other screen when none) and shows `to`, then
     // resets the calculator screens when asked and moves the focus onto `to`.
     void switchScreen(std::optional<Screen> from, Screen to, bool reset);

@@ -136,11 +136,11 @@ const MenuItem kCalculatorItems[] = {
 // clang-format on
 // clang-format off
 const MenuItem kExerciseItems[] = {
-    {.name = "N18", .caption = "Умножение матрицы на число", .action = A::OpenExercise, .exercise = Exercise::Scalar},
-    {.name = "N23", .caption = "Сложение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Sum},
-    {.name = "N3", .caption = "Умножение двух матриц", .action = A::OpenExercise, .exercise = Exercise::Product},
-    {.name = "N21", .caption = "Вычитание двух матриц", .action = A::OpenExercise, .exercise = Exercise::Difference},
-    {.name = "N22", .caption = "Определитель матрицы", .action = A::OpenExercise, .exercise = Exercise::Determinant},
+    {.name = "N18", .caption = "Умножение матрицы на число", .action = A::OpenExercise, .exercise = ExerciseKind::Scalar},
+    {.name = "N23", .caption = "Сложение двух матриц", .action = A::OpenExercise, .exercise = ExerciseKind::Sum},
+    {.name = "N3", .caption = "Умножение двух матриц", .action = A::OpenExercise, .exercise = ExerciseKind::Product},
+    {.name = "N21", .caption = "Вычитание двух матриц", .action = A::OpenExercise, .exercise = ExerciseKind::Difference},
+    {.name = "N22", .caption = "Определитель матрицы", .action = A::OpenExercise, .exercise = ExerciseKind::Determinant},
     {.name = "N26", .caption = "Варианты для класса…", .action = A::OpenVariants},
 };
 // clang-format on

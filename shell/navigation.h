@@ -2,6 +2,7 @@
 #pragma once
 #include <span>
 
+#include "core/exercisekind.h"
 #include "core/screen.h"
 
 // Where every menu item and bottom button leads: data, wired up by the main window.
@@ -39,15 +40,12 @@ std::span<const Choice> chooserChoices();
 
 enum class Action { ShowScreen, OpenExercise, OpenAbout, OpenVariants, OpenRowOperations };
 
-// The exercise windows, in the menu's order.
-enum class Exercise { Scalar, Sum, Product, Difference, Determinant };
-
 struct MenuItem {
     const char *name;
     const char *caption;
     Action action;
-    Screen screen = Screen::Title;         // ShowScreen
-    Exercise exercise = Exercise::Scalar;  // OpenExercise
+    Screen screen = Screen::Title;                 // ShowScreen
+    ExerciseKind exercise = ExerciseKind::Scalar;  // OpenExercise
 };
 
 struct TopMenu {

@@ -491,6 +491,9 @@ private slots:
         QCOMPARE(boxes[0].title, QStringLiteral("Error"));
         QCOMPARE(boxes[0].text, kEmpty);
         QCOMPARE(focused(), in);
+        // The first empty cell is the current one, ready for typing.
+        QCOMPARE(in->currentIndex(), in->model()->index(0, 1));
+        QVERIFY(in->selectionModel()->isSelected(in->currentIndex()));
         QCOMPARE(workspace().a(0, 0), num::Decimal(4));  // read before the empty cell
         QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());
         QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
@@ -519,6 +522,11 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
         QCOMPARE(boxes[0].text, "'" + cell + "' is not a valid floating point value.");
+        // The user is back in that cell, to type the number over it.
+        StringGrid *in = mainWindow()->grid("StringGrid1");
+        QCOMPARE(focused(), in);
+        QCOMPARE(in->currentIndex(), in->model()->index(0, 1));
+        QVERIFY(in->selectionModel()->isSelected(in->currentIndex()));
         QCOMPARE(workspace().a(0, 0), num::Decimal(8));
         QVERIFY(mainWindow()->button("BitBtn26")->isEnabled());
         QVERIFY(!mainWindow()->grid("StringGrid2")->isVisible());

@@ -471,6 +471,9 @@ private slots:
         QCOMPARE(mainWindow()->edit("Edit21")->text(), xAfter);
         QCOMPARE(mainWindow()->edit("Edit22")->text(), yAfter);
         QCOMPARE(focusName(), focus);
+        // The focused field's text, kept, is selected to be typed over.
+        auto *focused = mainWindow()->edit(focus.toLatin1());
+        QCOMPARE(focused->selectedText(), focused->text());
         // Nothing exchanged, nothing shown; the screen stays Created.
         QCOMPARE(workspace().swapFirst, -1);
         QCOMPARE(workspace().a(0, 0), num::Decimal(11));

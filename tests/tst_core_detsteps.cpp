@@ -13,6 +13,7 @@
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "core/detsteps.h"
 #include "core/errors.h"
 #include "core/exactdet.h"
+#include "core/flint.h"
 #include "core/worksheet.h"
 
 using detsteps::Line;
@@ -278,6 +280,46 @@ struct Range {
     int low, high;
 };
 const Range kRanges[] = {{0, 1}, {-2, 2}, {-9, 9}, {0, 50}, {-1000, 1000}, {INT_MIN, INT_MAX}};
+
+// Each index of a plain text, as written ("1,10", "i1"): a run of subscript
+// characters, a comma inside it kept.
+QStringList indicesOf(const QString &plain)
+{
+    const auto isSub = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x2080 && u <= 0x2089) || u == 0x1D62 || u == 0x2C7C || u == 0x2096;
+    };
+    QStringList out;
+    QString index;
+    for (qsizetype i = 0; i <= plain.size(); ++i) {
+        const QChar c = i < plain.size() ? plain[i] : QChar();
+        if (!c.isNull() && isSub(c)) {
+            index += c;
+        } else if (c == QLatin1Char(',') && !index.isEmpty() && i + 1 < plain.size() &&
+                   isSub(plain[i + 1])) {
+            index += c;
+        } else if (!index.isEmpty()) {
+            out << index;
+            index.clear();
+        }
+    }
+    return out;
+}
+
+// The block left when row r and column c (from 0) are struck out.
+IntMatrix without(const IntMatrix &a, int r, int c)
+{
+    IntMatrix out;
+    for (int i = 0; i < int(a.size()); ++i) {
+        if (i == r)
+            continue;
+        out.emplace_back();
+        for (int j = 0; j < int(a.size()); ++j)
+            if (j != c)
+                out.back().push_back(a[size_t(i)][size_t(j)]);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -828,6 +870,163 @@ private slots:
         QCOMPARE(written::latex(sheet),
                  u("\\[\n\\begin{aligned}\n&\\text{Матрица:} \\\\\nA &= \\begin{pmatrix} 1 & -10 "
                    "\\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n\\end{aligned}\n\\]\n"));
+    }
+
+    // One index style in a whole working: from order 10 on every index is
+    // parted by a comma (a₁,₁ beside a₁₁,₁), below it none is, in the plain
+    // text and in the LaTeX, by the first column and along any line.
+    void oneIndexStyle_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("column");
+        QTest::addColumn<int>("index");
+        for (int order : {9, 10, 11, 12}) {
+            const QByteArray n = QByteArray::number(order);
+            QTest::newRow("first column, order " + n)
+                << order << int(Method::FirstColumn) << true << 0;
+            QTest::newRow("row 1, order " + n) << order << int(Method::Line) << false << 0;
+            QTest::newRow("column 1, order " + n) << order << int(Method::Line) << true << 0;
+            QTest::newRow("last row, order " + n)
+                << order << int(Method::Line) << false << order - 1;
+        }
+    }
+    void oneIndexStyle()
+    {
+        QFETCH(int, order);
+        QFETCH(int, method);
+        QFETCH(bool, column);
+        QFETCH(int, index);
+        QRandomGenerator rng(uint(order * 31 + index));
+        const IntMatrix a = randomMatrix(rng, order, -9, 9);
+        const worksheet::Sheet sheet =
+            detsteps::solve(Method(method), a, order, Line{column, index});
+        const bool commas = order >= 10;
+        const QStringList indices = indicesOf(written::plain(sheet));
+        QVERIFY(indices.size() > order);
+        for (const QString &i : indices)
+            QVERIFY2(i.contains(QLatin1Char(',')) == commas, qPrintable(i));
+        // Two-digit places are there to be told apart: a₁₁,₁ (row 11) at order 11.
+        if (order >= 11 && Method(method) == Method::FirstColumn)
+            QVERIFY(indices.contains(u("₁₁,₁")));
+        static const QRegularExpression sub(QStringLiteral("_\\{([^}]*)\\}"));
+        int latexIndices = 0;
+        for (const auto &m : sub.globalMatch(written::latex(sheet))) {
+            ++latexIndices;
+            QVERIFY2(m.captured(1).contains(QLatin1Char(',')) == commas, qPrintable(m.captured(0)));
+        }
+        QCOMPARE(latexIndices, indices.size());
+    }
+
+    // Along a chosen line at orders 8 to 12 the minors are given by their
+    // values (one solve gives them all): each shown minor is the
+    // determinant of the block it names, computed on its own, each term is
+    // its sign, element and minor multiplied, and the terms add up to the
+    // determinant. A working that showed one line's minors for another's
+    // would fail here, though its last number is right.
+    void alongLineMinorsAreTheMinors_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("column");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        for (int order = 8; order <= 12; ++order) {
+            const QByteArray n = QByteArray::number(order);
+            QTest::newRow("row 2, order " + n) << order << false << 1 << -9 << 9;
+            QTest::newRow("column 3, order " + n) << order << true << 2 << -9 << 9;
+            QTest::newRow("last column, order " + n) << order << true << order - 1 << -1000 << 1000;
+            QTest::newRow("row 1 with zeros, order " + n) << order << false << 0 << 0 << 1;
+        }
+    }
+    void alongLineMinorsAreTheMinors()
+    {
+        QFETCH(int, order);
+        QFETCH(bool, column);
+        QFETCH(int, index);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QRandomGenerator rng(uint(order * 7 + index));
+        const IntMatrix a = randomMatrix(rng, order, low, high);
+        const QStringList lines = plainOf(Method::Line, a, Line{column, index}).split('\n');
+        const QString det = minusSigned(calc::exactDeterminant(a, order));
+        exact::Integer sum;
+        int minorsSeen = 0;
+        for (int p = 0; p < order; ++p) {
+            const int i = column ? p : index;
+            const int j = column ? index : p;
+            const int element = a[size_t(i)][size_t(j)];
+            const QString name =
+                u("M") +
+                indicesOf(
+                    written::plain(
+                        written::Line(written::IndexStyle::forLargest(order)).element("M", i, j)))
+                    .front();
+            const auto minorLine = std::find_if(lines.begin(), lines.end(), [&](const QString &l) {
+                return l.startsWith(name + u(" = "));
+            });
+            if (element == 0) {
+                QVERIFY2(minorLine == lines.end(), qPrintable(name));
+                continue;
+            }
+            QVERIFY2(minorLine != lines.end(), qPrintable(name));
+            ++minorsSeen;
+            const std::string minor = calc::exactDeterminant(without(a, i, j), order - 1);
+            QCOMPARE(minorLine->mid(name.size() + 3), minusSigned(minor));
+            // (−1)ⁱ⁺ʲ·aᵢⱼ·Mᵢⱼ = … = the term.
+            exact::Integer term;
+            fmpz_set_str(&term.v, minor.c_str(), 10);
+            fmpz_mul_si(&term.v, &term.v, element);
+            if ((i + j) % 2 == 1)
+                fmpz_neg(&term.v, &term.v);
+            fmpz_add(&sum.v, &sum.v, &term.v);
+            const QString termHead = u("·a") + name.mid(1) + u("·") + name + u(" = ");
+            const auto termLine = std::find_if(lines.begin(), lines.end(), [&](const QString &l) {
+                return l.startsWith(u("(−1)")) && l.contains(termHead);
+            });
+            QVERIFY2(termLine != lines.end(), qPrintable(termHead));
+            QCOMPARE(lastNumber(*termLine), minusSigned(exact::digits(&term.v)));
+        }
+        QVERIFY(minorsSeen > 0);
+        QCOMPARE(minusSigned(exact::digits(&sum.v)), det);
+        QCOMPARE(lastNumber(lines.back()), det);
+    }
+
+    // One working in every medium: as many lines plain, rich and spoken, a
+    // LaTeX row for each of its lines (a matrix one row), for every method.
+    void everyMediumLineForLine_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("order");
+        for (Method m : {Method::FirstColumn, Method::Line, Method::Sarrus, Method::Gauss})
+            for (int order : {1, 3, 4, 5, 6, 11}) {
+                if (m == Method::Sarrus && order != 3)
+                    continue;
+                QTest::newRow(
+                    qPrintable(detsteps::methodName(m) + u(", order ") + QString::number(order)))
+                    << int(m) << order;
+            }
+    }
+    void everyMediumLineForLine()
+    {
+        QFETCH(int, method);
+        QFETCH(int, order);
+        QRandomGenerator rng(uint(order + 100 * method));
+        const IntMatrix a = randomMatrix(rng, order, -5, 5);
+        const worksheet::Sheet sheet =
+            detsteps::solve(Method(method), a, order, detsteps::propose(a, order).line);
+        const qsizetype lines = written::plain(sheet).count(QLatin1Char('\n')) + 1;
+        QCOMPARE(written::rich(sheet).count(u("<br>")) + 1, lines);
+        QCOMPARE(written::spokenLines(sheet).size(), lines);
+        qsizetype rows = 0, matrixRows = 0;
+        for (const worksheet::Item &item : sheet.items) {
+            rows += item.isMatrix() ? item.matrix.rows : 1;
+            matrixRows += item.isMatrix() ? item.matrix.rows - 1 : 0;
+        }
+        QCOMPARE(rows, lines);
+        const QString tex = written::latex(sheet);
+        QCOMPARE(tex.count(u(" \\\\\n")) + 1, qsizetype(sheet.items.size()));
+        QCOMPARE(tex.count(u(" \\\\ ")), matrixRows);  // the rows within each matrix
     }
 };
 

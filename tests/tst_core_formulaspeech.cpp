@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "core/formulaspeech.h"
+#include "core/written.h"
+
+Q_DECLARE_METATYPE(written::Text)
 
 class TestFormulaSpeech : public QObject {
     Q_OBJECT
@@ -94,49 +97,150 @@ private slots:
     }
 
     // The working of "Как получено?" as a voice should read it: the
-    // notation of explain's texts, worked out by hand into words.
-    void speakWorking_data()
+    // notation of explain's texts, worked out by hand into words. Each line
+    // is built as explain builds it, its plain text beside.
+    void spokenWorking_data()
     {
+        QTest::addColumn<written::Text>("text");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("words");
-        auto row = [](const char *tag, const char *plain, const char *words) {
-            QTest::newRow(tag) << QString::fromUtf8(plain) << QString::fromUtf8(words);
+        using written::Line;
+        using written::Op;
+        const auto factor = written::Place::Factor;
+        const auto row = [](const char *tag, std::vector<Line> lines, const char *plain,
+                            const char *words) {
+            QTest::newRow(tag) << written::Text{std::move(lines)} << QString::fromUtf8(plain)
+                               << QString::fromUtf8(words);
         };
-        row("product cell", "c₁₂ = a₁₁·b₁₂", "цэ 1 2 равно а 1 1 умножить на бэ 1 2");
-        row("a negative factor loses its brackets", "c₁₂ = k·a₁₂ = 5·(−2) = −10",
+        row("product cell",
+            {Line()
+                 .element("c", 0, 1)
+                 .op(Op::Equals)
+                 .element("a", 0, 0)
+                 .op(Op::Times)
+                 .element("b", 0, 1)},
+            "c₁₂ = a₁₁·b₁₂", "цэ 1 2 равно а 1 1 умножить на бэ 1 2");
+        row("a negative factor loses its brackets",
+            {Line()
+                 .element("c", 0, 1)
+                 .op(Op::Equals)
+                 .letter("k")
+                 .op(Op::Times)
+                 .element("a", 0, 1)
+                 .op(Op::Equals)
+                 .number(5, factor)
+                 .op(Op::Times)
+                 .number(-2, factor)
+                 .op(Op::Equals)
+                 .number(-10)},
+            "c₁₂ = k·a₁₂ = 5·(−2) = −10",
             "цэ 1 2 равно ка умножить на а 1 2 равно 5 умножить на минус 2 равно минус 10");
-        row("two-digit indices are numbers", "a₁,₁₀ + a₁₀,₁ = 2,5 − 0,25 = 2,25",
+        const written::IndexStyle commas = written::IndexStyle::forLargest(10);
+        row("two-digit indices are numbers",
+            {Line(commas)
+                 .element("a", 0, 9)
+                 .op(Op::Plus)
+                 .element("a", 9, 0)
+                 .op(Op::Equals)
+                 .number("2,5")
+                 .op(Op::Minus)
+                 .number("0,25", factor)
+                 .op(Op::Equals)
+                 .number("2,25")},
+            "a₁,₁₀ + a₁₀,₁ = 2,5 − 0,25 = 2,25",
             "а 1 10 плюс а 10 1 равно 2,5 минус 0,25 равно 2,25");
-        row("a shortened sum", "c₁₁ = a₁₁·b₁₁ + … + a₁,₉₉·b₉₉,₁",
+        row("a shortened sum",
+            {Line(commas)
+                 .element("c", 0, 0)
+                 .op(Op::Equals)
+                 .element("a", 0, 0)
+                 .op(Op::Times)
+                 .element("b", 0, 0)
+                 .op(Op::Plus)
+                 .ellipsis()
+                 .op(Op::Plus)
+                 .element("a", 0, 98)
+                 .op(Op::Times)
+                 .element("b", 98, 0)},
+            "c₁,₁ = a₁,₁·b₁,₁ + … + a₁,₉₉·b₉₉,₁",
             "цэ 1 1 равно а 1 1 умножить на бэ 1 1 плюс и так далее плюс а 1 99 умножить на "
             "бэ 99 1");
-        row("determinant", "det A = a₁₁·M₁₁ − a₂₁·M₂₁ = 1·(−3) − 4·(−6) = 21",
+        row("determinant",
+            {Line()
+                 .letter("det")
+                 .word(" ")
+                 .letter("A")
+                 .op(Op::Equals)
+                 .element("a", 0, 0)
+                 .op(Op::Times)
+                 .element("M", 0, 0)
+                 .op(Op::Minus)
+                 .element("a", 1, 0)
+                 .op(Op::Times)
+                 .element("M", 1, 0)
+                 .op(Op::Equals)
+                 .number(1, factor)
+                 .op(Op::Times)
+                 .number(-3, factor)
+                 .op(Op::Minus)
+                 .number(4, factor)
+                 .op(Op::Times)
+                 .number(-6, factor)
+                 .op(Op::Equals)
+                 .number(21)},
+            "det A = a₁₁·M₁₁ − a₂₁·M₂₁ = 1·(−3) − 4·(−6) = 21",
             "определитель а равно а 1 1 умножить на эм 1 1 минус а 2 1 умножить на эм 2 1 "
             "равно 1 умножить на минус 3 минус 4 умножить на минус 6 равно 21");
-        row("transposed element", "aᵀ₂₁ = a₁₂ = 7", "а транспонированная 2 1 равно а 1 2 равно 7");
-        row("minimum", "min = a₂₃ = −5", "минимум равно а 2 3 равно минус 5");
-        row("Russian words and their punctuation", "из строки 3, столбца 2: a₃₂ = 7",
-            "из строки 3, столбца 2: а 3 2 равно 7");
+        row("transposed element",
+            {Line()
+                 .letter("a")
+                 .power("T")
+                 .index(1, 0)
+                 .op(Op::Equals)
+                 .element("a", 0, 1)
+                 .op(Op::Equals)
+                 .number(7)},
+            "aᵀ₂₁ = a₁₂ = 7", "а транспонированная 2 1 равно а 1 2 равно 7");
+        row("minimum",
+            {Line().letter("min").op(Op::Equals).element("a", 1, 2).op(Op::Equals).number(-5)},
+            "min = a₂₃ = −5", "минимум равно а 2 3 равно минус 5");
+        row("Russian words and their punctuation",
+            {Line().word("из строки 3, столбца 2: ").element("a", 2, 1).op(Op::Equals).number(7)},
+            "из строки 3, столбца 2: a₃₂ = 7", "из строки 3, столбца 2: а 3 2 равно 7");
         row("lines stay lines",
+            {Line()
+                 .word("где ")
+                 .letter("M")
+                 .index(QStringLiteral("i"), QStringLiteral("1"))
+                 .word(" — определитель порядка 2, полученный из ")
+                 .letter("A")
+                 .word(" вычёркиванием ")
+                 .letter("i")
+                 .word("-й строки:"),
+             Line().element("M", 0, 0).op(Op::Equals).number(4)},
             "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки:\nM₁₁ = 4",
             "где эм и 1 — определитель порядка 2, полученный из а вычёркиванием и-й строки:\n"
             "эм 1 1 равно 4");
-        row("exponents in words", "c₁₁ = 1E-5 + 2,5E20 ≈ 2,5E20",
+        row("exponents in words",
+            {Line()
+                 .element("c", 0, 0)
+                 .op(Op::Equals)
+                 .number("1E-5")
+                 .op(Op::Plus)
+                 .number("2,5E20")
+                 .op(Op::About)
+                 .number("2,5E20")},
+            "c₁₁ = 1E-5 + 2,5E20 ≈ 2,5E20",
             "цэ 1 1 равно 1 умножить на 10 в степени минус 5 плюс 2,5 умножить на 10 в степени "
             "20 приблизительно равно 2,5 умножить на 10 в степени 20");
-        row("fractions", "R₂ + (−3/2)·R₁; 1/2 − 2/−4 = 1",
-            "эр 2 плюс минус 3 дробь 2 умножить на эр 1; 1 дробь 2 минус 2 дробь минус 4 равно 1");
-        row("periods", "0,(3) + 1,2(45) = 0,25",
-            "0, и 3 в периоде плюс 1,2 и 45 в периоде равно 0,25");
-        row("a bar between words is silent", "строк/столбцов", "строк столбцов");
-        row("division", "det A = (2·1) : (2/13) = 13",
-            "определитель а равно 2 умножить на 1 разделить на 2 дробь 13 равно 13");
     }
-    void speakWorking()
+    void spokenWorking()
     {
+        QFETCH(written::Text, text);
         QFETCH(QString, plain);
         QFETCH(QString, words);
-        QCOMPARE(formula::speakWorking(plain), words);
+        QCOMPARE(text.plain(), plain);
+        QCOMPARE(text.spoken(), words);
     }
 };
 

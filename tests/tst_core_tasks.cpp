@@ -2,6 +2,7 @@
 // The exercises' random generator, their task making, correct answers and the
 // reading of the pupil's answer.
 #include <QTest>
+#include <limits>
 #include <set>
 
 #include "core/errors.h"
@@ -9,6 +10,7 @@
 #include "core/tasks.h"
 
 Q_DECLARE_METATYPE(IntMatrix)
+Q_DECLARE_METATYPE(std::vector<std::uint64_t>)
 
 namespace {
 
@@ -120,6 +122,57 @@ private slots:
         }
         const double share = double(low) / count;
         QVERIFY2(share > 0.65 && share < 0.685, qPrintable(QString::number(share)));
+    }
+
+    // The rejection mapping against scripted raw draws, worked by hand. The
+    // limit is 2^32 − 2^32 mod range: a draw at it is thrown back and the
+    // next taken; one below it is kept. Range 1 keeps any draw; below 1 no
+    // draw is taken at all.
+    void uniformBelowAtItsLimit_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<std::vector<std::uint64_t>>("script");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("used");
+        // 2^32 = 4294967296 ≡ 1 (mod 3): limit 4294967295.
+        QTest::newRow("3, at the limit")
+            << 3 << std::vector<std::uint64_t>{4294967295, 7} << 1 << 2;
+        // 4294967294 ≡ 1 − 2 ≡ 2 (mod 3).
+        QTest::newRow("3, one below") << 3 << std::vector<std::uint64_t>{4294967294, 7} << 2 << 1;
+        // 3·2^29 = 1610612736: 2^32 mod it is 2^30, the limit 3221225472.
+        QTest::newRow("3·2^29, at the limit")
+            << (3 << 29) << std::vector<std::uint64_t>{3221225472, 3221225472, 5} << 5 << 3;
+        QTest::newRow("3·2^29, one below")
+            << (3 << 29) << std::vector<std::uint64_t>{3221225471} << 1610612735 << 1;
+        // 2^31 − 1: 2^32 mod it is 2, the limit 4294967294; one below it,
+        // 4294967293 − 2147483647 = 2147483646.
+        QTest::newRow("2^31 − 1, at the limit")
+            << 2147483647 << std::vector<std::uint64_t>{4294967294, 4294967295, 0} << 0 << 3;
+        QTest::newRow("2^31 − 1, one below")
+            << 2147483647 << std::vector<std::uint64_t>{4294967293} << 2147483646 << 1;
+        // A power of two divides 2^32: nothing is thrown back.
+        QTest::newRow("4, the top draw") << 4 << std::vector<std::uint64_t>{4294967295} << 3 << 1;
+        QTest::newRow("1, the top draw") << 1 << std::vector<std::uint64_t>{4294967295} << 0 << 1;
+        QTest::newRow("1, draw 0") << 1 << std::vector<std::uint64_t>{0} << 0 << 1;
+        QTest::newRow("0") << 0 << std::vector<std::uint64_t>{5} << 0 << 0;
+        QTest::newRow("−1") << -1 << std::vector<std::uint64_t>{5} << 0 << 0;
+        QTest::newRow("most negative")
+            << std::numeric_limits<int>::min() << std::vector<std::uint64_t>{5} << 0 << 0;
+    }
+    void uniformBelowAtItsLimit()
+    {
+        QFETCH(int, range);
+        QFETCH(std::vector<std::uint64_t>, script);
+        QFETCH(int, expected);
+        QFETCH(int, used);
+        std::size_t next = 0;
+        const int got = rnd::uniformBelow(range, [&] {
+            // Past the script's end the test has failed; a value that is
+            // always thrown back would loop, so end the loop with 0.
+            return next < script.size() ? script[next++] : (++next, std::uint64_t(0));
+        });
+        QCOMPARE(got, expected);
+        QCOMPARE(int(next), used);
     }
 
     // Over many tasks every size occurs, and every value stays in its range.

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sets of variants for a class: the same number gives the same set anywhere,
-// the tasks keep the exercises' sizes and ranges, every answer is right, no
-// task repeats and a simpler determinant is never 0; the sheet holds the
-// variants and then the key.
+// the tasks keep the exercises' sizes and ranges, every answer is right, the
+// variants of a set are equal work with nothing trivial in them, no task
+// repeats; the sheet holds the variants and then the key.
 #include <QTest>
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <random>
 #include <set>
 
 #include "core/errors.h"
@@ -266,6 +267,7 @@ private slots:
                     switch (t.kind) {
                     case Kind::Scalar:
                         QVERIFY(t.k >= kLo && t.k <= kHi);
+                        QVERIFY(t.k < -1 || t.k > 1);
                         ks.insert(t.k);
                         QVERIFY(t.b.empty());
                         break;
@@ -293,12 +295,16 @@ private slots:
         QCOMPARE(checked, 20 * 40 * 9);
         QCOMPARE(sizes, span(2, 4));
         QCOMPARE(entries, span(lo, hi));
-        QCOMPARE(ks, span(kLo, kHi));
+        // Every k of the range but the trivial ones.
+        std::set<int> fairKs = span(kLo, kHi);
+        for (int trivial : {-1, 0, 1})
+            fairKs.erase(trivial);
+        QCOMPARE(ks, fairKs);
     }
 
     // The largest sets, over many numbers: no task twice in a set (so no two
-    // variants alike), and with the simpler numbers no determinant 0, where
-    // unchecked draws would give one in about 2 % of the determinants.
+    // variants alike), and no determinant 0, where unchecked draws would give
+    // one in about 2 % of the simpler determinants.
     void noRepeatsNoZeroDeterminant_data()
     {
         QTest::addColumn<int>("numbers");
@@ -321,45 +327,134 @@ private slots:
             for (const Task &t : all)
                 distinct.insert(written(t));
             QCOMPARE(distinct.size(), all.size());
-            if (o.numbers == Numbers::Simpler)
-                for (const Task &t : all)
-                    if (t.kind == Kind::Determinant) {
-                        QVERIFY(leibniz(t.a) != 0);
-                        ++determinants;
-                    }
+            for (const Task &t : all)
+                if (t.kind == Kind::Determinant) {
+                    QVERIFY(leibniz(t.a) != 0);
+                    ++determinants;
+                }
         }
-        if (Numbers(numbers) == Numbers::Simpler)
-            QCOMPARE(determinants, 20 * 40 * 5);
+        QCOMPARE(determinants, 20 * 40 * 5);
     }
 
-    // Where few tasks exist the rules still hold as far as they can: with
-    // entries 0 and k 0 or 1 there are 18 scalar tasks (9 shapes, 2 values of
-    // k), so 40 variants hold all 18 once and then repeat; with entries 0..1
-    // 200 simpler determinants are all different and none 0; with entries 0
-    // every determinant is 0, and the set is still made.
+    // Over many sets of every make-up, drawn from a seeded generator of the
+    // test's own: within a set the i-th task of a kind has the same sizes in
+    // every variant, k is never −1, 0 or 1, no matrix is all zeros, and a
+    // determinant has no row or column of zeros and is not 0 (by the
+    // permutation formula, not the program's expansion).
+    void fairSets()
+    {
+        std::mt19937 pick(20240917);
+        auto upTo = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(pick);
+        };
+        std::map<Kind, std::set<std::vector<int>>> shapesSeen;
+        for (int round = 0; round < 300; ++round) {
+            Options o;
+            for (int &c : o.counts)
+                c = upTo(0, variants::kMaxPerKind);
+            if (std::all_of(o.counts.begin(), o.counts.end(), [](int c) { return c == 0; }))
+                o.counts[std::size_t(upTo(0, variants::kKinds - 1))] = upTo(1, 5);
+            o.variants = upTo(2, variants::kMaxVariants);
+            o.setNumber = upTo(variants::kMinSetNumber, variants::kMaxSetNumber);
+            o.numbers = upTo(0, 1) ? Numbers::Simpler : Numbers::AsExercises;
+            const auto set = variants::makeSet(o);
+            const QByteArray where = QByteArray::number(o.setNumber);
+            // The sizes of each task of a variant, in order: the first
+            // variant's, which every other must have.
+            auto sizesOf = [](const variants::Variant &v) {
+                std::vector<std::vector<int>> out;
+                for (const Task &t : v.tasks)
+                    out.push_back({int(t.kind), rows(t.a), cols(t.a), rows(t.b), cols(t.b)});
+                return out;
+            };
+            const auto first = sizesOf(set[0]);
+            for (const auto &variant : set) {
+                QVERIFY2(sizesOf(variant) == first, where.constData());
+                for (const Task &t : variant.tasks) {
+                    shapesSeen[t.kind].insert({rows(t.a), cols(t.a), cols(t.b)});
+                    if (t.kind == Kind::Scalar)
+                        QVERIFY2(t.k != -1 && t.k != 0 && t.k != 1, where.constData());
+                    for (const IntMatrix *x : {&t.a, &t.b})
+                        if (!x->empty())
+                            QVERIFY2(std::any_of(x->begin(), x->end(),
+                                                 [](const auto &row) {
+                                                     return std::any_of(
+                                                         row.begin(), row.end(),
+                                                         [](int v) { return v != 0; });
+                                                 }),
+                                     where.constData());
+                    if (t.kind != Kind::Determinant)
+                        continue;
+                    const int n = rows(t.a);
+                    for (int i = 0; i < n; ++i) {
+                        bool rowZero = true, colZero = true;
+                        for (int j = 0; j < n; ++j) {
+                            rowZero = rowZero && t.a[std::size_t(i)][std::size_t(j)] == 0;
+                            colZero = colZero && t.a[std::size_t(j)][std::size_t(i)] == 0;
+                        }
+                        QVERIFY2(!rowZero && !colZero, where.constData());
+                    }
+                    QVERIFY2(leibniz(t.a) != 0, where.constData());
+                }
+            }
+        }
+        // The sizes still vary from set to set: every shape of each kind
+        // comes up (9 of k·A, A + B and A − B, 27 of A·B, 3 of det A).
+        QCOMPARE(int(shapesSeen[Kind::Scalar].size()), 9);
+        QCOMPARE(int(shapesSeen[Kind::Sum].size()), 9);
+        QCOMPARE(int(shapesSeen[Kind::Difference].size()), 9);
+        QCOMPARE(int(shapesSeen[Kind::Product].size()), 27);
+        QCOMPARE(int(shapesSeen[Kind::Determinant].size()), 3);
+    }
+
+    // Where few tasks exist the rules give way one by one: a task may repeat,
+    // but stays non-trivial while any such task exists. With entries 0..1
+    // and k = 2 an m×n scalar task is one of the 2^(mn) − 1 matrices that are
+    // not all zeros, so 40 variants hold 15 of them once when the set's shape
+    // is 2×2, and 40 distinct ones otherwise (2^6 − 1 = 63 at the least). Of
+    // the 0/1 matrices, 6 of order 2 are not singular (a = d = 1 with bc = 0,
+    // or b = c = 1 with ad = 0), 174 of order 3 and 22 560 of order 4. With
+    // entries 0 every rule fails, and the set is still made.
     void fewTasksToDrawFrom()
     {
         Options scalar;
         scalar.counts[std::size_t(Kind::Scalar)] = 1;
         scalar.variants = 40;
-        const auto s = variants::makeSet(scalar, {0, 0, 0, 1});
-        std::set<QString> first18;
-        for (int v = 0; v < 18; ++v)
-            first18.insert(written(s[std::size_t(v)].tasks[0]));
-        QCOMPARE(first18.size(), std::size_t(18));
-        for (int v = 18; v < 40; ++v)
-            QVERIFY(first18.count(written(s[std::size_t(v)].tasks[0])));
+        for (int setNumber = 1; setNumber <= 10; ++setNumber) {
+            scalar.setNumber = setNumber;
+            std::set<QString> distinct;
+            const auto s = variants::makeSet(scalar, {0, 1, 2, 2});
+            const int cells = rows(s[0].tasks[0].a) * cols(s[0].tasks[0].a);
+            for (const auto &variant : s) {
+                const Task &t = variant.tasks[0];
+                QCOMPARE(t.k, 2);
+                QCOMPARE(rows(t.a) * cols(t.a), cells);
+                std::set<int> seen;
+                QVERIFY(within(t.a, 0, 1, seen));
+                QVERIFY(seen.count(1));
+                distinct.insert(written(t));
+            }
+            QCOMPARE(int(distinct.size()), cells == 4 ? 15 : 40);
+        }
 
         Options det;
         det.counts[std::size_t(Kind::Determinant)] = variants::kMaxPerKind;
         det.variants = variants::kMaxVariants;
         det.numbers = Numbers::Simpler;
-        std::set<QString> distinct;
-        for (const Task &t : flat(variants::makeSet(det, {0, 1, 0, 0}))) {
-            QVERIFY(leibniz(t.a) != 0);
-            distinct.insert(written(t));
+        const std::map<int, int> nonSingular = {{2, 6}, {3, 174}, {4, 22560}};
+        for (int setNumber = 1; setNumber <= 10; ++setNumber) {
+            det.setNumber = setNumber;
+            const auto set = variants::makeSet(det, {0, 1, 0, 0});
+            std::map<int, int> ofOrder;                 // tasks of each order
+            std::map<int, std::set<QString>> distinct;  // different ones
+            for (const Task &t : flat(set)) {
+                QVERIFY(leibniz(t.a) != 0);
+                ++ofOrder[rows(t.a)];
+                distinct[rows(t.a)].insert(written(t));
+            }
+            for (const auto &[order, count] : ofOrder)
+                QCOMPARE(int(distinct[order].size()), std::min(count, nonSingular.at(order)));
         }
-        QCOMPARE(distinct.size(), std::size_t(200));
 
         const std::vector<Task> zeros = flat(variants::makeSet(det, {0, 0, 0, 0}));
         QCOMPARE(zeros.size(), std::size_t(200));
@@ -454,6 +549,57 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("Ваш ответ:")), 7 * 5);
         for (Kind kind : variants::kAllKinds)
             QCOMPARE(html.count(variants::kindTitle(kind)), 7 * 2);
+    }
+
+    // The pupil's blank grid has the answer's rows and columns, not the
+    // other way round: hand-made tasks whose answers are 2×3 (k·A of a 2×3),
+    // 3×2 (a sum of 3×2), 2×4 (2×3 times 3×4) and 4×2 (a difference of
+    // 4×2), and the determinant's line instead of a grid.
+    void answerGridsHaveTheAnswersShape()
+    {
+        auto filled = [](int r, int c) {
+            IntMatrix x(std::size_t(r), std::vector<int>(std::size_t(c), 0));
+            int v = 1;
+            for (auto &row : x)
+                for (int &e : row)
+                    e = v++;
+            return x;
+        };
+        Task scalar{Kind::Scalar, 2, filled(2, 3), {}, {}};
+        Task sum{Kind::Sum, 0, filled(3, 2), filled(3, 2), {}};
+        Task product{Kind::Product, 0, filled(2, 3), filled(3, 4), {}};
+        Task difference{Kind::Difference, 0, filled(4, 2), filled(4, 2), {}};
+        Task det{Kind::Determinant, 0, {{2, 1}, {1, 3}}, {}, {{5}}};
+        for (Task *t : {&scalar, &sum, &product, &difference})
+            t->answer = expectedAnswer(*t);
+        const std::vector<variants::Variant> set = {{{scalar, sum, product, difference, det}}};
+        Options o = allKinds(1, 1, 7, Numbers::AsExercises);
+        const QString html = variants::sheetHtml(set, o);
+        // The grid after each "Ваш ответ:", as rows of cells.
+        QList<QPair<int, int>> grids;
+        int dets = 0;
+        for (qsizetype at = html.indexOf(QStringLiteral("Ваш ответ:")); at >= 0;
+             at = html.indexOf(QStringLiteral("Ваш ответ:"), at + 1)) {
+            const qsizetype table = html.indexOf(QStringLiteral("<table"), at);
+            const qsizetype det = html.indexOf(QStringLiteral("det A = "), at);
+            if (det >= 0 && (table < 0 || det < table)) {
+                ++dets;
+                continue;
+            }
+            const QString grid =
+                html.mid(table, html.indexOf(QStringLiteral("</table>"), table) - table);
+            const QStringList rowTexts = grid.split(QStringLiteral("<tr>")).mid(1);
+            int cells = -1;
+            for (const QString &row : rowTexts) {
+                const int c = int(row.count(QStringLiteral("<td")));
+                QVERIFY(cells < 0 || c == cells);
+                cells = c;
+            }
+            grids.append({int(rowTexts.size()), cells});
+        }
+        const QList<QPair<int, int>> expected = {{2, 3}, {3, 2}, {2, 4}, {4, 2}};
+        QCOMPARE(grids, expected);
+        QCOMPARE(dets, 1);
     }
 
     // A hand-worked key: the determinant's working ends in the value

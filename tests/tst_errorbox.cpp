@@ -48,25 +48,35 @@ private slots:
         QCOMPARE(boxes[0].title, QString::fromUtf8(app::kTitleUtf8));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].text, shown);
+    }
 
-        // The same through the window: pasted into a dimension field, read by
-        // the create step. The box took the activation with it.
+    // A number too large for its field's conversion, pasted into the
+    // factor's field (the one field of digits with no length limit): the
+    // create step reports it and the focus comes back to that field, its text
+    // selected, so that the user types the correction over it.
+    void unreadableFieldTakesTheFocus()
+    {
+        mainWindow()->findChild<QAction *>("N5")->trigger();
+        for (const char *field : {"Edit1", "Edit2"}) {
+            QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        }
+        QLineEdit *factor = mainWindow()->edit("Edit3");
+        QTest::mouseClick(factor, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(factor->text(), QStringLiteral("99999999999"));
+        QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
+        const auto boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("'99999999999' is not a valid integer value."));
+        // The box took the activation with it.
         mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-        mainWindow()->findChild<QAction *>("N5")->trigger();
-        QLineEdit *cols = mainWindow()->edit("Edit1");
-        QTest::mouseClick(cols, Qt::LeftButton);
-        QGuiApplication::clipboard()->setText(pasted.left(2));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(cols->text(), pasted.left(2));
-        for (const char *field : {"Edit2", "Edit3"}) {
-            QTest::mouseClick(mainWindow()->edit(field), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
-        }
-        QTest::mouseClick(mainWindow()->button("BitBtn25"), Qt::LeftButton);
-        boxes = boxWatch->take();
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, "'" + pasted.left(2) + "' is not a valid integer value.");
+        QCOMPARE(QApplication::focusWidget(), factor);
+        QCOMPARE(factor->selectedText(), QStringLiteral("99999999999"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(factor->text(), QStringLiteral("3"));
     }
 
     void otherErrors()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <set>
 
+#include "core/mistakes.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "core/workspace.h"
@@ -459,7 +460,11 @@ private slots:
             QCOMPARE(boxes[0].text, kEmpty);
             QVERIFY(focusOnAnswer(ex));
             QVERIFY(inTaskShown(ex));
-            cells = {{QString(), QString()}, {cells[1][0]}};
+            // The empty cell is the current one: the pupil types into it at once.
+            auto *g = in<StringGrid>(ex, windowOf(ex).answer);
+            QCOMPARE(g->currentIndex(), g->model()->index(1, 0));
+            typeKeys(cells[1][0]);
+            cells = {};
         }
         typeAnswer(ex, cells);
         check(ex);
@@ -471,8 +476,10 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // Pasted text that is no number goes to the default error handler; the
-    // task stays in Task shown and a corrected cell checks as usual.
+    // Pasted text that is no number in range goes to the default error
+    // handler; the task stays in Task shown, the focus comes back to the
+    // unread cell with its text selected, and the number typed over it checks
+    // as usual.
     void pastedText_data() { addEachWindow(); }
     void pastedText()
     {
@@ -483,8 +490,9 @@ private slots:
         QList<QStringList> cells = asTexts(correct);
         cells[0][0] = "1";
         typeAnswer(ex, cells);
-        // Back into the first cell's text, then paste after the digit.
-        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        // Back into the first cell's text, then paste after the digit: digits
+        // pass every answer's filter, and together they exceed 32 bits.
+        QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
         if (ex == Ex::Determinant) {
             QTest::mouseClick(answerInput(ex), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
@@ -495,29 +503,26 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        check(ex);
+        check(ex);  // the click takes the focus to "Проверить"
         auto boxes = boxWatch->take();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Зелгарин матриц"));
-        QCOMPARE(boxes[0].text, QStringLiteral("'1x' is not a valid integer value."));
+        QCOMPARE(boxes[0].text, QStringLiteral("'199999999999' is not a valid integer value."));
         QVERIFY(inTaskShown(ex));
         widgetOf(ex)->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(widgetOf(ex)));
 
-        // The pupil deletes the pasted text and the digit, and types anew.
+        QCOMPARE(QApplication::focusWidget(), answerInput(ex));
         if (ex == Ex::Determinant) {
-            QTest::mouseClick(answerInput(ex), Qt::LeftButton);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QCOMPARE(in<QLineEdit>(ex, windowOf(ex).answer)->selectedText(),
+                     QStringLiteral("199999999999"));
         } else {
-            // A double click opens the cell's editor on its text.
             auto *g = in<StringGrid>(ex, windowOf(ex).answer);
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {},
-                               g->visualRect(g->model()->index(0, 0)).center());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QCOMPARE(g->currentIndex(), g->model()->index(0, 0));
+            QVERIFY(g->selectionModel()->isSelected(g->model()->index(0, 0)));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), asTexts(correct)[0][0]);
+        // The pupil types the number over the selected text.
+        typeKeys(asTexts(correct)[0][0]);
         check(ex);
         QVERIFY(in<QLabel>(ex, windowOf(ex).right)->isVisible());
         QCOMPARE(shownCorrect(ex), correct);
@@ -1093,6 +1098,240 @@ private slots:
                          .arg(cols)
                          .arg(typed[size_t(rows - 1)][size_t(cols - 1)]));
         }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A wrong answer that a known slip gives names the slip under the
+    // verdict, in the label "Что не так" and in the verdict's description,
+    // with one wrong cell worked out; a right answer and a slip of one cell
+    // show no line. The lines are worked by hand from the fixed tasks.
+    void slipUnderTheVerdict_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QList<QStringList>>("typed");
+        QTest::addColumn<QString>("line");
+        auto u = [](const char *s) { return QString::fromUtf8(s); };
+        // 6 + a[i][j] instead of 6·a[i][j]
+        QTest::newRow("Prov1 k added")
+            << 0 << QList<QStringList>{{"11", "16", "35"}, {"35", "30", "36"}}
+            << u("Похоже, вы прибавили k к элементам, а их нужно умножить на k. "
+                 "c₁₁ = k·a₁₁ = 6·5 = 30");
+        QTest::newRow("Form2 right")
+            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "30", "37"}} << QString();
+        QTest::newRow("Form2 one cell off")
+            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "31", "37"}} << QString();
+        // 5·48, 10·29 / 29·1, 24·27
+        QTest::newRow("Form3 element by element")
+            << 2 << QList<QStringList>{{"240", "290"}, {"29", "648"}}
+            << u("Похоже, вы перемножили соответствующие элементы. c₁₁ — сумма произведений "
+                 "1-й строки A на 1-й столбец B: 5·48 + 10·1 + 29·10 = 540");
+        QTest::newRow("Form4 B − A")
+            << 3 << QList<QStringList>{{"4", "-19"}, {"-6", "-1"}, {"-6", "-21"}, {"16", "3"}}
+            << u("Похоже, вы вычли A из B, а не B из A. c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4");
+        // 40·17·4 + 42·26·1 + 30·38·23 − 30·17·1 − 42·38·4 − 40·26·23
+        //   = 2720 + 1092 + 26220 − 510 − 6384 − 23920 = −782
+        const QString triangles = u("det A = 40·17·4 + 42·26·1 + 30·38·23 − 30·17·1 − 42·38·4 "
+                                    "− 40·26·23 = −782");
+        QTest::newRow("Form5 main diagonal")
+            << 4 << QList<QStringList>{{"2720"}}
+            << u("Похоже, вы перемножили только элементы главной диагонали. ") + triangles;
+        QTest::newRow("Form5 sign") << 4 << QList<QStringList>{{"782"}}
+                                    << u("Похоже, у вас перепутан знак определителя. ") + triangles;
+        QTest::newRow("Form5 no slip of the list") << 4 << QList<QStringList>{{"5"}} << QString();
+    }
+    void slipUnderTheVerdict()
+    {
+        QFETCH(int, which);
+        QFETCH(QList<QStringList>, typed);
+        QFETCH(QString, line);
+        const Ex ex = Ex(which);
+        OPEN_FIXED(ex);
+        typeAnswer(ex, typed);
+        check(ex);
+        const bool right = typed == asTexts(fixedTask(ex).answer);
+        auto *verdict = in<QLabel>(ex, right ? windowOf(ex).right : windowOf(ex).wrong);
+        QVERIFY(verdict->isVisible());
+        QLabel *slip = nullptr;
+        for (QLabel *l : widgetOf(ex)->findChildren<QLabel *>())
+            if (l->accessibleName() == QStringLiteral("Что не так"))
+                slip = l;
+        QVERIFY(slip);
+        QCOMPARE(slip->isVisible(), !line.isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Description),
+                 line);
+        if (!line.isEmpty()) {
+            QCOMPARE(slip->text(), line);
+            // Whole, inside the window, over no other control.
+            QVERIFY2(slip->heightForWidth(slip->width()) <= slip->height(),
+                     qPrintable(QStringLiteral("%1 of %2")
+                                    .arg(slip->heightForWidth(slip->width()))
+                                    .arg(slip->height())));
+            QVERIFY(widgetOf(ex)->rect().contains(slip->geometry()));
+            for (QWidget *other : widgetOf(ex)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != slip && other->isVisible() && !other->inherits("KeyHint"))
+                    QVERIFY2(!other->geometry().intersects(slip->geometry()),
+                             qPrintable(other->objectName()));
+        }
+        // The next opening starts without it.
+        QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        open(ex);
+        QVERIFY(!slip->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(in<QLabel>(ex, windowOf(ex).wrong))
+                     ->text(QAccessible::Description),
+                 QString());
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // The longest line a slip gives over many tasks drawn as the window
+    // draws them, each slip of the kind applied, fits the place under the
+    // verdict whole.
+    void longestSlipFits_data() { addEachWindow(); }
+    void longestSlipFits()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        open(ex);
+        rnd::Generator g;
+        QString longest;
+        for (int n = 0; n < 300; ++n) {
+            mistakes::Task t;
+            switch (ex) {
+            case Ex::Scalar: {
+                const auto d = tasks::makeScalar(g);
+                t = {mistakes::Kind::Scalar, d.a, {}, d.k};
+                break;
+            }
+            case Ex::Sum:
+            case Ex::Difference: {
+                const auto d = tasks::makePair(g);
+                t = {ex == Ex::Sum ? mistakes::Kind::Sum : mistakes::Kind::Difference, d.a, d.b, 0};
+                break;
+            }
+            case Ex::Product: {
+                const auto d = tasks::makeProduct(g);
+                t = {mistakes::Kind::Product, d.a, d.b, 0};
+                break;
+            }
+            case Ex::Determinant: {
+                const auto d = tasks::makeSquare(g);
+                t = {mistakes::Kind::Determinant, d.a, {}, 0};
+                break;
+            }
+            }
+            for (mistakes::Rule rule : mistakes::rulesFor(t.kind, int(t.a.size())))
+                if (const auto answer = mistakes::mistaken(rule, t))
+                    if (const auto slip = mistakes::recognise(t, *answer);
+                        slip && slip->line.size() > longest.size())
+                        longest = slip->line;
+        }
+        QVERIFY(!longest.isEmpty());
+        QLabel *slip = nullptr;
+        for (QLabel *l : widgetOf(ex)->findChildren<QLabel *>())
+            if (l->accessibleName() == QStringLiteral("Что не так"))
+                slip = l;
+        QVERIFY(slip);
+        slip->setText(longest);
+        QVERIFY2(slip->heightForWidth(slip->width()) <= slip->height(),
+                 qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                .arg(longest)
+                                .arg(slip->heightForWidth(slip->width()))
+                                .arg(slip->height())));
+        slip->clear();
+    }
+
+    // After a wrong check, Tab pressed from the verdict as a pupil presses it
+    // comes into the pupil's grid at its first wrong cell, read with its row,
+    // column and "неверно", and walks on through the grid cell by cell (it
+    // used to come in at the last cell typed and leave at once).
+    void tabFromVerdictReachesTheWrongCell_data()
+    {
+        addWindowColumn();
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(kNames[i]) << i;
+    }
+    void tabFromVerdictReachesTheWrongCell()
+    {
+        QFETCH(int, which);
+        const Ex ex = Ex(which);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        const int rows = int(typed.size()), cols = int(typed[0].size());
+        typed[0][1] += 1;
+        typed[size_t(rows - 1)][size_t(cols - 1)] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        QCOMPARE(QApplication::focusWidget(), in<QWidget>(ex, windowOf(ex).wrong));
+        auto *grid = in<StringGrid>(ex, windowOf(ex).answer);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != grid; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == grid, qPrintable(focusPath()));
+        QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+        auto said = [&](int i, int j) {
+            const bool wrong = (i == 0 && j == 1) || (i == rows - 1 && j == cols - 1);
+            return QStringLiteral("строка %1, столбец %2: %3%4")
+                .arg(i + 1)
+                .arg(j + 1)
+                .arg(typed[size_t(i)][size_t(j)])
+                .arg(wrong ? QStringLiteral(", неверно") : QString());
+        };
+        QCOMPARE(grid->accessibleDescription(), said(0, 1));
+        for (int n = 2; n < rows * cols; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+            QCOMPARE(grid->currentIndex(), grid->model()->index(n / cols, n % cols));
+            QCOMPARE(grid->accessibleDescription(), said(n / cols, n % cols));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Как получено?" on a cell of the pupil's grid opens "Решение" with how
+    // that cell is obtained, and for a wrong one what the pupil has there.
+    void explainedPupilsCell_data()
+    {
+        addWindowColumn();
+        QTest::addColumn<QString>("right");  // c11, typed right
+        QTest::addColumn<QString>("wrong");  // the last cell, typed one more
+        auto u = [](const char *s) { return QString::fromUtf8(s); };
+        QTest::newRow("Prov1") << 0 << u("c11 = k·a11 = 6·5 = 30")
+                               << u("c23 = k·a23 = 6·30 = 180\nу вас: 181");
+        QTest::newRow("Form2") << 1 << u("c11 = a11 + b11 = 30 + 5 = 35")
+                               << u("c23 = a23 + b23 = 27 + 10 = 37\nу вас: 38");
+        QTest::newRow("Form3") << 2
+                               << u("c11 = a11·b11 + a12·b21 + a13·b31 = 5·48 + 10·1 + 29·10 = "
+                                    "240 + 10 + 290 = 540")
+                               << u("c22 = a21·b12 + a22·b22 + a23·b32 = 29·29 + 24·27 + 30·6 = "
+                                    "841 + 648 + 180 = 1669\nу вас: 1670");
+        QTest::newRow("Form4") << 3 << u("c11 = a11 − b11 = 29 − 33 = −4")
+                               << u("c42 = a42 − b42 = 3 − 6 = −3\nу вас: −2");
+    }
+    void explainedPupilsCell()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        const Ex ex = Ex(which);
+        OPEN_FIXED(ex);
+        IntMatrix typed = fixedTask(ex).answer;
+        const int rows = int(typed.size()), cols = int(typed[0].size());
+        typed[size_t(rows - 1)][size_t(cols - 1)] += 1;
+        typeAnswer(ex, asTexts(typed));
+        check(ex);
+        SolutionWindow *solution = windowSet->solutionWindow();
+        auto shown = [solution] { return solution->plainText().replace(QChar(0x2028), '\n'); };
+        auto *grid = in<StringGrid>(ex, windowOf(ex).answer);
+        clickCell(grid, {rows - 1, cols - 1});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(chooseFromOpenMenu(QStringLiteral("Как получено?")));
+        QTRY_VERIFY(solution->isVisible());
+        QCOMPARE(shown(), wrong);
+        // Open, it follows the current cell.
+        clickCell(grid, {0, 0});
+        QCOMPARE(shown(), right);
+        QTest::mouseClick(in<QPushButton>(ex, "BitBtn2"), Qt::LeftButton);
+        QVERIFY(!solution->isVisible());
         VERIFY_NO_STRAY_BOX();
     }
 

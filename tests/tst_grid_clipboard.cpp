@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one line replaces the cell")
-            << "-7,5" << 1 << 1 << QStringList{"a b c", "d -7,5 f", "g h i"};
+            << "75" << 1 << 1 << QStringList{"a b c", "d 75 f", "g h i"};
         QTest::newRow("block from the current cell")
             << "1\t2\n3\t4" << 0 << 1 << QStringList{"a 1 2", "d 3 4", "g h i"};
         QTest::newRow("clipped at the right and bottom")
@@ -135,8 +135,9 @@ private slots:
         QTest::newRow("a column") << "1\n2\n3" << 0 << 2 << QStringList{"a b 1", "d e 2", "g h 3"};
         QTest::newRow("an empty field empties its cell")
             << "\t5" << 2 << 0 << QStringList{"a b c", "d e f", "_ 5 i"};
-        QTest::newRow("texts go in unfiltered")
-            << "x\t1.5\n-\t 2" << 0 << 0 << QStringList{"x 1.5 c", "-  2 f", "g h i"};
+        // Each text as the keys would type it: the refused ones leave their cells.
+        QTest::newRow("texts pass the filter")
+            << "x\t1.5\n-\t 2" << 0 << 0 << QStringList{"a b c", "d 2 f", "g h i"};
     }
     void pasteBlock()
     {
@@ -175,14 +176,14 @@ private slots:
     void insertKeys()
     {
         GridWindow w;
-        fill(w.grid, kFull);
+        fill(w.grid, {"1 2 3", "4 5 6", "7 8 9"});
         clickCell(w.grid, {0, 0});
         clickCell(w.grid, {1, 1}, Qt::ShiftModifier);
         key(Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(clipboard(), QStringLiteral("a\tb\nd\te"));
+        QCOMPARE(clipboard(), QStringLiteral("1\t2\n4\t5"));
         clickCell(w.grid, {1, 1});
         key(Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(body(w.grid), (QStringList{"a b c", "d a b", "g d e"}));
+        QCOMPARE(body(w.grid), (QStringList{"1 2 3", "4 1 2", "7 4 5"}));
     }
 
     void openEditorKeepsItsClipboardKeys()

@@ -123,8 +123,9 @@ QString showRect(const QRect &r)
 QString cut(const QWidget *w)
 {
     const QRect ink = inkRect(w);
-    if (ink.isNull())
-        return {};  // an empty label shows nothing to cut
+    // An empty label puts no ink anywhere.
+    if (ink.isNull() && qobject_cast<const QLabel *>(w))
+        return {};
     if (!w->parentWidget()->rect().contains(ink))
         return QStringLiteral("shows %1 outside its parent").arg(showRect(ink));
     if (!w->geometry().contains(ink))

@@ -485,10 +485,10 @@ void TestKeyFilter::clipboardShortcuts()
             QVERIFY2(t.lineEdit(), where.constData());
         }
 
-        // Pasted text is not filtered, only cut to the length limit.
-        clipboard->setText(QStringLiteral("-1,5x"));
+        // Paste works in every form of the key, cut to the length limit.
+        clipboard->setText(QStringLiteral("150"));
         t.ctrl('v', form);
-        QVERIFY2(t.text() == limited(QStringLiteral("-1,5x"), limit),
+        QVERIFY2(t.text() == limited(QStringLiteral("150"), limit),
                  (where + ": " + t.text().toUtf8()).constData());
 
         // Copy and cut of a selection do nothing.

@@ -28,7 +28,6 @@
 #include <QToolTip>
 
 #include "calctest.h"
-#include "core/formulaspeech.h"
 #include "uitest.h"
 #include "widgets/solutionwindow.h"
 
@@ -246,7 +245,9 @@ private slots:
         QToolTip::hideText();
         // A screen reader hears the same working, in words.
         QCOMPARE(out->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
-                 formula::speakWorking(brief));
+                 QString::fromUtf8("цэ 1 1 равно а 1 1 умножить на бэ 1 1 равно "
+                                   "0,333333333333333333 умножить на 3 равно "
+                                   "0,999999999999999999 приблизительно равно 1"));
         QVERIFY(openSolutionOf(out, {0, 0}));
         SolutionWindow *solution = windowSet->solutionWindow();
         QTRY_VERIFY(solution->isVisible());
@@ -340,7 +341,7 @@ private slots:
         QToolTip::hideText();
     }
 
-    // "У вас ошибка!" with the wrong cell current: its pink shows, the
+    // "У вас ошибка!" with the first wrong cell current: its pink shows, the
     // selection no longer covering it.
     void markedCurrentCellShowsItsMark()
     {
@@ -356,11 +357,11 @@ private slots:
         QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
         QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
         QVERIFY(answer->isMarked(last));
-        QCOMPARE(answer->currentIndex(), answer->model()->index(last.row, last.col));
-        QCOMPARE(drawnAt(answer, besideText(answer, last)), kPink);
+        QCOMPARE(answer->currentIndex(), answer->model()->index(0, 0));
         QCOMPARE(drawnAt(answer, besideText(answer, {0, 0})), kPink);
+        QCOMPARE(drawnAt(answer, besideText(answer, last)), kPink);
         // Its text reads black on pink.
-        const QRect cell = answer->visualRect(answer->model()->index(last.row, last.col));
+        const QRect cell = answer->visualRect(answer->model()->index(0, 0));
         const auto [back, ink] =
             backgroundAndInk(answer->viewport()->grab(cell.adjusted(2, 2, -2, -2)).toImage());
         QCOMPARE(back, kPink);

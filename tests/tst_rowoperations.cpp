@@ -332,11 +332,12 @@ private slots:
         QCOMPARE(determinantText(), u("det (текущей) = det A; det A = 2·(1/2)·(−1) = −1"));
         // The step, the new form and the determinant are said once, together.
         QVERIFY(lastSaid().contains(u("Вид матрицы: ступенчатый, треугольный")));
-        // The determinant in words, a fraction read with its bar.
-        QVERIFY2(lastSaid().contains(u("Определитель: определитель текущей равно определитель а; "
-                                       "определитель а равно 2 умножить на 1 дробь 2 умножить на "
-                                       "минус 1 равно минус 1")),
-                 qPrintable(lastSaid()));
+        // The determinant in words.
+        QVERIFY2(
+            lastSaid().contains(u("Определитель: определитель текущей равно определитель а; "
+                                  "определитель а равно 2 умножить на 1 делить на 2 умножить на "
+                                  "минус 1 равно минус 1")),
+            qPrintable(lastSaid()));
 
         // A swap: the sign changes, and the factor says so.
         QVERIFY(tabTo(part<QRadioButton>("addRow")) || tabTo(part<QRadioButton>("swapRows")));
@@ -606,11 +607,14 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("2/4\t1/0\t7\n0,5\t1\t2\n3\t4\t5"));
         key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(body(matrix()), (QStringList{"_ _ _", "_ 1/2 _", "_ 1/2 1"}));
-        QVERIFY2(refusalText().contains(u("не поместилось строк: 1, столбцов: 1")),
-                 qPrintable(refusalText()));
         KeyHint *note = KeyHint::of(window());
-        QVERIFY(note && note->text().contains(u("Строка 2, столбец 3: Знаменатель не может быть "
-                                                "равен 0")));
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(u("В таблицу не поместилось: 1 строка и 1 столбец")),
+                 qPrintable(note->text()));
+        QVERIFY2(
+            refusalText().contains(u("Строка 2, столбец 3: Знаменатель не может быть равен 0")),
+            qPrintable(refusalText()));
+        QCOMPARE(lastSaid(), refusalText());
         VERIFY_NO_STRAY_BOX();
     }
 

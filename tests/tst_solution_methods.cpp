@@ -21,16 +21,19 @@
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/formulaspeech.h"
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "calctest.h"
+#include "core/detsteps.h"
+#include "core/written.h"
 #include "uitest.h"
 #include "widgets/look.h"
 #include "widgets/solutionwindow.h"
@@ -165,6 +168,31 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // Whichever method is chosen, its name stands whole in the chooser's
+    // field, in the window as it opens and at its smallest.
+    void methodNamesFitTheChooser()
+    {
+        QVERIFY(determinantOpened(kThree));
+        QComboBox *box = methods();
+        auto fieldWidth = [box] {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.currentText = box->currentText();
+            return box->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                .width();
+        };
+        for (const QSize size : {solution()->size(), solution()->minimumSize()}) {
+            solution()->resize(size);
+            settle();
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= fieldWidth(),
+                         qPrintable(box->itemText(i)));
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
     // The keyboard: Shift+Tab from the working to the chooser, arrows to the
     // expansion along a line, Tab to the line, an arrow to the next one.
     void methodAndLineByKeyboard()
@@ -222,6 +250,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text()));
         key(Qt::Key_Home, Qt::ControlModifier);
         const QStringList expected = shown().split('\n');
+        // What a reader hears of each line: that line's words, as the working's runs say them.
+        const QStringList spoken = written::spokenLines(
+            detsteps::solve(detsteps::Method::Gauss, {{0, 2, 1}, {3, 1, 2}, {2, 1, 1}}, 3));
+        QCOMPARE(spoken.size(), expected.size());
         QCOMPARE(text()->document()->blockCount(), expected.size());
         QAccessibleTextInterface *a =
             QAccessible::queryAccessibleInterface(text())->textInterface();
@@ -237,7 +269,7 @@ private slots:
                 a->textAtOffset(a->cursorPosition(), QAccessible::LineBoundary, &start, &end);
             read.replace(QChar(0x00A0), QLatin1Char(' '));  // a matrix row's blanks
             // The line is read in words.
-            const QString said = formula::speakWorking(expected[line]).trimmed();
+            const QString said = spoken[line];
             QVERIFY2(!read.trimmed().isEmpty() && said.startsWith(read.trimmed()),
                      qPrintable(read + " / " + said));
         }
@@ -399,6 +431,9 @@ private slots:
         QTRY_VERIFY(answered);
         QVERIFY2(offered.endsWith(u("/Решение.pdf")), qPrintable(offered));
         QTRY_VERIFY(QFile::exists(path));
+        // The next key goes to the button that opened the dialog, in this window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("pdfButton"));
         const QString pdf = pdfText(path);
         for (const QString &line :
              {u("Определитель матрицы"),
@@ -414,19 +449,37 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // "Печать…" opens Qt's print dialog, which Escape cancels.
-    void printDialog()
+    // "Печать…" opens Qt's print dialog; cancelled, it leaves the focus on
+    // "Печать…" in this window. So does the save dialog on "Сохранить в PDF…".
+    void dialogCancelled_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("print") << u("printButton") << u("Печать");
+        QTest::newRow("PDF") << u("pdfButton") << u("Сохранить в PDF");
+    }
+    void dialogCancelled()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
         QVERIFY(determinantOpened(kThree));
-        QString title;
+        QString seen;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            title = QApplication::activeModalWidget()->windowTitle();
+            seen = QApplication::activeModalWidget()->windowTitle();
             qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject();
         });
-        QTest::mouseClick(part<QPushButton>("printButton"), Qt::LeftButton);
-        QTRY_COMPARE(title, u("Печать"));
+        auto *opener = child<QPushButton>(solution(), button);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_COMPARE(seen, title);
         QVERIFY(solution()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+        // Escape then closes this window, not the main window's screen.
+        const auto screen = visibleScreen();
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!solution()->isVisible());
+        QCOMPARE(visibleScreen(), screen);
         VERIFY_NO_STRAY_BOX();
     }
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "calctest.h"
@@ -277,6 +278,164 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_Menu);
         QVERIFY(chooseFromOpenMenu(QStringLiteral("Очистить")));
         QCOMPARE(body(a), (QStringList{"_ _ _", "_ _ _"}));
+    }
+
+    // Pasting is typing: a text the keys would refuse is refused pasted,
+    // the note beside the field or the grid saying why, and a full stop goes
+    // in as the comma where a typed one does; what does not fit the grid is
+    // counted. `fields` are the size fields, each given 2 and created when
+    // `create` is given; `row` -1 pastes into `target`, a field, else into
+    // that cell of the grid `target`, after `typedFirst` is typed there.
+    void pasteIsTyping_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("create");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typedFirst");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("note");
+        const QStringList det{"Edit17"}, sum{"Edit10", "Edit11"};
+        const QString decimals = QStringLiteral("Можно вводить только цифры, знак «-» и запятую");
+        const QString digits = QStringLiteral("Можно вводить только цифры");
+        QTest::newRow("full stop into a decimal cell")
+            << "N11" << det << "BitBtn63"
+            << "StringGrid12" << 0 << ""
+            << "1.5" << QStringList{"1,5 _", "_ _"} << "";
+        QTest::newRow("full stop after typed digits") << "N11" << det << "BitBtn63"
+                                                      << "StringGrid12" << 1 << "2"
+                                                      << ".5" << QStringList{"_ _", "2,5 _"} << "";
+        QTest::newRow("letters into a decimal cell")
+            << "N11" << det << "BitBtn63"
+            << "StringGrid12" << 0 << ""
+            << "abc" << QStringList{"_ _", "_ _"}
+            << "Не вставлено в клетку: строка 1, столбец 1. " + decimals;
+        QTest::newRow("letters into an open editor")
+            << "N11" << det << "BitBtn63"
+            << "StringGrid12" << 1 << "7"
+            << ";;" << QStringList{"_ _", "7 _"}
+            << "Не вставлено в клетку: строка 2, столбец 1. " + decimals;
+        QTest::newRow("a minus into a size field") << "N8" << QStringList{} << ""
+                                                   << "Edit10" << -1 << ""
+                                                   << "-2" << QStringList{""} << digits;
+        QTest::newRow("a block too large")
+            << "N11" << det << "BitBtn63"
+            << "StringGrid12" << 0 << ""
+            << "1\t2\t3\n4\t5\t6\n7\t8\t9\n"
+            << QStringList{"1 2", "4 5"} << "В таблицу не поместилось: 1 строка и 1 столбец";
+        QTest::newRow("semicolons into a size field") << "N8" << QStringList{} << ""
+                                                      << "Edit10" << -1 << ""
+                                                      << ";;" << QStringList{""} << digits;
+        QTest::newRow("three digits into a size field")
+            << "N8" << QStringList{} << ""
+            << "Edit10" << -1 << ""
+            << "123" << QStringList{"12"} << "Можно ввести число не больше 99";
+        QTest::newRow("full stop into k")
+            << "N5" << QStringList{} << ""
+            << "Edit3" << -1 << ""
+            << "1.5" << QStringList{""} << "Можно вводить только цифры и знак «-»";
+        QTest::newRow("a negative k") << "N5" << QStringList{} << ""
+                                      << "Edit3" << -1 << ""
+                                      << " -12\n"
+                                      << QStringList{"-12"} << "";
+    }
+    void pasteIsTyping()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, create);
+        QFETCH(QString, target);
+        QFETCH(int, row);
+        QFETCH(QString, typedFirst);
+        QFETCH(QString, clipboard);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, note);
+        enterScreen(menu.toLatin1());
+        for (const QString &f : fields)
+            QVERIFY(type(f.toLatin1(), "2"));
+        if (!create.isEmpty())
+            click(create.toLatin1());
+        QGuiApplication::clipboard()->setText(clipboard);
+        if (row < 0) {
+            QLineEdit *edit = mainWindow()->edit(target.toLatin1());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QCOMPARE(focus(), edit);
+            QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(QStringList{edit->text()}, expected);
+        } else {
+            StringGrid *g = mainWindow()->grid(target.toLatin1());
+            if (typedFirst.isEmpty()) {
+                clickCell(g, {row, 0});
+            } else {
+                QVERIFY(typeCell(g, {row, 0}, typedFirst));
+                QVERIFY(g->isAncestorOf(focus()));  // into the open editor
+            }
+            QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+            g->commitOpenEditor();
+            QCOMPARE(body(g), expected);
+        }
+        KeyHint *shown = shownHint();
+        QCOMPARE(shown ? shown->text() : QString(), note);
+        QVERIFY(boxWatch->empty());
+    }
+
+    // Text dropped on a field passes its filter as pasted text does (Qt's
+    // test library drives no drag, so the drop comes as the event a drag
+    // ends with).
+    void droppedTextIsFiltered()
+    {
+        enterScreen("N11");
+        QLineEdit *order = mainWindow()->edit("Edit17");
+        auto drop = [order](const QString &text) {
+            QMimeData data;
+            data.setText(text);
+            QDragEnterEvent enter(order->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  {});
+            QApplication::sendEvent(order, &enter);
+            QDropEvent dropped(QPointF(order->rect().center()), Qt::CopyAction, &data,
+                               Qt::LeftButton, {});
+            QApplication::sendEvent(order, &dropped);
+        };
+        drop(QStringLiteral("3x"));
+        QVERIFY(order->text().isEmpty());
+        KeyHint *note = shownHint();
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Можно вводить только цифры"));
+        drop(QStringLiteral("12"));
+        QCOMPARE(order->text(), QStringLiteral("12"));
+    }
+
+    // A third digit typed into a size field is refused, and the note says
+    // how large a number the field takes, as it does for a letter.
+    void thirdDigitSaysTheLimit_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("sum's columns") << "N8"
+                                       << "Edit10";
+        QTest::newRow("product's columns of B") << "N9"
+                                                << "Edit14";
+        QTest::newRow("determinant's order") << "N11"
+                                             << "Edit17";
+    }
+    void thirdDigitSaysTheLimit()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, field);
+        enterScreen(menu.toLatin1());
+        QVERIFY(type(field.toLatin1(), "12"));
+        QVERIFY(!shownHint());
+        QTest::keyClick(focus(), Qt::Key_3);
+        QCOMPARE(mainWindow()->edit(field.toLatin1())->text(), QStringLiteral("12"));
+        KeyHint *note = shownHint();
+        QVERIFY(note);
+        QCOMPARE(note->text(), QStringLiteral("Можно ввести число не больше 99"));
+        // With a digit selected the next one replaces it.
+        QTest::keyClick(focus(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(focus(), Qt::Key_4);
+        QCOMPARE(mainWindow()->edit(field.toLatin1())->text(), QStringLiteral("14"));
     }
 
     // Keys that type no character of a number say nothing.

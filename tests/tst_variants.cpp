@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include "core/variants.h"
 #include "core/variantsheet.h"
@@ -75,6 +77,36 @@ QString pdfText(const QString &path)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words pdftotext finds on each page (from 0) and the height of each, in
+// points: for one face the height is its size times a fixed ratio.
+struct Word {
+    int page;
+    QString text;
+    qreal height;
+};
+QList<Word> pdfWords(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QList<Word> words;
+    int page = -1;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (line.contains(QStringLiteral("<page ")))
+            ++page;
+        const QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch())
+            words.append(
+                {page, m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble()});
+    }
+    return words;
 }
 
 // The sheet's text as a document shows it.
@@ -317,8 +349,96 @@ private slots:
         QVERIFY(!pdfText(path).contains(QStringLiteral("Вариант 4")));
     }
 
+    // The key on paper: a heading ("Вариант 3", "2. Сложение двух матриц")
+    // is never the last line of a page, nor is any page left empty; every
+    // word of the key, the working's indices too, is at least as large as
+    // the same face at 9 pt written to a PDF here.
+    void keyLayoutOnPaper()
+    {
+        openFromMenu();
+        auto typeInto = [](QSpinBox *box, int value) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            press(Qt::Key_A, Qt::ControlModifier);
+            typeText(QString::number(value));
+            press(Qt::Key_Return);
+            QCOMPARE(box->value(), value);
+        };
+        for (const char *name :
+             {"scalarCount", "sumCount", "productCount", "differenceCount", "determinantCount"})
+            typeInto(control<QSpinBox>(name), 3);
+        typeInto(control<QSpinBox>("variantCount"), 12);
+        typeInto(control<QSpinBox>("setNumber"), 4711);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("key.pdf"));
+        QTextDocument doc;
+        variantsWindow()->fillPrintDocument(doc);
+        QString error;
+        QVERIFY2(printout::writePdf(doc, path, &error), qPrintable(error));
+
+        QProcess layout;
+        layout.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                      path, QStringLiteral("-")});
+        QVERIFY(layout.waitForFinished(60000) && layout.exitCode() == 0);
+        QStringList pages = QString::fromUtf8(layout.readAllStandardOutput()).split(QChar('\f'));
+        if (pages.last().trimmed().isEmpty())
+            pages.removeLast();  // after the last form feed
+        QVERIFY2(pages.size() > 12, qPrintable(QString::number(pages.size())));
+        QStringList titles;
+        for (variants::Kind kind : variants::kAllKinds)
+            titles << QRegularExpression::escape(variants::kindTitle(kind));
+        const QRegularExpression heading(QStringLiteral("^\\s*(Вариант \\d+|Ответы|Набор № \\d+|"
+                                                        "\\d+\\. (%1))\\s*$")
+                                             .arg(titles.join('|')));
+        int key = -1;
+        for (int i = 0; i < pages.size(); ++i) {
+            QStringList lines = pages[i].split('\n');
+            while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+                lines.removeLast();
+            QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("page %1 is empty").arg(i + 1)));
+            QVERIFY2(!heading.match(lines.last()).hasMatch(),
+                     qPrintable(QStringLiteral("page %1 ends in \"%2\"")
+                                    .arg(i + 1)
+                                    .arg(lines.last().trimmed())));
+            if (key < 0 && lines.first().trimmed() == QStringLiteral("Ответы"))
+                key = i;
+        }
+        QVERIFY(key > 0 && key < pages.size() - 1);
+
+        // The reference: the sheet's face at 9 pt on the sheet's pages.
+        const QString ninePath = dir.filePath(QStringLiteral("nine.pdf"));
+        QTextDocument nine;
+        QFont face = doc.defaultFont();
+        face.setPointSize(9);
+        nine.setDefaultFont(face);
+        nine.setPlainText(QStringLiteral("c 12 = k · a 12 = 3 · 4 = 12"));
+        nine.setPageSize(doc.pageSize());
+        nine.rootFrame()->setFrameFormat(doc.rootFrame()->frameFormat());
+        QVERIFY(printout::writePdf(nine, ninePath, &error));
+        qreal least = 1000;
+        for (const Word &w : pdfWords(ninePath))
+            least = std::min(least, w.height);
+        QVERIFY(least > 5 && least < 15);
+        int keyWords = 0;
+        for (const Word &w : pdfWords(path)) {
+            if (w.page < key)
+                continue;
+            ++keyWords;
+            QVERIFY2(w.height >= least - 0.01,
+                     qPrintable(QStringLiteral("\"%1\" on page %2: %3 pt high, 9 pt is %4")
+                                    .arg(w.text)
+                                    .arg(w.page + 1)
+                                    .arg(w.height)
+                                    .arg(least)));
+        }
+        QVERIFY(keyWords > 1000);
+    }
+
     // "Сохранить в PDF…" into a folder that does not exist: a box names it,
-    // no file appears and the sheet stays as it was.
+    // no file appears, the sheet stays as it was and the focus comes back to
+    // the button.
     void unwritableFolderIsNamed()
     {
         openFromMenu();
@@ -362,6 +482,9 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(previewText(), before);
         QVERIFY(variantsWindow()->isVisible());
+        // After the dialog and the box the keys go to the button again, in this window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(variantsWindow()));
+        QCOMPARE(focused(), static_cast<QWidget *>(control<QPushButton>("pdfButton")));
     }
 
     // The variants draw from their own generator: after the window was used,

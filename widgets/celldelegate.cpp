@@ -12,11 +12,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include "core/pastefilter.h"
 #include "widgets/errorbox.h"
 #include "widgets/keyfilter.h"
+#include "widgets/keyhint.h"
 
 CellDelegate::CellDelegate(QWidget *grid, Host *host)
     : QStyledItemDelegate(grid), grid_(grid), host_(host)
@@ -126,6 +129,17 @@ bool CellDelegate::eventFilter(QObject *editor, QEvent *event)
         if (moveKey(static_cast<QLineEdit *>(editor), *key))
             return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The middle button pastes the selection, where the system has one.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *line = static_cast<QLineEdit *>(editor);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+            line->setCursorPosition(line->cursorPositionAt(mouse->position().toPoint()));
+            insertTyped(line, clipboard->text(QClipboard::Selection));
+            return true;
+        }
+    }
     if (event->type() == QEvent::InputMethod)
         keys::trimCommit(host_->keyFilter(), *static_cast<QInputMethodEvent *>(event));
     if (event->type() == QEvent::ContextMenu) {
@@ -144,7 +158,19 @@ void CellDelegate::paste(QLineEdit *line) const
         text.contains(QLatin1Char('\r')))
         host_->pasteBlockFromEditor(text);
     else
-        line->paste();
+        insertTyped(line, text);
+}
+
+void CellDelegate::insertTyped(QLineEdit *line, const QString &text) const
+{
+    const keys::KeyFilter f = host_->keyFilter();
+    if (const std::optional<QString> typed = keys::pasted(f, text)) {
+        line->insert(*typed);
+        return;
+    }
+    keys::PastePlan refused;
+    refused.refused = {Cell{editing_.row(), editing_.column()}};
+    KeyHint::showBeside(grid_, keys::pasteNote(f, refused));
 }
 
 void CellDelegate::openEditorMenu(QLineEdit *line, const QPoint &globalPos) const

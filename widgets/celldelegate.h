@@ -68,6 +68,10 @@ private:
     // Pastes the clipboard: into the editor when it holds one value, into
     // the grid as a block when it holds tabs or line breaks.
     void paste(QLineEdit *line) const;
+    // Inserts a single value as the grid's filter would have typed it; one
+    // the filter refuses leaves the cell's text, the note beside the grid
+    // saying so.
+    void insertTyped(QLineEdit *line, const QString &text) const;
     // The editor's own context menu, its "Вставить" pasting as paste() does.
     void openEditorMenu(QLineEdit *line, const QPoint &globalPos) const;
 

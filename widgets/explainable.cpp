@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "core/formulaspeech.h"
 #include "widgets/errorbox.h"
 
 namespace explain {
@@ -73,7 +72,7 @@ public:
         const bool whole = field_->fontMetrics().horizontalAdvance(field_->text()) <
                            field_->contentsRect().width() - 4;
         field_->setToolTip(tooltip(field_->text(), whole, brief));
-        field_->setAccessibleDescription(formula::speakWorking(brief.plain()));
+        field_->setAccessibleDescription(brief.spoken());
     }
 
     // `closeWindow`: the "Решение" window, when it shows this field, goes.

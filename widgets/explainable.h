@@ -100,7 +100,7 @@ QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 
 // Gives a result field its explanation: its tooltip and accessible
 // description become the short form, the description in words
-// (formula::speakWorking), made when the field is first hovered or focused
+// (written::spoken), made when the field is first hovered or focused
 // (the tooltip then leads with the value when it is shown cut); its context
 // menu (the right button, the Menu key or Shift+F10) keeps the field's own
 // items (copy, select all) and adds "Как получено?", which shows the long
@@ -108,8 +108,7 @@ QString tooltip(const QString &value, bool shownWhole, const Text &shortForm);
 // of the text takes the explanation away again (the tooltip and description
 // with it), so a reset needs nothing more than clearing the field.
 // `task` goes with the explanation and away with it.
-void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window,
-                  Task task = {});
+void explainField(QLineEdit *field, FieldExplainer explainer, SolutionView *window, Task task = {});
 // The field's explanation in `form`; an empty Text when it has none.
 Text fieldExplanation(const QLineEdit *field, Form form);
 bool hasFieldExplanation(const QLineEdit *field);

@@ -42,7 +42,18 @@ bool intercept(KeyFilter f, const QKeyEvent &event, QObject *receiver, QWidget *
 // stop where decimals go; the rest of the event stays.
 void trimCommit(KeyFilter f, QInputMethodEvent &event);
 
-// Filters what the user types into a line edit (the edit's key-press handler).
+// Filters what the user types into a line edit (the edit's key-press handler),
+// and what is pasted or dropped into it (pasteInto); a digit more than the
+// field takes says beside it how large a number it takes.
 void install(QLineEdit *edit, KeyFilter f);
+
+// Whether the key press is the paste command (Ctrl+V, Shift+Insert).
+bool isPasteKey(const QKeyEvent &event);
+
+// Pastes `text` into the edit as its filter f would have typed it
+// (keys::pasted); a text the filter refuses leaves the field as it was, with
+// the note of what it takes, and one longer than the field takes is cut at
+// its limit with the note of how large a number it takes.
+void pasteInto(QLineEdit *edit, KeyFilter f, const QString &text);
 
 }  // namespace keys

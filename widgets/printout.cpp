@@ -10,15 +10,183 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
+#include "widgets/focusreturn.h"
 
 namespace printout {
 
+namespace {
+
+// On paper nothing is set smaller than this, indices included.
+constexpr qreal kLeastPoints = 9;
+// An index set at full size stands this far (in % of its height) below or
+// above the line, about where Qt's smaller subscripts and superscripts stand.
+constexpr qreal kSubOffset = -20;
+constexpr qreal kSupOffset = 35;
+
+// The size in points a fragment's text is drawn at, as Qt's text layout
+// works it out: its own size, else the document's scaled by the HTML size
+// step (small, medium, large …), and two thirds of the whole points for an
+// index.
+qreal drawnPoints(const QTextCharFormat &f, const QFont &base)
+{
+    qreal points = base.pointSizeF() > 0 ? base.pointSizeF() : base.pixelSize() * 0.75;
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        points = f.fontPointSize();
+    else if (f.hasProperty(QTextFormat::FontPixelSize))
+        points = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
+    else if (f.hasProperty(QTextFormat::FontSizeAdjustment)) {
+        static constexpr qreal kSteps[7] = {0.7, 0.8, 1.0, 1.2, 1.5, 2, 2.4};
+        points *= kSteps[std::clamp(f.intProperty(QTextFormat::FontSizeAdjustment) + 2, 0, 6)];
+    }
+    const auto align = f.verticalAlignment();
+    if (align == QTextCharFormat::AlignSubScript || align == QTextCharFormat::AlignSuperScript)
+        return qreal(int(std::lround(points)) * 2 / 3);
+    return points;
+}
+
+// Text below kLeastPoints is set at it; an index that would be drawn smaller
+// is drawn at the line's size or at least kLeastPoints, lowered or raised.
+void raiseSmallText(QTextDocument &document)
+{
+    struct Change {
+        int from, length;
+        QTextCharFormat format;
+    };
+    std::vector<Change> changes;
+    const QFont base = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat f = fragment.charFormat();
+            if (drawnPoints(f, base) >= kLeastPoints)
+                continue;
+            const auto align = f.verticalAlignment();
+            if (align == QTextCharFormat::AlignSubScript ||
+                align == QTextCharFormat::AlignSuperScript) {
+                f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+                f.setBaselineOffset(align == QTextCharFormat::AlignSubScript ? kSubOffset
+                                                                             : kSupOffset);
+            }
+            f.setFontPointSize(std::max(kLeastPoints, drawnPoints(f, base)));
+            // A size step would override the size given.
+            f.clearProperty(QTextFormat::FontSizeAdjustment);
+            changes.push_back({fragment.position(), fragment.length(), f});
+        }
+    if (changes.empty())
+        return;
+    QTextCursor c(&document);
+    c.beginEditBlock();
+    for (const Change &change : changes) {
+        c.setPosition(change.from);
+        c.setPosition(change.from + change.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(change.format);
+    }
+    c.endEditBlock();
+}
+
+// Where the first line of a block stands, in the document's coordinates: a
+// line that did not fit on a page is moved within its block to the next.
+qreal firstLineTop(const QTextDocument &document, const QTextBlock &block)
+{
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    if (layout->lineCount() == 0)
+        return box.top();
+    return box.top() - layout->boundingRect().top() + layout->lineAt(0).y();
+}
+
+// The same of the first line of text of a frame (a table).
+qreal firstLineTop(const QTextDocument &document, const QTextFrame *frame)
+{
+    QTextBlock block = document.findBlock(frame->firstPosition());
+    for (; block.isValid() && block.position() <= frame->lastPosition(); block = block.next())
+        if (!block.text().isEmpty())
+            return firstLineTop(document, block);
+    return document.documentLayout()->frameBoundingRect(const_cast<QTextFrame *>(frame)).top();
+}
+
+// Moves each heading, or run of headings ("Вариант 2", "1. Сложение двух
+// матриц"), that ends a page while what it heads starts the next page to
+// the start of that page; how many it moved. `finished`: on the document laid
+// out to its end, else laid out as far as it is looked at.
+int moveHeadings(QTextDocument &document, bool finished)
+{
+    const qreal page = document.pageSize().height();
+    if (finished) {
+        // Laid out anew from the start, as printing lays it out.
+        document.markContentsDirty(0, document.characterCount());
+        document.documentLayout()->documentSize();
+    }
+    // The page a line starting at y is on: one starting at or below the
+    // bottom margin has been moved to the next page.
+    const qreal bottom = document.rootFrame()->frameFormat().bottomMargin();
+    auto pageOf = [page, bottom](qreal y) { return int(std::floor((y + bottom + 0.5) / page)); };
+    int moved = 0;
+    QTextBlock heading;  // the first of a run of headings, while in one
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (block.isValid() && block.text().isEmpty())
+            continue;
+        if (block.isValid() && block.blockFormat().headingLevel() > 0) {
+            if (!heading.isValid())
+                heading = block;
+            continue;
+        }
+        if (!heading.isValid())
+            continue;
+        const qreal text = block.isValid() ? firstLineTop(document, block)
+                                           : firstLineTop(document, it.currentFrame());
+        if (pageOf(text) > pageOf(firstLineTop(document, heading)) &&
+            heading.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(heading).mergeBlockFormat(f);
+            ++moved;
+        }
+        heading = QTextBlock();
+    }
+    return moved;
+}
+
+// No heading the last line of a page. The pass on a document laid out as it
+// is looked at moves nearly all in one go; a page so laid out can differ from
+// the same page laid out whole by a line, which the passes over the whole
+// layout catch, each moving a few.
+void keepHeadingsWithTheirText(QTextDocument &document)
+{
+    const qreal page = document.pageSize().height();
+    if (!(page > 0) || page >= QWIDGETSIZE_MAX)
+        return;
+    moveHeadings(document, false);
+    // Each pass only adds page breaks, so the passes end; a bound all the same.
+    for (int pass = 0; pass < 20 && moveHeadings(document, true) > 0; ++pass) {
+    }
+}
+
+}  // namespace
+
+void fitForPaper(QTextDocument &document)
+{
+    // Nothing here is ever undone; the undo stack would only hold up the edits.
+    document.setUndoRedoEnabled(false);
+    raiseSmallText(document);
+    keepHeadingsWithTheirText(document);
+}
+
 bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
 {
+    const ui::FocusReturn back;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(jobName);
@@ -26,6 +194,7 @@ bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
     dialog.setWindowTitle(QStringLiteral("Печать"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    fitForPaper(document);
     document.print(&printer);
     return true;
 }
@@ -46,6 +215,7 @@ bool writePdf(QTextDocument &document, const QString &path, QString *error)
         writer.setResolution(300);
         writer.setCreator(QApplication::applicationName());
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
+        fitForPaper(document);
         document.print(&writer);
     }
     // QPdfWriter reports no failure of its own: the file tells.
@@ -68,6 +238,7 @@ QString defaultPdfPath(const QString &fileName)
 
 QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileName)
 {
+    const ui::FocusReturn back;
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить в PDF"),
                                                 defaultPdfPath(fileName),
                                                 QStringLiteral("Документ PDF (*.pdf)"));

@@ -12,6 +12,12 @@ class QWidget;
 // with `page-break-before: always`.
 namespace printout {
 
+// Readies a document for paper, as print() and writePdf() do: no text, nor
+// index, smaller than 9 pt; and, when the document is laid out in pages (its
+// page size set), no heading (an <h1>…<h6>) the last line of a page: it
+// starts the next page with what it heads.
+void fitForPaper(QTextDocument &document);
+
 // Qt's print dialog, then the document on the printer chosen; false when the
 // dialog was cancelled.
 bool print(QWidget *parent, QTextDocument &document, const QString &jobName);

@@ -2,8 +2,6 @@
 #include "widgets/solutionwindow.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,7 +15,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,7 +27,6 @@
 #include <iterator>
 #include <vector>
 
-#include "core/formulaspeech.h"
 #include "core/rowops.h"
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
@@ -38,6 +34,7 @@
 #include "widgets/look.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
+#include "widgets/solutiontext.h"
 #include "widgets/stringgrid.h"
 
 namespace {
@@ -58,8 +55,6 @@ constexpr int kQuickOrder = 10;
 // reduction of full-range numbers, 3.6 million characters, is 958 A4 pages).
 constexpr qsizetype kPrintChars = 5'000'000;
 constexpr qsizetype kCharsPerPage = 3'700;
-// Up to this length the working is told to a screen reader in words.
-constexpr qsizetype kSpokenLimit = 200'000;
 
 worksheet::Sheet lines(const QString &text)
 {
@@ -79,170 +74,6 @@ bool sameDeterminant(const explain::Determinant &x, const explain::Determinant &
     return true;
 }
 
-// The working, shown in its notation and told to a screen reader in words.
-class SolutionText : public QTextEdit {
-public:
-    using QTextEdit::QTextEdit;
-
-    // The words of what the text now shows. A working too long to read
-    // (hundreds of pages) is told as it is shown: a reader walks it line by
-    // line, and putting all of it into words would hold up its display.
-    // `plain` is what the text shows, line for line, its indices as Unicode
-    // subscripts (which the document's own plain text loses).
-    void tellShown(const QString &plain)
-    {
-        spoken_ = plain.size() <= kSpokenLimit ? formula::speakWorking(plain) : toPlainText();
-    }
-    const QString &spoken() const { return spoken_; }
-
-private:
-    QString spoken_;
-};
-
-// Where each line starts in a text of lines parted by '\n', and the end.
-std::vector<int> lineStarts(const QString &text)
-{
-    std::vector<int> starts{0};
-    for (int i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            starts.push_back(i + 1);
-    starts.push_back(int(text.size()) + 1);
-    return starts;
-}
-
-// The text a screen reader gets of the working: its words (SolutionText's
-// spoken form), a line of words for each line shown, so that reading line
-// by line follows the lines on the screen. The caret and the selection are
-// the shown text's, carried over line for line and within a line in
-// proportion; a reader that moves them moves the shown ones.
-class SolutionTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit SolutionTextAccessible(SolutionText *text)
-        : QAccessibleWidget(text, QAccessible::EditableText)
-    {
-    }
-
-    SolutionText *edit() const { return static_cast<SolutionText *>(widget()); }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State st = QAccessibleWidget::state();
-        st.readOnly = true;
-        st.multiLine = true;
-        st.selectableText = true;
-        return st;
-    }
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;  // one run: a reader reads the whole line
-        *endOffset = characterCount();
-        return QString();
-    }
-    int cursorPosition() const override { return toSpoken(edit()->textCursor().position()); }
-    QRect characterRect(int offset) const override
-    {
-        QTextCursor c(edit()->document());
-        c.setPosition(toShown(offset));
-        const QRect r = edit()->cursorRect(c);
-        const QFontMetrics fm(edit()->font());
-        return {edit()->viewport()->mapToGlobal(r.topLeft()),
-                QSize(fm.averageCharWidth(), r.height())};
-    }
-    int selectionCount() const override { return edit()->textCursor().hasSelection() ? 1 : 0; }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        const QPoint at = edit()->viewport()->mapFromGlobal(point);
-        return toSpoken(edit()->cursorForPosition(at).position());
-    }
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        const QTextCursor c = edit()->textCursor();
-        if (selectionIndex != 0 || !c.hasSelection())
-            return;
-        *startOffset = toSpoken(c.selectionStart());
-        *endOffset = toSpoken(c.selectionEnd());
-    }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return edit()->spoken().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(edit()->spoken().size()); }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex != 0)
-            return;
-        QTextCursor c = edit()->textCursor();
-        c.clearSelection();
-        edit()->setTextCursor(c);
-    }
-    void setCursorPosition(int position) override
-    {
-        QTextCursor c = edit()->textCursor();
-        c.setPosition(toShown(position));
-        edit()->setTextCursor(c);
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex != 0)
-            return;
-        QTextCursor c = edit()->textCursor();
-        c.setPosition(toShown(startOffset));
-        c.setPosition(toShown(endOffset), QTextCursor::KeepAnchor);
-        edit()->setTextCursor(c);
-    }
-    void scrollToSubstring(int startIndex, int) override
-    {
-        setCursorPosition(startIndex);
-        edit()->ensureCursorVisible();
-    }
-
-private:
-    // A place in one text as the same line, and the same share of it, in the other.
-    static int carry(int offset, const QString &from, const QString &to)
-    {
-        const std::vector<int> a = lineStarts(from);
-        const std::vector<int> b = lineStarts(to);
-        offset = std::clamp(offset, 0, int(from.size()));
-        std::size_t line = 0;
-        while (line + 2 < a.size() && a[line + 1] <= offset)
-            ++line;
-        if (line + 1 >= b.size())  // more lines shown than told: the last one
-            return int(to.size());
-        const int fromLength = a[line + 1] - 1 - a[line];
-        const int toLength = b[line + 1] - 1 - b[line];
-        const int column = offset - a[line];
-        return b[line] + (fromLength > 0 ? column * toLength / fromLength : 0);
-    }
-    int toSpoken(int shown) const { return carry(shown, shownText(), edit()->spoken()); }
-    int toShown(int spoken) const { return carry(spoken, edit()->spoken(), shownText()); }
-    // The shown text as positions in the document count it, lines parted by
-    // '\n' (a <br> is a line separator in it, one position as well).
-    QString shownText() const
-    {
-        return edit()->document()->toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
-    }
-};
-
-QAccessibleInterface *solutionTextAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QTextEdit"))
-        if (auto *text = dynamic_cast<SolutionText *>(object))
-            return new SolutionTextAccessible(text);
-    return nullptr;
-}
-
 }  // namespace
 
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
@@ -250,8 +81,7 @@ SolutionWindow::SolutionWindow(QWidget *mainWindow)
                  mainWindow, Owner::MainWindow),
       pixels_(kTextPixels)
 {
-    QAccessible::removeFactory(solutionTextAccessible);  // once, however many windows
-    QAccessible::installFactory(solutionTextAccessible);
+    SolutionText::installAccessible();
     // Unlike the other secondary windows this one can be resized (a long
     // working, larger type); hidden and shown again it keeps its size.
     setMinimumSize(kWidth * 2 / 3, kHeight * 2 / 3);
@@ -284,6 +114,12 @@ void SolutionWindow::createControls()
     for (QWidget *w :
          std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
         w->setFont(controls);
+    // The chooser is never narrower than the longest method's name, which a
+    // cut would leave unread (the methods of order 3 are all of them).
+    for (const detsteps::Method m : detsteps::methodsFor(3))
+        method_->addItem(detsteps::methodName(m));
+    method_->setMinimumWidth(method_->sizeHint().width());
+    method_->clear();
 
     text_ = new SolutionText(this);
     text_->setObjectName(QStringLiteral("Memo1"));
@@ -364,6 +200,7 @@ void SolutionWindow::createControls()
     setTabOrder(print_, pdf_);
     setTabOrder(pdf_, rows_);
     layout->activate();  // the controls have their places before the window first shows
+    setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
 
     connect(method_, &QComboBox::currentIndexChanged, this,
             [this] { ui::guarded([this] { methodChosen(); }); });
@@ -669,10 +506,9 @@ void SolutionWindow::forget(QObject *source)
 void SolutionWindow::display(const worksheet::Sheet &sheet)
 {
     shown_ = sheet;
-    sheetdoc::show(*text_, sheet);
     // A screen reader reads the working from the text itself, in words, line
     // by line; a description would say it all a second time.
-    static_cast<SolutionText *>(text_)->tellShown(written::plain(sheet));
+    text_->showWorking(sheet);
 }
 
 QString SolutionWindow::plainText() const { return text_ ? text_->toPlainText() : QString(); }

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+class SolutionText;
 class StringGrid;
 
 // "Решение": the whole working of one result, as "Как получено?" opens it,
@@ -101,7 +102,7 @@ private:
     QLabel *lineLabel_ = nullptr;
     QComboBox *line_ = nullptr;  // "Строка или столбец"
     QCheckBox *allCells_ = nullptr;
-    QTextEdit *text_ = nullptr;  // Memo1
+    SolutionText *text_ = nullptr;  // Memo1
     QPushButton *copyAll_ = nullptr;
     QPushButton *latex_ = nullptr;
     QPushButton *print_ = nullptr;

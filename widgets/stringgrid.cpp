@@ -20,9 +20,11 @@
 #include <optional>
 #include <utility>
 
+#include "core/pastefilter.h"
 #include "widgets/errorbox.h"
 #include "widgets/gridheader.h"
 #include "widgets/keyfilter.h"
+#include "widgets/keyhint.h"
 #include "widgets/look.h"
 #include "widgets/stringgridmodel.h"
 #include "widgets/textwidths.h"
@@ -419,29 +421,16 @@ void StringGrid::pasteBlock(const QString &text)
     const QModelIndex at = currentIndex();
     if (readOnly_ || !at.isValid())
         return;
-    QString block = text;
-    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    // Spreadsheets end a copied block with a line break; it opens no empty row.
-    if (block.endsWith('\n'))
-        block.chop(1);
-    const QStringList lines = block.split('\n');
-    int bottom = at.row(), right = at.column();
-    int widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, int(line.count('\t')) + 1);
-    for (int l = 0; l < lines.size() && at.row() + l < model_->rowCount(); ++l) {
-        const QStringList cells = lines[l].split('\t');
-        for (int k = 0; k < cells.size() && at.column() + k < model_->columnCount(); ++k) {
-            model_->setText({at.row() + l, at.column() + k}, cells[k]);
-            bottom = std::max(bottom, at.row() + l);
-            right = std::max(right, at.column() + k);
-        }
-    }
-    selectionModel()->select(QItemSelection(at, model_->index(bottom, right)),
+    // Each cell takes its text as the keys would have typed it; the note
+    // beside the grid names what was refused or did not fit.
+    const keys::PastePlan plan = keys::planPaste(filter_, text, {at.row(), at.column()},
+                                                 model_->rowCount(), model_->columnCount());
+    for (const auto &[cell, typed] : plan.writes)
+        model_->setText(cell, typed);
+    selectionModel()->select(QItemSelection(at, model_->index(plan.last.row, plan.last.col)),
                              QItemSelectionModel::ClearAndSelect);
-    if (at.row() + lines.size() > model_->rowCount() ||
-        at.column() + widest > model_->columnCount())
-        emit blockClipped({at.row(), at.column()}, int(lines.size()), widest);
+    if (const QString note = keys::pasteNote(filter_, plan); !note.isEmpty())
+        KeyHint::showBeside(this, note);
 }
 
 void StringGrid::addCellMenuAction(QAction *action) { ownerActions_.append(action); }

@@ -85,9 +85,11 @@ public:
     // lines of tab-separated texts, the way spreadsheets exchange a block.
     QString selectedText() const;
     // Fills the block of body cells from the current one with text in that
-    // form, clipped to the grid, which never grows; texts go in as they are.
+    // form, clipped to the grid, which never grows. Each cell takes its text
+    // as the key filter would have typed it (keys::pasted); a cell whose text
+    // the filter refuses keeps its own, and a note beside the grid names the
+    // refused cells and how many rows and columns did not fit.
     // Text without tabs or line breaks replaces the current cell's text.
-    // A block that did not fit is told by blockClipped.
     void pasteBlock(const QString &text);
 
     // Items the grid's owner adds to an input cell's context menu, after the
@@ -136,11 +138,6 @@ public:
     // What the focus coming or going changes, in the viewport: the focus
     // frame round the cells and the current cell.
     QRegion focusMarks() const;
-
-signals:
-    // A pasted block of `rows` x `cols` cells from `from` was larger than
-    // the part of the grid it went into.
-    void blockClipped(Cell from, int rows, int cols);
 
 protected:
     bool event(QEvent *event) override;

@@ -4,8 +4,6 @@
 #include <QColor>
 #include <algorithm>
 
-#include "core/formulaspeech.h"
-
 namespace {
 
 // The background of a cell marked wrong.
@@ -176,7 +174,7 @@ QVariant StringGridModel::data(const QModelIndex &i, int role) const
         // Asked by Qt while it draws or answers a screen reader, where no
         // exception may pass and no box may open.
         try {
-            return formula::speakWorking(explanation(at, explain::Form::Short).plain());
+            return explanation(at, explain::Form::Short).spoken();
         } catch (const std::exception &) {
             return QString();
         }
