@@ -559,6 +559,67 @@ DeterminantRun screenDeterminant(int order, std::mt19937_64 &rng)
     return {c.ms, c.handlerMs, flintMs, same};
 }
 
+// The press on "Результат" alone, from the synthetic mouse press on the real
+// button to the paint it causes: the focus leaving a 99 x 99 grid (just typed
+// into: its cell editor open, or the grid itself focused), before any step
+// runs. The release follows untimed, so that each run starts alike.
+Spread pressOnResult(int order, bool typing, std::mt19937_64 &rng)
+{
+    std::vector<double> took;
+    for (int run = 0; run < 15; ++run) {
+        // The result step leaves the screen done: each run starts anew.
+        mainWindow()->showScreen(Screen::Determinant);
+        mainWindow()->resetScreens();
+        mainWindow()->edit("Edit17")->setText(QString::number(order));
+        mainWindow()->button("BitBtn63")->click();
+        StringGrid *g = mainWindow()->grid("StringGrid12");
+        TextMatrix texts(order, order);
+        for (QString &t : texts.texts)
+            t = QString::number(std::int32_t(std::uint32_t(rng())));
+        g->showMatrix(texts);
+        QPushButton *b = mainWindow()->button("BitBtn64");
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(order - 1, order - 1));
+        if (typing)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : g,
+                            Qt::Key_7);
+        QApplication::processEvents();
+        ClickWatch watch;
+        QElapsedTimer t;
+        t.start();
+        QTest::mousePress(b, Qt::LeftButton);
+        const double pressed = t.nsecsElapsed() / 1e6;
+        QApplication::processEvents();
+        took.push_back(t.nsecsElapsed() / 1e6);
+        if (qEnvironmentVariableIsSet("ZELGARIN_BENCH_TRACE"))
+            std::printf("order %d: pressed %.3f ms, painted %.3f ms, %d paints\n", order, pressed,
+                        took.back(), watch.paints);
+        QTest::mouseRelease(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    return spread(took);
+}
+
+void pressRows()
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    mainWindow()->ensureScreens();
+    mainWindow()->activateWindow();
+    (void)QTest::qWaitForWindowActive(mainWindow());
+    std::mt19937_64 rng(2024);
+    for (bool typing : {true, false}) {
+        const Spread big = pressOnResult(99, typing, rng);
+        const Spread small = pressOnResult(3, typing, rng);
+        rows.push_back({typing ? "press on Результат at order 99, cell editor open"
+                               : "press on Результат at order 99, grid focused",
+                        ms(big.min), ms(big.median), "",
+                        "order 3 " + ms(small.min) + " / " + ms(small.median),
+                        fmt("%.2f", big.median / small.median), "<= 0.5 ms"});
+    }
+    delete std::exchange(windowSet, nullptr);
+}
+
 IntMatrix randomMatrix(int order, QRandomGenerator &rng)
 {
     IntMatrix a(static_cast<size_t>(order), std::vector<int>(static_cast<size_t>(order)));
@@ -605,9 +666,11 @@ void determinant()
     const std::string flint = "FLINT alone " + ms(f99.min) + " / " + ms(f99.median);
     rows.push_back({"determinant 99 (32-bit elements), click to painted Edit18", ms(s99.min),
                     ms(s99.median), same ? frameColumn(s99.median) : "DIFFERENT VALUE", flint,
-                    fmt("%.2f", s99.median / f99.median), "<= 1.3 x FLINT"});
+                    fmt("%.2f", s99.median / f99.median), "<= 1.2 x FLINT"});
     rows.push_back({"  the release's handler alone", ms(h99.min), ms(h99.median), "", flint,
                     fmt("%.2f", h99.median / f99.median), ""});
+    rows.push_back({"  FLINT alone on the same matrix (built from the texts, det, digits)",
+                    ms(f99.min), ms(f99.median), "", "", "", ""});
     const Spread s11 = spread(screen11), e11 = spread(exact11);
     rows.push_back({"determinant 11, click to painted Edit18", ms(s11.min), ms(s11.median), "",
                     "cofactor expansion " + ms(expansion11),
@@ -1035,6 +1098,12 @@ int main(int argc, char **argv)
         printTable();
         return 0;
     }
+    // `--press`: the press on the determinant's "Результат" alone.
+    if (mode == "--press") {
+        pressRows();
+        printTable();
+        return 0;
+    }
     // `--steps`: the calculator steps and the determinant only, for a quick look.
     const bool stepsOnly = mode == "--steps";
     if (!stepsOnly)
@@ -1042,6 +1111,7 @@ int main(int argc, char **argv)
     stepRows(stepsOnly);
     productRows();
     determinant();
+    pressRows();
     if (!stepsOnly)
         explanations();
     if (!stepsOnly)

@@ -16,7 +16,8 @@
 // worked with the pupil's numbers in exact fractions: Cramer's formulas, the
 // matrix method X = A⁻¹·b, the inverse by algebraic complements, and Gauss's
 // method as the program's own reduction. Each working is data, typed runs and
-// matrices, printed by worksheet's printers (plain, rich, LaTeX).
+// matrices in exact fractions; sheet() writes it as a written::Working for
+// core/written's printers (plain, rich, LaTeX, spoken).
 namespace methods {
 
 enum class Method {

@@ -2,11 +2,13 @@
 #include "core/mistakes.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
 #include "core/cell.h"
 #include "core/determinant.h"
+#include "core/written.h"
 
 namespace mistakes {
 
@@ -15,8 +17,6 @@ namespace {
 using det32::add;
 using det32::mul;
 using det32::sub;
-
-const QString kMinus = QStringLiteral("\u2212");
 
 int rowsOf(const IntMatrix &x) { return int(x.size()); }
 int colsOf(const IntMatrix &x) { return x.empty() ? 0 : int(x[0].size()); }
@@ -83,145 +83,134 @@ int productOf(const std::vector<int> &factors)
 }
 
 // ---- how the working is written ------------------------------------------
+// As runs (core/written.h), so that the label shows it and a voice says it
+// from the same data.
 
-QString digits(int v) { return QString::number(std::abs(static_cast<long long>(v))); }
+using written::Line;
+using written::Op;
+using written::Place;
 
-// A number standing alone or first: −5.
-QString bare(int v) { return (v < 0 ? kMinus : QString()) + digits(v); }
-// A number as a factor or after an operator: (−5).
-QString factor(int v) { return v < 0 ? QStringLiteral("(") + bare(v) + QStringLiteral(")") : bare(v); }
-
-QString subscript(int n)
-{
-    QString s;
-    for (QChar c : QString::number(n))
-        s += QChar(char16_t(0x2080 + (c.unicode() - u'0')));
-    return s;
-}
-
-// c₁₂; once an index has two digits, c₁,₁₂.
-QString element(const QString &letter, int row, int col)
-{
-    const QString sep = row >= 9 || col >= 9 ? QStringLiteral(",") : QString();
-    return letter + subscript(row + 1) + sep + subscript(col + 1);
-}
-
-QString ordinal(int n) { return QString::number(n + 1) + QStringLiteral("-й"); }
+Line &ordinal(Line &l, int n) { return l.word(QString::number(n + 1) + QStringLiteral("-й")); }
 
 // "c₁₁ — сумма произведений 1-й строки A на 1-й столбец B: 1·5 + 2·7 = 19".
-QString productCell(const Task &t, int i, int j, int value)
+void productCell(Line &l, const Task &t, int i, int j, int value)
 {
-    QStringList terms;
-    for (int s = 0; s < colsOf(t.a); ++s)
-        terms << factor(at(t.a, i, s)) + QStringLiteral("·") + factor(at(t.b, s, j));
-    return element(QStringLiteral("c"), i, j) + QStringLiteral(" — сумма произведений ") +
-           ordinal(i) + QStringLiteral(" строки A на ") + ordinal(j) +
-           QStringLiteral(" столбец B: ") + terms.join(QStringLiteral(" + ")) +
-           QStringLiteral(" = ") + bare(value);
+    l.element("c", i, j).word(" — сумма произведений ");
+    ordinal(l, i).word(" строки ").letter("A").word(" на ");
+    ordinal(l, j).word(" столбец ").letter("B").word(": ");
+    for (int s = 0; s < colsOf(t.a); ++s) {
+        if (s > 0)
+            l.op(Op::Plus);
+        l.number(at(t.a, i, s), Place::Factor).op(Op::Times).number(at(t.b, s, j), Place::Factor);
+    }
+    l.op(Op::Equals).number(value);
 }
 
 // "c₁₂ = a₁₂ − b₁₂ = 4 − (−1) = 5".
-QString zippedCell(const Task &t, int i, int j, const QString &op, int value)
+void zippedCell(Line &l, const Task &t, int i, int j, Op op, int value)
 {
-    const QString sp = QStringLiteral(" ") + op + QStringLiteral(" ");
-    return element(QStringLiteral("c"), i, j) + QStringLiteral(" = ") +
-           element(QStringLiteral("a"), i, j) + sp + element(QStringLiteral("b"), i, j) +
-           QStringLiteral(" = ") + bare(at(t.a, i, j)) + sp + factor(at(t.b, i, j)) +
-           QStringLiteral(" = ") + bare(value);
+    l.element("c", i, j).op(Op::Equals).element("a", i, j).op(op).element("b", i, j);
+    l.op(Op::Equals).number(at(t.a, i, j)).op(op).number(at(t.b, i, j), Place::Factor);
+    l.op(Op::Equals).number(value);
 }
 
-QString scaledCell(const Task &t, int i, int j, int value)
+void scaledCell(Line &l, const Task &t, int i, int j, int value)
 {
-    return element(QStringLiteral("c"), i, j) + QStringLiteral(" = k·") +
-           element(QStringLiteral("a"), i, j) + QStringLiteral(" = ") + factor(t.k) +
-           QStringLiteral("·") + factor(at(t.a, i, j)) + QStringLiteral(" = ") + bare(value);
+    l.element("c", i, j).op(Op::Equals).letter("k").op(Op::Times).element("a", i, j);
+    l.op(Op::Equals).number(t.k, Place::Factor).op(Op::Times).number(at(t.a, i, j), Place::Factor);
+    l.op(Op::Equals).number(value);
 }
 
-// Terms joined by their signs: "3·7 − 2·5", the first one bare.
-QString signedSum(const QStringList &terms, const std::vector<bool> &minus)
+// Factors joined by "·", the first bare when it heads its sum.
+void products(Line &l, const std::vector<int> &factors, bool first)
 {
-    QString s;
-    for (qsizetype n = 0; n < terms.size(); ++n) {
+    for (std::size_t n = 0; n < factors.size(); ++n) {
         if (n > 0)
-            s += minus[std::size_t(n)] ? QStringLiteral(" − ") : QStringLiteral(" + ");
-        s += terms[n];
+            l.op(Op::Times);
+        l.number(factors[n], first && n == 0 ? Place::Bare : Place::Factor);
     }
-    return s;
 }
 
-QString products(const std::vector<int> &factors, bool first)
+Line &detA(Line &l) { return l.letter("det").word(" ").letter("A").op(Op::Equals); }
+
+void det2(Line &l, const IntMatrix &a, int value)
 {
-    QStringList f;
-    for (std::size_t n = 0; n < factors.size(); ++n)
-        f << (first && n == 0 ? bare(factors[n]) : factor(factors[n]));
-    return f.join(QStringLiteral("·"));
+    detA(l).element("a", 0, 0).op(Op::Times).element("a", 1, 1).op(Op::Minus);
+    l.element("a", 1, 0).op(Op::Times).element("a", 0, 1).op(Op::Equals);
+    products(l, {at(a, 0, 0), at(a, 1, 1)}, true);
+    l.op(Op::Minus);
+    products(l, {at(a, 1, 0), at(a, 0, 1)}, false);
+    l.op(Op::Equals).number(value);
 }
 
-QString det2(const IntMatrix &a, int value)
+void det3ByTriangles(Line &l, const IntMatrix &a, int value)
 {
-    return QStringLiteral("det A = a₁₁·a₂₂ − a₂₁·a₁₂ = ") + products({at(a, 0, 0), at(a, 1, 1)}, true) +
-           QStringLiteral(" − ") + products({at(a, 1, 0), at(a, 0, 1)}, false) +
-           QStringLiteral(" = ") + bare(value);
-}
-
-QString det3ByTriangles(const IntMatrix &a, int value)
-{
-    QStringList terms;
+    detA(l);
     const auto six = triangles(a);
-    for (std::size_t n = 0; n < six.size(); ++n)
-        terms << products(six[n], n == 0);
-    return QStringLiteral("det A = ") +
-           signedSum(terms, {false, false, false, true, true, true}) + QStringLiteral(" = ") +
-           bare(value);
+    for (std::size_t n = 0; n < six.size(); ++n) {
+        if (n > 0)
+            l.op(n >= 3 ? Op::Minus : Op::Plus);
+        products(l, six[n], n == 0);
+    }
+    l.op(Op::Equals).number(value);
 }
 
 // "det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 1·(−3) − 4·(−6) + 7·(−3) = 0".
-QString expansion(const IntMatrix &a, int value)
+void expansion(Line &l, const IntMatrix &a, int value)
 {
     const int order = rowsOf(a);
-    QStringList letters, numbers;
-    std::vector<bool> minus;
+    detA(l);
     for (int r = 0; r < order; ++r) {
-        letters << element(QStringLiteral("a"), r, 0) + QStringLiteral("·") +
-                       element(QStringLiteral("M"), r, 0);
-        numbers << (r == 0 ? bare(at(a, r, 0)) : factor(at(a, r, 0))) + QStringLiteral("·") +
-                       factor(minorOf(a, order, r));
-        minus.push_back(r % 2 == 1);
+        if (r > 0)
+            l.op(r % 2 == 1 ? Op::Minus : Op::Plus);
+        l.element("a", r, 0).op(Op::Times).element("M", r, 0);
     }
-    return QStringLiteral("det A = ") + signedSum(letters, minus) + QStringLiteral(" = ") +
-           signedSum(numbers, minus) + QStringLiteral(" = ") + bare(value);
+    l.op(Op::Equals);
+    for (int r = 0; r < order; ++r) {
+        if (r > 0)
+            l.op(r % 2 == 1 ? Op::Minus : Op::Plus);
+        l.number(at(a, r, 0), r == 0 ? Place::Bare : Place::Factor).op(Op::Times);
+        l.number(minorOf(a, order, r), Place::Factor);
+    }
+    l.op(Op::Equals).number(value);
 }
 
 // The determinant worked out the way its rule's line speaks of it.
-QString detWorking(const Task &t, Rule rule, int value)
+void detWorking(Line &l, const Task &t, Rule rule, int value)
 {
     const int order = rowsOf(t.a);
     if (order == 2)
-        return det2(t.a, value);
-    if (order == 3 && rule != Rule::ExpansionSigns)
-        return det3ByTriangles(t.a, value);
-    return expansion(t.a, value);
+        det2(l, t.a, value);
+    else if (order == 3 && rule != Rule::ExpansionSigns)
+        det3ByTriangles(l, t.a, value);
+    else
+        expansion(l, t.a, value);
 }
 
 QString said(Rule rule)
 {
     switch (rule) {
-    case Rule::ElementWise: return QStringLiteral("Похоже, вы перемножили соответствующие элементы.");
+    case Rule::ElementWise:
+        return QStringLiteral("Похоже, вы перемножили соответствующие элементы.");
     case Rule::ReversedProduct: return QStringLiteral("Похоже, вы умножили B на A, а не A на B.");
     case Rule::RowByRow: return QStringLiteral("Похоже, вы умножали строку A на строку B.");
     case Rule::ReversedDifference: return QStringLiteral("Похоже, вы вычли A из B, а не B из A.");
-    case Rule::SumForDifference: return QStringLiteral("Похоже, вы сложили матрицы, а их нужно вычесть.");
-    case Rule::DifferenceForSum: return QStringLiteral("Похоже, вы вычли матрицы, а их нужно сложить.");
+    case Rule::SumForDifference:
+        return QStringLiteral("Похоже, вы сложили матрицы, а их нужно вычесть.");
+    case Rule::DifferenceForSum:
+        return QStringLiteral("Похоже, вы вычли матрицы, а их нужно сложить.");
     case Rule::MinusOfNegative:
-        return QStringLiteral("Похоже, минус перед отрицательным числом вы приняли за простой минус.");
+        return QStringLiteral(
+            "Похоже, минус перед отрицательным числом вы приняли за простой минус.");
     case Rule::SignOfFactorLost: return QStringLiteral("Похоже, вы потеряли знак числа k.");
     case Rule::FactorAdded:
         return QStringLiteral("Похоже, вы прибавили k к элементам, а их нужно умножить на k.");
     case Rule::DiagonalsAdded:
         return QStringLiteral("Похоже, вы сложили произведения диагоналей, а их нужно вычесть.");
     case Rule::DiagonalsReversed:
-        return QStringLiteral("Похоже, вы вычли из произведения побочной диагонали произведение главной, "
-                              "а нужно наоборот.");
+        return QStringLiteral(
+            "Похоже, вы вычли из произведения побочной диагонали произведение главной, "
+            "а нужно наоборот.");
     case Rule::MainDiagonalOnly2:
     case Rule::MainDiagonalOnly:
         return QStringLiteral("Похоже, вы перемножили только элементы главной диагонали.");
@@ -237,22 +226,22 @@ QString said(Rule rule)
 }
 
 // The working of the cell (i, j) of the correct answer.
-QString working(const Task &t, Rule rule, int i, int j, const IntMatrix &right)
+void working(Line &l, const Task &t, Rule rule, int i, int j, const IntMatrix &right)
 {
     const int value = at(right, i, j);
     switch (t.kind) {
-    case Kind::Product: return productCell(t, i, j, value);
-    case Kind::Sum: return zippedCell(t, i, j, QStringLiteral("+"), value);
+    case Kind::Product: productCell(l, t, i, j, value); return;
+    case Kind::Sum: zippedCell(l, t, i, j, Op::Plus, value); return;
     case Kind::Difference:
-        if (rule == Rule::MinusOfNegative)
-            return QStringLiteral("Вычесть ") + bare(at(t.b, i, j)) +
-                   QStringLiteral(" — значит прибавить ") + digits(at(t.b, i, j)) +
-                   QStringLiteral(": ") + zippedCell(t, i, j, kMinus, value);
-        return zippedCell(t, i, j, kMinus, value);
-    case Kind::Scalar: return scaledCell(t, i, j, value);
-    case Kind::Determinant: return detWorking(t, rule, value);
+        if (rule == Rule::MinusOfNegative) {
+            l.word("Вычесть ").number(at(t.b, i, j)).word(" — значит прибавить ");
+            l.number(QString::number(std::abs(static_cast<long long>(at(t.b, i, j))))).word(": ");
+        }
+        zippedCell(l, t, i, j, Op::Minus, value);
+        return;
+    case Kind::Scalar: scaledCell(l, t, i, j, value); return;
+    case Kind::Determinant: detWorking(l, t, rule, value); return;
     }
-    return {};
 }
 
 }  // namespace
@@ -281,7 +270,8 @@ IntMatrix correct(const Task &t)
     const int m = rowsOf(t.a), n = colsOf(t.a);
     switch (t.kind) {
     case Kind::Scalar: return made(m, n, [&](int i, int j) { return mul(t.k, at(t.a, i, j)); });
-    case Kind::Sum: return made(m, n, [&](int i, int j) { return add(at(t.a, i, j), at(t.b, i, j)); });
+    case Kind::Sum:
+        return made(m, n, [&](int i, int j) { return add(at(t.a, i, j), at(t.b, i, j)); });
     case Kind::Difference:
         return made(m, n, [&](int i, int j) { return sub(at(t.a, i, j), at(t.b, i, j)); });
     case Kind::Product: return times(t.a, t.b);
@@ -313,12 +303,17 @@ std::optional<IntMatrix> mistaken(Rule rule, const Task &t)
             return dot(
                 n, [&](int s) { return a(i, s); }, [&](int s) { return b(j, s); });
         });
-    case Rule::ReversedDifference: return made(m, n, [&](int i, int j) { return sub(b(i, j), a(i, j)); });
-    case Rule::SumForDifference: return made(m, n, [&](int i, int j) { return add(a(i, j), b(i, j)); });
-    case Rule::DifferenceForSum: return made(m, n, [&](int i, int j) { return sub(a(i, j), b(i, j)); });
+    case Rule::ReversedDifference:
+        return made(m, n, [&](int i, int j) { return sub(b(i, j), a(i, j)); });
+    case Rule::SumForDifference:
+        return made(m, n, [&](int i, int j) { return add(a(i, j), b(i, j)); });
+    case Rule::DifferenceForSum:
+        return made(m, n, [&](int i, int j) { return sub(a(i, j), b(i, j)); });
     case Rule::MinusOfNegative:
         // a − (−x) written a − x: the number's own minus kept, the subtraction's lost.
-        return made(m, n, [&](int i, int j) { return b(i, j) < 0 ? add(a(i, j), b(i, j)) : sub(a(i, j), b(i, j)); });
+        return made(m, n, [&](int i, int j) {
+            return b(i, j) < 0 ? add(a(i, j), b(i, j)) : sub(a(i, j), b(i, j));
+        });
     case Rule::SignOfFactorLost:
         return made(m, n, [&](int i, int j) { return mul(t.k < 0 ? sub(0, t.k) : t.k, a(i, j)); });
     case Rule::FactorAdded: return made(m, n, [&](int i, int j) { return add(t.k, a(i, j)); });
@@ -386,7 +381,11 @@ std::optional<Slip> recognise(const Task &t, const IntMatrix &answer)
         const std::optional<IntMatrix> value = mistaken(rule, t);
         if (!value || *value == right || *value != answer)
             continue;
-        return Slip{rule, said(rule) + QStringLiteral(" ") + working(t, rule, first.row, first.col, right)};
+        const int largest = std::max({rowsOf(t.a), colsOf(t.a), rowsOf(t.b), colsOf(t.b)});
+        Line l(written::IndexStyle::forLargest(largest));
+        l.word(said(rule) + QStringLiteral(" "));
+        working(l, t, rule, first.row, first.col, right);
+        return Slip{rule, written::plain(l), written::spoken(l)};
     }
     return std::nullopt;
 }

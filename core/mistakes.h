@@ -63,7 +63,8 @@ IntMatrix correct(const Task &task);
 
 struct Slip {
     Rule rule;
-    QString line;  // "Похоже, вы …" and the working of one wrong cell
+    QString line;    // "Похоже, вы …" and the working of one wrong cell, as shown
+    QString spoken;  // the same in the words a voice reads (written::spoken)
 };
 
 // The slip the answer shows: the first rule of the task's kind whose answer

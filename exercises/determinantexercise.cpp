@@ -87,7 +87,7 @@ void DeterminantExercise::check()
     const int det = tasks::determinant(task_);
     const std::optional<mistakes::Slip> slip = mistakes::recognise(
         {.kind = mistakes::Kind::Determinant, .a = task_.a, .b = {}, .k = 0}, {{typed}});
-    showVerdict(det == typed ? 0 : 1, 1, slip ? slip->line : QString());
+    showVerdict(det == typed ? 0 : 1, 1, slip);
     explain::markWrong(answer, det != typed);
     controls_.correctCaption->show();
     controls_.correctFormula->show();

@@ -72,7 +72,7 @@ void ExerciseWindow::prepareShow()
 
 void ExerciseWindow::setSlipArea(const QRect &area) { slip_->setGeometry(area); }
 
-void ExerciseWindow::showVerdict(int wrong, int cells, const QString &slip)
+void ExerciseWindow::showVerdict(int wrong, int cells, const std::optional<mistakes::Slip> &slip)
 {
     // In its name: a screen reader reads no description of a label.
     QLabel *shown = frame_.wrongVerdict;
@@ -81,10 +81,10 @@ void ExerciseWindow::showVerdict(int wrong, int cells, const QString &slip)
             ? shown->text() + QStringLiteral(" Неверных клеток: %1 из %2.").arg(wrong).arg(cells)
             : QString());
     // Said with the verdict as it takes the focus.
-    const QString line = wrong > 0 ? slip : QString();
-    shown->setAccessibleDescription(line);
-    slip_->setText(line);
-    slip_->setVisible(!line.isEmpty());
+    const bool named = wrong > 0 && slip;
+    shown->setAccessibleDescription(named ? slip->spoken : QString());
+    slip_->setText(named ? slip->line : QString());
+    slip_->setVisible(named);
     (wrong == 0 ? frame_.rightVerdict : frame_.wrongVerdict)->show();
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 #include <QRect>
 #include <cstddef>
+#include <optional>
 #include <span>
 
+#include "core/mistakes.h"
 #include "core/random.h"
 #include "core/tasks.h"
 #include "widgets/layout.h"
@@ -73,9 +75,9 @@ protected:
     // else "У вас ошибка!", whose accessible name tells a screen reader how
     // many are wrong (an answer of more than one cell); the text shows no
     // count. A wrong answer that shows a known slip (mistakes::recognise)
-    // gets its line under the verdict, which is the verdict's accessible
-    // description too.
-    void showVerdict(int wrong, int cells, const QString &slip = {});
+    // gets its line under the verdict, and the verdict's accessible
+    // description is the line in the words a voice reads.
+    void showVerdict(int wrong, int cells, const std::optional<mistakes::Slip> &slip = {});
     // Where the slip's line goes: under the verdict, as each window has room.
     void setSlipArea(const QRect &area);
     // The end of every check: "Проверить" is locked and the answer made

@@ -85,8 +85,7 @@ void GridExercise::checkAnswer(IntMatrix &typed, const std::function<IntMatrix()
     const IntMatrix right = correct();
     const std::optional<mistakes::Slip> slip = mistakes::recognise(slips, typed);
     showVerdict(tasks::countWrong(typed, right),
-                typed.empty() ? 0 : int(typed.size() * typed[0].size()),
-                slip ? slip->line : QString());
+                typed.empty() ? 0 : int(typed.size() * typed[0].size()), slip);
     parts_.correctCaption->show();
     StringGrid *shown = parts_.correct;
     showMatrix(shown, right);

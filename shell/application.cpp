@@ -2,10 +2,15 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 
 #include "widgets/a11yevents.h"
 #include "widgets/look.h"
@@ -20,9 +25,10 @@ namespace {
 void loadQtTranslations()
 {
     const QString name = QStringLiteral("qtRussian");
-    if (qApp->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly))
         return;  // a window set made again (the tests) keeps the one loaded
-    auto *qt = new QTranslator(qApp);
+    auto *qt = new QTranslator(application);
     qt->setObjectName(name);
     if (qt->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -33,24 +39,109 @@ void loadQtTranslations()
 
 }  // namespace
 
-std::optional<QByteArray> scaleFactor(int argc, const char *const *argv)
+namespace {
+
+void defineOptions(QCommandLineParser &parser)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        QByteArray value;
-        if (arg == "--scale" && i + 1 < argc)
-            value = argv[i + 1];
-        else if (arg.startsWith("--scale="))
-            value = arg.mid(8);
-        else
-            continue;
-        bool ok = false;
-        const double factor = value.toDouble(&ok);
-        if (ok && factor >= 0.5 && factor <= 4.0)
-            return value;
-        return std::nullopt;
+    parser.setApplicationDescription(
+        QStringLiteral("Зелгарин матриц: теория, калькулятор и упражнения по матрицам."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Масштаб окон и текста, от %1 до %2, через запятую или точку (1,5: "
+                       "крупно, для проектора). Где главное окно при нём не помещается на "
+                       "экране, масштаб меньше.")
+            .arg(scaleText(kLeastScale), scaleText(kLargestScale)),
+        QStringLiteral("масштаб")));
+}
+
+QString range()
+{
+    return QStringLiteral("от %1 до %2").arg(scaleText(kLeastScale), scaleText(kLargestScale));
+}
+
+CommandLine refuse(const QString &program, const QString &why)
+{
+    return {.action = CommandLine::Action::Refuse, .scale = std::nullopt,
+            .message = program + QStringLiteral(": ") + why};
+}
+
+}  // namespace
+
+QString scaleText(double scale)
+{
+    return QString::number(scale, 'g', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+CommandLine readCommandLine(const QStringList &arguments, bool strict)
+{
+    QCommandLineParser parser;
+    defineOptions(parser);
+    const bool parsed = parser.parse(arguments);
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("zelgarin") : QFileInfo(arguments[0]).fileName();
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        return {.action = CommandLine::Action::Help, .scale = std::nullopt, .message = {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return {.action = CommandLine::Action::Version, .scale = std::nullopt, .message = {}};
+    CommandLine line;
+    if (parser.isSet(QStringLiteral("scale"))) {
+        const QStringList values = parser.values(QStringLiteral("scale"));
+        if (values.isEmpty() || values.last().trimmed().isEmpty())
+            return refuse(program, QStringLiteral("после --scale нужен масштаб %1, "
+                                                  "например --scale 1,5.")
+                                       .arg(range()));
+        const QString value = values.last().trimmed();
+        bool number = false;
+        const double scale = QString(value).replace(QLatin1Char(','), QLatin1Char('.'))
+                                 .toDouble(&number);
+        // "nan" and "inf" read as numbers; neither is a size.
+        if (!number || !std::isfinite(scale))
+            return refuse(program, QStringLiteral("«%1» не число: --scale берёт масштаб %2, "
+                                                  "например --scale 1,5.")
+                                       .arg(value, range()));
+        if (!(scale >= kLeastScale && scale <= kLargestScale))
+            return refuse(program, QStringLiteral("масштаб %1 вне пределов: --scale берёт "
+                                                  "масштаб %2.")
+                                       .arg(value, range()));
+        line.scale = scale;
     }
-    return std::nullopt;
+    if (strict && !parsed)
+        return refuse(program, parser.errorText() +
+                                   QStringLiteral(" Параметры программы: %1 --help.").arg(program));
+    if (strict && !parser.positionalArguments().isEmpty())
+        return refuse(program, QStringLiteral("лишний аргумент «%1». Параметры программы: %2 --help.")
+                                   .arg(parser.positionalArguments().first(), program));
+    return line;
+}
+
+QString helpText()
+{
+    loadQtTranslations();  // Qt's own words in it ("Usage", "Options") in Russian
+    QCommandLineParser parser;
+    defineOptions(parser);
+    return parser.helpText();
+}
+
+QString versionText()
+{
+    return QStringLiteral("zelgarin %1\n").arg(QStringLiteral(ZELGARIN_VERSION));
+}
+
+double fittingScale(double wanted, QSize window, QSize room)
+{
+    if (window.isEmpty() || room.isEmpty())
+        return wanted;
+    const double ratio = std::min(double(room.width()) / window.width(),
+                                  double(room.height()) / window.height());
+    if (ratio >= 1)
+        return wanted;
+    // Steps of 0.05 that a pupil can read back; the screen's logical size is
+    // rounded to whole pixels at the new factor, which the pixel kept spare covers.
+    const double spare = std::min(double(room.width() - 1) / window.width(),
+                                  double(room.height() - 1) / window.height());
+    return std::max(kLeastScale, std::floor(wanted * spare * 20) / 20);
 }
 
 void prepareApplication()

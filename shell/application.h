@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -15,11 +17,37 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The factor of `zelgarin --scale 1.5` (or --scale=1.5), as the value of
-// QT_SCALE_FACTOR, which must be set before the QApplication is made: the
-// projector's launcher starts the program so. Nothing when the command line
-// asks for no scale; a factor outside 0.5 … 4 is refused as the others are.
-std::optional<QByteArray> scaleFactor(int argc, const char *const *argv);
+// The factors `--scale` takes: the projector's launcher asks for 1.5.
+inline constexpr double kLeastScale = 0.5;
+inline constexpr double kLargestScale = 4.0;
+// The exit status of a command line the program refuses, as command-line
+// programs have it (2: wrong usage).
+inline constexpr int kUsageStatus = 2;
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    std::optional<double> scale;  // `--scale 1,5`, `--scale=1.5`
+    QString message;              // why a refused line is refused, one line
+};
+
+// Reads the program's own options from its arguments (the program's name
+// first). Qt's own options (-platform, -style, …) come before the
+// application takes them away; `strict` false lets options the program does
+// not know pass, true (after the application has taken Qt's) refuses them.
+CommandLine readCommandLine(const QStringList &arguments, bool strict);
+// What --help prints; needs a QCoreApplication (for the program's name).
+QString helpText();
+// What --version prints.
+QString versionText();
+
+// The factor, at most `wanted`, at which a window of `window` pixels fits in
+// `room` (both measured at `wanted`), in steps of 0.05; never below the least
+// factor. `wanted` itself when it fits.
+double fittingScale(double wanted, QSize window, QSize room);
+// A factor as the program writes it to the pupil: "1,35".
+QString scaleText(double scale);
 
 // Prepares the application (title, fonts, icon); throws StartupError. Needs a
 // QApplication.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windowset.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <cstdio>
+
 #include "calculator/resultwindow.h"
 #include "exercises/determinantexercise.h"
 #include "exercises/scalarexercise.h"
@@ -9,6 +13,7 @@
 #include "practice/rowoperationswindow.h"
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
+#include "widgets/a11yevents.h"
 #include "widgets/solutionwindow.h"
 #include "widgets/toolwindow.h"
 
@@ -69,4 +74,50 @@ void WindowSet::showMainWindow()
     main_->adjustSize();
     centreWindow(main_.get());
     main_->show();
+}
+
+Program::Program(int argc, char **argv, std::optional<double> scale)
+    : original_(argv, argv + argc)
+{
+    original_.push_back(nullptr);
+    make(scale.value_or(0));
+    if (!scale)
+        return;
+    // Measured at the factor asked for: the window's logical size is the
+    // same at every factor, the screen's shrinks as the factor grows.
+    QWidget *main = windows_->mainWindow();
+    main->adjustSize();
+    const QScreen *screen = main->screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize();
+    const double fits = app::fittingScale(*scale, framedSize(main), room);
+    if (fits >= *scale)
+        return;
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QStringLiteral("zelgarin: при масштабе %1 главное окно не помещается "
+                                           "на экране; масштаб уменьшен до %2.")
+                                .arg(app::scaleText(*scale), app::scaleText(fits))));
+    windows_.reset();
+    application_.reset();
+    make(fits);
+}
+
+Program::~Program()
+{
+    windows_.reset();
+    application_.reset();
+}
+
+void Program::make(double scale)
+{
+    // Read by Qt when the application is made; the program's pixel sizes scale with it.
+    if (scale > 0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 6));
+    scale_ = scale > 0 ? scale : 1;
+    argv_ = original_;
+    argc_ = int(original_.size()) - 1;
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    a11y::sendVisibilityChanges(application_.get());
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelgarin.Matrices"));
+    windows_ = std::make_unique<WindowSet>();
 }

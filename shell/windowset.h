@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/random.h"
 #include "shell/application.h"
 
 class AboutWindow;
+class QApplication;
 class DeterminantExercise;
 class MainWindow;
 class ResultWindow;
@@ -64,4 +67,37 @@ private:
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;
     std::unique_ptr<DeterminantExercise> determinantExercise_;
+};
+
+// The program as start-up makes it: the application at the factor the
+// command line asks for (none: Qt's own), and its windows, none shown yet.
+// Where the main window at its full size would not fit the available room of
+// its screen at that factor, the application is made again at the largest
+// factor that fits, and standard error says so once. Throws
+// app::StartupError as the window set does.
+class Program {
+public:
+    Program(int argc, char **argv, std::optional<double> scale);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    QApplication &application() { return *application_; }
+    WindowSet &windows() { return *windows_; }
+    // The factor the windows are drawn at.
+    double scale() const { return scale_; }
+    // Hands the windows over (the tests' fixture owns its window set).
+    std::unique_ptr<WindowSet> takeWindows() { return std::move(windows_); }
+
+private:
+    void make(double scale);
+
+    // Qt keeps the count and the list it was given, and takes its own options
+    // out of the list: each application gets a copy of the original.
+    std::vector<char *> original_;
+    int argc_ = 0;
+    std::vector<char *> argv_;
+    double scale_ = 1;
+    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<WindowSet> windows_;
 };

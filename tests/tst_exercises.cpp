@@ -1110,40 +1110,60 @@ private slots:
         addWindowColumn();
         QTest::addColumn<QList<QStringList>>("typed");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("said");  // the verdict's description, for a voice
         auto u = [](const char *s) { return QString::fromUtf8(s); };
         // 6 + a[i][j] instead of 6·a[i][j]
         QTest::newRow("Prov1 k added")
             << 0 << QList<QStringList>{{"11", "16", "35"}, {"35", "30", "36"}}
             << u("Похоже, вы прибавили k к элементам, а их нужно умножить на k. "
-                 "c₁₁ = k·a₁₁ = 6·5 = 30");
+                 "c₁₁ = k·a₁₁ = 6·5 = 30")
+            << u("Похоже, вы прибавили ка к элементам, а их нужно умножить на ка. "
+                 "цэ 1 1 равно ка умножить на а 1 1 равно 6 умножить на 5 равно 30");
         QTest::newRow("Form2 right")
-            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "30", "37"}} << QString();
+            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "30", "37"}} << QString()
+            << QString();
         QTest::newRow("Form2 one cell off")
-            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "31", "37"}} << QString();
+            << 1 << QList<QStringList>{{"35", "39", "53"}, {"78", "31", "37"}} << QString()
+            << QString();
         // 5·48, 10·29 / 29·1, 24·27
         QTest::newRow("Form3 element by element")
             << 2 << QList<QStringList>{{"240", "290"}, {"29", "648"}}
             << u("Похоже, вы перемножили соответствующие элементы. c₁₁ — сумма произведений "
-                 "1-й строки A на 1-й столбец B: 5·48 + 10·1 + 29·10 = 540");
+                 "1-й строки A на 1-й столбец B: 5·48 + 10·1 + 29·10 = 540")
+            << u("Похоже, вы перемножили соответствующие элементы. цэ 1 1 — сумма произведений "
+                 "1-й строки а на 1-й столбец бэ: 5 умножить на 48 плюс 10 умножить на 1 плюс "
+                 "29 умножить на 10 равно 540");
         QTest::newRow("Form4 B − A")
             << 3 << QList<QStringList>{{"4", "-19"}, {"-6", "-1"}, {"-6", "-21"}, {"16", "3"}}
-            << u("Похоже, вы вычли A из B, а не B из A. c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4");
+            << u("Похоже, вы вычли A из B, а не B из A. c₁₁ = a₁₁ − b₁₁ = 29 − 33 = −4")
+            << u("Похоже, вы вычли а из бэ, а не бэ из а. цэ 1 1 равно а 1 1 минус бэ 1 1 равно "
+                 "29 минус 33 равно минус 4");
         // 40·17·4 + 42·26·1 + 30·38·23 − 30·17·1 − 42·38·4 − 40·26·23
         //   = 2720 + 1092 + 26220 − 510 − 6384 − 23920 = −782
         const QString triangles = u("det A = 40·17·4 + 42·26·1 + 30·38·23 − 30·17·1 − 42·38·4 "
                                     "− 40·26·23 = −782");
+        const QString trianglesSaid =
+            u("определитель а равно 40 умножить на 17 умножить на 4 плюс 42 умножить на 26 "
+              "умножить на 1 плюс 30 умножить на 38 умножить на 23 минус 30 умножить на 17 "
+              "умножить на 1 минус 42 умножить на 38 умножить на 4 минус 40 умножить на 26 "
+              "умножить на 23 равно минус 782");
         QTest::newRow("Form5 main diagonal")
             << 4 << QList<QStringList>{{"2720"}}
-            << u("Похоже, вы перемножили только элементы главной диагонали. ") + triangles;
-        QTest::newRow("Form5 sign") << 4 << QList<QStringList>{{"782"}}
-                                    << u("Похоже, у вас перепутан знак определителя. ") + triangles;
-        QTest::newRow("Form5 no slip of the list") << 4 << QList<QStringList>{{"5"}} << QString();
+            << u("Похоже, вы перемножили только элементы главной диагонали. ") + triangles
+            << u("Похоже, вы перемножили только элементы главной диагонали. ") + trianglesSaid;
+        QTest::newRow("Form5 sign")
+            << 4 << QList<QStringList>{{"782"}}
+            << u("Похоже, у вас перепутан знак определителя. ") + triangles
+            << u("Похоже, у вас перепутан знак определителя. ") + trianglesSaid;
+        QTest::newRow("Form5 no slip of the list")
+            << 4 << QList<QStringList>{{"5"}} << QString() << QString();
     }
     void slipUnderTheVerdict()
     {
         QFETCH(int, which);
         QFETCH(QList<QStringList>, typed);
         QFETCH(QString, line);
+        QFETCH(QString, said);
         const Ex ex = Ex(which);
         OPEN_FIXED(ex);
         typeAnswer(ex, typed);
@@ -1158,7 +1178,7 @@ private slots:
         QVERIFY(slip);
         QCOMPARE(slip->isVisible(), !line.isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Description),
-                 line);
+                 said);
         if (!line.isEmpty()) {
             QCOMPARE(slip->text(), line);
             // Whole, inside the window, over no other control.

@@ -3,6 +3,7 @@
 // "Решение" window where he can read it beside what it explains.
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGlyphRun>
 #include <QHelpEvent>
@@ -87,6 +88,15 @@ std::pair<QColor, QColor> backgroundAndInk(const QImage &image)
 QColor drawnAt(StringGrid *grid, QPoint at)
 {
     return QColor(grid->viewport()->grab().toImage().pixel(at));
+}
+
+// A widget as its window shows it (what lies under a transparent field
+// included), with `margin` pixels of the window round it.
+QImage shownPart(const QWidget *w, int margin = 0)
+{
+    QWidget *window = w->window();
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->grab(r.adjusted(-margin, -margin, margin, margin)).toImage();
 }
 
 // Inside a body cell, right of its text and clear of its lines.
@@ -388,7 +398,7 @@ private slots:
         QTest::keyClicks(focus(), QString::number(det + 1));
         QTest::mouseClick(child<QPushButton>(ex, "BitBtn1"), Qt::LeftButton);
         QVERIFY(child<QLabel>(ex, "Label5")->isVisible());
-        const auto [back, ink] = backgroundAndInk(answer->grab().toImage());
+        const auto [back, ink] = backgroundAndInk(shownPart(answer));
         QCOMPARE(back, kPink);
         QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
                                                             .arg(ink.name(), back.name())
@@ -398,7 +408,7 @@ private slots:
         for (QWidget *w : std::initializer_list<QWidget *>{child<QLineEdit>(ex, "Edit1"), task,
                                                            child<QLabel>(ex, "Label5"),
                                                            child<QLabel>(ex, "Label1")}) {
-            const auto [b, i] = backgroundAndInk(w->grab().toImage());
+            const auto [b, i] = backgroundAndInk(shownPart(w));
             QVERIFY2(contrast(b, i) >= 4.5, qPrintable(w->objectName()));
         }
     }
@@ -415,10 +425,14 @@ private slots:
         click("BitBtn40");
         StringGrid *a = mainWindow()->grid("StringGrid6");
         StringGrid *b = mainWindow()->grid("StringGrid7");
-        const QPoint edge(0, a->viewport()->height() / 2);
+        // The frame runs round the cells, not round the empty viewport below them.
+        const QPoint edge(0, cellCentre(a, {1, 0}).y());
+        const QPoint belowCells(0, a->viewport()->height() - 3);
+        QVERIFY(a->visualRect(a->model()->index(1, 0)).bottom() < belowCells.y());
         QCOMPARE(focus(), a);
         QCOMPARE(drawnAt(a, edge), look::kSelection);
         QCOMPARE(drawnAt(a, besideText(a, {0, 0})), look::kSelection);
+        QCOMPARE(drawnAt(a, belowCells), QColor(Qt::white));
         QCOMPARE(drawnAt(b, edge), QColor(Qt::white));
         QCOMPARE(b->currentIndex(), b->model()->index(0, 0));
         QCOMPARE(drawnAt(b, besideText(b, {0, 0})), QColor(Qt::white));
@@ -436,6 +450,70 @@ private slots:
         typeKeys(QStringLiteral("7"));
         QVERIFY(b->isAncestorOf(focus()));
         QCOMPARE(drawnAt(b, edge), look::kSelection);
+    }
+
+    // A read-only field reads as text on its window (it looked like a white
+    // input box) and still takes the focus; a disabled field's text stands
+    // out at 4.5 : 1 at least (it was grey on grey).
+    void readOnlyAndDisabledFieldsRead()
+    {
+        enterScreen("N11");
+        QVERIFY(type("Edit17", "2"));
+        click("BitBtn63");
+        fill(mainWindow()->grid("StringGrid12"), {"1 2", "3 4"});
+        click("BitBtn64");
+        QLineEdit *det = mainWindow()->edit("Edit18");
+        QCOMPARE(det->text(), QStringLiteral("-2"));
+        QLineEdit *order = mainWindow()->edit("Edit17");
+        QVERIFY(!order->isEnabled());
+        const auto [back, ink] = backgroundAndInk(shownPart(order));
+        QVERIFY2(contrast(back, ink) >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                                            .arg(ink.name(), back.name())
+                                                            .arg(contrast(back, ink), 0, 'f', 2)));
+
+        enterScreen("N18");
+        ScalarExercise *ex = windowSet->scalarExercise();
+        QVERIFY(QTest::qWaitForWindowActive(ex));
+        for (QLineEdit *field : {det, child<QLineEdit>(ex, "Edit19")}) {
+            QVERIFY(field->isReadOnly());
+            // The window round the field, and the field's own edge and fill, alike.
+            const QImage around = shownPart(field, 4);
+            const QColor window(around.pixel(1, around.height() / 2));
+            QCOMPARE(QColor(around.pixel(4, around.height() / 2)), window);
+            QCOMPARE(QColor(around.pixel(around.width() - 5, 5)), window);
+            QCOMPARE(backgroundAndInk(shownPart(field)).first, window);
+            QApplication::setActiveWindow(field->window());
+            QTest::mouseClick(field, Qt::LeftButton);
+            QCOMPARE(focus(), field);
+        }
+    }
+
+    // A pasted block stayed dark blue after the focus had left its grid: a
+    // selection shows only while its grid has the keyboard, read from what
+    // the window shows.
+    void selectionGoesWithTheFocus()
+    {
+        enterScreen("N8");
+        QVERIFY(type("Edit10", "3"));
+        QVERIFY(type("Edit11", "3"));
+        click("BitBtn40");
+        StringGrid *a = mainWindow()->grid("StringGrid6");
+        StringGrid *b = mainWindow()->grid("StringGrid7");
+        QCOMPARE(focus(), a);
+        QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4"));
+        QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(a->text({1, 1}), QStringLiteral("4"));
+        QVERIFY(a->selectionModel()->isSelected(a->model()->index(1, 1)));
+        QCOMPARE(drawnAt(a, besideText(a, {1, 1})), look::kSelection);
+        clickCell(b, {2, 2});
+        QCOMPARE(focus(), b);
+        settle();
+        QWidget *window = a->window();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        for (const Cell at : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}, Cell{1, 1}}) {
+            const QPoint p = a->viewport()->mapTo(window, besideText(a, at));
+            QCOMPARE(QColor(shown.pixel(p)), QColor(Qt::white));
+        }
     }
 
     // A highlighted cell (the minimum) that is current in the grid being
@@ -501,9 +579,17 @@ private slots:
 
         // It moves with its result window.
         const QPoint before = solution->pos();
-        shown->move(shown->pos() + QPoint(-30, 20));
-        QTRY_COMPARE(solution->pos(), before + QPoint(-30, 20));
+        shown->move(shown->pos() + QPoint(-30, -20));
+        QTRY_COMPARE(solution->pos(), before + QPoint(-30, -20));
         QVERIFY(!solution->frameGeometry().intersects(globalRect(out)));
+        // Held back by the screen's edge it would come over the grid: it
+        // takes a place beside it anew, the result window staying put.
+        const QPoint lower = shown->pos() + QPoint(0, 60);
+        shown->move(lower);
+        QTRY_VERIFY(solution->pos() != before + QPoint(-30, -20));
+        QCOMPARE(shown->pos(), lower);
+        QVERIFY(!solution->frameGeometry().intersects(globalRect(out)));
+        QVERIFY(screen.contains(solution->frameGeometry()));
 
         // Moved by the pupil, it keeps his place when it opens again.
         const QPoint his(40, 50);

@@ -103,33 +103,76 @@ private slots:
     void cleanup() { closeWindowSet(); }
 
     // "zelgarin --scale 1.5", as the projector's launcher starts it: the
-    // factor for QT_SCALE_FACTOR; other arguments and bad factors give none.
+    // factor, written with a full stop or a comma; before the application has
+    // taken Qt's own options they pass, after it they are refused. A bad
+    // factor is refused either way (tst_options runs the program on them).
     void scaleFromTheCommandLine_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("factor");  // empty: none
-        QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("the launcher's") << QStringList{"--scale", "1.5"} << "1.5";
-        QTest::newRow("with =") << QStringList{"--scale=2"} << "2";
-        QTest::newRow("after another")
-            << QStringList{"-style", "fusion", "--scale", "1.25"} << "1.25";
-        QTest::newRow("no value") << QStringList{"--scale"} << QString();
-        QTest::newRow("not a number") << QStringList{"--scale", "big"} << QString();
-        QTest::newRow("too small") << QStringList{"--scale", "0.1"} << QString();
-        QTest::newRow("too large") << QStringList{"--scale=10"} << QString();
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<double>("factor");  // 0: none; -1: refused
+        QTest::newRow("none") << QStringList{} << true << 0.0;
+        QTest::newRow("the launcher's") << QStringList{"--scale", "1.5"} << true << 1.5;
+        QTest::newRow("a comma") << QStringList{"--scale", "1,5"} << true << 1.5;
+        QTest::newRow("with =") << QStringList{"--scale=2"} << true << 2.0;
+        QTest::newRow("the least") << QStringList{"--scale=0,5"} << true << 0.5;
+        QTest::newRow("the largest") << QStringList{"--scale", "4"} << true << 4.0;
+        QTest::newRow("after Qt's own")
+            << QStringList{"-style", "fusion", "--scale", "1.25"} << false << 1.25;
+        QTest::newRow("Qt's own, left after Qt took them")
+            << QStringList{"-style", "fusion"} << true << -1.0;
+        QTest::newRow("no value") << QStringList{"--scale"} << false << -1.0;
+        QTest::newRow("empty") << QStringList{"--scale="} << false << -1.0;
+        QTest::newRow("not a number") << QStringList{"--scale", "big"} << false << -1.0;
+        QTest::newRow("nan") << QStringList{"--scale", "nan"} << false << -1.0;
+        QTest::newRow("too small") << QStringList{"--scale", "0.1"} << false << -1.0;
+        QTest::newRow("just below") << QStringList{"--scale", "0,49"} << false << -1.0;
+        QTest::newRow("too large") << QStringList{"--scale=10"} << false << -1.0;
+        QTest::newRow("negative") << QStringList{"--scale", "-1"} << false << -1.0;
     }
     void scaleFromTheCommandLine()
     {
         QFETCH(QStringList, args);
-        QFETCH(QString, factor);
-        std::vector<QByteArray> bytes{"zelgarin"};
-        for (const QString &a : args)
-            bytes.push_back(a.toUtf8());
-        std::vector<const char *> argv;
-        for (const QByteArray &b : bytes)
-            argv.push_back(b.constData());
-        const auto got = app::scaleFactor(int(argv.size()), argv.data());
-        QCOMPARE(got ? QString::fromLatin1(*got) : QString(), factor);
+        QFETCH(bool, strict);
+        QFETCH(double, factor);
+        const app::CommandLine line =
+            app::readCommandLine(QStringList{"zelgarin"} + args, strict);
+        if (factor < 0) {
+            QCOMPARE(line.action, app::CommandLine::Action::Refuse);
+            QVERIFY2(!line.message.contains('\n'), qPrintable(line.message));
+            QVERIFY2(line.message.startsWith("zelgarin: "), qPrintable(line.message));
+            if (args.contains("--scale") || args.join(' ').contains("--scale="))
+                QVERIFY2(line.message.contains(QStringLiteral("от 0,5 до 4")),
+                         qPrintable(line.message));
+            return;
+        }
+        QCOMPARE(line.action, app::CommandLine::Action::Run);
+        QCOMPARE(line.scale.value_or(0), factor);
+    }
+
+    // The factor lowered to what fits: a window and a room measured at the
+    // factor asked for; the steps are twentieths.
+    void scaleThatFits_data()
+    {
+        QTest::addColumn<double>("wanted");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<double>("fits");
+        // 984 x 715 at 3 on 1600 x 1000 is 533 x 333 of room: 1000 / 715 = 1.398...
+        QTest::newRow("a projector's 3") << 3.0 << QSize(992, 715) << QSize(533, 333) << 1.35;
+        QTest::newRow("fits as it is") << 1.0 << QSize(992, 715) << QSize(1366, 768) << 1.0;
+        QTest::newRow("exactly") << 2.0 << QSize(500, 400) << QSize(500, 400) << 2.0;
+        // 1366 x 768 at 1.5 is 910 x 512: 768 / (715 x 1.5) = 0.716...
+        QTest::newRow("a laptop's 1.5") << 1.5 << QSize(992, 715) << QSize(910, 512) << 1.05;
+        QTest::newRow("never below the least") << 4.0 << QSize(992, 715) << QSize(50, 30) << 0.5;
+    }
+    void scaleThatFits()
+    {
+        QFETCH(double, wanted);
+        QFETCH(QSize, window);
+        QFETCH(QSize, room);
+        QFETCH(double, fits);
+        QCOMPARE(app::fittingScale(wanted, window, room), fits);
     }
 
     void startsWithMainWindowOnTitleScreen()

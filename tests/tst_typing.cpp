@@ -30,6 +30,28 @@ KeyHint *shownHint()
     return hint && hint->isVisible() ? hint : nullptr;
 }
 
+// The visible controls of the note's window that it lies over: buttons,
+// fields, labels, grids (a grid whole), not the panels that hold them.
+QStringList controlsUnder(const KeyHint *note)
+{
+    QStringList out;
+    QWidget *window = note->window();
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w == note || !w->isVisibleTo(window) || insideItemView(w))
+            continue;
+        const bool holdsControls =
+            std::any_of(w->children().cbegin(), w->children().cend(), [window](const QObject *o) {
+                auto *c = qobject_cast<const QWidget *>(o);
+                return c && c->isVisibleTo(window);
+            });
+        if (holdsControls && !qobject_cast<QAbstractItemView *>(w))
+            continue;
+        if (QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(note->geometry()))
+            out << widgetPath(w);
+    }
+    return out;
+}
+
 }  // namespace
 
 class TestTyping : public QObject {
@@ -139,7 +161,8 @@ private slots:
         const QRect fieldArea(edit->mapTo(mainWindow(), QPoint()), edit->size());
         QVERIFY(!note->geometry().intersects(fieldArea));
         QVERIFY(mainWindow()->rect().contains(note->geometry()));
-        QVERIFY(note->geometry().left() >= fieldArea.right());
+        const QStringList under = controlsUnder(note);
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(", ")));
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(note);
         QCOMPARE(a->role(), QAccessible::Notification);
         QCOMPARE(a->text(QAccessible::Name), hint);
@@ -173,6 +196,10 @@ private slots:
             g->viewport()->mapTo(mainWindow(), g->visualRect(g->currentIndex()).topLeft()),
             g->visualRect(g->currentIndex()).size());
         QVERIFY(!note->geometry().intersects(cell));
+        // Over other cells of its grid at most, over no other control.
+        const QStringList under = controlsUnder(note);
+        QVERIFY2(under.isEmpty() || under == QStringList{widgetPath(g)},
+                 qPrintable(under.join(", ")));
         QVERIFY(qAbs(note->geometry().center().y() - cell.center().y()) <= cell.height());
 
         // Before an editor is open, the refused key opens none.

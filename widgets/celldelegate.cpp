@@ -2,6 +2,7 @@
 #include "widgets/celldelegate.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -74,9 +75,32 @@ bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
+void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (withoutText_)
+        option->text.clear();
+}
+
 void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
+    // A focus change repaints a thin band along the cells' edge; laying out
+    // the text of every cell it crosses was most of a button's press beside
+    // a large grid. Where the band misses the line of text, the cell's fill
+    // is all it changes.
+    const QRegion &painted = host_->paintedRegion();
+    const int margin = option.widget ? option.widget->style()->pixelMetric(
+                                           QStyle::PM_FocusFrameHMargin, nullptr, option.widget) +
+                                           1
+                                     : 1;
+    const int lineGap = std::max(0, (option.rect.height() - option.fontMetrics.height()) / 2);
+    const QRect line = option.rect.adjusted(margin, lineGap, -margin, -lineGap);
+    const struct Restore {
+        bool &flag;
+        ~Restore() { flag = false; }
+    } restore{withoutText_};
+    withoutText_ = !painted.isEmpty() && !painted.intersects(line);
     const bool selected = option.state & QStyle::State_Selected;
     const bool marked = index.data(Qt::BackgroundRole).isValid();
     const bool typedInto = host_->holdsFocus();

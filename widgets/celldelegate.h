@@ -30,6 +30,8 @@ public:
         // A block (text with tabs or line breaks) pasted into the open
         // editor: the editor closes and the block fills the grid from its cell.
         virtual void pasteBlockFromEditor(const QString &text) = 0;
+        // The part of the viewport being painted now; empty when unknown.
+        virtual const QRegion &paintedRegion() const = 0;
 
     protected:
         ~Host() = default;
@@ -60,6 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject *editor, QEvent *event) override;
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
     // Spreadsheet keys: Up and Down always leave the cell; Left and Right
@@ -79,4 +82,6 @@ private:
     Host *host_;
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex editing_;
+    // Set while a cell is painted whose text the painted region does not reach.
+    mutable bool withoutText_ = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/layout.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,46 @@
 namespace layout {
 
 namespace {
+
+// A read-only field is drawn as text on its window, without the white box
+// of a field to type into; it keeps the focus, so that a screen reader
+// reaches it. The field follows each change of its read-only state; a fill
+// of its own (a wrong answer's pink) stays.
+class ReadOnlyLook : public QObject {
+public:
+    explicit ReadOnlyLook(QLineEdit *field) : QObject(field), field_(field)
+    {
+        field->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == field_ && event->type() == QEvent::ReadOnlyChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QColor box = QApplication::palette(field_).color(QPalette::Active, QPalette::Base);
+        QPalette pal = field_->palette();
+        const QColor now = pal.color(QPalette::Active, QPalette::Base);
+        const bool text = field_->isReadOnly();
+        field_->setFrame(!text);
+        if (text && now == box)
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                pal.setColor(g, QPalette::Base, Qt::transparent);
+        else if (!text && now.alpha() == 0)
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                pal.setColor(g, QPalette::Base, box);
+        field_->setPalette(pal);
+    }
+
+    QLineEdit *field_;
+};
 
 QLabel *makeLabel(QWidget *parent, const Plan &c, const QFont &font, const QColor &color)
 {
@@ -49,6 +91,7 @@ QWidget *make(QWidget *parent, const Plan &c)
             e->setMaxLength(c.maxLength);
         if (c.kind == Kind::OutputEdit)
             e->setReadOnly(true);
+        new ReadOnlyLook(e);
         keys::install(e, c.filter);
         return e;
     }

@@ -28,9 +28,11 @@
 #include <vector>
 
 #include "core/rowops.h"
+#include "widgets/besideplacement.h"
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
+#include "widgets/flowrow.h"
 #include "widgets/look.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
@@ -42,6 +44,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 440;
 constexpr int kMargin = 8;
+constexpr int kLeastWidth = 400;
 // The sizes of the working's type that zooming steps through, in pixels;
 // the window opens with kTextPixels.
 constexpr int kTextPixels = 16;
@@ -84,7 +87,9 @@ SolutionWindow::SolutionWindow(QWidget *mainWindow)
     SolutionText::installAccessible();
     // Unlike the other secondary windows this one can be resized (a long
     // working, larger type); hidden and shown again it keeps its size.
-    setMinimumSize(kWidth * 2 / 3, kHeight * 2 / 3);
+    // Narrow enough for the free side of a result window centred on a
+    // 1366 x 768 screen (about 440 pixels).
+    setMinimumSize(kLeastWidth, kHeight * 2 / 3);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
@@ -163,20 +168,16 @@ void SolutionWindow::createControls()
                 worksheet::textsOf(determinant_->a, determinant_->order, determinant_->order));
     });
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(methodLabel_);
-    top->addWidget(method_, 1);
-    top->addWidget(lineLabel_);
-    top->addWidget(line_);
-    top->addStretch();
-    top->addWidget(allCells_);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(copyAll_);
-    bottom->addWidget(rows_);
-    bottom->addStretch();
-    bottom->addWidget(latex_);
-    bottom->addWidget(print_);
-    bottom->addWidget(pdf_);
+    // Rows that run on to a second line in a narrow window (beside a grid on
+    // a laptop's screen), so that the window can be as narrow as its widest
+    // control and its text, which wraps.
+    auto *top = new FlowRow(kMargin);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
+        top->addWidget(w);
+    auto *bottom = new FlowRow(kMargin);
+    for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_})
+        bottom->addWidget(w);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addLayout(top);
@@ -278,7 +279,7 @@ void SolutionWindow::present(QObject *source)
     text_->setFocus(Qt::OtherFocusReason);
 }
 
-void SolutionWindow::keepBeside(QWidget *source)
+void SolutionWindow::keepBeside(QWidget *source, bool mayMoveSource)
 {
     QWidget *owner = source->window();
     if (followed_ != owner) {
@@ -288,51 +289,35 @@ void SolutionWindow::keepBeside(QWidget *source)
         owner->installEventFilter(this);
     }
     followedAt_ = owner->pos();
-    // The next click is meant for the grid, not for this window over it.
-    if (!pupilPlaced_) {
-        // Only its first size is the program's: later it keeps the pupil's.
-        if (!sizeFitted_) {
-            fitBeside(source);
-            sizeFitted_ = true;
-        }
-        placeBeside(this, source);
-        placedAt_ = pos();
-    }
-}
-
-void SolutionWindow::fitBeside(const QWidget *source)
-{
-    const QScreen *screen = source->screen();
-    if (!screen)
+    if (pupilPlaced_ || !source->screen())
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect avoid(source->mapToGlobal(QPoint(0, 0)), source->size());
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty())
-        frame = source->window()->frameGeometry().size() - source->window()->size();
-    constexpr int kGap = 8;
-    const int wide = room.width() - frame.width();
-    const int high = room.height() - frame.height();
-    // The room on each side of the source, for the window without its frame.
-    const QSize sides[] = {
-        {room.right() - avoid.right() - kGap - frame.width(), high},
-        {avoid.left() - room.left() - kGap - frame.width(), high},
-        {wide, room.bottom() - avoid.bottom() - kGap - frame.height()},
-        {wide, avoid.top() - room.top() - kGap - frame.height()},
-    };
-    QSize best;
-    for (const QSize &side : sides) {
-        if (side.width() >= width() && side.height() >= height())
-            return;  // it fits beside as it is
-        const QSize fitted = size().boundedTo(side).expandedTo(minimumSize());
-        if (qint64(fitted.width()) * fitted.height() > qint64(best.width()) * best.height() &&
-            fitted.width() <= side.width() && fitted.height() <= side.height())
-            best = fitted;
+    beside::Scene scene;
+    scene.room = source->screen()->availableGeometry();
+    scene.source = QRect(source->mapToGlobal(QPoint(0, 0)), source->size());
+    // A window that may not move is given no room to move in.
+    scene.sourceWindow = mayMoveSource ? QRect(owner->pos(), framedSize(owner)) : scene.room;
+    if (auto *grid = qobject_cast<StringGrid *>(source); grid && grid->currentIndex().isValid())
+        scene.keep =
+            QRect(grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).topLeft()),
+                  grid->visualRect(grid->currentIndex()).size());
+    else
+        scene.keep = scene.source;
+    scene.size = size();
+    // Only its first size is the program's: later it keeps the pupil's.
+    scene.least = sizeFitted_ ? size() : minimumSize().expandedTo(minimumSizeHint());
+    const QSize extra = framedSize(this, owner) - size();
+    scene.frame = QMargins(extra.width() / 2, extra.height() - extra.width() / 2,
+                           extra.width() - extra.width() / 2, extra.width() / 2);
+    const beside::Placement placed = beside::place(scene);
+    sizeFitted_ = true;
+    if (placed.sourceWindowAt != scene.sourceWindow.topLeft()) {
+        // Made room for: this window follows the other's moves, not this one.
+        followedAt_ = placed.sourceWindowAt;
+        owner->move(placed.sourceWindowAt);
     }
-    // Smaller, so that it covers none of what it explains (never below its
-    // least size: then it stands where it covers least).
-    if (best.isValid() && !best.isEmpty())
-        resize(best);
+    if (placed.size != size())
+        resize(placed.size);
+    moveTo(placed.at);
 }
 
 void SolutionWindow::moveTo(QPoint at)
@@ -347,12 +332,9 @@ void SolutionWindow::moveEvent(QMoveEvent *event)
     if (!isVisible())
         return;
     // A move the program did not make is the pupil's: from then on the window
-    // stays where he put it. The window manager's own shift as it frames the
-    // window is no more than its frame.
-    const QPoint off = pos() - placedAt_;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (std::abs(off.x()) > frame.left() + frame.right() ||
-        std::abs(off.y()) > frame.top() + frame.bottom())
+    // stays where he put it.
+    if (beside::movedByPupil(placedAt_, pos(),
+                             windowHandle() ? windowHandle()->frameMargins() : QMargins()))
         pupilPlaced_ = true;
 }
 
@@ -616,8 +598,18 @@ bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
     // The window moves with the window of what it explains.
     if (watched == followed_ && event->type() == QEvent::Move) {
         const QPoint now = followed_->pos();
-        if (isVisible())
-            moveTo(pos() + (now - followedAt_));
+        if (isVisible() && now != followedAt_ && screen()) {
+            moveTo(beside::follow(pos(), now - followedAt_, framedSize(this, followed_),
+                                  screen()->availableGeometry()));
+            // Held back by the screen's edge it would come over what it
+            // explains: it takes its place beside it anew, the other window
+            // staying where the pupil moved it.
+            auto *source = qobject_cast<QWidget *>(source_.data());
+            if (!pupilPlaced_ && source && source->window() == followed_ &&
+                frameGeometry().intersects(
+                    QRect(source->mapToGlobal(QPoint(0, 0)), source->size())))
+                keepBeside(source, false);
+        }
         followedAt_ = now;
     }
     if (text_ && watched == text_->viewport() && event->type() == QEvent::Wheel) {

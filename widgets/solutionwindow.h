@@ -75,10 +75,8 @@ private:
     // Whether "Все элементы" shows the grid's matrix (else it offers the copy and the PDF).
     static bool fitsAllCells(const StringGrid *grid);
     // Beside `source` unless the pupil has placed the window, above its
-    // window and moving with it.
-    void keepBeside(QWidget *source);
-    // Smaller where the window would cover `source` on every side of it.
-    void fitBeside(const QWidget *source);
+    // window and moving with it (besideplacement.h says where).
+    void keepBeside(QWidget *source, bool mayMoveSource = true);
     // Moves the window where the program puts it (not the pupil).
     void moveTo(QPoint at);
 

@@ -107,24 +107,55 @@ namespace {
 constexpr int kFrame = 2;  // the focus frame's width
 }  // namespace
 
+QRect StringGrid::usedArea() const
+{
+    const int rows = model_->rowCount(), cols = model_->columnCount();
+    if (rows == 0 || cols == 0)
+        return {};
+    const int left = columnViewportPosition(0), top = rowViewportPosition(0);
+    const int right = columnViewportPosition(cols - 1) + columnWidth(cols - 1);
+    const int bottom = rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QRegion StringGrid::focusFrame() const
+{
+    // The edges of the cells' area that show: where the cells run on past
+    // the viewport, that side has none, and no band crosses a cut cell's text.
+    const QRect r = usedArea();
+    if (r.isEmpty())
+        return {};
+    QRegion frame;
+    for (const QRect &band : {QRect(r.left(), r.top(), r.width(), kFrame),
+                              QRect(r.left(), r.bottom() + 1 - kFrame, r.width(), kFrame),
+                              QRect(r.left(), r.top(), kFrame, r.height()),
+                              QRect(r.right() + 1 - kFrame, r.top(), kFrame, r.height())})
+        frame += band & viewport()->rect();
+    return frame;
+}
+
 QRegion StringGrid::focusMarks() const
 {
-    const QRect r = viewport()->rect();
-    QRegion marks = QRegion(r) - QRegion(r.adjusted(kFrame, kFrame, -kFrame, -kFrame));
+    QRegion marks = focusFrame();
     if (const QModelIndex current = currentIndex(); current.isValid())
         marks += visualRect(current);
+    // A selection shows only in the grid being typed into (a pasted block
+    // stayed dark blue after the focus had gone).
+    if (selectionModel()->hasSelection())
+        marks += visualRegionForSelection(selectionModel()->selection()) & viewport()->rect();
     return marks;
 }
 
 void StringGrid::paintEvent(QPaintEvent *event)
 {
+    painting_ = event->region();
     QTableView::paintEvent(event);
+    painting_ = QRegion();
     if (!holdsFocus())
         return;
     QPainter painter(viewport());
-    painter.setPen(QPen(look::kSelection, kFrame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(QRectF(viewport()->rect())
-                         .adjusted(kFrame / 2.0, kFrame / 2.0, -kFrame / 2.0, -kFrame / 2.0));
+    for (const QRect &band : focusFrame())
+        painter.fillRect(band, look::kSelection);
 }
 
 void StringGrid::announceCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -230,6 +261,17 @@ bool StringGrid::event(QEvent *event)
         }
     }
     return QTableView::event(event);
+}
+
+bool StringGrid::viewportEvent(QEvent *event)
+{
+    // A closed cell editor, hidden, asks its parent (the viewport) to lay
+    // out again; the scroll area then lays out its scroll bars anew and
+    // repaints them, a third of the press on a button beside the grid. No
+    // layout lives in the viewport: the view places its editors itself.
+    if (event->type() == QEvent::LayoutRequest)
+        return true;
+    return QTableView::viewportEvent(event);
 }
 
 void StringGrid::focusInEvent(QFocusEvent *event)

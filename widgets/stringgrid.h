@@ -136,8 +136,13 @@ public:
     void keyboardSearch(const QString &search) override;
 
     // What the focus coming or going changes, in the viewport: the focus
-    // frame round the cells and the current cell.
+    // frame round the cells, the current cell and the selection (drawn only
+    // while the grid has the keyboard).
     QRegion focusMarks() const;
+    // The body cells' area in the viewport's coordinates, shown or not.
+    QRect usedArea() const;
+    // The focus frame: the visible edges of the cells' area, two pixels wide.
+    QRegion focusFrame() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -152,6 +157,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     // Ctrl+Tab: commits and closes the open editor and moves the focus to
@@ -165,6 +171,7 @@ private:
     // dRow rows and dCol columns away current, when there is one.
     void moveFromEditor(int dRow, int dCol) override;
     void pasteBlockFromEditor(const QString &text) override;
+    const QRegion &paintedRegion() const override { return painting_; }
 
     // The grid's accessible description names its current cell, "строка 2,
     // столбец 1: 5": a screen reader says it when the focus comes back to the
@@ -200,4 +207,5 @@ private:
     // measured in; made at the first fitting.
     std::unique_ptr<TextWidths> widths_;
     QMetaObject::Connection focusWatch_;
+    QRegion painting_;  // the region of the paint event under way
 };

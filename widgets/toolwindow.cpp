@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/errorbox.h"
 
@@ -75,55 +76,29 @@ void ToolWindow::showEvent(QShowEvent *event)
     activateWindow();
 }
 
-void centreWindow(QWidget *window, const QWidget *over)
+QSize framedSize(const QWidget *window, const QWidget *framed)
 {
-    QRect area;
-    if (over && over->isVisible())
-        area = over->frameGeometry();
-    else if (QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    else
-        return;
     const QSize size = window->frameGeometry().size();
-    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    if (size != window->size())
+        return size;
+    if (framed && framed->isVisible() && framed->frameGeometry().size() != framed->size())
+        return size + framed->frameGeometry().size() - framed->size();
+    // A title bar and borders as desktops draw them, in the screen's own
+    // pixels, which the scale factor does not touch.
+    const qreal ratio = std::max<qreal>(1e-3, window->devicePixelRatioF());
+    return size + QSize(int(std::ceil(8 / ratio)), int(std::ceil(34 / ratio)));
 }
 
-void placeBeside(QWidget *window, const QWidget *source)
+void centreWindow(QWidget *window, const QWidget *over)
 {
-    const QScreen *screen = source->screen();
+    QScreen *screen = over && over->isVisible() ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    const QRect avoid(source->mapToGlobal(QPoint(0, 0)), source->size());
-    // pos() and move() are the frame's corner. The frame's size includes the
-    // window manager's border once the window has been shown; before, the
-    // border of the source's window, shown already, stands for it.
-    QSize size = window->frameGeometry().size();
-    if (size == window->size())
-        size += source->window()->frameGeometry().size() - source->window()->size();
-    constexpr int kGap = 8;
-    const auto within = [&room, &size](QPoint at) {
-        at.setX(std::clamp(at.x(), room.left(),
-                           std::max(room.left(), room.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), room.top(),
-                           std::max(room.top(), room.bottom() + 1 - size.height())));
-        return at;
-    };
-    const QPoint candidates[] = {
-        within({avoid.right() + 1 + kGap, avoid.top()}),
-        within({avoid.left() - kGap - size.width(), avoid.top()}),
-        within({avoid.left(), avoid.bottom() + 1 + kGap}),
-        within({avoid.left(), avoid.top() - kGap - size.height()}),
-    };
-    QPoint best = candidates[0];
-    qint64 leastCovered = -1;
-    for (const QPoint &at : candidates) {
-        const QRect covered = QRect(at, size).intersected(avoid);
-        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (leastCovered < 0 || area < leastCovered) {
-            leastCovered = area;
-            best = at;
-        }
-    }
-    window->move(best);
+    const QRect area = over && over->isVisible() ? over->frameGeometry() : room;
+    const QSize size = framedSize(window, over);
+    QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    window->move(at);
 }

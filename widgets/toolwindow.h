@@ -11,7 +11,7 @@
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    // Beside: the window places itself before it shows (placeBeside).
+    // Beside: the window places itself before it shows.
     enum class Placement { CentreOnDesktop, CentreOnMainWindow, Beside };
     // An owned window stays above the main window, hides while it is hidden
     // and comes back with it; a free one stands on its own.
@@ -41,10 +41,10 @@ private:
     bool built_ = false;
 };
 
-// Centres a top-level widget on the desktop, or on another window.
+// Centres a top-level widget on the desktop, or on another window, wholly
+// inside the available room of the screen it lands on where it fits there.
 void centreWindow(QWidget *window, const QWidget *over = nullptr);
-// Moves a top-level widget next to `source` (a control of another window) on
-// the source's screen, covering none of it: to its right where there is room,
-// else to its left, below it or above it; where none has room, where it covers
-// the least of it.
-void placeBeside(QWidget *window, const QWidget *source);
+// The size of a top-level widget with its window manager's frame. Before the
+// window has been framed, a frame as desktops draw one stands for it (a shown
+// window of the program's, when given, lends its own).
+QSize framedSize(const QWidget *window, const QWidget *framed = nullptr);
