@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QCheckBox>
 #include <QClipboard>
@@ -52,6 +53,7 @@
 #include "core/workspace.h"
 #include "shell/mainwindow.h"
 #include "exercises/variantswindow.h"
+#include "practice/rowoperationswindow.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
 #include "widgets/solutionwindow.h"
@@ -443,8 +445,9 @@ int pinnedChild(int argc, char **argv)
     return 0;
 }
 
-// The pinned child's rows, by name; empty when taskset is not there.
-std::map<std::string, Spread> pinnedSteps()
+// The rows of a child run pinned to two cores in `mode`, by name; empty when
+// taskset is not there.
+std::map<std::string, Spread> pinnedSteps(const char *mode = "--pinned-steps")
 {
     std::map<std::string, Spread> out;
     const QString taskset = QStandardPaths::findExecutable(QStringLiteral("taskset"));
@@ -453,7 +456,7 @@ std::map<std::string, Spread> pinnedSteps()
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(taskset, {QStringLiteral("-c"), QStringLiteral("0,1"),
-                      QCoreApplication::applicationFilePath(), QStringLiteral("--pinned-steps")});
+                      QCoreApplication::applicationFilePath(), QString::fromLatin1(mode)});
     if (!p.waitForFinished(600000))
         return out;
     for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
@@ -948,6 +951,100 @@ void solutionMethods()
     delete std::exchange(windowSet, nullptr);
 }
 
+// "Преобразования строк" on a 10 x 10 matrix of fractions with 6-digit
+// numerators and denominators: a step (R_i + k·R_j with a 6-digit k) from
+// the mouse press on "Выполнить" to the paint it causes, and Ctrl+Z and
+// Ctrl+Y from the key to the paint. Each step is undone before the next, so
+// that every one starts from 6-digit numbers.
+struct RowStepTimes {
+    std::vector<double> step, undo, redo;
+};
+
+RowStepTimes rowOperationSteps(int runs)
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    RowOperationsWindow *w = windowSet->rowOperationsWindow();
+    QRandomGenerator rng(30);
+    const auto sixDigits = [&rng] {
+        return QString::number(rng.bounded(100000, 1000000) * (rng.bounded(2) ? 1 : -1));
+    };
+    TextMatrix a(10, 10);
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            a[{i, j}] = sixDigits() + QLatin1Char('/') + sixDigits().remove(QLatin1Char('-'));
+    w->openWith(a);
+    QApplication::processEvents();
+    auto *add = w->findChild<QRadioButton *>(QStringLiteral("addRow"));
+    auto *row = w->findChild<QSpinBox *>(QStringLiteral("rowChosen"));
+    auto *other = w->findChild<QSpinBox *>(QStringLiteral("otherRowChosen"));
+    auto *factor = w->findChild<QLineEdit *>(QStringLiteral("factorEdit"));
+    auto *execute = w->findChild<QPushButton *>(QStringLiteral("executeStep"));
+    add->setChecked(true);
+    const auto timed = [](auto &&act) {
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        act();
+        QApplication::processEvents();
+        return t.nsecsElapsed() / 1e6;
+    };
+    RowStepTimes out;
+    for (int run = 0; run < runs; ++run) {
+        row->setValue(1 + run % 10);
+        other->setValue(1 + (run + 3) % 10);
+        factor->setText(sixDigits() + QLatin1Char('/') + sixDigits().remove(QLatin1Char('-')));
+        out.step.push_back(timed([execute] {
+            QTest::mousePress(execute, Qt::LeftButton);
+            QTest::mouseRelease(execute, Qt::LeftButton);
+        }));
+        out.undo.push_back(
+            timed([execute] { QTest::keyClick(execute, Qt::Key_Z, Qt::ControlModifier); }));
+        out.redo.push_back(
+            timed([execute] { QTest::keyClick(execute, Qt::Key_Y, Qt::ControlModifier); }));
+        QTest::keyClick(execute, Qt::Key_Z, Qt::ControlModifier);
+    }
+    delete std::exchange(windowSet, nullptr);
+    return out;
+}
+
+const char *const kRowStepNames[] = {
+    "row operations, 10 x 10 of 6-digit fractions, a step, click to paint",
+    "row operations, 10 x 10 of 6-digit fractions, Ctrl+Z, key to paint",
+    "row operations, 10 x 10 of 6-digit fractions, Ctrl+Y, key to paint",
+};
+
+// Child mode: the row operations' steps alone, their times written for the
+// parent, which runs this pinned to two cores.
+int pinnedRowsChild(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const RowStepTimes t = rowOperationSteps(30);
+    const std::vector<double> *all[] = {&t.step, &t.undo, &t.redo};
+    for (std::size_t k = 0; k < std::size(all); ++k) {
+        const Spread r = spread(*all[k]);
+        std::printf("%s\t%.4f\t%.4f\n", kRowStepNames[k], r.min, r.median);
+    }
+    return 0;
+}
+
+void rowOperationRows(bool pinned)
+{
+    const std::map<std::string, Spread> onTwo =
+        pinned ? pinnedSteps("--pinned-rows") : std::map<std::string, Spread>{};
+    const RowStepTimes t = rowOperationSteps(30);
+    const std::vector<double> *all[] = {&t.step, &t.undo, &t.redo};
+    for (std::size_t k = 0; k < std::size(all); ++k) {
+        const Spread r = spread(*all[k]);
+        rows.push_back({kRowStepNames[k], ms(r.min), ms(r.median), frameColumn(r.median), "", "",
+                        "<= 16.7 ms"});
+        if (const auto p = onTwo.find(kRowStepNames[k]); p != onTwo.end())
+            rows.push_back({std::string(kRowStepNames[k]) + ", 2 cores", ms(p->second.min),
+                            ms(p->second.median), frameColumn(p->second.median), "taskset -c 0,1",
+                            "", "<= 16.7 ms"});
+    }
+}
+
 // Cramer's formulas and the inverse by complements for "Решение", and the
 // program's finishing of a reduction, in the core alone.
 void systemsRows()
@@ -957,10 +1054,10 @@ void systemsRows()
                     ms(t.cramer6.median), "", "", "", "<= 100 ms"});
     rows.push_back({"inverse by algebraic complements, 6 x 6, worked and rendered",
                     ms(t.complements6.min), ms(t.complements6.median), "", "", "", "<= 100 ms"});
-    rows.push_back({"finishing a 10 x 11 system (" + std::to_string(t.finishSteps) +
-                        " steps), core, per step",
-                    ms(t.finishStep10.min), ms(t.finishStep10.median),
-                    frameColumn(t.finishStep10.median), "", "", "< 1 frame a step"});
+    rows.push_back(
+        {"finishing a 10 x 11 system (" + std::to_string(t.finishSteps) + " steps), core, per step",
+         ms(t.finishStep10.min), ms(t.finishStep10.median), frameColumn(t.finishStep10.median), "",
+         "", "< 1 frame a step"});
 }
 
 }  // namespace
@@ -974,10 +1071,18 @@ int main(int argc, char **argv)
         return child(argc, argv, false);
     if (mode == "--pinned-steps")
         return pinnedChild(argc, argv);
+    if (mode == "--pinned-rows")
+        return pinnedRowsChild(argc, argv);
     QApplication application(argc, argv);
     // `--solution`: the determinant's methods in "Решение" alone.
     if (argc > 1 && QByteArray(argv[1]) == "--solution") {
         solutionMethods();
+        printTable();
+        return 0;
+    }
+    // `--rows`: the row operations' steps alone (not pinned).
+    if (mode == "--rows") {
+        rowOperationRows(false);
         printTable();
         return 0;
     }
@@ -1013,6 +1118,8 @@ int main(int argc, char **argv)
         solutionMethods();
     if (!stepsOnly)
         variantsSheet();
+    if (!stepsOnly)
+        rowOperationRows(true);
     if (!stepsOnly)
         systemsRows();
     std::printf("Release build, offscreen; minimum and median of repeated, interleaved runs.\n");

@@ -98,19 +98,19 @@ void Session::redo()
         ++done_;
 }
 
-std::vector<QString> checkRow(const Matrix &m, const Operation &op,
-                              std::span<const QString> typed, num::Style style)
+std::vector<WrongColumn> checkRow(const Matrix &m, const Operation &op,
+                                  std::span<const QString> typed, num::Style style)
 {
     if (!refusal(m, op).isEmpty())
         throw RangeError();
     const Matrix right = applied(m, op);
-    std::vector<QString> wrong;
+    std::vector<WrongColumn> wrong;
     for (int c = 0; c < m.cols(); ++c) {
         const QString head = QStringLiteral("Столбец %1").arg(c + 1);
         const num::Reading got =
             num::parseFraction(std::size_t(c) < typed.size() ? typed[std::size_t(c)] : QString());
         if (!got.value) {
-            wrong.push_back(head + QStringLiteral(": ") + got.refusal);
+            wrong.push_back({c, head + QStringLiteral(": ") + got.refusal});
             continue;
         }
         const Fraction &want = right(op.row, c);
@@ -131,8 +131,8 @@ std::vector<QString> checkRow(const Matrix &m, const Operation &op,
                   want.text(style);
             break;
         }
-        wrong.push_back(head + QStringLiteral(" неверно: ") + how + QStringLiteral(", а у вас ") +
-                        got.value->text(style));
+        wrong.push_back({c, head + QStringLiteral(" неверно: ") + how +
+                                QStringLiteral(", а у вас ") + got.value->text(style)});
     }
     return wrong;
 }
@@ -166,8 +166,7 @@ Hint makeZero(const Matrix &m, Cell at, num::Style style)
     const Fraction k = -a / b;
     return {Operation{Kind::AddMultiple, at.row, best, k},
             QStringLiteral("К строке %1 прибавим строку %2, умноженную на k = −%3/%4 = %5")
-                .arg(n(at.row), n(best), a.factorText(style), b.factorText(style),
-                     k.text(style))};
+                .arg(n(at.row), n(best), a.factorText(style), b.factorText(style), k.text(style))};
 }
 
 Hint makeOne(const Matrix &m, Cell at, num::Style style)

@@ -16,6 +16,9 @@
 // undone and redone. Rows are counted from 0 here; the texts count from 1.
 namespace rowops {
 
+// The largest matrix the pupil transforms by hand: 10 x 10.
+inline constexpr int kMaxSize = 10;
+
 // A rows x cols matrix of fractions, row by row.
 class Matrix {
 public:
@@ -107,8 +110,12 @@ private:
 // wrong column with the right arithmetic ("Столбец 3 неверно: 0 + (−2)·(−1)
 // = 2, а у вас −2"), or one that says why a text is no number. Empty when
 // the whole row is right; equal values are equal whatever their writing.
-std::vector<QString> checkRow(const Matrix &m, const Operation &op,
-                              std::span<const QString> typed, num::Style style);
+struct WrongColumn {
+    int col = 0;
+    QString text;
+};
+std::vector<WrongColumn> checkRow(const Matrix &m, const Operation &op,
+                                  std::span<const QString> typed, num::Style style);
 
 // Help for the next step on one element: the operation that makes it 0 (or
 // 1), and where its factor comes from ("k = −(−2)/2 = 1"); or, with no

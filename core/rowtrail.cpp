@@ -23,8 +23,9 @@ QString rl(int index) { return QStringLiteral("R_{") + n(index) + QLatin1Char('}
 QString factorLatex(const Fraction &k, num::Style style)
 {
     const QString t = k.latex(k.isInteger() ? num::Style::Fraction : style);
-    return k.sign() < 0 || !k.isInteger() ? QStringLiteral("\\left(") + t + QStringLiteral("\\right)")
-                                          : t;
+    return k.sign() < 0 || !k.isInteger()
+               ? QStringLiteral("\\left(") + t + QStringLiteral("\\right)")
+               : t;
 }
 
 QString matrixLatex(const rowops::Matrix &m, num::Style style)
@@ -77,7 +78,10 @@ written::Line notationLine(const Operation &op, num::Style style)
     return out;
 }
 
-QString notation(const Operation &op, num::Style style) { return written::plain(notationLine(op, style)); }
+QString notation(const Operation &op, num::Style style)
+{
+    return written::plain(notationLine(op, style));
+}
 
 QString notationLatex(const Operation &op, num::Style style)
 {
@@ -195,7 +199,9 @@ worksheet::Sheet line(const rowops::Session &session, int index, num::Style styl
         return out;
     }
     const rowops::Step &step = session.steps()[std::size_t(index - 1)];
-    out.add(QStringLiteral("%1. ").arg(index) + sentence(step, m.isSquare(), style));
+    out.add(out.line()
+                .word(QStringLiteral("%1. ").arg(index))
+                .append(sentenceLine(step, m.isSquare(), style)));
     out.addMatrix(notationLine(step.op, style).word(":  "), texts(m, style),
                   worksheet::Brackets::Round);
     return out;
@@ -207,7 +213,7 @@ worksheet::Sheet sheet(const rowops::Session &session, num::Style style)
     for (int i = 0; i <= int(session.steps().size()); ++i)
         out.append(line(session, i, style));
     out.add(QStringLiteral("Вид матрицы: ") + rowform::judge(session.current(), style).text);
-    out.add(QStringLiteral("Определитель: ") + determinant(session, style));
+    out.add(out.line().word("Определитель: ").append(determinantLine(session, style)));
     return out;
 }
 

@@ -13,7 +13,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["core", "widgets", "calculator", "theory", "exercises", "shell", "tests", "bench", "tools"]
+FOLDERS = ["core", "widgets", "calculator", "theory", "exercises", "practice", "shell", "tests", "bench", "tools"]
 CALL = re.compile(r"\b(connect|singleShot)\s*\(")
 TIMER_TYPE = re.compile(r"^\s*(Qt::)?(Precise|Coarse|VeryCoarse)Timer\b")
 CONNECTION_TYPE = re.compile(r"^\s*(Qt::)?(Auto|Direct|Queued|BlockingQueued|Unique|SingleShot)Connection\b")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the source folders include one another top-down only:
-#   shell  >  calculator, theory, exercises  >  widgets  >  core
+#   shell  >  calculator, theory, exercises, practice  >  widgets  >  core
 # A folder may include its own headers and those of lower layers; folders on
 # one layer do not include each other. core/ may use Qt Core only.
 # Usage: check-layers.sh <source root> <QtCore include dir>
@@ -13,7 +13,7 @@ rank() {
     case $1 in
         core) echo 1 ;;
         widgets) echo 2 ;;
-        calculator|theory|exercises) echo 3 ;;
+        calculator|theory|exercises|practice) echo 3 ;;
         shell) echo 4 ;;
         *) echo 0 ;;
     esac
@@ -22,7 +22,7 @@ rank() {
 status=0
 fail() { echo "layers: $*" >&2; status=1; }
 
-for dir in core widgets calculator theory exercises shell; do
+for dir in core widgets calculator theory exercises practice shell; do
     [ -d "$root/$dir" ] || continue
     from=$(rank "$dir")
     while IFS= read -r line; do

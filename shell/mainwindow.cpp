@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "calculator/calcscreens.h"
 #include "core/accesskeys.h"
+#include "practice/rowoperationswindow.h"
 #include "shell/application.h"
 #include "shell/menubar.h"
 #include "shell/navigation.h"
@@ -75,6 +77,8 @@ void MainWindow::setSecondaryWindows(const SecondaryWindows &windows)
 {
     windows_ = windows;
     calc_->setResultWindows(windows.results);
+    if (screensBuilt_)
+        offerRowOperations();
 }
 
 void MainWindow::showTitleScreenOnly()
@@ -183,6 +187,7 @@ void MainWindow::ensureScreens()
     calc_->build([this](Screen s) { return panel(s); });
     addBottomButtons(false);
     calc_->setTabOrders();
+    offerRowOperations();
 }
 
 void MainWindow::buildChooser()
@@ -248,6 +253,10 @@ void MainWindow::buildMenu()
                         windows_.variants->show();
                         windows_.variants->raise();
                         break;
+                    case nav::Action::OpenRowOperations:
+                        windows_.rowOperations->show();
+                        windows_.rowOperations->raise();
+                        break;
                     }
                 });
             });
@@ -290,6 +299,22 @@ void MainWindow::addBottomButtons(bool titleScreen)
                 }
             });
         });
+    }
+}
+
+void MainWindow::offerRowOperations()
+{
+    RowOperationsWindow *rows = windows_.rowOperations;
+    if (!rows)
+        return;
+    for (StringGrid *grid : findChildren<StringGrid *>()) {
+        if (grid->isReadOnly() || grid->findChild<QAction *>(QStringLiteral("transformRows")))
+            continue;
+        auto *action = new QAction(QStringLiteral("Преобразовать строки…"), grid);
+        action->setObjectName(QStringLiteral("transformRows"));
+        grid->addCellMenuAction(action);
+        connect(action, &QAction::triggered, this,
+                [rows, grid] { ui::guarded([&] { rows->openWith(grid->readMatrix()); }); });
     }
 }
 

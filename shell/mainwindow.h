@@ -9,6 +9,7 @@
 #include "core/screen.h"
 #include "shell/navigation.h"
 
+class RowOperationsWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,8 @@ public:
     struct SecondaryWindows {
         QWidget *about = nullptr;
         QWidget *variants = nullptr;  // "Варианты для класса"
+        // "Преобразования строк", which the input grids' menus also open.
+        RowOperationsWindow *rowOperations = nullptr;
         struct Exercises {
             QWidget *scalar = nullptr;
             QWidget *sum = nullptr;
@@ -76,6 +79,8 @@ private:
     void buildTitleScreen();
     void buildChooser();
     void addBottomButtons(bool titleScreen);
+    // "Преобразовать строки…" in the context menu of every input grid.
+    void offerRowOperations();
     QWidget *exerciseWindow(ExerciseKind exercise) const;
     // Hides screen `from` (every other screen when none) and shows `to`, then
     // resets the calculator screens when asked and moves the focus onto `to`.

@@ -131,6 +131,7 @@ const MenuItem kCalculatorItems[] = {
     {.name = "N10", .caption = "Разность двух матриц", .action = A::ShowScreen, .screen = S::Difference},
     {.name = "N11", .caption = "Определитель матрицы", .action = A::ShowScreen, .screen = S::Determinant},
     {.name = "N19", .caption = "Перестановка строк (столбцов) местами", .action = A::ShowScreen, .screen = S::Swap},
+    {.name = "N27", .caption = "Преобразования строк…", .action = A::OpenRowOperations},
 };
 // clang-format on
 // clang-format off

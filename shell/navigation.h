@@ -38,7 +38,7 @@ struct Choice {
 // The action chooser's radio buttons, top to bottom.
 std::span<const Choice> chooserChoices();
 
-enum class Action { ShowScreen, OpenExercise, OpenAbout, OpenVariants };
+enum class Action { ShowScreen, OpenExercise, OpenAbout, OpenVariants, OpenRowOperations };
 
 struct MenuItem {
     const char *name;

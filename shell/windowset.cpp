@@ -10,6 +10,7 @@
 #include "exercises/scalarexercise.h"
 #include "exercises/twomatrixexercise.h"
 #include "exercises/variantswindow.h"
+#include "practice/rowoperationswindow.h"
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
 #include "widgets/a11yevents.h"
@@ -40,6 +41,9 @@ WindowSet::WindowSet()
     solution_ = new SolutionWindow(main);
     about_ = new AboutWindow(main);
     variants_ = new VariantsWindow(main);
+    rowOperations_ = new RowOperationsWindow(main);
+    QObject::connect(solution_, &SolutionWindow::rowOperationsAsked, rowOperations_,
+                     [rows = rowOperations_](const TextMatrix &a) { rows->openWith(a); });
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);
@@ -52,6 +56,7 @@ WindowSet::WindowSet()
     main_->setSecondaryWindows({
         .about = about_,
         .variants = variants_,
+        .rowOperations = rowOperations_,
         .exercises = {.scalar = scalarExercise_.get(),
                       .sum = sumExercise_.get(),
                       .product = productExercise_.get(),

@@ -12,15 +12,16 @@ class QApplication;
 class DeterminantExercise;
 class MainWindow;
 class ResultWindow;
+class RowOperationsWindow;
 class ScalarExercise;
 class SolutionWindow;
 class TwoMatrixExercise;
 class VariantsWindow;
 
-// The program's twelve windows. They are created together, none shown yet, and
+// The program's thirteen windows. They are created together, none shown yet, and
 // live until the set is destroyed; each is handed to whoever needs it. The
 // main window owns, as their Qt parent, the windows that stay above it (the
-// result windows, "Решение", the about window, "Варианты для класса"); the
+// result windows, "Решение", the about window, "Варианты для класса", "Преобразования строк"); the
 // set owns the main window and the exercise windows, which stand on their own. The program's one random
 // generator, which the set owns, starts from its fixed seed.
 class WindowSet {
@@ -49,6 +50,7 @@ public:
     rnd::Generator &generator() { return random_; }
     SolutionWindow *solutionWindow() const { return solution_; }
     VariantsWindow *variantsWindow() const { return variants_; }
+    RowOperationsWindow *rowOperationsWindow() const { return rowOperations_; }
 
 private:
     rnd::Generator random_;
@@ -60,6 +62,7 @@ private:
     SolutionWindow *solution_ = nullptr;
     AboutWindow *about_ = nullptr;
     VariantsWindow *variants_ = nullptr;
+    RowOperationsWindow *rowOperations_ = nullptr;
     // Destroyed before the main window, whose "Решение" they show in.
     std::unique_ptr<ScalarExercise> scalarExercise_;
     std::unique_ptr<TwoMatrixExercise> sumExercise_, productExercise_, differenceExercise_;

@@ -10,13 +10,14 @@ trap 'rm -rf "$tmp"' EXIT
 # tree <name> <file> <include line>...: a clean tree plus the given lines.
 tree() {
     local t=$tmp/$1
-    mkdir -p "$t"/{core,widgets,calculator,theory,exercises,shell}
+    mkdir -p "$t"/{core,widgets,calculator,theory,exercises,practice,shell}
     printf '#include <QString>\n#include <vector>\n' >"$t/core/num.h"
     printf '#include "core/num.h"\n#include "num.h"\n' >"$t/core/num.cpp"
     printf '#include <QWidget>\n#include "core/num.h"\n' >"$t/widgets/grid.h"
     printf '#include "widgets/grid.h"\n' >"$t/calculator/calc.h"
     printf '#include "widgets/grid.h"\n' >"$t/exercises/scalarexercise.h"
-    printf '#include "calculator/calc.h"\n#include "exercises/scalarexercise.h"\n' >"$t/shell/new.cpp"
+    printf '#include "widgets/grid.h"\n' >"$t/practice/rows.h"
+    printf '#include "calculator/calc.h"\n#include "exercises/scalarexercise.h"\n#include "practice/rows.h"\n' >"$t/shell/new.cpp"
     shift
     while [ $# -ge 2 ]; do
         printf '%s\n' "$2" >>"$t/$1"
@@ -43,4 +44,7 @@ expect fail "$(tree core-includes-widgets core/num.cpp '#include "widgets/grid.h
 expect fail "$(tree widgets-includes-shell widgets/grid.h '#include "shell/mainwindow.h"')"
 expect fail "$(tree sideways calculator/calc.h '#include "exercises/scalarexercise.h"')"
 expect fail "$(tree circle exercises/scalarexercise.h '#include "shell/mainwindow.h"')"
+expect fail "$(tree practice-sideways practice/rows.h '#include "calculator/calc.h"')"
+expect fail "$(tree practice-upwards practice/rows.h '#include "shell/mainwindow.h"')"
+expect fail "$(tree widgets-includes-practice widgets/grid.h '#include "practice/rows.h"')"
 exit $((failures > 0))

@@ -154,7 +154,8 @@ private slots:
     }
 
     // Every grid is a table of its body cells: each cell gives its text, its
-    // row and column, and the numbers of its fixed row and column.
+    // row and column, and the numbers of its fixed row and column. The texts
+    // are whole numbers, which a grid that shows its values reduced keeps.
     void gridsAreTables()
     {
         QList<StringGrid *> grids;
@@ -166,7 +167,7 @@ private slots:
             g->setBodySize(2, 3);  // two rows, three columns of elements
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 3; ++c)
-                    g->setText({r, c}, QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
+                    g->setText({r, c}, QStringLiteral("%1%2").arg(r + 1).arg(c + 1));
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(g);
             QAccessibleTableInterface *table = a->tableInterface();
             QVERIFY2(table, where);
@@ -176,7 +177,7 @@ private slots:
                     QAccessibleInterface *cell = table->cellAt(r, c);
                     QVERIFY2(cell, where);
                     QCOMPARE(cell->text(QAccessible::Name),
-                             QStringLiteral("%1,%2").arg(r + 1).arg(c + 1));
+                             QStringLiteral("%1%2").arg(r + 1).arg(c + 1));
                     QAccessibleTableCellInterface *at = cell->tableCellInterface();
                     QVERIFY2(at, where);
                     QCOMPARE(at->rowIndex(), r);

@@ -74,8 +74,9 @@ Fraction flintDet(const Matrix &a)
     fmpq_clear(d);
     fmpq_mat_clear(x);
     const auto slash = s.find('/');
-    return slash == std::string::npos ? Fraction::fromDigits(s)
-                                      : Fraction::fromDigits(s.substr(0, slash), s.substr(slash + 1));
+    return slash == std::string::npos
+               ? Fraction::fromDigits(s)
+               : Fraction::fromDigits(s.substr(0, slash), s.substr(slash + 1));
 }
 
 Fraction randomValue(QRandomGenerator &g)
@@ -188,10 +189,12 @@ private slots:
     {
         const Matrix a = m({{"1", "2"}, {"3", "4"}});
         QCOMPARE(rowops::applied(a, swapOp(0, 1)), m({{"3", "4"}, {"1", "2"}}));
-        QCOMPARE(rowops::applied(a, scaleOp(1, Fraction::ratio(-1, 2))), m({{"1", "2"}, {"-3/2", "-2"}}));
+        QCOMPARE(rowops::applied(a, scaleOp(1, Fraction::ratio(-1, 2))),
+                 m({{"1", "2"}, {"-3/2", "-2"}}));
         QCOMPARE(rowops::applied(a, addOp(1, 0, -3)), m({{"1", "2"}, {"0", "-2"}}));
         QVERIFY(rowops::refusal(a, scaleOp(0, 0)).startsWith(u("На 0 умножать строку нельзя: ")));
-        QVERIFY(rowops::refusal(a, addOp(1, 1, 2)).startsWith(u("Строку нельзя прибавить к ней самой")));
+        QVERIFY(rowops::refusal(a, addOp(1, 1, 2))
+                    .startsWith(u("Строку нельзя прибавить к ней самой")));
         QVERIFY(!rowops::refusal(a, swapOp(0, 0)).isEmpty());
         QVERIFY(!rowops::refusal(a, addOp(2, 0, 1)).isEmpty());
         // A refused step changes nothing.
@@ -296,12 +299,13 @@ private slots:
             << false;
         QTest::newRow("pivot not to the right")
             << m({{"1", "2", "3"}, {"0", "4", "5"}, {"0", "6", "7"}})
-            << u("не ступенчатый: в строке 3 первый ненулевой элемент стоит не правее, чем в строке 2")
+            << u("не ступенчатый: в строке 3 первый ненулевой элемент стоит не правее, чем в "
+                 "строке 2")
             << false << false << false;
-        QTest::newRow("pivot below the first")
-            << m({{"0", "1"}, {"2", "3"}})
-            << u("не ступенчатый: в строке 2 первый ненулевой элемент стоит не правее, чем в строке 1")
-            << false << false << false;
+        QTest::newRow("pivot below the first") << m({{"0", "1"}, {"2", "3"}})
+                                               << u("не ступенчатый: в строке 2 первый ненулевой "
+                                                    "элемент стоит не правее, чем в строке 1")
+                                               << false << false << false;
         QTest::newRow("pivot not 1")
             << m({{"1", "2", "3"}, {"0", "3", "1"}})
             << u("ступенчатый, но не приведённый: опорный элемент строки 2 равен 3, а не 1") << true
@@ -319,22 +323,22 @@ private slots:
         QTest::newRow("identity") << m({{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}})
                                   << u("приведённый ступенчатый: это единичная матрица E") << true
                                   << true << true;
-        QTest::newRow("all zeros") << m({{"0", "0"}, {"0", "0"}, {"0", "0"}})
-                                   << u("приведённый ступенчатый: все элементы равны 0") << true
-                                   << true << false;
+        QTest::newRow("all zeros")
+            << m({{"0", "0"}, {"0", "0"}, {"0", "0"}})
+            << u("приведённый ступенчатый: все элементы равны 0") << true << true << false;
         QTest::newRow("1x3") << m({{"0", "2", "1"}})
                              << u("ступенчатый, но не приведённый: опорный элемент строки 1 "
                                   "равен 2, а не 1")
                              << true << false << false;
-        QTest::newRow("1x3 reduced") << m({{"0", "1", "-4"}}) << u("приведённый ступенчатый")
-                                     << true << true << false;
+        QTest::newRow("1x3 reduced")
+            << m({{"0", "1", "-4"}}) << u("приведённый ступенчатый") << true << true << false;
         QTest::newRow("3x1") << m({{"0"}, {"3"}, {"0"}})
                              << u("не ступенчатый: нулевая строка 1 стоит выше ненулевой строки 2")
                              << false << false << false;
-        QTest::newRow("3x1 two non-zero")
-            << m({{"2"}, {"3"}, {"0"}})
-            << u("не ступенчатый: в строке 2 первый ненулевой элемент стоит не правее, чем в строке 1")
-            << false << false << false;
+        QTest::newRow("3x1 two non-zero") << m({{"2"}, {"3"}, {"0"}})
+                                          << u("не ступенчатый: в строке 2 первый ненулевой "
+                                               "элемент стоит не правее, чем в строке 1")
+                                          << false << false << false;
         QTest::newRow("1x1") << m({{"-5"}})
                              << u("ступенчатый, треугольный, но не приведённый: опорный элемент "
                                   "строки 1 равен −5, а не 1")
@@ -387,15 +391,14 @@ private slots:
             << a << addOp(1, 0, -2) << QStringList{u("4"), u("-1"), u("-2")}
             << QStringList{u("Столбец 1 неверно: 2 + (−2)·1 = 0, а у вас 4"),
                            u("Столбец 3 неверно: 0 + (−2)·(−1) = 2, а у вас −2")};
-        QTest::newRow("scale")
-            << a << scaleOp(0, Fraction::ratio(1, 2)) << QStringList{u("0,5"), u("2"), u("-1/2")}
-            << QStringList{u("Столбец 2 неверно: (1/2)·2 = 1, а у вас 2")};
+        QTest::newRow("scale") << a << scaleOp(0, Fraction::ratio(1, 2))
+                               << QStringList{u("0,5"), u("2"), u("-1/2")}
+                               << QStringList{u("Столбец 2 неверно: (1/2)·2 = 1, а у вас 2")};
         QTest::newRow("swap") << a << swapOp(0, 1) << QStringList{u("2"), u("3"), u("1")}
                               << QStringList{u("Столбец 3 неверно: в строке 2 стоит 0, а у вас 1")};
-        QTest::newRow("no number")
-            << a << addOp(1, 0, 1) << QStringList{u("3"), u("1/0"), u("")}
-            << QStringList{u("Столбец 2: Знаменатель не может быть равен 0"),
-                           u("Столбец 3: Пусто: введите число")};
+        QTest::newRow("no number") << a << addOp(1, 0, 1) << QStringList{u("3"), u("1/0"), u("")}
+                                   << QStringList{u("Столбец 2: Знаменатель не может быть равен 0"),
+                                                  u("Столбец 3: Пусто: введите число")};
     }
     void checkRow()
     {
@@ -404,8 +407,13 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, wrong);
         const std::vector<QString> texts(typed.begin(), typed.end());
-        const std::vector<QString> got = rowops::checkRow(a, op, texts, Style::Fraction);
-        QCOMPARE(QStringList(got.begin(), got.end()), wrong);
+        QStringList got;
+        for (const rowops::WrongColumn &w : rowops::checkRow(a, op, texts, Style::Fraction)) {
+            // Each sentence names its own column.
+            QVERIFY(w.text.startsWith(QStringLiteral("Столбец %1").arg(w.col + 1)));
+            got << w.text;
+        }
+        QCOMPARE(got, wrong);
     }
 
     void hints()
@@ -480,8 +488,7 @@ private slots:
             << u("det (текущей) = −1/12 · det A");
         // (1/3)·R₁, then R₂ − 3·R₁: ((1/3)·2/3 ... worked by hand: start det = 1·4 − 2·3 = −2.
         QTest::newRow("factor and diagonal")
-            << m({{"1", "2"}, {"3", "4"}})
-            << QList<Operation>{scaleOp(0, 3), addOp(1, 0, -1)}
+            << m({{"1", "2"}, {"3", "4"}}) << QList<Operation>{scaleOp(0, 3), addOp(1, 0, -1)}
             << u("det (текущей) = 3 · det A; det A = (3·(−2)) : 3 = −2");
         QTest::newRow("a swap to triangular")
             << m({{"0", "2"}, {"5", "1"}}) << QList<Operation>{swapOp(0, 1)}

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 
 #include "shell/mainwindow.h"
@@ -91,8 +92,11 @@ QList<QRect> inkRects(const QWidget *w)
         if (!l->pixmap().isNull())
             return {aligned(l->geometry(), l->pixmap().deviceIndependentSize().toSize(),
                             l->alignment())};
-        return moved(textInk(l->text().split('\n'), l->font(), l->size(), l->alignment()),
-                     l->pos());
+        // A field's caption draws its access key underlined, not its '&'.
+        QString text = l->text();
+        if (l->buddy())
+            text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        return moved(textInk(text.split('\n'), l->font(), l->size(), l->alignment()), l->pos());
     }
     if (auto *m = qobject_cast<const Memo *>(w))
         return moved(textInk(m->lines(), m->font(), m->size(), m->alignment() | Qt::AlignTop,

@@ -276,7 +276,8 @@ private slots:
     }
 
     // Input cells have a spreadsheet's menu: "Вставить" and "Очистить", by
-    // the right button and by the Menu key.
+    // the right button and by the Menu key, and the way to the pupil's own
+    // row operations on the matrix.
     void inputCellsMenu()
     {
         enterScreen("N8");
@@ -295,7 +296,7 @@ private slots:
         for (QAction *item : menu->actions())
             if (!item->isSeparator())
                 items << item->text();
-        QCOMPARE(items, (QStringList{"Вставить", "Очистить"}));
+        QCOMPARE(items, (QStringList{"Вставить", "Очистить", "Преобразовать строки…"}));
         QVERIFY(chooseFromOpenMenu(QStringLiteral("Вставить")));
         QCOMPARE(body(a), (QStringList{"_ 7 8", "_ 9 10"}));
 

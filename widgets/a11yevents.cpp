@@ -348,6 +348,51 @@ QAccessibleInterface *groupAccessible(const QString &className, QObject *object)
 
 }  // namespace
 
+namespace {
+
+QAccessibleInterface *announcerAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget *window) : QLabel(window)
+{
+    QAccessible::removeFactory(announcerAccessible);
+    QAccessible::installFactory(announcerAccessible);
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+Announcer *Announcer::of(const QWidget *window)
+{
+    return window->findChild<Announcer *>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+}
+
+void Announcer::say(QWidget *window, const QString &text)
+{
+    Announcer *a = of(window);
+    if (!a)
+        a = new Announcer(window);
+    a->sayNow(text);
+}
+
+void Announcer::sayNow(const QString &text)
+{
+    setText(text);
+    setAccessibleName(text);
+    ++count_;
+    // Shown anew, so that a reader hears it as it appears.
+    hide();
+    show();
+}
+
 AccessibleGroup::AccessibleGroup(const QString &name, QWidget *parent) : QWidget(parent)
 {
     // Installed once however many groups there are.

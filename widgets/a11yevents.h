@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QLabel>
 #include <QWidget>
 
 class QApplication;
@@ -44,4 +45,27 @@ class AccessibleGroup : public QWidget {
     Q_OBJECT
 public:
     AccessibleGroup(const QString &name, QWidget *parent);
+};
+
+// A line spoken as it is said, whatever has the focus: what a step did in a
+// window the pupil works in by keyboard, where the focus stays on the
+// control he uses. A screen reader hears it as a notification that appears;
+// on screen it is a single pixel. One a window, made when it first speaks.
+class Announcer : public QLabel {
+    Q_OBJECT
+public:
+    // Says `text` in `window` (again, when it is what was said last).
+    static void say(QWidget *window, const QString &text);
+    // The announcer of `window`, if anything was ever said there.
+    static Announcer *of(const QWidget *window);
+
+    // What was said last, and how many times anything was said.
+    QString lastSaid() const { return text(); }
+    int count() const { return count_; }
+
+private:
+    explicit Announcer(QWidget *window);
+    void sayNow(const QString &text);
+
+    int count_ = 0;
 };

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/rowops.h"
 #include "widgets/besideplacement.h"
 #include "widgets/busycursor.h"
 #include "widgets/clipboardcopy.h"
@@ -158,6 +159,15 @@ void SolutionWindow::createControls()
         button("copyLatex", QStringLiteral("Копировать как LaTeX"), &SolutionWindow::copyLatex);
     print_ = button("printButton", QStringLiteral("Печать…"), &SolutionWindow::print);
     pdf_ = button("pdfButton", QStringLiteral("Сохранить в PDF…"), &SolutionWindow::saveAsPdf);
+    rows_ = new QPushButton(QStringLiteral("Преобразовать строки…"), this);
+    rows_->setObjectName(QStringLiteral("transformRows"));
+    rows_->setFont(controls);
+    rows_->setAutoDefault(false);
+    connect(rows_, &QPushButton::clicked, this, [this] {
+        if (determinant_)
+            emit rowOperationsAsked(
+                worksheet::textsOf(determinant_->a, determinant_->order, determinant_->order));
+    });
 
     // Rows that run on to a second line in a narrow window (beside a grid on
     // a laptop's screen), so that the window can be as narrow as its widest
@@ -167,7 +177,7 @@ void SolutionWindow::createControls()
          std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
         top->addWidget(w);
     auto *bottom = new FlowRow(kMargin);
-    for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, latex_, print_, pdf_})
+    for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_})
         bottom->addWidget(w);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -177,7 +187,7 @@ void SolutionWindow::createControls()
     // Each control keeps its place while hidden: nothing moves as they come
     // and go, and no two ever lie on one another.
     for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_,
-                                                       allCells_, copyAll_}) {
+                                                       allCells_, copyAll_, rows_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
@@ -190,6 +200,7 @@ void SolutionWindow::createControls()
     setTabOrder(copyAll_, latex_);
     setTabOrder(latex_, print_);
     setTabOrder(print_, pdf_);
+    setTabOrder(pdf_, rows_);
     layout->activate();  // the controls have their places before the window first shows
     setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
 
@@ -338,6 +349,7 @@ void SolutionWindow::refresh()
     for (QWidget *w : {static_cast<QWidget *>(methodLabel_), static_cast<QWidget *>(method_)})
         w->setVisible(det);
     allCells_->setVisible(grid != nullptr);
+    rows_->setVisible(det && shownTask->determinant->order <= rowops::kMaxSize);
     if (!det)
         determinant_.reset();
     if (grid) {

@@ -49,6 +49,11 @@ public:
     // The shown text, lines parted by '\n'.
     QString plainText() const;
 
+signals:
+    // "Преобразовать строки…" of a determinant: the pupil would reduce its
+    // matrix himself.
+    void rowOperationsAsked(const TextMatrix &matrix);
+
 protected:
     void createControls() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -100,6 +105,7 @@ private:
     QPushButton *latex_ = nullptr;
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
+    QPushButton *rows_ = nullptr;  // "Преобразовать строки…"
 
     QPointer<QObject> source_;
     QPointer<QWidget> returnTo_;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/pastefilter.h"
 #include "widgets/errorbox.h"
@@ -474,6 +475,8 @@ void StringGrid::pasteBlock(const QString &text)
         KeyHint::showBeside(this, note);
 }
 
+void StringGrid::addCellMenuAction(QAction *action) { ownerActions_.append(action); }
+
 void StringGrid::setExplainer(explain::CellExplainer explainer, SolutionView *window,
                               explain::Task task)
 {
@@ -549,6 +552,14 @@ void StringGrid::openCellMenu(const QPoint &at, bool byKeyboard)
         clear->setObjectName(QStringLiteral("clearCells"));
         connect(clear, &QAction::triggered, this,
                 [this] { ui::guarded([this] { clearSelectedCells(); }); });
+        bool separated = false;
+        for (const QPointer<QAction> &action : std::as_const(ownerActions_)) {
+            if (!action)
+                continue;
+            if (!std::exchange(separated, true))
+                menu->addSeparator();
+            menu->addAction(action);
+        }
         if (!hasExplainer()) {
             menu_ = menu;
             explain::popupMenu(menu, at, byKeyboard);

@@ -13,6 +13,7 @@
 #include "widgets/explainable.h"
 
 class StringGridModel;
+class QAction;
 class QMenu;
 class TextWidths;
 
@@ -90,6 +91,10 @@ public:
     // refused cells and how many rows and columns did not fit.
     // Text without tabs or line breaks replaces the current cell's text.
     void pasteBlock(const QString &text);
+
+    // Items the grid's owner adds to an input cell's context menu, after the
+    // grid's own; the owner keeps the actions.
+    void addCellMenuAction(QAction *action);
 
     // "Как получено?" for the body cells. The explainer is asked about one
     // cell at a time, never the whole grid: for the tooltip of the hovered
@@ -197,6 +202,7 @@ private:
     SolutionViewPointer solution_;
     explain::Task task_;
     QPointer<QMenu> menu_;
+    QList<QPointer<QAction>> ownerActions_;
     // The advances fitting columns measures with, for the font they were
     // measured in; made at the first fitting.
     std::unique_ptr<TextWidths> widths_;

@@ -148,6 +148,7 @@ class Session:
         self.result_window()
         self.about_window()
         self.variants_window()
+        self.row_operations()
 
     def theory_page(self):
         # Start, then the action chooser: the sum of two matrices, third below
@@ -618,6 +619,79 @@ class Session:
                               'once 3 is typed', 'Вариант 3' in text and 'Вариант 4' not in text and 'Ответы' in text,
                               f'sheet: {self.describe(sheet)}, {len(text)} characters')
         self.escape_closes(window, 'variants-escape', 'Escape closes the variants window')
+
+    def row_operations(self):
+        """"Преобразования строк" by the keyboard and by ear: every control
+        named, the matrix typed cell by cell, a step done with Enter in the
+        factor field and announced, the trail read, the step undone."""
+        m = self.c.mark()
+        self.menu('Работа с матрицами', 'Преобразования строк…')
+        first = self.need(self.wait_focus(m, pred=self.outside_main), 'the row operations window took no focus')
+        window = self.window_of(first)
+        self.review(window)
+        self.checks.check('rows-window', 'the row operations window is a window named "Преобразования строк"',
+                          safe(window.get_role) in (R.FRAME, R.WINDOW, R.DIALOG)
+                          and name_of(window) == 'Преобразования строк', describe(window))
+        wanted = [(R.SPIN_BUTTON, 'Число строк'), (R.SPIN_BUTTON, 'Число столбцов'), (R.TABLE, 'Матрица'),
+                  (R.RADIO_BUTTON, 'обыкновенные дроби'), (R.RADIO_BUTTON, 'десятичные дроби'),
+                  (R.RADIO_BUTTON, 'Поменять местами строки'), (R.RADIO_BUTTON, 'Умножить строку на число'),
+                  (R.RADIO_BUTTON, 'Прибавить к строке другую, умноженную на число'),
+                  (R.SPIN_BUTTON, 'Строка'), (R.SPIN_BUTTON, 'Другая строка'), (R.TEXT, 'Число'),
+                  (R.PUSH_BUTTON, 'Выполнить'), (R.LIST, 'Ход решения'), (R.PUSH_BUTTON, 'Отменить шаг'),
+                  (R.PUSH_BUTTON, 'Вернуть'), (R.PUSH_BUTTON, 'Начать заново'), (R.LABEL, 'Вид матрицы'),
+                  (R.LABEL, 'Определитель'), (None, 'Посчитать самому…'),
+                  (R.PUSH_BUTTON, 'Обнулить элемент'), (R.PUSH_BUTTON, 'Сделать элемент равным 1'),
+                  (R.PUSH_BUTTON, 'Копировать как LaTeX'), (R.PUSH_BUTTON, 'Копировать текстом'),
+                  (R.PUSH_BUTTON, 'Печать…'), (R.PUSH_BUTTON, 'Сохранить в PDF…')]
+        # "Посчитать самому…" opens and closes its panel: a toggle, whichever
+        # role the bridge gives a checkable button.
+        missing = [f'{role_name(role) if role else "any"} {name!r}' for role, name in wanted
+                   if not Client.find(window, role, name, pred=lambda o: has(o, S.SHOWING))]
+        self.checks.check('rows-named', 'every control of the row operations window is there by its role and name',
+                          not missing, f'missing: {missing}')
+        grid = Client.find(window, R.TABLE, 'Матрица')
+        # The window opens in the first cell of its 3 x 3 matrix.
+        m = self.c.mark()
+        self.type('2')
+        editor = self.c.wait(lambda: next((e for e in self.c.since(m) if is_focus(e) and e.role == R.TEXT), None),
+                             STEP)
+        self.checks.check('rows-cell-name', 'a cell of "Матрица" is read with its row and column',
+                          editor and 'Матрица' in editor.name and re.search(r'строк\w* 1\b', editor.name)
+                          and re.search(r'столб\w* 1\b', editor.name),
+                          'editor ' + (repr(editor.name) if editor else 'never focused'))
+        for text in ['1', '-1', '-3', '-1', '2', '-2', '1', '2']:
+            self.keys('Tab')
+            self.type(text)
+        self.keys('Tab')
+        self.c.settle()
+        factor = self.tab_to(lambda o: safe(o.get_role) == R.TEXT and name_of(o) == 'Число', tries=14)
+        self.checks.check('rows-factor-tab', 'Tab reaches the factor field "Число"', factor,
+                          f'focus: {self.describe(self.focused())}')
+        if not factor:
+            return
+        m = self.c.mark()
+        self.keys('ctrl+a')
+        self.type('3/2')
+        self.keys('Return')
+        said = self.wait_announced(m, 'Шаг 1')
+        self.checks.check('rows-step-announced', 'Enter in "Число" does the step, and its trail line is announced',
+                          said, self.heard(m))
+        trail = Client.find(window, R.LIST, 'Ход решения')
+        self.refresh(trail)
+        lines = [name_of(safe(lambda i=i: trail.get_child_at_index(i))) for i in range(safe(trail.get_child_count, 0))]
+        self.checks.check('rows-trail', 'the trail "Ход решения" reads its numbered step in words',
+                          len(lines) == 2 and lines[1].startswith('Шаг 1. К строке 2 прибавили строку 1'),
+                          lines)
+        form = Client.find(window, R.LABEL, 'Вид матрицы')
+        self.refresh(form)
+        self.checks.check('rows-form-read', '"Вид матрицы" reads what the matrix is now',
+                          form and description_of(form).startswith('не ступенчатый'),
+                          f'{self.describe(form)}: {description_of(form) if form else ""!r}')
+        m = self.c.mark()
+        self.keys('ctrl+z')
+        undone = self.wait_announced(m, 'Шаг 1 отменён')
+        self.checks.check('rows-undo-announced', 'Ctrl+Z undoes the step and says so', undone, self.heard(m))
+        self.escape_closes(window, 'rows-escape', 'Escape closes the row operations window')
 
     def escape_closes(self, window, key, name):
         self.keys('Escape')
