@@ -54,9 +54,9 @@ void plainProduct(const std::vector<T> &a, const std::vector<T> &b, std::vector<
 }
 
 struct ProductTimes {
-    Spread exact;    // num::DecimalMatrix's product, elements already read
-    Spread dbl;      // the same elements as doubles
-    Spread integer;  // the same elements times 100 as 64-bit integers
+    Spread exact;      // num::DecimalMatrix's product, elements already read
+    Spread dbl;        // the same elements as doubles
+    Spread integer;    // the same elements times 100 as 64-bit integers
     bool same = true;  // the exact product is the integer one times 10^-4
 };
 
@@ -94,7 +94,8 @@ inline ProductTimes productAgainstMachine(int runs)
     ProductTimes out{spread(exact), spread(dbl), spread(integer), true};
     const num::Decimal unit = num::Decimal::parse(QStringLiteral("1E-4"));
     for (int i = 0; i < n * n; ++i)
-        out.same = out.same && c(i / n, i % n) == num::Decimal::fromInt64(ic[std::size_t(i)]) * unit;
+        out.same =
+            out.same && c(i / n, i % n) == num::Decimal::fromInt64(ic[std::size_t(i)]) * unit;
     return out;
 }
 

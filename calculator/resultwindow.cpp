@@ -11,8 +11,8 @@
 #include "widgets/stringgrid.h"
 
 ResultWindow::ResultWindow(const Kind &kind, QWidget *mainWindow)
-    : ToolWindow(kind.objectName, kind.caption, 519, 387, Placement::CentreOnMainWindow,
-                 mainWindow, Owner::MainWindow),
+    : ToolWindow(kind.objectName, kind.caption, 519, 387, Placement::CentreOnMainWindow, mainWindow,
+                 Owner::MainWindow),
       title_(kind.title), unevenRows_(kind.unevenRows)
 {
 }

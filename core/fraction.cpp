@@ -326,7 +326,9 @@ QString Fraction::text(Style style) const
 QString Fraction::factorText(Style style) const
 {
     const QString t = text(isInteger() ? Style::Fraction : style);
-    return sign() < 0 || (style == Style::Fraction && !isInteger()) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    return sign() < 0 || (style == Style::Fraction && !isInteger())
+               ? QLatin1Char('(') + t + QLatin1Char(')')
+               : t;
 }
 
 QString Fraction::latex(Style style) const
@@ -346,10 +348,7 @@ QString Fraction::latex(Style style) const
 }
 
 std::string Fraction::numeratorDigits() const { return exact::digits(fmpq_numref(A::q(*this))); }
-std::string Fraction::denominatorDigits() const
-{
-    return exact::digits(fmpq_denref(A::q(*this)));
-}
+std::string Fraction::denominatorDigits() const { return exact::digits(fmpq_denref(A::q(*this))); }
 
 Reading parseFraction(const QString &text)
 {

@@ -91,8 +91,8 @@ Verdict judge(const Matrix &m, num::Style style, int leftCols)
             }
     }
     if (!notReduced.isEmpty()) {
-        v.text = QStringLiteral("ступенчатый") + triangle + QStringLiteral(", но не приведённый: ") +
-                 notReduced;
+        v.text = QStringLiteral("ступенчатый") + triangle +
+                 QStringLiteral(", но не приведённый: ") + notReduced;
         return v;
     }
     v.reduced = true;

@@ -63,7 +63,8 @@ QString range()
 
 CommandLine refuse(const QString &program, const QString &why)
 {
-    return {.action = CommandLine::Action::Refuse, .scale = std::nullopt,
+    return {.action = CommandLine::Action::Refuse,
+            .scale = std::nullopt,
             .message = program + QStringLiteral(": ") + why};
 }
 
@@ -94,8 +95,8 @@ CommandLine readCommandLine(const QStringList &arguments, bool strict)
                                        .arg(range()));
         const QString value = values.last().trimmed();
         bool number = false;
-        const double scale = QString(value).replace(QLatin1Char(','), QLatin1Char('.'))
-                                 .toDouble(&number);
+        const double scale =
+            QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
         // "nan" and "inf" read as numbers; neither is a size.
         if (!number || !std::isfinite(scale))
             return refuse(program, QStringLiteral("«%1» не число: --scale берёт масштаб %2, "
@@ -111,8 +112,9 @@ CommandLine readCommandLine(const QStringList &arguments, bool strict)
         return refuse(program, parser.errorText() +
                                    QStringLiteral(" Параметры программы: %1 --help.").arg(program));
     if (strict && !parser.positionalArguments().isEmpty())
-        return refuse(program, QStringLiteral("лишний аргумент «%1». Параметры программы: %2 --help.")
-                                   .arg(parser.positionalArguments().first(), program));
+        return refuse(program,
+                      QStringLiteral("лишний аргумент «%1». Параметры программы: %2 --help.")
+                          .arg(parser.positionalArguments().first(), program));
     return line;
 }
 
@@ -133,8 +135,8 @@ double fittingScale(double wanted, QSize window, QSize room)
 {
     if (window.isEmpty() || room.isEmpty())
         return wanted;
-    const double ratio = std::min(double(room.width()) / window.width(),
-                                  double(room.height()) / window.height());
+    const double ratio =
+        std::min(double(room.width()) / window.width(), double(room.height()) / window.height());
     if (ratio >= 1)
         return wanted;
     // Steps of 0.05 that a pupil can read back; the screen's logical size is

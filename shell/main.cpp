@@ -39,7 +39,9 @@ int main(int argc, char **argv)
         std::fputs(qPrintable(app::helpText()), stdout);
         return 0;
     }
-    case app::CommandLine::Action::Version: std::fputs(qPrintable(app::versionText()), stdout); return 0;
+    case app::CommandLine::Action::Version:
+        std::fputs(qPrintable(app::versionText()), stdout);
+        return 0;
     case app::CommandLine::Action::Run: break;
     }
     std::unique_ptr<Program> program;

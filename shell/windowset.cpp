@@ -76,8 +76,7 @@ void WindowSet::showMainWindow()
     main_->show();
 }
 
-Program::Program(int argc, char **argv, std::optional<double> scale)
-    : original_(argv, argv + argc)
+Program::Program(int argc, char **argv, std::optional<double> scale) : original_(argv, argv + argc)
 {
     original_.push_back(nullptr);
     make(scale.value_or(0));

@@ -846,7 +846,7 @@ void TestDecimal::productAtMachineBounds_data()
     // changes from doubles to 64-bit, from 64-bit to 128-bit sums, and to FLINT.
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QStringList>("column");
-    QTest::addColumn<QString>("sum");  // worked by hand
+    QTest::addColumn<QString>("sum");                             // worked by hand
     const QString max63 = QStringLiteral("9223372036854775807");  // 2^63 - 1
     // 3037000499^2 + 3037000499 + 2891526307 = 2^63 - 1
     QTest::newRow("2^63 - 1") << QStringList{"3037000499", "3037000499", "2891526307"}
@@ -860,8 +860,8 @@ void TestDecimal::productAtMachineBounds_data()
         << QStringList{"303700049,9", "0,1", "0,1"} << QStringLiteral("9223372036854775,807");
     // 1E18 is 1 * 10^18 in a row brought to 10^0: the widest shift a 64-bit
     // integer takes; 10^19 is one too many.
-    QTest::newRow("2^63 - 1, shift of 18") << QStringList{"1E18", "1"}
-                                           << QStringList{"9", "223372036854775807"} << max63;
+    QTest::newRow("2^63 - 1, shift of 18")
+        << QStringList{"1E18", "1"} << QStringList{"9", "223372036854775807"} << max63;
     QTest::newRow("shift of 19") << QStringList{"1E19", "1"} << QStringList{"1", "5"}
                                  << QStringLiteral("10000000000000000005");
     // 2 (2^63 - 1)^2 + 4 (2^63 - 1) + 1 = 2^127 - 1
@@ -872,8 +872,7 @@ void TestDecimal::productAtMachineBounds_data()
                            << QStringList{max63, max63, "4", "2"}
                            << QStringLiteral("170141183460469231731687303715884105728");
     QTest::newRow("element 2^63") << QStringList{"9223372036854775808", "-3"}
-                                  << QStringList{"1", "2"}
-                                  << QStringLiteral("9223372036854775802");
+                                  << QStringList{"1", "2"} << QStringLiteral("9223372036854775802");
     QTest::newRow("element -2^63") << QStringList{"-9223372036854775808"} << QStringList{"-1"}
                                    << QStringLiteral("9223372036854775808");
     // A double holds 2^53 but not 2^53 + 1.
@@ -884,9 +883,9 @@ void TestDecimal::productAtMachineBounds_data()
     QTest::newRow("2^52 + 2^52 + 1")
         << QStringList{"4503599627370496", "4503599627370496", "1"} << QStringList{"1", "1", "1"}
         << QStringLiteral("9007199254740993");
-    QTest::newRow("(2^52 + 1) + 2^52") << QStringList{"4503599627370497", "2251799813685248"}
-                                       << QStringList{"1", "2"}
-                                       << QStringLiteral("9007199254740993");
+    QTest::newRow("(2^52 + 1) + 2^52")
+        << QStringList{"4503599627370497", "2251799813685248"} << QStringList{"1", "2"}
+        << QStringLiteral("9007199254740993");
     QTest::newRow("zero inner index") << QStringList{"0", "12,5", "0"}
                                       << QStringList{"1E300", "-0,4", "7"} << QStringLiteral("-5");
 }
@@ -1051,9 +1050,9 @@ void TestDecimal::randomProductsAcrossMachineBounds()
                 for (int k = 0; k < inner; ++k)
                     expected = add(expected, mul(oa.value[std::size_t(i * inner + k)],
                                                  ob.value[std::size_t(k * cols + j)]));
-                QVERIFY2(sameValue(c(i, j), expected),
-                         QByteArray::number(n) + ": " + describe(expected) + " but " +
-                             c(i, j).toExactString().toLatin1());
+                QVERIFY2(sameValue(c(i, j), expected), QByteArray::number(n) + ": " +
+                                                           describe(expected) + " but " +
+                                                           c(i, j).toExactString().toLatin1());
             }
     }
     for (mpz_ptr z : {limit, w, bound, term, largest, max63, max127, max53})

@@ -33,8 +33,7 @@ private slots:
     void sumAndDifference()
     {
         QCOMPARE(calc::sum(M("1 2; 3 4"), M("0,5 -2; 10 0")), M("1,5 0; 13 4"));
-        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6")),
-                 M("4 5 6; -3 -3 -3"));
+        QCOMPARE(calc::difference(M("5 7 9; 1 2 3"), M("1 2 3; 4 5 6")), M("4 5 6; -3 -3 -3"));
         // The cancellations doubles get wrong (0,100000000000023 and the like).
         QCOMPARE(calc::difference(M("1000,1 100,3"), M("1000 100")), M("0,1 0,3"));
         const Matrix s = calc::sum(M("952 1E308"), M("-999,57 1E308"));

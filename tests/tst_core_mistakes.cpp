@@ -96,7 +96,8 @@ std::optional<IntMatrix> slipped(Rule rule, const mistakes::Task &t)
     case Rule::ElementWise:
         if (b.empty() || b[0].size() > a[0].size() || a.size() > b.size())
             return std::nullopt;
-        return each(sized(a.size(), b[0].size()), [&](auto i, auto j) { return a[i][j] * b[i][j]; });
+        return each(sized(a.size(), b[0].size()),
+                    [&](auto i, auto j) { return a[i][j] * b[i][j]; });
     case Rule::ReversedProduct:
         if (!(square && b.size() == a.size() && b[0].size() == a.size()))
             return std::nullopt;
@@ -106,17 +107,21 @@ std::optional<IntMatrix> slipped(Rule rule, const mistakes::Task &t)
             return std::nullopt;
         // Row j of B as the column j: the first p rows of B, transposed.
         return matmul(a, transposed(IntMatrix(b.begin(), b.begin() + long(b[0].size()))));
-    case Rule::ReversedDifference: return each(a, [&](auto i, auto j) { return b[i][j] - a[i][j]; });
+    case Rule::ReversedDifference:
+        return each(a, [&](auto i, auto j) { return b[i][j] - a[i][j]; });
     case Rule::SumForDifference: return each(a, [&](auto i, auto j) { return a[i][j] + b[i][j]; });
     case Rule::DifferenceForSum: return each(a, [&](auto i, auto j) { return a[i][j] - b[i][j]; });
     case Rule::MinusOfNegative:
         return each(a, [&](auto i, auto j) { return a[i][j] - std::abs(b[i][j]); });
-    case Rule::SignOfFactorLost: return each(a, [&](auto i, auto j) { return std::abs(t.k) * a[i][j]; });
+    case Rule::SignOfFactorLost:
+        return each(a, [&](auto i, auto j) { return std::abs(t.k) * a[i][j]; });
     case Rule::FactorAdded: return each(a, [&](auto i, auto j) { return t.k + a[i][j]; });
     case Rule::DiagonalsAdded:
-        return a.size() == 2 ? std::optional(one(a[0][0] * a[1][1] + a[1][0] * a[0][1])) : std::nullopt;
+        return a.size() == 2 ? std::optional(one(a[0][0] * a[1][1] + a[1][0] * a[0][1]))
+                             : std::nullopt;
     case Rule::DiagonalsReversed:
-        return a.size() == 2 ? std::optional(one(a[1][0] * a[0][1] - a[0][0] * a[1][1])) : std::nullopt;
+        return a.size() == 2 ? std::optional(one(a[1][0] * a[0][1] - a[0][0] * a[1][1]))
+                             : std::nullopt;
     case Rule::MainDiagonalOnly2:
         return a.size() == 2 ? std::optional(one(a[0][0] * a[1][1])) : std::nullopt;
     case Rule::TrianglesAllPlus: {
@@ -146,8 +151,7 @@ std::optional<IntMatrix> slipped(Rule rule, const mistakes::Task &t)
             p *= a[r][r];
         return one(p);
     }
-    case Rule::SignReversed:
-        return a.size() >= 3 ? std::optional(one(-leibniz(a))) : std::nullopt;
+    case Rule::SignReversed: return a.size() >= 3 ? std::optional(one(-leibniz(a))) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -176,7 +180,8 @@ std::vector<Rule> slipsOf(Kind kind, std::size_t order)
     case Kind::Determinant:
         if (order == 2)
             return {Rule::DiagonalsAdded, Rule::DiagonalsReversed, Rule::MainDiagonalOnly2};
-        return {Rule::TrianglesAllPlus, Rule::ExpansionSigns, Rule::MainDiagonalOnly, Rule::SignReversed};
+        return {Rule::TrianglesAllPlus, Rule::ExpansionSigns, Rule::MainDiagonalOnly,
+                Rule::SignReversed};
     }
     return {};
 }
@@ -245,31 +250,36 @@ private slots:
 
         // A·B = (19 22 / 43 50).
         const IntMatrix a{{1, 2}, {3, 4}}, b{{5, 6}, {7, 8}};
-        const QString c11 = "c₁₁ — сумма произведений 1-й строки A на 1-й столбец B: 1·5 + 2·7 = 19";
+        const QString c11 =
+            "c₁₁ — сумма произведений 1-й строки A на 1-й столбец B: 1·5 + 2·7 = 19";
         QTest::newRow("product element by element")
             << Kind::Product << a << b << 0 << IntMatrix{{5, 12}, {21, 32}}
             << "Похоже, вы перемножили соответствующие элементы. " + c11;
-        QTest::newRow("product B·A") << Kind::Product << a << b << 0 << IntMatrix{{23, 34}, {31, 46}}
-                                      << "Похоже, вы умножили B на A, а не A на B. " + c11;
+        QTest::newRow("product B·A")
+            << Kind::Product << a << b << 0 << IntMatrix{{23, 34}, {31, 46}}
+            << "Похоже, вы умножили B на A, а не A на B. " + c11;
         QTest::newRow("product row by row")
             << Kind::Product << a << b << 0 << IntMatrix{{17, 23}, {39, 53}}
             << "Похоже, вы умножали строку A на строку B. " + c11;
         // A 2×3 by 3×2: B·A would be 3×3, rows of B are 2 long: only the
         // element-by-element slip fits, and then only where both have elements.
         QTest::newRow("product 2x3 by 3x2, element by element")
-            << Kind::Product << IntMatrix{{1, 2, 3}, {4, 5, 6}} << IntMatrix{{1, 0}, {2, 1}, {0, 3}} << 0
-            << IntMatrix{{1, 0}, {8, 5}}
-            << "Похоже, вы перемножили соответствующие элементы. c₁₁ — сумма произведений 1-й строки A "
+            << Kind::Product << IntMatrix{{1, 2, 3}, {4, 5, 6}} << IntMatrix{{1, 0}, {2, 1}, {0, 3}}
+            << 0 << IntMatrix{{1, 0}, {8, 5}}
+            << "Похоже, вы перемножили соответствующие элементы. c₁₁ — сумма произведений 1-й "
+               "строки A "
                "на 1-й столбец B: 1·1 + 2·2 + 3·0 = 5";
         // B·A = A·Bᵀ = (3 4 / 4 10); A·B = (3 2 / 8 10): B·A is named, as it comes first.
         QTest::newRow("two slips, one answer")
             << Kind::Product << IntMatrix{{1, 0}, {0, 2}} << IntMatrix{{3, 2}, {4, 5}} << 0
             << IntMatrix{{3, 4}, {4, 10}}
-            << "Похоже, вы умножили B на A, а не A на B. c₁₂ — сумма произведений 1-й строки A на 2-й "
+            << "Похоже, вы умножили B на A, а не A на B. c₁₂ — сумма произведений 1-й строки A на "
+               "2-й "
                "столбец B: 1·2 + 0·5 = 2";
         // Element by element gives (3 0 / 0 5) where A·B = B = (3 0 / 4 5): one cell.
-        QTest::newRow("one cell wrong") << Kind::Product << IntMatrix{{1, 0}, {0, 1}}
-                                        << IntMatrix{{3, 0}, {4, 5}} << 0 << IntMatrix{{3, 0}, {0, 5}} << "";
+        QTest::newRow("one cell wrong")
+            << Kind::Product << IntMatrix{{1, 0}, {0, 1}} << IntMatrix{{3, 0}, {4, 5}} << 0
+            << IntMatrix{{3, 0}, {0, 5}} << "";
         QTest::newRow("no slip of the list")
             << Kind::Product << a << b << 0 << IntMatrix{{20, 22}, {43, 51}} << "";
 
@@ -304,16 +314,17 @@ private slots:
 
         // k·A with k = −3: (−15 0 / −6 −3).
         const IntMatrix sa{{5, 0}, {2, 1}};
-        QTest::newRow("k's sign lost") << Kind::Scalar << sa << IntMatrix{} << -3
-                                       << IntMatrix{{15, 0}, {6, 3}}
-                                       << "Похоже, вы потеряли знак числа k. c₁₁ = k·a₁₁ = (−3)·5 = −15";
-        QTest::newRow("k added") << Kind::Scalar << sa << IntMatrix{} << 3 << IntMatrix{{8, 3}, {5, 4}}
+        QTest::newRow("k's sign lost")
+            << Kind::Scalar << sa << IntMatrix{} << -3 << IntMatrix{{15, 0}, {6, 3}}
+            << "Похоже, вы потеряли знак числа k. c₁₁ = k·a₁₁ = (−3)·5 = −15";
+        QTest::newRow("k added") << Kind::Scalar << sa << IntMatrix{} << 3
+                                 << IntMatrix{{8, 3}, {5, 4}}
                                  << "Похоже, вы прибавили k к элементам, а их нужно умножить на k. "
                                     "c₁₁ = k·a₁₁ = 3·5 = 15";
         // 2·2 = 2 + 2: the right answer is k added too.
         QTest::newRow("right, and a slip's answer too")
-            << Kind::Scalar << IntMatrix{{2, 2}, {2, 2}} << IntMatrix{} << 2 << IntMatrix{{4, 4}, {4, 4}}
-            << "";
+            << Kind::Scalar << IntMatrix{{2, 2}, {2, 2}} << IntMatrix{} << 2
+            << IntMatrix{{4, 4}, {4, 4}} << "";
 
         // det (3 5 / 2 7) = 21 − 10 = 11.
         const IntMatrix d2{{3, 5}, {2, 7}};
@@ -321,13 +332,14 @@ private slots:
         QTest::newRow("2x2 diagonals added")
             << Kind::Determinant << d2 << IntMatrix{} << 0 << IntMatrix{{31}}
             << "Похоже, вы сложили произведения диагоналей, а их нужно вычесть. " + w2;
-        QTest::newRow("2x2 reversed") << Kind::Determinant << d2 << IntMatrix{} << 0 << IntMatrix{{-11}}
-                                      << "Похоже, вы вычли из произведения побочной диагонали "
-                                         "произведение главной, а нужно наоборот. " +
-                                             w2;
-        QTest::newRow("2x2 main diagonal") << Kind::Determinant << d2 << IntMatrix{} << 0
-                                           << IntMatrix{{21}}
-                                           << "Похоже, вы перемножили только элементы главной диагонали. " + w2;
+        QTest::newRow("2x2 reversed")
+            << Kind::Determinant << d2 << IntMatrix{} << 0 << IntMatrix{{-11}}
+            << "Похоже, вы вычли из произведения побочной диагонали "
+               "произведение главной, а нужно наоборот. " +
+                   w2;
+        QTest::newRow("2x2 main diagonal")
+            << Kind::Determinant << d2 << IntMatrix{} << 0 << IntMatrix{{21}}
+            << "Похоже, вы перемножили только элементы главной диагонали. " + w2;
         // det (0 5 / 2 7) = −10: added and reversed both give 10.
         QTest::newRow("2x2 two slips")
             << Kind::Determinant << IntMatrix{{0, 5}, {2, 7}} << IntMatrix{} << 0 << IntMatrix{{10}}
@@ -344,7 +356,8 @@ private slots:
                    t3;
         QTest::newRow("3x3 signs of the expansion")
             << Kind::Determinant << d3 << IntMatrix{} << 0 << IntMatrix{{2 - 16 - 21}}
-            << "Похоже, в разложении по первому столбцу вы не чередовали знаки (+, −, +, …). det A = "
+            << "Похоже, в разложении по первому столбцу вы не чередовали знаки (+, −, +, …). det A "
+               "= "
                "a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ = 1·2 − 4·(−4) + 7·(−3) = −3";
         QTest::newRow("3x3 main diagonal")
             << Kind::Determinant << d3 << IntMatrix{} << 0 << IntMatrix{{50}}
@@ -358,7 +371,8 @@ private slots:
 
         // 2·8 − 0·0 + 0·0 − 1·4 = 12; all added 20; the diagonal 16.
         const IntMatrix d4{{2, 0, 0, 1}, {0, 2, 0, 0}, {0, 0, 2, 0}, {1, 0, 0, 2}};
-        const QString e4 = "det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ = 2·8 − 0·0 + 0·0 − 1·4 = 12";
+        const QString e4 =
+            "det A = a₁₁·M₁₁ − a₂₁·M₂₁ + a₃₁·M₃₁ − a₄₁·M₄₁ = 2·8 − 0·0 + 0·0 − 1·4 = 12";
         QTest::newRow("4x4 signs of the expansion")
             << Kind::Determinant << d4 << IntMatrix{} << 0 << IntMatrix{{20}}
             << "Похоже, в разложении по первому столбцу вы не чередовали знаки (+, −, +, …). " + e4;

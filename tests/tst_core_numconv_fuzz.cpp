@@ -211,8 +211,8 @@ class TestNumConvFuzz : public QObject {
         FUZZ_VERIFY(sameBits(back, cValue), "parseFloat(" + written.toLatin1() + ") = " +
                                                 bitsOf(back) + ", strtod " + bitsOf(cValue));
         FUZZ_VERIFY(num::floatText(back) == written, written.toLatin1() +
-                                                          " read back and written again is " +
-                                                          num::floatText(back).toLatin1());
+                                                         " read back and written again is " +
+                                                         num::floatText(back).toLatin1());
     }
 
     // A text in the float grammar reads as strtod reads it, bit for bit; past
@@ -335,8 +335,8 @@ private slots:
                 const QString canonical =
                     zero ? "0" : (negative ? "-" : "") + w + (f.isEmpty() ? "" : "," + f);
                 FUZZ_VERIFY(num::floatText(v) == canonical, "typed " + typed.toLatin1() +
-                                                                 " is written " +
-                                                                 num::floatText(v).toLatin1());
+                                                                " is written " +
+                                                                num::floatText(v).toLatin1());
             }
             if (QTest::currentTestFailed())
                 return;

@@ -135,8 +135,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(bool, strict);
         QFETCH(double, factor);
-        const app::CommandLine line =
-            app::readCommandLine(QStringList{"zelgarin"} + args, strict);
+        const app::CommandLine line = app::readCommandLine(QStringList{"zelgarin"} + args, strict);
         if (factor < 0) {
             QCOMPARE(line.action, app::CommandLine::Action::Refuse);
             QVERIFY2(!line.message.contains('\n'), qPrintable(line.message));

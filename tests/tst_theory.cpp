@@ -315,8 +315,8 @@ void TestTheory::longLinesAreCutNotWrapped()
     QWidget parent;
     parent.resize(300, 120);
     Memo *memo =
-        Memo::create(&parent, "MemoLong", QRect(0, 0, 200, 100), look::monoBold(24),
-                     look::kBlack, Qt::AlignLeft, QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
+        Memo::create(&parent, "MemoLong", QRect(0, 0, 200, 100), look::monoBold(24), look::kBlack,
+                     Qt::AlignLeft, QStringLiteral("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"));
     QVERIFY(memo->lineWidth(memo->lines().first()) > memo->width());
     const QImage shot = memo->grab().toImage();
     const int lineHeight = QFontMetrics(memo->font()).height();

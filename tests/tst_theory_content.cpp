@@ -122,8 +122,8 @@ private slots:
         QVERIFY2(said.startsWith(QStringLiteral(
                      "определитель а равно определитель матрицы: первая строка а 1 1")),
                  qPrintable(said));
-        QVERIFY2(said.contains(
-                     QStringLiteral("а эн эн, конец матрицы; равно а 1 1 эм 1 1 минус а 2 1 эм 2 1")),
+        QVERIFY2(said.contains(QStringLiteral(
+                     "а эн эн, конец матрицы; равно а 1 1 эм 1 1 минус а 2 1 эм 2 1")),
                  qPrintable(said));
     }
 };

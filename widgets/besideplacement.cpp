@@ -21,8 +21,10 @@ QSize framed(QSize size, const QMargins &frame)
 // (its top-left corner inside where the frame is larger than the room).
 QPoint within(QPoint at, QSize size, const QRect &room)
 {
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     return at;
 }
 
@@ -53,7 +55,10 @@ QPoint corner(Side side, const QRect &source, QSize size, const QRect &room)
     return within(at, size, room);
 }
 
-bool fits(QSize frame, QSize room) { return frame.width() <= room.width() && frame.height() <= room.height(); }
+bool fits(QSize frame, QSize room)
+{
+    return frame.width() <= room.width() && frame.height() <= room.height();
+}
 
 // The window's size, at most `size` and at least `least`, whose frame fits `room`; none when even
 // the least does not.
@@ -106,7 +111,8 @@ std::optional<Placement> movedAside(Side side, const Scene &s)
     case Side::Over: break;
     }
     const QRect source = s.source.translated(by);
-    return Placement{side, corner(side, source, want, s.room), *most, s.sourceWindow.topLeft() + by};
+    return Placement{side, corner(side, source, want, s.room), *most,
+                     s.sourceWindow.topLeft() + by};
 }
 
 qint64 area(const QRect &r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
@@ -136,8 +142,8 @@ Placement place(const Scene &s)
     const QPoint candidates[] = {
         corner(Side::Right, s.source, frame, room), corner(Side::Left, s.source, frame, room),
         corner(Side::Below, s.source, frame, room), corner(Side::Above, s.source, frame, room),
-        within(room.topLeft(), frame, room), within(room.topRight(), frame, room),
-        within(room.bottomLeft(), frame, room), within(room.bottomRight(), frame, room),
+        within(room.topLeft(), frame, room),        within(room.topRight(), frame, room),
+        within(room.bottomLeft(), frame, room),     within(room.bottomRight(), frame, room),
     };
     for (const QPoint &at : candidates) {
         const QRect r(at, frame);

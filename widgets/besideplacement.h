@@ -27,9 +27,10 @@ struct Scene {
 
 struct Placement {
     Side side = Side::Over;
-    QPoint at;              // the corner of the window's frame
-    QSize size;             // its size without the frame
-    QPoint sourceWindowAt;  // the corner of the source window's frame (where it was, unless moved aside)
+    QPoint at;   // the corner of the window's frame
+    QSize size;  // its size without the frame
+    QPoint
+        sourceWindowAt;  // the corner of the source window's frame (where it was, unless moved aside)
 };
 
 // The first side, in the order right, left, below, above, with room for the

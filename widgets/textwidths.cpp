@@ -16,16 +16,16 @@ TextWidths::TextWidths(const QFont &font) : font_(font), metrics_(font)
         for (int b = 0; b < kSize; ++b) {
             const QString ab = QString(QChar(kAlphabet[a])) + QChar(kAlphabet[b]);
             pair_[std::size_t(a)][std::size_t(b)] = metrics_.horizontalAdvance(ab) -
-                                                     advance_[std::size_t(a)] -
-                                                     advance_[std::size_t(b)];
+                                                    advance_[std::size_t(a)] -
+                                                    advance_[std::size_t(b)];
         }
     const std::size_t zero = std::size_t(slot(u'0'));
     for (char16_t d = u'1'; d <= u'9'; ++d) {
         const std::size_t s = std::size_t(slot(d));
         digitsAlike_ = digitsAlike_ && advance_[s] == advance_[zero];
         for (std::size_t x = 0; x < std::size_t(kSize); ++x)
-            digitsAlike_ = digitsAlike_ && pair_[s][x] == pair_[zero][x] &&
-                           pair_[x][s] == pair_[x][zero];
+            digitsAlike_ =
+                digitsAlike_ && pair_[s][x] == pair_[zero][x] && pair_[x][s] == pair_[x][zero];
     }
 }
 

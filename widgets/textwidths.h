@@ -35,10 +35,7 @@ private:
     static constexpr char16_t kAlphabet[] = u"0123456789,-+E";
     static constexpr int kSize = int(std::size(kAlphabet)) - 1;
 
-    int slot(QChar c) const
-    {
-        return c.unicode() < slots_.size() ? slots_[c.unicode()] : kNone;
-    }
+    int slot(QChar c) const { return c.unicode() < slots_.size() ? slots_[c.unicode()] : kNone; }
 
     QFont font_;
     QFontMetricsF metrics_;

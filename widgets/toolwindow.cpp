@@ -98,7 +98,9 @@ void centreWindow(QWidget *window, const QWidget *over)
     const QRect area = over && over->isVisible() ? over->frameGeometry() : room;
     const QSize size = framedSize(window, over);
     QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     window->move(at);
 }
