@@ -27,6 +27,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/methods.h"
 #include "core/rowops.h"
 #include "widgets/besideplacement.h"
 #include "widgets/busycursor.h"
@@ -55,6 +56,8 @@ constexpr int kZoomPixels[] = {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64};
 constexpr int kAllCellsLimit = 10;
 // Above this order a method may take a noticeable moment: the busy cursor shows.
 constexpr int kQuickOrder = 10;
+// Above this order a system's working may take a noticeable moment.
+constexpr int kQuickSystem = 6;
 // Print and PDF take workings up to about 1 350 pages (the order-99 row
 // reduction of full-range numbers, 3.6 million characters, is 958 A4 pages).
 constexpr qsizetype kPrintChars = 5'000'000;
@@ -65,6 +68,31 @@ worksheet::Sheet lines(const QString &text)
     worksheet::Sheet s;
     s.add(text);
     return s;
+}
+
+// The task's name over a system's working, on paper and in LaTeX.
+QString systemTitle(systems::Right right)
+{
+    return right == systems::Right::Identity ? QStringLiteral("Обратная матрица")
+                                             : QStringLiteral("Система линейных уравнений");
+}
+
+// The least width of a chooser of these items in this face: the longest
+// stands whole in its field, where a cut would leave it unread.
+int chooserWidth(const QFont &font, const QStringList &items)
+{
+    QComboBox probe;
+    probe.setFont(font);
+    probe.addItems(items);
+    return probe.sizeHint().width();
+}
+
+// "Разложение по первому столбцу" within a sentence; a name in it keeps its capital.
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
 }
 
 bool sameDeterminant(const explain::Determinant &x, const explain::Determinant &y)
@@ -80,10 +108,27 @@ bool sameDeterminant(const explain::Determinant &x, const explain::Determinant &
 
 }  // namespace
 
+// A system shown, what the choosers offer for it, and the working of the
+// method chosen, kept while only the determinants' method changes.
+struct SolutionWindow::Systems {
+    struct Shown {
+        rowops::Matrix m;
+        systems::Right right = systems::Right::Column;
+        num::Style style = num::Style::Fraction;
+        std::vector<methods::Method> methods;
+        std::vector<detsteps::Method> determinants;
+        std::optional<methods::Method> worked;
+        methods::Working working;
+    };
+    std::optional<Shown> shown;
+    // The method last chosen: it stays for the next system while the program runs.
+    std::optional<methods::Method> chosen;
+};
+
 SolutionWindow::SolutionWindow(QWidget *mainWindow)
     : ToolWindow("FormSolution", QStringLiteral("Решение"), kWidth, kHeight, Placement::Beside,
                  mainWindow, Owner::MainWindow),
-      pixels_(kTextPixels)
+      systems_(std::make_unique<Systems>()), pixels_(kTextPixels)
 {
     SolutionText::installAccessible();
     // Unlike the other secondary windows this one can be resized (a long
@@ -93,6 +138,8 @@ SolutionWindow::SolutionWindow(QWidget *mainWindow)
     setMinimumSize(kLeastWidth, kHeight * 2 / 3);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
+
+SolutionWindow::~SolutionWindow() = default;
 
 void SolutionWindow::createControls()
 {
@@ -109,23 +156,39 @@ void SolutionWindow::createControls()
     line_->setObjectName(QStringLiteral("lineChooser"));
     line_->setAccessibleName(QStringLiteral("Строка или столбец"));
     lineLabel_->setBuddy(line_);
+    determinantsLabel_ = new QLabel(QStringLiteral("Определители:"), this);
+    determinantsLabel_->setObjectName(QStringLiteral("determinantsLabel"));
+    determinants_ = new QComboBox(this);
+    determinants_->setObjectName(QStringLiteral("determinantChooser"));
+    determinants_->setAccessibleName(QStringLiteral("Способ вычисления определителей"));
+    determinantsLabel_->setBuddy(determinants_);
     // The lists that drop down, named too.
-    for (auto [box, list] : {std::pair{method_, QStringLiteral("Способы решения")},
-                             std::pair{line_, QStringLiteral("Строки и столбцы")}}) {
+    for (auto [box, list] :
+         {std::pair{method_, QStringLiteral("Способы решения")},
+          std::pair{line_, QStringLiteral("Строки и столбцы")},
+          std::pair{determinants_, QStringLiteral("Способы вычисления определителей")}}) {
         box->view()->setAccessibleName(list);
         box->view()->parentWidget()->setAccessibleName(list);
     }
     allCells_ = new QCheckBox(QStringLiteral("Все элементы"), this);
     allCells_->setObjectName(QStringLiteral("allCells"));
     for (QWidget *w :
-         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
+         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_,
+                                          determinantsLabel_, determinants_, allCells_})
         w->setFont(controls);
-    // The chooser is never narrower than the longest method's name, which a
-    // cut would leave unread (the methods of order 3 are all of them).
+    // A chooser is never narrower than the longest name it may offer (the
+    // determinant's methods of order 3 are all of them).
+    QStringList names;
     for (const detsteps::Method m : detsteps::methodsFor(3))
-        method_->addItem(detsteps::methodName(m));
-    method_->setMinimumWidth(method_->sizeHint().width());
-    method_->clear();
+        names << detsteps::methodName(m);
+    determinantChooserWidth_ = chooserWidth(controls, names);
+    names.clear();
+    for (const methods::Method m : {methods::Method::Cramer, methods::Method::Matrix,
+                                    methods::Method::Complements, methods::Method::Gauss})
+        names << methods::methodName(m);
+    systemChooserWidth_ = chooserWidth(controls, names);
+    method_->setMinimumWidth(determinantChooserWidth_);
+    determinants_->setMinimumWidth(determinantChooserWidth_);
 
     text_ = new SolutionText(this);
     text_->setObjectName(QStringLiteral("Memo1"));
@@ -173,8 +236,8 @@ void SolutionWindow::createControls()
     // a laptop's screen), so that the window can be as narrow as its widest
     // control and its text, which wraps.
     auto *top = new FlowRow(kMargin);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_, allCells_})
+    for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, determinantsLabel_,
+                                                       determinants_, lineLabel_, line_, allCells_})
         top->addWidget(w);
     auto *bottom = new FlowRow(kMargin);
     for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_})
@@ -186,14 +249,17 @@ void SolutionWindow::createControls()
     layout->addLayout(bottom);
     // Each control keeps its place while hidden: nothing moves as they come
     // and go, and no two ever lie on one another.
-    for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, lineLabel_, line_,
-                                                       allCells_, copyAll_, rows_}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{methodLabel_, method_, determinantsLabel_, determinants_,
+                                          lineLabel_, line_, allCells_, copyAll_, rows_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
         w->hide();
     }
-    setTabOrder(method_, line_);
+    arrangeFor(false);
+    setTabOrder(method_, determinants_);
+    setTabOrder(determinants_, line_);
     setTabOrder(line_, allCells_);
     setTabOrder(allCells_, text_);
     setTabOrder(text_, copyAll_);
@@ -202,12 +268,15 @@ void SolutionWindow::createControls()
     setTabOrder(print_, pdf_);
     setTabOrder(pdf_, rows_);
     layout->activate();  // the controls have their places before the window first shows
-    setMinimumWidth(std::max(minimumWidth(), layout->minimumSize().width()));
+    setMinimumWidth(std::max(
+        {minimumWidth(), layout->minimumSize().width(), systemChooserWidth_ + 2 * kMargin}));
 
     connect(method_, &QComboBox::currentIndexChanged, this,
             [this] { ui::guarded([this] { methodChosen(); }); });
     connect(line_, &QComboBox::currentIndexChanged, this,
             [this] { ui::guarded([this] { refresh(); }); });
+    connect(determinants_, &QComboBox::currentIndexChanged, this,
+            [this] { ui::guarded([this] { determinantsChosen(); }); });
     connect(allCells_, &QCheckBox::toggled, this, [this] { ui::guarded([this] { refresh(); }); });
 
     // Zooming the working; "Ctrl+=" is Ctrl+plus without Shift on many keyboards.
@@ -256,6 +325,11 @@ void SolutionWindow::follow(StringGrid *grid)
 void SolutionWindow::present(QObject *source)
 {
     ensureBuilt();
+    if (systems_->shown) {
+        systems_->shown.reset();
+        systemFrom_ = nullptr;
+        arrangeFor(false);
+    }
     source_ = source;
     // Escape brings the focus back to the cell or field it was opened from.
     if (QWidget *w = qobject_cast<QWidget *>(source))
@@ -263,7 +337,33 @@ void SolutionWindow::present(QObject *source)
     refresh();
     if (!source_)
         return;
-    QWidget *w = qobject_cast<QWidget *>(source);
+    appear(qobject_cast<QWidget *>(source));
+}
+
+void SolutionWindow::showSystem(const rowops::Matrix &m, systems::Right right, num::Style style,
+                                QWidget *from)
+{
+    ensureBuilt();
+    follow(nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    if (!from && QApplication::activeWindow() != this)
+        from = QApplication::activeWindow();
+    if (focus && focus->window() != this)
+        returnTo_ = focus;
+    else if (from)
+        returnTo_ = from;
+    source_ = nullptr;
+    determinant_.reset();
+    systems_->shown = Systems::Shown{m, right, style, methods::methodsFor(m, right), {}, {}, {}};
+    systemFrom_ = from;
+    arrangeFor(true);
+    fillSystemChoosers();
+    refresh();
+    appear(from);
+}
+
+void SolutionWindow::appear(QWidget *w)
+{
     if (w)
         keepBeside(w);
     // Above the window of what it explains: a result window stands above the
@@ -342,6 +442,12 @@ void SolutionWindow::moveEvent(QMoveEvent *event)
 void SolutionWindow::refresh()
 {
     ensureBuilt();
+    if (systems_->shown) {
+        display(systemWorking());
+        return;
+    }
+    determinantsLabel_->hide();
+    determinants_->hide();
     auto *grid = qobject_cast<StringGrid *>(source_.data());
     auto *field = qobject_cast<QLineEdit *>(source_.data());
     const explain::Task *shownTask = task();
@@ -453,9 +559,108 @@ void SolutionWindow::fillChoosers(const explain::Determinant &d)
 
 void SolutionWindow::methodChosen()
 {
-    if (method_->currentIndex() >= 0 && size_t(method_->currentIndex()) < methods_.size())
-        chosen_ = methods_[size_t(method_->currentIndex())];
+    const int i = method_->currentIndex();
+    if (systems_->shown) {
+        if (i >= 0 && size_t(i) < systems_->shown->methods.size())
+            systems_->chosen = systems_->shown->methods[size_t(i)];
+    } else if (i >= 0 && size_t(i) < methods_.size()) {
+        chosen_ = methods_[size_t(i)];
+    }
     refresh();
+}
+
+void SolutionWindow::determinantsChosen()
+{
+    const int i = determinants_->currentIndex();
+    // The determinants' method is the pupil's one for a determinant alone too.
+    if (systems_->shown && i >= 0 && size_t(i) < systems_->shown->determinants.size())
+        chosen_ = systems_->shown->determinants[size_t(i)];
+    refresh();
+}
+
+void SolutionWindow::arrangeFor(bool system)
+{
+    const auto retain = [](QWidget *w, bool keep) {
+        QSizePolicy policy = w->sizePolicy();
+        if (policy.retainSizeWhenHidden() == keep)
+            return;
+        policy.setRetainSizeWhenHidden(keep);
+        w->setSizePolicy(policy);
+    };
+    for (QWidget *w : std::initializer_list<QWidget *>{determinantsLabel_, determinants_})
+        retain(w, system);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lineLabel_, line_, allCells_, copyAll_, rows_}) {
+        retain(w, !system);
+        if (system)
+            w->hide();
+    }
+    method_->setMinimumWidth(system ? systemChooserWidth_ : determinantChooserWidth_);
+}
+
+void SolutionWindow::fillSystemChoosers()
+{
+    Systems::Shown &s = *systems_->shown;
+    const QSignalBlocker quietMethod(method_);
+    const QSignalBlocker quietDeterminants(determinants_);
+    method_->clear();
+    int current = 0;
+    for (size_t i = 0; i < s.methods.size(); ++i) {
+        method_->addItem(methods::methodName(s.methods[i]));
+        if (systems_->chosen == s.methods[i])
+            current = int(i);
+    }
+    method_->setCurrentIndex(s.methods.empty() ? -1 : current);
+    s.determinants = detsteps::methodsFor(s.m.rows());
+    determinants_->clear();
+    current = 0;
+    for (size_t i = 0; i < s.determinants.size(); ++i) {
+        const detsteps::Method m = s.determinants[i];
+        determinants_->addItem(detsteps::methodName(m));
+        QString why = detsteps::whyNot(m, s.m.rows());
+        if (why.isEmpty())
+            why = detsteps::limitNote(m, s.m.rows());
+        if (!why.isEmpty()) {
+            determinants_->setItemData(int(i), why, Qt::ToolTipRole);
+            determinants_->setItemData(int(i), why, Qt::AccessibleDescriptionRole);
+        }
+        if (chosen_ == m)
+            current = int(i);
+    }
+    determinants_->setCurrentIndex(current);
+}
+
+worksheet::Sheet SolutionWindow::systemWorking()
+{
+    Systems::Shown &s = *systems_->shown;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lineLabel_, line_, allCells_, copyAll_, rows_})
+        w->hide();
+    const bool offered = !s.methods.empty();
+    methodLabel_->setVisible(offered);
+    method_->setVisible(offered);
+    if (!offered) {
+        determinantsLabel_->hide();
+        determinants_->hide();
+        return lines(QStringLiteral("Эти способы решения — для системы с квадратной матрицей A, "
+                                    "(A | b), и для обратной матрицы через (A | E)."));
+    }
+    const methods::Method method = s.methods[size_t(std::max(0, method_->currentIndex()))];
+    if (s.worked != method) {
+        const ui::BusyCursor busy(s.m.rows() > kQuickSystem);
+        s.working = methods::work(method, s.m, s.right, s.style);
+        s.worked = method;
+    }
+    const bool withDeterminants =
+        std::any_of(s.working.blocks.begin(), s.working.blocks.end(),
+                    [](const methods::Block &b) { return b.determinant; });
+    determinantsLabel_->setVisible(withDeterminants);
+    determinants_->setVisible(withDeterminants);
+    std::optional<detsteps::Method> how;
+    if (withDeterminants)
+        how = s.determinants[size_t(std::max(0, determinants_->currentIndex()))];
+    const ui::BusyCursor busy(s.m.rows() > kQuickSystem);
+    return methods::sheet(s.working, s.style, how);
 }
 
 bool SolutionWindow::fitsAllCells(const StringGrid *grid)
@@ -517,6 +722,8 @@ worksheet::Sheet SolutionWindow::working() const
 
 QString SolutionWindow::title() const
 {
+    if (systems_->shown)
+        return systemTitle(systems_->shown->right);
     const explain::Task *t = task();
     return t && !t->title.isEmpty() ? t->title : windowTitle();
 }
@@ -526,7 +733,10 @@ QString SolutionWindow::subtitle() const
     if (method_->isVisible())
         return QStringLiteral("Способ решения: ") + method_->currentText() +
                (line_->isVisible() ? QStringLiteral(", ") + line_->currentText().toLower()
-                                   : QString());
+                                   : QString()) +
+               (determinants_->isVisible()
+                    ? QStringLiteral("; определители: ") + lowerFirst(determinants_->currentText())
+                    : QString());
     if (allCells_->isVisible() && allCells_->isChecked())
         return allCells_->text();
     return {};
@@ -618,7 +828,8 @@ bool SolutionWindow::eventFilter(QObject *watched, QEvent *event)
             // Held back by the screen's edge it would come over what it
             // explains: it takes its place beside it anew, the other window
             // staying where the pupil moved it.
-            auto *source = qobject_cast<QWidget *>(source_.data());
+            QWidget *source =
+                systems_->shown ? systemFrom_.data() : qobject_cast<QWidget *>(source_.data());
             if (!pupilPlaced_ && source && source->window() == followed_ &&
                 frameGeometry().intersects(
                     QRect(source->mapToGlobal(QPoint(0, 0)), source->size())))

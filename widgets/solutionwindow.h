@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPointer>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/detsteps.h"
 #include "core/explain.h"
+#include "core/fraction.h"
+#include "core/rowops.h"
+#include "core/systems.h"
 #include "core/worksheet.h"
 #include "widgets/explainable.h"
 #include "widgets/toolwindow.h"
@@ -30,6 +34,9 @@ class StringGrid;
 // saved as a PDF with the operation's name and its numbers as typed above it.
 // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel set the size of its type; the
 // window can be resized, and keeps its size and type while the program runs.
+// Opened for a system of linear equations (A | b) or for the inverse by
+// (A | E), it works it out by the school method chosen in "Способ решения",
+// each determinant by the method chosen in "Определители".
 // Escape closes it and gives the focus back to where it was. It opens beside
 // the grid or field it explains, covering none of it, above that one's
 // window, and moves with that window; once the pupil has moved it himself,
@@ -38,6 +45,7 @@ class SolutionWindow : public ToolWindow, public SolutionView {
     Q_OBJECT
 public:
     explicit SolutionWindow(QWidget *mainWindow);
+    ~SolutionWindow() override;
 
     void showCell(StringGrid *grid) override;
     void showField(QLineEdit *field) override;
@@ -45,6 +53,14 @@ public:
     void refresh() override;
     void forget(QObject *source) override;
     QObject *object() override { return this; }
+
+    // "Решение" of the system m as typed: (A | b) is n x n+1 with the free
+    // terms last, (A | E) n x 2n for the inverse of A. The chooser offers
+    // methods::methodsFor(m, right); the numbers are written in `style`.
+    // The window stands beside `from` (by default the window that is active),
+    // and Escape gives the focus back to the control that had it there.
+    void showSystem(const rowops::Matrix &m, systems::Right right,
+                    num::Style style = num::Style::Fraction, QWidget *from = nullptr);
 
     // The shown text, lines parted by '\n'.
     QString plainText() const;
@@ -63,6 +79,8 @@ protected:
 
 private:
     void present(QObject *source);
+    // Shows the window, beside `w` when given, the working focused.
+    void appear(QWidget *w);
     void display(const worksheet::Sheet &sheet);
     void follow(StringGrid *grid);
     // The working of a determinant by the chosen method; the choosers are
@@ -70,6 +88,13 @@ private:
     worksheet::Sheet determinantWorking(const explain::Determinant &d);
     void fillChoosers(const explain::Determinant &d);
     void methodChosen();
+    void determinantsChosen();
+    // The system's working by the chosen methods; the choosers filled when it is new.
+    worksheet::Sheet systemWorking();
+    void fillSystemChoosers();
+    // The controls of one form or the other: the system's (its two
+    // choosers) or the rest's; hidden controls of the other form take no room.
+    void arrangeFor(bool system);
     // Every cell's working of the grid.
     worksheet::Sheet allCells(const StringGrid *grid) const;
     // Whether "Все элементы" shows the grid's matrix (else it offers the copy and the PDF).
@@ -99,6 +124,8 @@ private:
     QComboBox *method_ = nullptr;  // "Способ решения"
     QLabel *lineLabel_ = nullptr;
     QComboBox *line_ = nullptr;  // "Строка или столбец"
+    QLabel *determinantsLabel_ = nullptr;
+    QComboBox *determinants_ = nullptr;  // "Способ вычисления определителей"
     QCheckBox *allCells_ = nullptr;
     SolutionText *text_ = nullptr;  // Memo1
     QPushButton *copyAll_ = nullptr;
@@ -117,6 +144,15 @@ private:
     std::vector<detsteps::Line> lines_;
     // The method last chosen: it stays for the next determinant while the program runs.
     std::optional<detsteps::Method> chosen_;
+    // The system shown (no source then) and the method last chosen for one
+    // (core/methods.h stays out of this header: its namespace would clash
+    // with names of the includers).
+    struct Systems;
+    std::unique_ptr<Systems> systems_;
+    QPointer<QWidget> systemFrom_;
+    // The method chooser's least width for the determinant's methods and for the system's.
+    int determinantChooserWidth_ = 0;
+    int systemChooserWidth_ = 0;
     int pixels_;                  // the working's type size
     QPointer<QWidget> followed_;  // the source's window
     QPoint followedAt_;
