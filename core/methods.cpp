@@ -501,8 +501,10 @@ Working gauss(const Matrix &m, systems::Right right, num::Style style)
     std::size_t from = 0;
     if (v.inverse) {
         // The verdict's first line is "A⁻¹ =", for a grid beside it: here
-        // the matrix follows it.
-        w.addMatrix(v.text.lines.front(), *v.inverse);
+        // the matrix follows it, after a blank as after every lead.
+        Line lead;
+        inverseName(lead);
+        w.addMatrix(lead.op(Op::Equals), *v.inverse);
         w.inverse = v.inverse;
         from = 1;
     }

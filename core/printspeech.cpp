@@ -146,7 +146,7 @@ void power(Words &out, const QString &text)
     flush();
 }
 
-// The signs a sentence may hold ("при n = 4", "со знаком «+»").
+// The signs a sentence may hold ("при n = 4", "со знаком «+»", "Δ₁/Δ").
 QString signWords(QChar c)
 {
     switch (c.unicode()) {
@@ -155,6 +155,7 @@ QString signWords(QChar c)
     case 0x2212: return QStringLiteral("минус");
     case '=': return QStringLiteral("равно");
     case 0x00B7: return QStringLiteral("умножить на");
+    case '/': return QStringLiteral("делить на");  // Δ₁/Δ, 1/det A
     case 0x2248: return QStringLiteral("приблизительно равно");
     case 0x2026: return QStringLiteral("и так далее");
     default: return {};

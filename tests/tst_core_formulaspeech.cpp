@@ -221,6 +221,25 @@ private slots:
             "где Mᵢ₁ — определитель порядка 2, полученный из A вычёркиванием i-й строки:\nM₁₁ = 4",
             "где эм и 1 — определитель порядка 2, полученный из а вычёркиванием и-й строки:\n"
             "эм 1 1 равно 4");
+        // A quotient written with a stroke between its parts, as Cramer's
+        // formulas are: the stroke is heard, or (−2)/(−3) would be "минус 2 минус 3".
+        row("a quotient",
+            {Line()
+                 .letter("x")
+                 .index(QStringLiteral("1"), QString())
+                 .op(Op::Equals)
+                 .letter("b")
+                 .index(QStringLiteral("1"), QString())
+                 .word("/")
+                 .letter("a")
+                 .op(Op::Equals)
+                 .number(-2, factor)
+                 .word("/")
+                 .number(-3, factor)
+                 .op(Op::Equals)
+                 .number("2/3")},
+            "x₁ = b₁/a = (−2)/(−3) = 2/3",
+            "икс 1 равно бэ 1 делить на а равно минус 2 делить на минус 3 равно 2 делить на 3");
         row("exponents in words",
             {Line()
                  .element("c", 0, 0)

@@ -807,6 +807,11 @@ private slots:
                 methods::work(method, withE, Right::Identity, Style::Fraction);
             QVERIFY(w.inverse);
             QCOMPARE(*w.inverse, m({{"1", "-1"}, {"-1", "2"}}));
+            // The inverse found stands after its name and a blank, as every matrix does.
+            const QString text = methods::plain(w, Style::Fraction);
+            QVERIFY2(text.contains(
+                         QRegularExpression(u("\\nA⁻¹ = (1/det A·\\(Aᵢⱼ\\)ᵀ = )?\\( *1 +−1 *\\)"))),
+                     qPrintable(text));
         }
         for (Method method : methods::methodsFor(system, Right::Column)) {
             const methods::Working w =
