@@ -205,6 +205,10 @@ std::vector<Token> tokens(const QString &s)
             case 0x00B7: latex = QStringLiteral("\\cdot "); break;
             case 0x2026: latex = QStringLiteral("\\ldots "); break;
             case 0x2248: latex = QStringLiteral("\\approx "); break;
+            // A row operation's arrows, "R₂ + (−2)·R₁ → R₂", "R₃ ↔ R₁": the
+            // Cyrillic fonts' text arrow is another glyph in math.
+            case 0x2192: latex = QStringLiteral("\\to "); break;
+            case 0x2194: latex = QStringLiteral("\\leftrightarrow "); break;
             default: break;
             }
             if (latex.isEmpty())

@@ -18,6 +18,7 @@
 #include "core/rowform.h"
 #include "core/rowops.h"
 #include "core/rowtrail.h"
+#include "core/written.h"
 
 using num::Fraction;
 using num::Style;
@@ -466,6 +467,11 @@ private slots:
                  u("0,(3)·R₁₀ → R₁₀"));
         QCOMPARE(rowtrail::notationLatex(steps[0].op, Style::Fraction),
                  u("R_{2} + \\left(-2\\right)\\cdot R_{1} \\to R_{2}"));
+        // The same notation as a working's line, as Gauss's method in "Решение" writes it.
+        QCOMPARE(written::latex(rowtrail::notationLine(steps[0].op, Style::Fraction)),
+                 u("&R_{2} + (-2)\\cdot R_{1} \\to R_{2}"));
+        QCOMPARE(written::latex(rowtrail::notationLine(steps[1].op, Style::Fraction)),
+                 u("&R_{3} \\leftrightarrow R_{1}"));
         // det: swap (−1) and ·(−1): the factor is 1 again.
         QCOMPARE(rowtrail::determinant(s, Style::Fraction), u("det (текущей) = det A"));
         const QString latex = rowtrail::latex(s, Style::Fraction);
