@@ -187,6 +187,10 @@ void SolutionWindow::createControls()
                                     methods::Method::Complements, methods::Method::Gauss})
         names << methods::methodName(m);
     systemChooserWidth_ = chooserWidth(controls, names);
+    // Their least widths decide: a combo box sizes itself once, to the items
+    // it holds when first shown, which may be the other form's.
+    for (QComboBox *box : {method_, determinants_})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     method_->setMinimumWidth(determinantChooserWidth_);
     determinants_->setMinimumWidth(determinantChooserWidth_);
 
