@@ -9,13 +9,17 @@
 // against double and 64-bit integer products; the determinant against FLINT
 // alone and against the 32-bit cofactor expansion; the "Как получено?"
 // explanation of one product cell and of a determinant; the determinant's
-// methods in "Решение" and its PDF; the preview and the PDF of 40 variants for
+// methods in "Решение" and its PDF, and a system's by Cramer and the inverse
+// by complements; the preview and the PDF of 40 variants for
 // a class.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -50,6 +54,7 @@
 #include "core/detsteps.h"
 #include "core/exactdet.h"
 #include "core/explain.h"
+#include "core/methods.h"
 #include "core/workspace.h"
 #include "shell/mainwindow.h"
 #include "exercises/variantswindow.h"
@@ -934,13 +939,27 @@ void solutionMethods()
         solution->repaint();
         double took = t.nsecsElapsed() / 1e6;
         if (n == 99) {
+            // A copy beyond 4 MB asks first; "Да" is pressed as soon as it asks
+            // (without it the run would wait for a pupil for ever).
+            QTimer answer;
+            answer.setInterval(1);
+            QObject::connect(&answer, &QTimer::timeout, solution, [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                for (QAbstractButton *b : box->buttons())
+                    if (box->buttonRole(b) == QMessageBox::YesRole)
+                        b->click();
+            });
+            answer.start();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
         }
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
-                                : "solution, all elements of a 99 x 99 product, copied whole",
+                                : "solution, all elements of a 99 x 99 product, copied whole "
+                                  "(asked first)",
                         fmt("%.0f ms", took), "", "",
                         n == 99 ? fmt("%.0f MB of text",
                                       double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
@@ -948,6 +967,81 @@ void solutionMethods()
                         "", n == 10 ? "< 100 ms" : ""});
         solution->hide();
     }
+    delete std::exchange(windowSet, nullptr);
+}
+
+// "Решение" of a 6 x 6 system (A | b) by Cramer's formulas and of the
+// inverse by algebraic complements, from showSystem to the first paint of
+// the window, hidden before each run: school numbers from -9 to 9, each
+// determinant worked out beneath its bars by the first column's expansion
+// or by row reduction, and fractions (their determinants given by value).
+void systemSolutions()
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    SolutionWindow *solution = windowSet->solutionWindow();
+    QRandomGenerator rng(3106);
+    const auto system = [&rng](bool school) {
+        rowops::Matrix m(6, 7);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 7; ++j)
+                m(i, j) = school ? num::Fraction(long(rng.bounded(-9, 10)))
+                                 : num::Fraction::ratio(long(rng.bounded(-99, 100)),
+                                                        long(rng.bounded(1, 10)));
+        return m;
+    };
+    struct Case {
+        std::string name;
+        rowops::Matrix m;
+        methods::Method method;
+        detsteps::Method determinants;
+        std::vector<double> times;
+    };
+    const rowops::Matrix school = system(true);
+    const rowops::Matrix fractions = system(false);
+    using methods::Method;
+    using Det = detsteps::Method;
+    std::vector<Case> cases{
+        {"Cramer, -9..9, determinants by the first column",
+         school,
+         Method::Cramer,
+         Det::FirstColumn,
+         {}},
+        {"Cramer, -9..9, determinants by row reduction", school, Method::Cramer, Det::Gauss, {}},
+        {"Cramer, fractions", fractions, Method::Cramer, Det::FirstColumn, {}},
+        {"inverse by complements, -9..9, det A by the first column",
+         school,
+         Method::Complements,
+         Det::FirstColumn,
+         {}},
+        {"inverse by complements, fractions", fractions, Method::Complements, Det::FirstColumn, {}},
+    };
+    auto *chooser = [&] {
+        solution->showSystem(school, systems::Right::Column, num::Style::Fraction, mainWindow());
+        return solution->findChild<QComboBox *>(QStringLiteral("methodChooser"));
+    }();
+    auto *determinants = solution->findChild<QComboBox *>(QStringLiteral("determinantChooser"));
+    const std::vector<Method> offered = methods::methodsFor(school, systems::Right::Column);
+    const std::vector<Det> ways = detsteps::methodsFor(6);
+    for (int run = 0; run < 15; ++run)
+        for (Case &c : cases) {
+            // The choices are the window's, kept from one system to the next.
+            chooser->setCurrentIndex(
+                int(std::find(offered.begin(), offered.end(), c.method) - offered.begin()));
+            determinants->setCurrentIndex(
+                int(std::find(ways.begin(), ways.end(), c.determinants) - ways.begin()));
+            solution->hide();
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            solution->showSystem(c.m, systems::Right::Column, num::Style::Fraction, mainWindow());
+            solution->repaint();
+            c.times.push_back(t.nsecsElapsed() / 1e6);
+        }
+    for (const Case &c : cases)
+        rows.push_back({"solution, system 6 x 6: " + c.name + ", showSystem to painted",
+                        ms(spread(c.times).min), ms(spread(c.times).median), "", "", "",
+                        "<= 100 ms"});
     delete std::exchange(windowSet, nullptr);
 }
 
@@ -1074,9 +1168,10 @@ int main(int argc, char **argv)
     if (mode == "--pinned-rows")
         return pinnedRowsChild(argc, argv);
     QApplication application(argc, argv);
-    // `--solution`: the determinant's methods in "Решение" alone.
+    // `--solution`: the determinant's methods in "Решение" alone, and a system's.
     if (argc > 1 && QByteArray(argv[1]) == "--solution") {
         solutionMethods();
+        systemSolutions();
         printTable();
         return 0;
     }
@@ -1116,6 +1211,8 @@ int main(int argc, char **argv)
         explanations();
     if (!stepsOnly)
         solutionMethods();
+    if (!stepsOnly)
+        systemSolutions();
     if (!stepsOnly)
         variantsSheet();
     if (!stepsOnly)
