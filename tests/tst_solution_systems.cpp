@@ -561,8 +561,15 @@ private slots:
         // The longest method's name stands whole in the chooser, at the window's least size.
         solution()->resize(solution()->minimumSize());
         settle();
-        // As narrow as the free side beside a grid centred on a 1366 x 768 laptop.
-        QVERIFY(solution()->minimumWidth() <= 440);
+        // Nearly as narrow as the determinant's form (400 pixels, for the free
+        // side beside a grid centred on a 1366 x 768 laptop), and nothing cut.
+        QVERIFY(solution()->minimumWidth() <= 480);
+        const QRect row(determinants()->parentWidget()->mapTo(solution(), QPoint(0, 0)),
+                        determinants()->parentWidget()->size());
+        QVERIFY2(solution()->rect().contains(row) &&
+                     determinants()->parentWidget()->rect().contains(determinants()->geometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(row.right()).arg(solution()->width())));
+        QCOMPARE(part<QLabel>("determinantsLabel")->text(), u("Определители:"));
         const int systemWidth = fieldWidth(methods());
         for (int i = 0; i < methods()->count(); ++i)
             QVERIFY2(methods()->fontMetrics().horizontalAdvance(methods()->itemText(i)) <=
@@ -583,6 +590,8 @@ private slots:
                          u("Приведение к треугольному виду (метод Гаусса)")}));
         QVERIFY(!determinants()->isVisible());
         QVERIFY(part<QPushButton>("transformRows")->isVisible());
+        // The determinant's form is as narrow as it was: 400 pixels.
+        QVERIFY(solution()->minimumWidth() <= 400);
         QVERIFY(shown().startsWith(u("det A = a11·M11 − a21·M21 + a31·M31\n")));
         QVERIFY(shown().endsWith(u(" = 49")));
         // The chooser is as wide as the determinant's longest name, no wider.

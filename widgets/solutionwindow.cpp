@@ -156,12 +156,20 @@ void SolutionWindow::createControls()
     line_->setObjectName(QStringLiteral("lineChooser"));
     line_->setAccessibleName(QStringLiteral("Строка или столбец"));
     lineLabel_->setBuddy(line_);
-    determinantsLabel_ = new QLabel(QStringLiteral("Определители:"), this);
+    // The determinants' caption and chooser run on to a new line together.
+    determinantsRow_ = new QWidget(this);
+    determinantsRow_->setObjectName(QStringLiteral("determinantsRow"));
+    determinantsLabel_ = new QLabel(QStringLiteral("Определители:"), determinantsRow_);
     determinantsLabel_->setObjectName(QStringLiteral("determinantsLabel"));
-    determinants_ = new QComboBox(this);
+    determinants_ = new QComboBox(determinantsRow_);
     determinants_->setObjectName(QStringLiteral("determinantChooser"));
     determinants_->setAccessibleName(QStringLiteral("Способ вычисления определителей"));
     determinantsLabel_->setBuddy(determinants_);
+    auto *pair = new QHBoxLayout(determinantsRow_);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(kMargin);
+    pair->addWidget(determinantsLabel_);
+    pair->addWidget(determinants_);
     // The lists that drop down, named too.
     for (auto [box, list] :
          {std::pair{method_, QStringLiteral("Способы решения")},
@@ -240,8 +248,8 @@ void SolutionWindow::createControls()
     // a laptop's screen), so that the window can be as narrow as its widest
     // control and its text, which wraps.
     auto *top = new FlowRow(kMargin);
-    for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, determinantsLabel_,
-                                                       determinants_, lineLabel_, line_, allCells_})
+    for (QWidget *w : std::initializer_list<QWidget *>{methodLabel_, method_, determinantsRow_,
+                                                       lineLabel_, line_, allCells_})
         top->addWidget(w);
     auto *bottom = new FlowRow(kMargin);
     for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_})
@@ -254,8 +262,8 @@ void SolutionWindow::createControls()
     // Each control keeps its place while hidden: nothing moves as they come
     // and go, and no two ever lie on one another.
     for (QWidget *w :
-         std::initializer_list<QWidget *>{methodLabel_, method_, determinantsLabel_, determinants_,
-                                          lineLabel_, line_, allCells_, copyAll_, rows_}) {
+         std::initializer_list<QWidget *>{methodLabel_, method_, determinantsRow_, lineLabel_,
+                                          line_, allCells_, copyAll_, rows_}) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
@@ -272,8 +280,8 @@ void SolutionWindow::createControls()
     setTabOrder(print_, pdf_);
     setTabOrder(pdf_, rows_);
     layout->activate();  // the controls have their places before the window first shows
-    setMinimumWidth(std::max(
-        {minimumWidth(), layout->minimumSize().width(), systemChooserWidth_ + 2 * kMargin}));
+    leastWidth_ = std::max(minimumWidth(), layout->minimumSize().width());
+    setMinimumWidth(leastWidth_);
 
     connect(method_, &QComboBox::currentIndexChanged, this,
             [this] { ui::guarded([this] { methodChosen(); }); });
@@ -450,8 +458,7 @@ void SolutionWindow::refresh()
         display(systemWorking());
         return;
     }
-    determinantsLabel_->hide();
-    determinants_->hide();
+    determinantsRow_->hide();
     auto *grid = qobject_cast<StringGrid *>(source_.data());
     auto *field = qobject_cast<QLineEdit *>(source_.data());
     const explain::Task *shownTask = task();
@@ -584,6 +591,9 @@ void SolutionWindow::determinantsChosen()
 
 void SolutionWindow::arrangeFor(bool system)
 {
+    // Within a form nothing moves as controls come and go; the other form's
+    // controls give up their room, or a narrow window would lose lines of
+    // its text to blanks.
     const auto retain = [](QWidget *w, bool keep) {
         QSizePolicy policy = w->sizePolicy();
         if (policy.retainSizeWhenHidden() == keep)
@@ -591,15 +601,20 @@ void SolutionWindow::arrangeFor(bool system)
         policy.setRetainSizeWhenHidden(keep);
         w->setSizePolicy(policy);
     };
-    for (QWidget *w : std::initializer_list<QWidget *>{determinantsLabel_, determinants_})
-        retain(w, system);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{lineLabel_, line_, allCells_, copyAll_, rows_}) {
+    retain(determinantsRow_, system);
+    for (QWidget *w : std::initializer_list<QWidget *>{lineLabel_, line_, allCells_}) {
         retain(w, !system);
         if (system)
             w->hide();
     }
     method_->setMinimumWidth(system ? systemChooserWidth_ : determinantChooserWidth_);
+    // A system's form is a little wider: the determinants' caption stands
+    // beside its chooser, and the longest method's name is longer.
+    if (leastWidth_ > 0)  // known once the controls have their places
+        setMinimumWidth(system
+                            ? std::max({leastWidth_, systemChooserWidth_ + 2 * kMargin,
+                                        determinantsRow_->minimumSizeHint().width() + 2 * kMargin})
+                            : leastWidth_);
 }
 
 void SolutionWindow::fillSystemChoosers()
@@ -644,8 +659,7 @@ worksheet::Sheet SolutionWindow::systemWorking()
     methodLabel_->setVisible(offered);
     method_->setVisible(offered);
     if (!offered) {
-        determinantsLabel_->hide();
-        determinants_->hide();
+        determinantsRow_->hide();
         return lines(QStringLiteral("Эти способы решения — для системы с квадратной матрицей A, "
                                     "(A | b), и для обратной матрицы через (A | E)."));
     }
@@ -658,8 +672,7 @@ worksheet::Sheet SolutionWindow::systemWorking()
     const bool withDeterminants =
         std::any_of(s.working.blocks.begin(), s.working.blocks.end(),
                     [](const methods::Block &b) { return b.determinant; });
-    determinantsLabel_->setVisible(withDeterminants);
-    determinants_->setVisible(withDeterminants);
+    determinantsRow_->setVisible(withDeterminants);
     std::optional<detsteps::Method> how;
     if (withDeterminants)
         how = s.determinants[size_t(std::max(0, determinants_->currentIndex()))];

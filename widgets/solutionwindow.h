@@ -92,8 +92,8 @@ private:
     // The system's working by the chosen methods; the choosers filled when it is new.
     worksheet::Sheet systemWorking();
     void fillSystemChoosers();
-    // The controls of one form or the other: the system's (its two
-    // choosers) or the rest's; hidden controls of the other form take no room.
+    // The controls of a system's form or of the others', the method chooser
+    // as wide as the longest name it may offer there.
     void arrangeFor(bool system);
     // Every cell's working of the grid.
     worksheet::Sheet allCells(const StringGrid *grid) const;
@@ -123,7 +123,8 @@ private:
     QLabel *methodLabel_ = nullptr;
     QComboBox *method_ = nullptr;  // "Способ решения"
     QLabel *lineLabel_ = nullptr;
-    QComboBox *line_ = nullptr;  // "Строка или столбец"
+    QComboBox *line_ = nullptr;           // "Строка или столбец"
+    QWidget *determinantsRow_ = nullptr;  // the caption and the chooser
     QLabel *determinantsLabel_ = nullptr;
     QComboBox *determinants_ = nullptr;  // "Способ вычисления определителей"
     QCheckBox *allCells_ = nullptr;
@@ -153,6 +154,7 @@ private:
     // The method chooser's least width for the determinant's methods and for the system's.
     int determinantChooserWidth_ = 0;
     int systemChooserWidth_ = 0;
+    int leastWidth_ = 0;          // the window's, but for a system's form
     int pixels_;                  // the working's type size
     QPointer<QWidget> followed_;  // the source's window
     QPoint followedAt_;
