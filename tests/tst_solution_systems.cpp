@@ -32,8 +32,11 @@
 
 #include "calctest.h"
 #include "core/fraction.h"
+#include "core/detsteps.h"
+#include "core/methods.h"
 #include "core/rowops.h"
 #include "core/systems.h"
+#include "core/written.h"
 #include "practice/rowoperationswindow.h"
 #include "uitest.h"
 #include "widgets/solutionwindow.h"
@@ -59,7 +62,7 @@ T *part(const char *name)
     return child<T>(solution(), QString::fromLatin1(name));
 }
 QTextEdit *text() { return part<QTextEdit>("Memo1"); }
-QComboBox *methods() { return part<QComboBox>("methodChooser"); }
+QComboBox *chooser() { return part<QComboBox>("methodChooser"); }
 QComboBox *determinants() { return part<QComboBox>("determinantChooser"); }
 
 // What the window shows, lines parted by '\n', indices and powers written plain (x1, A-1).
@@ -328,16 +331,16 @@ private slots:
         QFETCH(QString, matrix);
         QFETCH(QString, last);
         QVERIFY(systemOpened(rows, right, decimals ? num::Style::Decimal : num::Style::Fraction));
-        QVERIFY(methods()->isVisible());
-        QCOMPARE(methods()->accessibleName(), u("Способ решения"));
-        QCOMPARE(itemsOf(methods()), right == Right::Column
+        QVERIFY(chooser()->isVisible());
+        QCOMPARE(chooser()->accessibleName(), u("Способ решения"));
+        QCOMPARE(itemsOf(chooser()), right == Right::Column
                                          ? (QStringList{kCramer, kMatrix, kComplements, kGauss})
                                          : (QStringList{kComplements, kGauss}));
         // The determinant's own controls are not there.
         QVERIFY(!part<QComboBox>("lineChooser")->isVisible());
         QVERIFY(!part<QPushButton>("transformRows")->isVisible());
-        if (methods()->currentText() != method)
-            QVERIFY(chooseByMouse(methods(), method));
+        if (chooser()->currentText() != method)
+            QVERIFY(chooseByMouse(chooser(), method));
         // Determinants are worked out beneath their bars except in Gauss's working.
         QCOMPARE(determinants()->isVisible(), method != kGauss);
         QString missing;
@@ -356,7 +359,7 @@ private slots:
     {
         QVERIFY(systemOpened(kUnique, Right::Column));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text()));
-        QCOMPARE(methods()->currentText(), kCramer);
+        QCOMPARE(chooser()->currentText(), kCramer);
         QCOMPARE(determinants()->accessibleName(), u("Способ вычисления определителей"));
         QCOMPARE(part<QLabel>("determinantsLabel")->buddy(),
                  static_cast<QWidget *>(determinants()));
@@ -370,20 +373,20 @@ private slots:
         key(Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(determinants()));
         key(Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(methods()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(chooser()));
         key(Qt::Key_Down);
-        QCOMPARE(methods()->currentText(), kMatrix);
+        QCOMPARE(chooser()->currentText(), kMatrix);
         QVERIFY(shown().contains(u("\nВ матричной записи A·X = b, откуда X = A-1·b.")));
         key(Qt::Key_Down);
-        QCOMPARE(methods()->currentText(), kComplements);
+        QCOMPARE(chooser()->currentText(), kComplements);
         QVERIFY(shown().startsWith(u("A = ")));
         key(Qt::Key_Down);
-        QCOMPARE(methods()->currentText(), kGauss);
+        QCOMPARE(chooser()->currentText(), kGauss);
         QVERIFY(!determinants()->isVisible());
         QVERIFY(!shown().contains(u("Вычислим")));
         QVERIFY(shown().contains(u("\nx1 = 2, x2 = 1\n")));
         key(Qt::Key_Home);
-        QCOMPARE(methods()->currentText(), kCramer);
+        QCOMPARE(chooser()->currentText(), kCramer);
         QVERIFY(determinants()->isVisible());
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(determinants()));
@@ -401,7 +404,7 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!solution()->isVisible());
         QVERIFY(systemOpened(kFractional, Right::Column));
-        QCOMPARE(methods()->currentText(), kCramer);
+        QCOMPARE(chooser()->currentText(), kCramer);
         QCOMPARE(determinants()->currentText(), u("Приведение к треугольному виду (метод Гаусса)"));
         QCOMPARE(shownLines().last(), u("Ответ: x1 = 2/3, x2 = −1/3"));
         VERIFY_NO_STRAY_BOX();
@@ -442,8 +445,8 @@ private slots:
         QFETCH(QStringList, inside);
         QFETCH(QString, end);
         QVERIFY(systemOpened(rows, right));
-        if (methods()->currentText() != method)
-            QVERIFY(chooseByMouse(methods(), method));
+        if (chooser()->currentText() != method)
+            QVERIFY(chooseByMouse(chooser(), method));
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
         const QString tex = QGuiApplication::clipboard()->text();
@@ -464,7 +467,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("system.pdf"));
         QVERIFY(systemOpened(kUnique, Right::Column));
-        QVERIFY(chooseByMouse(methods(), kGauss));
+        QVERIFY(chooseByMouse(chooser(), kGauss));
         bool answered = false;
         QTimer::singleShot(0, this, [&] {
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
@@ -526,6 +529,15 @@ private slots:
                          .trimmed();
             QVERIFY2(!heard.last().isEmpty(), qPrintable(lines[line]));
         }
+        // Line for line what the working's runs say (a long line wraps, and
+        // the reader gets its first screen line at its start).
+        const QStringList spoken = written::spokenLines(
+            methods::sheet(methods::cramer(matrixOf(kFractional), num::Style::Fraction),
+                           num::Style::Fraction, detsteps::Method::FirstColumn));
+        QCOMPARE(spoken.size(), lines.size());
+        for (qsizetype line = 0; line < lines.size(); ++line)
+            QVERIFY2(spoken[line].startsWith(heard[line]),
+                     qPrintable(heard[line] + u(" / ") + spoken[line]));
         // Worked into words by hand.
         QCOMPARE(heard[1], u("2 икс 1 плюс икс 2 равно 1"));
         QCOMPARE(heard[lines.size() - 3],
@@ -570,11 +582,11 @@ private slots:
                      determinants()->parentWidget()->rect().contains(determinants()->geometry()),
                  qPrintable(QStringLiteral("%1 in %2").arg(row.right()).arg(solution()->width())));
         QCOMPARE(part<QLabel>("determinantsLabel")->text(), u("Определители:"));
-        const int systemWidth = fieldWidth(methods());
-        for (int i = 0; i < methods()->count(); ++i)
-            QVERIFY2(methods()->fontMetrics().horizontalAdvance(methods()->itemText(i)) <=
+        const int systemWidth = fieldWidth(chooser());
+        for (int i = 0; i < chooser()->count(); ++i)
+            QVERIFY2(chooser()->fontMetrics().horizontalAdvance(chooser()->itemText(i)) <=
                          systemWidth,
-                     qPrintable(methods()->itemText(i)));
+                     qPrintable(chooser()->itemText(i)));
         key(Qt::Key_Escape);
         QVERIFY(!solution()->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(rowsWindow()));
@@ -584,7 +596,7 @@ private slots:
         QVERIFY(calctest::activateMainWindow());
         QVERIFY(determinantOpened({"2 -3 1", "2 0 -1", "1 4 5"}));
         QCOMPARE(
-            itemsOf(methods()),
+            itemsOf(chooser()),
             (QStringList{u("Разложение по первому столбцу"), u("Разложение по строке или столбцу"),
                          u("Правило треугольников (Саррюса)"),
                          u("Приведение к треугольному виду (метод Гаусса)")}));
@@ -596,13 +608,13 @@ private slots:
         QVERIFY(shown().endsWith(u(" = 49")));
         // The chooser is as wide as the determinant's longest name, no wider.
         settle();
-        QVERIFY2(fieldWidth(methods()) < systemWidth,
-                 qPrintable(QStringLiteral("%1 %2").arg(fieldWidth(methods())).arg(systemWidth)));
-        for (int i = 0; i < methods()->count(); ++i)
-            QVERIFY2(methods()->fontMetrics().horizontalAdvance(methods()->itemText(i)) <=
-                         fieldWidth(methods()),
-                     qPrintable(methods()->itemText(i)));
-        QVERIFY(chooseByMouse(methods(), u("Правило треугольников (Саррюса)")));
+        QVERIFY2(fieldWidth(chooser()) < systemWidth,
+                 qPrintable(QStringLiteral("%1 %2").arg(fieldWidth(chooser())).arg(systemWidth)));
+        for (int i = 0; i < chooser()->count(); ++i)
+            QVERIFY2(chooser()->fontMetrics().horizontalAdvance(chooser()->itemText(i)) <=
+                         fieldWidth(chooser()),
+                     qPrintable(chooser()->itemText(i)));
+        QVERIFY(chooseByMouse(chooser(), u("Правило треугольников (Саррюса)")));
         QVERIFY(shown().endsWith(u("det A = 0 + 3 + 8 − 0 − (−30) − (−8) = 49")));
         // The print heading is the determinant's again.
         QGuiApplication::clipboard()->clear();
@@ -614,7 +626,7 @@ private slots:
         // A system again: its methods, and its determinants by the first
         // method, there being no rule of triangles at order 2.
         QVERIFY(systemOpened(kUnique, Right::Column));
-        QCOMPARE(itemsOf(methods()), (QStringList{kCramer, kMatrix, kComplements, kGauss}));
+        QCOMPARE(itemsOf(chooser()), (QStringList{kCramer, kMatrix, kComplements, kGauss}));
         QCOMPARE(determinants()->currentText(), u("Разложение по первому столбцу"));
         QVERIFY(!part<QPushButton>("transformRows")->isVisible());
         QVERIFY(shown().startsWith(u("Система уравнений:\n")));
