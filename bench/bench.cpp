@@ -13,6 +13,9 @@
 // a class.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QMessageBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -934,10 +937,22 @@ void solutionMethods()
         solution->repaint();
         double took = t.nsecsElapsed() / 1e6;
         if (n == 99) {
+            // Tens of megabytes: the copy asks first; the answer is given as
+            // soon as the question shows, and its wait counted in.
+            QTimer answer;
+            answer.setInterval(1);
+            QObject::connect(&answer, &QTimer::timeout, &answer, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    for (QAbstractButton *b : box->buttons())
+                        if (box->buttonRole(b) == QMessageBox::YesRole)
+                            b->click();
+            });
+            answer.start();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
+            answer.stop();
         }
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
                                 : "solution, all elements of a 99 x 99 product, copied whole",
