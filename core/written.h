@@ -81,6 +81,8 @@ public:
     IndexStyle style() const { return style_; }
     const std::vector<Run> &runs() const { return runs_; }
     bool empty() const { return runs_.empty(); }
+    // Room for n runs: a long sum is written in one line, run by run.
+    void reserve(std::size_t n) { runs_.reserve(n); }
 
     Line &word(const QString &text);
     Line &word(const char *utf8) { return word(QString::fromUtf8(utf8)); }
