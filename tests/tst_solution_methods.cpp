@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -32,7 +33,9 @@
 #include <QWheelEvent>
 
 #include "calctest.h"
+#include "core/decimal.h"
 #include "core/detsteps.h"
+#include "core/explain.h"
 #include "core/written.h"
 #include "latexbuild.h"
 #include "uitest.h"
@@ -510,6 +513,108 @@ private slots:
             page.contains(QRegularExpression(u("A = \\( +2 +−3 +1 +\\)\n +\\( +2 +0 +−1 +\\)"))),
             qPrintable(page));
         VERIFY_NO_STRAY_BOX();
+    }
+
+    // The LaTeX of every element of a large product takes a while: the busy
+    // cursor, then a progress dialog; its "Отмена" stops the copy, the
+    // clipboard keeps what it had, no size question comes, and the keys go
+    // back to the button.
+    void largeLatexCopyCancelled()
+    {
+        constexpr int n = 40;
+        num::DecimalMatrix a(n, n), b(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = num::Decimal::parse(QStringLiteral("%1,25").arg(i - j));
+                b(i, j) = num::Decimal::parse(QStringLiteral("%1,5").arg(i + j));
+            }
+        StringGrid grid;
+        grid.setBodySize(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                grid.setText({i, j}, QStringLiteral("1"));
+        grid.setExplainer(
+            [&a, &b](explain::Cell at, explain::Form form) {
+                return explain::product(a, b, at.row, at.col, form);
+            },
+            solution());
+        grid.show();
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        solution()->showCell(&grid);
+        QVERIFY(QTest::qWaitForWindowExposed(solution()));
+        QTest::mouseClick(part<QCheckBox>("allCells"), Qt::LeftButton);
+        QVERIFY(part<QCheckBox>("allCells")->isChecked());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        bool cancelled = false, busy = false;
+        QString title;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (!progress || !progress->isVisible() || cancelled)
+                return;
+            title = progress->windowTitle();
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), u("Отмена"));
+            cancelled = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        answer.start();
+        QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
+        answer.stop();
+        QVERIFY2(cancelled, "no progress dialog");
+        QVERIFY(busy);
+        QCOMPARE(title, u("Копировать как LaTeX"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u("before"));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(boxWatch->take().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), part<QPushButton>("copyLatex"));
+        solution()->hide();
+    }
+
+    // "Сохранить как LaTeX…" into a folder that does not exist: a box names
+    // it, no file appears, and the keys go back to the button.
+    void latexIntoAMissingFolder()
+    {
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-tex-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath(QStringLiteral("no such folder"));
+        const QString path = missing + QStringLiteral("/working.tex");
+        QVERIFY(determinantOpened(kThree));
+        bool typed = false;
+        int waited = 0;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || typed || !dialog->isVisible())
+                return;
+            QWidget *field = QApplication::focusWidget();
+            if (!field || !dialog->isAncestorOf(field)) {
+                if (++waited > 250)
+                    dialog->reject();
+                return;
+            }
+            typed = true;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, path);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answer.start();
+        QTest::mouseClick(part<QPushButton>("latexButton"), Qt::LeftButton);
+        answer.stop();
+        QVERIFY(typed);
+        const QList<SeenBox> boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.contains(u("Нельзя записать файл в папку «") +
+                                        QDir::toNativeSeparators(missing) + u("»")),
+                 qPrintable(boxes[0].text));
+        QVERIFY(!QFile::exists(path));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("latexButton"));
     }
 
     // "Печать…" opens Qt's print dialog; cancelled, it leaves the focus on
