@@ -11,10 +11,13 @@
 // explanation of one product cell and of a determinant; the determinant's
 // methods in "Решение" and its PDF; the preview and the PDF of 40 variants for
 // a class.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -933,11 +936,29 @@ void solutionMethods()
         QTest::mouseClick(all, Qt::LeftButton);
         solution->repaint();
         double took = t.nsecsElapsed() / 1e6;
+        double latexMs = 0;
+        qsizetype latexChars = 0;
         if (n == 99) {
+            // A copy beyond 4 MB asks first: answered "Да" as soon as it shows.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout, solution, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    for (QAbstractButton *b : box->buttons())
+                        if (b->text() == QStringLiteral("Да"))
+                            b->click();
+            });
+            yes.start();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
+            t.start();
+            QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyLatex")),
+                              Qt::LeftButton);
+            latexMs = t.nsecsElapsed() / 1e6;
+            latexChars = QGuiApplication::clipboard()->text().size();
+            yes.stop();
         }
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
                                 : "solution, all elements of a 99 x 99 product, copied whole",
@@ -946,6 +967,10 @@ void solutionMethods()
                                       double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
                                 : "",
                         "", n == 10 ? "< 100 ms" : ""});
+        if (n == 99)
+            rows.push_back({"solution, all elements of a 99 x 99 product, LaTeX copied (in steps)",
+                            fmt("%.0f ms", latexMs), "", "",
+                            fmt("%.0f MB of text", double(latexChars) * 2 / 1e6), "", ""});
         solution->hide();
     }
     delete std::exchange(windowSet, nullptr);
