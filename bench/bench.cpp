@@ -938,6 +938,7 @@ void solutionMethods()
         double took = t.nsecsElapsed() / 1e6;
         double latexMs = 0;
         qsizetype latexChars = 0;
+        qsizetype plainChars = 0;
         if (n == 99) {
             // A copy beyond 4 MB asks first: answered "Да" as soon as it shows.
             QTimer yes;
@@ -953,6 +954,7 @@ void solutionMethods()
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
+            plainChars = QGuiApplication::clipboard()->text().size();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyLatex")),
                               Qt::LeftButton);
@@ -963,10 +965,8 @@ void solutionMethods()
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
                                 : "solution, all elements of a 99 x 99 product, copied whole",
                         fmt("%.0f ms", took), "", "",
-                        n == 99 ? fmt("%.0f MB of text",
-                                      double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
-                                : "",
-                        "", n == 10 ? "< 100 ms" : ""});
+                        n == 99 ? fmt("%.0f MB of text", double(plainChars) * 2 / 1e6) : "", "",
+                        n == 10 ? "< 100 ms" : ""});
         if (n == 99)
             rows.push_back({"solution, all elements of a 99 x 99 product, LaTeX copied (in steps)",
                             fmt("%.0f ms", latexMs), "", "",

@@ -515,13 +515,22 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // The LaTeX of every element of a large product takes a while: the busy
-    // cursor, then a progress dialog; its "Отмена" stops the copy, the
-    // clipboard keeps what it had, no size question comes, and the keys go
-    // back to the button.
-    void largeLatexCopyCancelled()
+    // Every element of a large product takes a while to copy, as LaTeX or as
+    // text: the busy cursor, then a progress dialog; its "Отмена" stops the
+    // copy, the clipboard keeps what it had, no size question comes, and the
+    // keys go back to the button.
+    void largeCopyCancelled_data()
     {
-        constexpr int n = 40;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("LaTeX") << u("copyLatex") << u("Копировать как LaTeX");
+        QTest::newRow("text") << u("copyAll") << u("Копировать всё");
+    }
+    void largeCopyCancelled()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        constexpr int n = 60;
         num::DecimalMatrix a(n, n), b(n, n);
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j) {
@@ -546,14 +555,14 @@ private slots:
         QVERIFY(part<QCheckBox>("allCells")->isChecked());
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         bool cancelled = false, busy = false;
-        QString title;
+        QString seenTitle;
         QTimer answer;
         answer.setInterval(20);
         connect(&answer, &QTimer::timeout, this, [&] {
             auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
             if (!progress || !progress->isVisible() || cancelled)
                 return;
-            title = progress->windowTitle();
+            seenTitle = progress->windowTitle();
             busy = QApplication::overrideCursor() &&
                    QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             auto *cancel = progress->findChild<QPushButton *>();
@@ -563,15 +572,16 @@ private slots:
             QTest::mouseClick(cancel, Qt::LeftButton);
         });
         answer.start();
-        QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
+        auto *opener = child<QPushButton>(solution(), button);
+        QTest::mouseClick(opener, Qt::LeftButton);
         answer.stop();
         QVERIFY2(cancelled, "no progress dialog");
         QVERIFY(busy);
-        QCOMPARE(title, u("Копировать как LaTeX"));
+        QCOMPARE(seenTitle, title);
         QCOMPARE(QGuiApplication::clipboard()->text(), u("before"));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(boxWatch->take().isEmpty());
-        QTRY_COMPARE(QApplication::focusWidget(), part<QPushButton>("copyLatex"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
         solution()->hide();
     }
 

@@ -583,10 +583,20 @@ void SolutionWindow::copyLatex()
 
 void SolutionWindow::copyAll()
 {
+    const ui::FocusReturn back;
     QString text;
     {
         const ui::BusyCursor busy;
-        text = written::plain(working());
+        // Working every element out is most of the time; the text is written at once.
+        ui::WorkProgress progress(this, QStringLiteral("Копировать всё"),
+                                  QStringLiteral("Готовится текст…"));
+        const std::optional<worksheet::Sheet> whole =
+            working([&progress](qsizetype done, qsizetype total) {
+                return progress.step(total > 0 ? 0.9 * double(done) / double(total) : 0);
+            });
+        if (!whole)
+            return;
+        text = written::plain(*whole);
     }
     ui::copyToClipboard(this, text);
 }
