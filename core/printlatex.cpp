@@ -419,7 +419,7 @@ void trimEnd(QString &s)
 using Tokens = std::vector<Token>;
 using Span = std::pair<std::size_t, std::size_t>;  // tokens [first, second)
 
-// One row of an aligned display from tokens [from, to). The line's first row
+// One row of an aligned display from the tokens of span. The line's first row
 // is aligned at its first "=" when the line opens with a formula, else starts
 // at the alignment point; a row that goes on with the line stands at the
 // alignment point, a quad further in unless it starts with "=".

@@ -4,6 +4,7 @@
 // stopping at the first error, and the PDF read back with pdftotext.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -50,6 +51,10 @@ inline QString pdfText(const QString &pdf, int page = 0)
 inline Result compileFile(const QString &texPath)
 {
     Result r;
+    if (!available()) {
+        r.log = QStringLiteral("pdflatex or pdftotext is missing: make deps installs them");
+        return r;
+    }
     const QFileInfo tex(texPath);
     QProcess p;
     p.setWorkingDirectory(tex.absolutePath());
