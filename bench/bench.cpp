@@ -11,13 +11,13 @@
 // explanation of one product cell and of a determinant; the determinant's
 // methods in "Решение" and its PDF; the preview and the PDF of 40 variants for
 // a class.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QAbstractButton>
-#include <QTimer>
-#include <QMessageBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
@@ -936,31 +936,41 @@ void solutionMethods()
         QTest::mouseClick(all, Qt::LeftButton);
         solution->repaint();
         double took = t.nsecsElapsed() / 1e6;
+        double latexMs = 0;
+        qsizetype latexChars = 0;
+        qsizetype plainChars = 0;
         if (n == 99) {
-            // Tens of megabytes: the copy asks first; the answer is given as
-            // soon as the question shows, and its wait counted in.
-            QTimer answer;
-            answer.setInterval(1);
-            QObject::connect(&answer, &QTimer::timeout, &answer, [] {
+            // A copy beyond 4 MB asks first: answered "Да" as soon as it shows.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout, solution, [] {
                 if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                     for (QAbstractButton *b : box->buttons())
-                        if (box->buttonRole(b) == QMessageBox::YesRole)
+                        if (b->text() == QStringLiteral("Да"))
                             b->click();
             });
-            answer.start();
+            yes.start();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
-            answer.stop();
+            plainChars = QGuiApplication::clipboard()->text().size();
+            t.start();
+            QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyLatex")),
+                              Qt::LeftButton);
+            latexMs = t.nsecsElapsed() / 1e6;
+            latexChars = QGuiApplication::clipboard()->text().size();
+            yes.stop();
         }
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
                                 : "solution, all elements of a 99 x 99 product, copied whole",
                         fmt("%.0f ms", took), "", "",
-                        n == 99 ? fmt("%.0f MB of text",
-                                      double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
-                                : "",
-                        "", n == 10 ? "< 100 ms" : ""});
+                        n == 99 ? fmt("%.0f MB of text", double(plainChars) * 2 / 1e6) : "", "",
+                        n == 10 ? "< 100 ms" : ""});
+        if (n == 99)
+            rows.push_back({"solution, all elements of a 99 x 99 product, LaTeX copied (in steps)",
+                            fmt("%.0f ms", latexMs), "", "",
+                            fmt("%.0f MB of text", double(latexChars) * 2 / 1e6), "", ""});
         solution->hide();
     }
     delete std::exchange(windowSet, nullptr);

@@ -10,7 +10,8 @@
 // The pupil's row operations written out: each step in notation and in the
 // words "Решение" uses, with its effect on the determinant, the matrices
 // between the steps, the determinant's factor, and the whole trail as a
-// worked solution to copy, print and save, in LaTeX and in spoken words.
+// worked solution to copy, print and save (core/written.h prints it in each
+// medium, LaTeX included), and in spoken words.
 namespace rowtrail {
 
 // The lines are written as typed runs (core/written.h); the functions that
@@ -19,8 +20,6 @@ namespace rowtrail {
 // "R₂ + (−2)·R₁ → R₂", "R₁ ↔ R₃", "(−1)·R₂ → R₂".
 written::Line notationLine(const rowops::Operation &op, num::Style style);
 QString notation(const rowops::Operation &op, num::Style style);
-// The same in LaTeX math: "R_{2} + (-2)\cdot R_{1} \to R_{2}".
-QString notationLatex(const rowops::Operation &op, num::Style style);
 
 // "К строке 2 прибавили строку 1, умноженную на −2: определитель не
 // изменился", "Поменяли местами строки 1 и 3: знак определителя сменился",
@@ -45,10 +44,6 @@ TextMatrix texts(const rowops::Matrix &m, num::Style style);
 worksheet::Sheet line(const rowops::Session &session, int index, num::Style style);
 // The whole trail, then the form reached and the determinant.
 worksheet::Sheet sheet(const rowops::Session &session, num::Style style);
-
-// The matrices joined by arrows, each step's notation above its arrow, as
-// one aligned display for a LaTeX document with amsmath.
-QString latex(const rowops::Session &session, num::Style style);
 
 // Line `index` as it is read aloud: the sentence, then the matrix row by row
 // ("строка 1: 1, 2"), the signs and letters in words.

@@ -814,7 +814,10 @@ QString RowOperationsWindow::trailText() const
     return written::plain(rowtrail::sheet(session_, style()));
 }
 
-QString RowOperationsWindow::trailLatex() const { return rowtrail::latex(session_, style()); }
+QString RowOperationsWindow::trailLatex() const
+{
+    return *written::latexCopy(kTitle, QString(), rowtrail::sheet(session_, style()));
+}
 
 void RowOperationsWindow::fillPrintDocument(QTextDocument &document) const
 {

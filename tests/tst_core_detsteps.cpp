@@ -825,30 +825,30 @@ private slots:
         QCOMPARE(written::latexNumber(text), latex);
     }
 
-    // A whole working in LaTeX: one aligned block, a row per line, each
-    // matrix a vmatrix after its lead, no plain minus sign left in math.
+    // A whole working in LaTeX: in a group of its own, each sentence a
+    // paragraph with its numbers in $…$, each matrix a vmatrix after its lead
+    // in an align*, no minus sign or subscript digit left as a character.
     void latexSheet()
     {
         const worksheet::Sheet sheet =
             detsteps::solve(Method::Gauss, {{0, 2, 1}, {3, 1, 2}, {2, 1, 1}}, 3);
         const QString tex = written::latex(sheet);
-        QVERIFY(tex.startsWith(u("\\[\n\\begin{aligned}\n")));
-        QVERIFY(tex.endsWith(u("\n\\end{aligned}\n\\]\n")));
+        QVERIFY(tex.startsWith(u("\\begingroup\\raggedright\\allowdisplaybreaks\n")));
+        QVERIFY(tex.endsWith(u("\n\\par\\endgroup\n")));
         QCOMPARE(tex.count(u("\\begin{vmatrix}")), 4);
         QCOMPARE(tex.count(u("\\end{vmatrix}")), 4);
-        const QStringList rows = tex.split(u(" \\\\\n"));
-        QCOMPARE(rows.size(), qsizetype(sheet.items.size()));
-        QCOMPARE(rows[1], u("\\det A &= \\begin{vmatrix} 0 & 2 & 1 \\\\ 3 & 1 & 2 \\\\ 2 & 1 & 1 "
-                            "\\end{vmatrix}"));
-        QCOMPARE(rows[5], u("\\det A &= -\\begin{vmatrix} 3 & 1 & 2 \\\\ 0 & 2 & 1 \\\\ 0 & "
-                            "\\frac{1}{3} & -\\frac{1}{3} \\end{vmatrix}"));
-        QVERIFY(rows[4].startsWith(u("&\\text{Из строки 3 вычли строку 1, умноженную на }"
-                                     "\\frac{2}{3}")));
-        // U+2212 and the subscript digits live only in words, never in math.
-        QString math = tex;
-        math.remove(QRegularExpression(QStringLiteral("\\\\text\\{[^}]*\\}")));
-        QVERIFY(!math.contains(QChar(0x2212)));
-        QVERIFY(!math.contains(QChar(0x2081)));
+        QCOMPARE(tex.count(u("\\begin{align*}")), tex.count(u("\\end{align*}")));
+        QVERIFY(tex.contains(
+            u("\n\\begin{align*}\n\\det A &= \\begin{vmatrix} 0 & 2 & 1 \\\\ 3 & 1 & 2 "
+              "\\\\ 2 & 1 & 1 \\end{vmatrix}\n\\end{align*}\n")));
+        QVERIFY(tex.contains(u("\\det A &= -\\begin{vmatrix} 3 & 1 & 2 \\\\ 0 & 2 & 1 \\\\ 0 & "
+                               "\\frac{1}{3} & -\\frac{1}{3} \\end{vmatrix}")));
+        QVERIFY2(tex.contains(u("\nИз строки 3 вычли строку 1, умноженную на $\\frac{2}{3}$: "
+                                "определитель не изменился\n")),
+                 qPrintable(tex));
+        QVERIFY(!tex.contains(u("\\text{")));
+        QVERIFY(!tex.contains(QChar(0x2212)));
+        QVERIFY(!tex.contains(QChar(0x2081)));
         QCOMPARE(tex.count(u("\\begin{")), tex.count(u("\\end{")));
     }
 
@@ -868,8 +868,9 @@ private slots:
                  u("Матрица:<br>A = (\u00A0\u00A0\u00A01\u00A0\u00A0−10\u00A0)<br>"
                    "\u00A0\u00A0\u00A0\u00A0(\u00A02/3\u00A0\u00A0\u00A0\u00A00\u00A0)"));
         QCOMPARE(written::latex(sheet),
-                 u("\\[\n\\begin{aligned}\n&\\text{Матрица:} \\\\\nA &= \\begin{pmatrix} 1 & -10 "
-                   "\\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n\\end{aligned}\n\\]\n"));
+                 u("\\begingroup\\raggedright\\allowdisplaybreaks\nМатрица:\n\\begin{align*}\n"
+                   "A &= \\begin{pmatrix} 1 & -10 \\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n"
+                   "\\end{align*}\n\\par\\endgroup\n"));
     }
 
     // One index style in a whole working: from order 10 on every index is
@@ -992,8 +993,8 @@ private slots:
         QCOMPARE(lastNumber(lines.back()), det);
     }
 
-    // One working in every medium: as many lines plain, rich and spoken, a
-    // LaTeX row for each of its lines (a matrix one row), for every method.
+    // One working in every medium: as many lines plain, rich and spoken, and
+    // in LaTeX each matrix once with each of its rows, for every method.
     void everyMediumLineForLine_data()
     {
         QTest::addColumn<int>("method");
@@ -1025,7 +1026,10 @@ private slots:
         }
         QCOMPARE(rows, lines);
         const QString tex = written::latex(sheet);
-        QCOMPARE(tex.count(u(" \\\\\n")) + 1, qsizetype(sheet.items.size()));
+        qsizetype matrices = 0;
+        for (const worksheet::Item &item : sheet.items)
+            matrices += item.isMatrix() ? 1 : 0;
+        QCOMPARE(tex.count(u("\\begin{vmatrix}")) + tex.count(u("\\begin{pmatrix}")), matrices);
         QCOMPARE(tex.count(u(" \\\\ ")), matrixRows);  // the rows within each matrix
     }
 };

@@ -25,6 +25,7 @@
 
 #include "calctest.h"
 #include "practice/rowoperationswindow.h"
+#include "latexbuild.h"
 #include "uitest.h"
 #include "widgets/a11yevents.h"
 #include "widgets/keyhint.h"
@@ -496,8 +497,9 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // The trail kept: as text, as LaTeX (the matrices joined by arrows, each
-    // step above its arrow), and as a PDF through the save dialog.
+    // The trail kept: as text, as LaTeX (each step's sentence, then its
+    // notation before the matrix it gives) that compiles, and as a PDF
+    // through the save dialog.
     void keepingTheTrail()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -513,10 +515,20 @@ private slots:
               u("det (текущей) = −det A; det A = −(5·2) = −10")})
             QVERIFY2(text.contains(line), qPrintable(text));
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 u("\\begin{align*}\nA &= \\begin{pmatrix} 0 & 2 \\\\ 5 & 1 \\end{pmatrix} \\\\\n"
-                   "&\\xrightarrow{R_{1} \\leftrightarrow R_{2}} \\begin{pmatrix} 5 & 1 \\\\ 0 & 2 "
-                   "\\end{pmatrix}\n\\end{align*}"));
+        const QString tex = QGuiApplication::clipboard()->text();
+        QVERIFY2(
+            tex.contains(u("\\begin{align*}\nA &= \\begin{pmatrix} 0 & 2 \\\\ 5 & 1 "
+                           "\\end{pmatrix}\n\\end{align*}\n1. Поменяли местами строки 1 и 2: "
+                           "знак определителя сменился\n\\begin{align*}\n&R_{1} \\leftrightarrow "
+                           "R_{2}: \\begin{pmatrix} 5 & 1 \\\\ 0 & 2 \\end{pmatrix}\n")),
+            qPrintable(tex));
+        // Pasted into the preamble its first line names, it compiles.
+        const latexbuild::Result r = latexbuild::compile(latexbuild::pasted(tex));
+        QVERIFY2(r.compiled, qPrintable(r.log.right(2000)));
+        for (const QString &line :
+             {u("Исходная матрица:"),
+              u("1. Поменяли местами строки 1 и 2: знак определителя сменился")})
+            QVERIFY2(r.text.contains(line), qPrintable(r.text));
 
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-rows-XXXXXX"));
         QVERIFY(dir.isValid());

@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -24,14 +23,11 @@
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/focusreturn.h"
+#include "widgets/workprogress.h"
 
 namespace printout {
 
 namespace {
-
-// The progress dialog's steps, and how long the work goes before it shows.
-constexpr int kProgressSteps = 1000;
-constexpr int kProgressDelayMs = 400;
 
 // On paper nothing is set smaller than this, indices included.
 constexpr qreal kLeastPoints = 9;
@@ -327,18 +323,10 @@ QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileN
         const ui::BusyCursor busy;
         // Shown once the work has taken a moment, and then to its end: a set
         // of variants can be hundreds of pages.
-        QProgressDialog progress(QStringLiteral("Сохраняется PDF…"), QStringLiteral("Отмена"), 0,
-                                 kProgressSteps, parent);
-        progress.setWindowTitle(QStringLiteral("Сохранить в PDF"));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(kProgressDelayMs);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        outcome = writePdf(document, path, &error, [&progress](double done) {
-            // A modal progress dialog runs the events (its Cancel) as it is set.
-            progress.setValue(int(done * kProgressSteps));
-            return !progress.wasCanceled();
-        });
+        ui::WorkProgress progress(parent, QStringLiteral("Сохранить в PDF"),
+                                  QStringLiteral("Сохраняется PDF…"));
+        outcome = writePdf(document, path, &error,
+                           [&progress](double done) { return progress.step(done); });
     }
     if (outcome == Outcome::Failed) {
         ui::showErrorBox(parent, error);
