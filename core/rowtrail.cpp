@@ -125,6 +125,8 @@ written::Line sentenceLine(const rowops::Step &step, bool square, num::Style sty
     }
     if (step.byHand)
         out.word(" (посчитано самостоятельно)");
+    if (step.byProgram)
+        out.word(" (шаг программы)");
     return out;
 }
 

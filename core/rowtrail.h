@@ -26,7 +26,8 @@ QString notationLatex(const rowops::Operation &op, num::Style style);
 // изменился", "Поменяли местами строки 1 и 3: знак определителя сменился",
 // "Умножили строку 2 на −1: определитель умножился на −1"; without the
 // determinant's part for a matrix that is not square, with "(посчитано
-// самостоятельно)" after a row the pupil computed.
+// самостоятельно)" after a row the pupil computed and "(шаг программы)" after
+// a step the program took.
 written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style);
 QString sentence(const rowops::Step &step, bool square, num::Style style);
 
