@@ -338,8 +338,9 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
     rightIdentity_ = new QRadioButton(QStringLiteral("единичная матрица (A | E)"), rightBox_);
     rightIdentity_->setObjectName(QStringLiteral("rightIdentity"));
     rightNone_->setChecked(true);
+    // As wide as their texts: a click right of a text is no click on it.
     for (QRadioButton *r : {rightNone_, rightColumn_, rightIdentity_})
-        rightColumn->addWidget(r);
+        rightColumn->addWidget(r, 0, Qt::AlignLeft);
     column->addWidget(rightBox_);
 
     trail_ = new QListWidget(this);
@@ -354,7 +355,8 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
 
     // A verdict with its check can run to many lines (the check of a 10 x 10
     // inverse has one a cell): it scrolls in its own place.
-    verdict_ = valueLabel(this, "Вывод", QStringLiteral("Вывод"));
+    verdict_ = valueLabel(this, "", QStringLiteral("Вывод"));
+    verdict_->setObjectName(QStringLiteral("Вывод"));
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdictArea_ = new QScrollArea(this);
