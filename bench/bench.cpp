@@ -1016,7 +1016,7 @@ RowStepTimes rowOperationSteps(int runs)
 // "Довести до конца" on a 10 x 11 system (A | b) of fractions with one-digit
 // denominators, from the click to the paint that shows all the program's
 // steps; per step is that time over the steps added. Then Ctrl+Z on the last
-// program's step, key to paint. "Начать заново" between runs.
+// program's step, key to paint. "Начать заново" and a new system between runs.
 void finishingSteps(int runs, RowStepTimes &out)
 {
     windowSet = new WindowSet;
@@ -1027,19 +1027,17 @@ void finishingSteps(int runs, RowStepTimes &out)
         return num::Fraction::ratio(long(g.bounded(-99, 100)), long(g.bounded(1, 10)))
             .text(num::Style::Fraction);
     };
-    TextMatrix a(10, 10);
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
-            a[{i, j}] = value();
     w->openWith(TextMatrix(10, 10));
     QApplication::processEvents();
     w->findChild<QRadioButton *>(QStringLiteral("rightColumn"))->setChecked(true);
-    w->openWith(a);
-    // The free terms, typed into the column the choice added.
     auto *grid = w->findChild<StringGrid *>(QStringLiteral("matrixGrid"));
-    for (int i = 0; i < 10; ++i)
-        grid->setText({i, 10}, value());
-    QApplication::processEvents();
+    // A new system every run, so that no run finds the trail's lines measured.
+    const auto typeSystem = [grid, &value] {
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 11; ++j)
+                grid->setText({i, j}, value());
+        QApplication::processEvents();
+    };
     auto *finish = w->findChild<QPushButton *>(QStringLiteral("finishReduction"));
     auto *restart = w->findChild<QPushButton *>(QStringLiteral("restart"));
     const auto timed = [](auto &&act) {
@@ -1051,6 +1049,7 @@ void finishingSteps(int runs, RowStepTimes &out)
         return t.nsecsElapsed() / 1e6;
     };
     for (int run = 0; run < runs; ++run) {
+        typeSystem();
         const double all = timed([finish] {
             QTest::mousePress(finish, Qt::LeftButton);
             QTest::mouseRelease(finish, Qt::LeftButton);

@@ -36,6 +36,9 @@ QString sentence(const rowops::Step &step, bool square, num::Style style);
 // factor ("det A = 2·(−1)·6 = −12"); "Определитель есть только у квадратной
 // матрицы" for another.
 written::Line determinantLine(const rowops::Session &session, num::Style style);
+// The same for a current matrix m whose determinant is factor · det A.
+written::Line determinantLine(const rowops::Matrix &m, const num::Fraction &factor,
+                              num::Style style);
 QString determinant(const rowops::Session &session, num::Style style);
 
 // A matrix's values as its cells show them.

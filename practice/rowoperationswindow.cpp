@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextDocument>
@@ -79,6 +82,29 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QString &accessible)
 
 const QString kNotSquare = QStringLiteral(
     "Для (A | E) матрица A должна быть квадратной: число строк равно числу столбцов");
+
+// The trail's lines are measured once for a width: Qt's list lays out every
+// line again when one goes, and with a hundred lines of matrices (the
+// program's finish of a 10 x 11 system) undoing one step took 50 ms.
+class TrailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const Key key{text, option.rect.width()};
+        if (const auto known = sizes_.constFind(key); known != sizes_.cend())
+            return *known;
+        if (sizes_.size() > kKept)
+            sizes_.clear();
+        return *sizes_.insert(key, QStyledItemDelegate::sizeHint(option, index));
+    }
+
+private:
+    using Key = std::pair<QString, int>;
+    static constexpr qsizetype kKept = 4000;
+    mutable QHash<Key, QSize> sizes_;
+};
 
 QString place(Cell at)
 {
@@ -348,6 +374,7 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
     trail_->setAccessibleName(QStringLiteral("Ход решения"));
     trail_->setFont(look::font(look::Face::Mono, kControlPixels));
     trail_->setWordWrap(true);
+    trail_->setItemDelegate(new TrailDelegate(trail_));
     trail_->setSelectionMode(QAbstractItemView::SingleSelection);
     trail_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(caption(this, QStringLiteral("&Ход решения:"), trail_));
@@ -365,6 +392,10 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
     verdictArea_->setWidgetResizable(true);
     verdictArea_->setFrameShape(QFrame::NoFrame);
     verdictArea_->setMinimumHeight(70);
+    verdictArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea_->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка вывода"));
+    verdictArea_->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("Прокрутка вывода по горизонтали"));
     column->addWidget(new QLabel(QStringLiteral("Вывод:"), this));
     column->addWidget(verdictArea_, 1);
 
@@ -920,16 +951,6 @@ rowops::Matrix leftPart(const rowops::Matrix &m, int cols)
     return out;
 }
 
-// The session's steps done on the left part alone: the same rows change in
-// the same way, so its determinant's factor is that of A.
-rowops::Session leftSession(const rowops::Session &s, int cols)
-{
-    rowops::Session out(leftPart(s.start(), cols));
-    for (const rowops::Step &step : s.steps())
-        out.apply(step.op, step.byHand);
-    return out;
-}
-
 }  // namespace
 
 void RowOperationsWindow::showVerdict(QStringList &parts)
@@ -994,7 +1015,9 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
 {
     QString form;
     written::Line detLine;
-    // The form and the determinant are those of the left part, A.
+    // The form and the determinant are those of the left part, A: the steps
+    // change its rows as they change the whole ones, so that its
+    // determinant has the session's factor.
     const int left = typedA_;
     if (editing_) {
         if (const std::optional<rowops::Matrix> m = typedCells()) {
@@ -1003,7 +1026,7 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
                 detLine.letter("det").word(" ").letter("A").word(
                     " — ещё не сделано ни одного шага");
             else
-                detLine = rowtrail::determinantLine(rowops::Session(leftPart(*m, left)), style());
+                detLine = rowtrail::determinantLine(leftPart(*m, left), 1, style());
         } else {
             form = QStringLiteral("введите все элементы матрицы");
             detLine.word("—");
@@ -1012,7 +1035,8 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
         form = rowform::judge(session_.current(), style(), left).text;
         detLine = rightPart() == systems::Right::None
                       ? rowtrail::determinantLine(session_, style())
-                      : rowtrail::determinantLine(leftSession(session_, left), style());
+                      : rowtrail::determinantLine(leftPart(session_.current(), left),
+                                                  session_.factor(), style());
     }
     const QString det = written::plain(detLine);
     QStringList parts;

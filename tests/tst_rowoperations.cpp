@@ -261,9 +261,17 @@ private slots:
             {"copyText", "Копировать текстом"},
             {"printButton", "Печать…"},
             {"pdfButton", "Сохранить в PDF…"},
+            {"rightPartBox", "Справа от матрицы"},
+            {"rightNone", "только матрица"},
+            {"rightColumn", "столбец свободных членов (A | b)"},
+            {"rightIdentity", "единичная матрица (A | E)"},
+            {"finishReduction", "Довести до конца"},
+            {"otherMethods", "Другие способы решения…"},
+            {"Вывод", "Вывод"},
+            {"Обратная матрица", "Обратная матрица"},
         };
         for (const auto &[object, name] : rows)
-            QTest::newRow(object) << QString::fromLatin1(object) << u(name);
+            QTest::newRow(object) << u(object) << u(name);
     }
     void namedControls()
     {
@@ -277,6 +285,10 @@ private slots:
         if (object.startsWith(QLatin1String("as")))
             QCOMPARE(static_cast<QWidget *>(w->parentWidget())->property("title").toString(),
                      u("Числа:"));
+        // And the group of what stands right of the matrix.
+        if (object.startsWith(QLatin1String("right")) && object != QLatin1String("rightPartBox"))
+            QCOMPARE(static_cast<QWidget *>(w->parentWidget())->property("title").toString(),
+                     u("Справа от матрицы"));
     }
 
     // A cell takes whole numbers, decimals with a comma or a full stop,
