@@ -406,7 +406,6 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
     inverse_->setObjectName(QStringLiteral("Обратная матрица"));
     inverse_->setAccessibleName(QStringLiteral("Обратная матрица"));
     inverse_->setReadOnly(true);
-    inverse_->setMaximumHeight(7 * inverse_->verticalHeader()->defaultSectionSize());
     inverseColumn->addWidget(
         caption(inversePanel_, QStringLiteral("&Обратная матрица:"), inverse_));
     inverseColumn->addWidget(inverse_);
@@ -976,6 +975,16 @@ void RowOperationsWindow::showVerdict(QStringList &parts)
         inverse_->showMatrix(rowtrail::texts(*inverse, style()));
         inverse_->fitColumnsToContents();
         inversePanel_->show();
+        // As tall as its rows, up to six of them; a scroll bar's room when
+        // the columns run past the width.
+        const int line = inverse_->verticalHeader()->defaultSectionSize();
+        int width = inverse_->verticalHeader()->width();
+        for (int c = 0; c < inverse->cols(); ++c)
+            width += inverse_->columnWidth(c);
+        const bool wide = width > inverse_->width() - 2 * inverse_->frameWidth();
+        inverse_->setFixedHeight((std::min(inverse->rows(), 6) + 1) * line +
+                                 2 * inverse_->frameWidth() +
+                                 (wide ? inverse_->horizontalScrollBar()->sizeHint().height() : 0));
     } else if (!inversePanel_->isHidden()) {
         // Hidden with the focus in it, the grid would keep the keys.
         if (inverse_->hasFocus())
