@@ -222,6 +222,9 @@ void RowOperationsWindow::createControls()
     // The places of every control before the window first shows: the outer
     // layout first, then those of the groups in it.
     columns->activate();
+    // The inverse's panel, hidden, has no place from the window's layout: it
+    // takes the size it asks for, so that its own parts lie inside it.
+    inversePanel_->resize(inversePanel_->sizeHint());
     for (QWidget *w : findChildren<QWidget *>())
         if (w->layout())
             w->layout()->activate();
