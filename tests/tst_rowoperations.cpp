@@ -951,6 +951,51 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // "Вид матрицы" and "Определитель" judge the left part, A, worked by
+    // hand: the free terms are no pivot column, and a step's factor is A's.
+    void leftPartJudged_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<QString>("form");  // as typed
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("determinant");  // after the step
+        QTest::newRow("the whole matrix")
+            << QStringList{"1 0 3", "0 0 1"} << QByteArray("rightNone")
+            << u("ступенчатый, но не приведённый: над опорным элементом строки 2 стоит 3")
+            << "scale 1 2" << u("Определитель есть только у квадратной матрицы");
+        // det A = 1·0 − 0·0 = 0; after 2·R₁ the current one is 2·det A.
+        QTest::newRow("left of the free terms")
+            << QStringList{"1 0 3", "0 0 1"} << QByteArray("rightColumn")
+            << u("приведённый ступенчатый, треугольный") << "scale 1 2"
+            << u("det (текущей) = 2 · det A; det A = (2·0) : 2 = 0");
+        // det A = 2·3 − 1·4 = 2.
+        QTest::newRow("a square system")
+            << QStringList{"2 1 5", "4 3 11"} << QByteArray("rightColumn")
+            << u("не ступенчатый: в строке 2 первый ненулевой элемент стоит не правее, чем в "
+                 "строке 1")
+            << "add 2 1 -2" << u("det (текущей) = det A; det A = 2·1 = 2");
+        QTest::newRow("left of the identity")
+            << QStringList{"1 2", "0 1"} << QByteArray("rightIdentity")
+            << u("ступенчатый, треугольный, но не приведённый: над опорным элементом строки 2 "
+                 "стоит 2")
+            << "add 1 2 -2" << u("det (текущей) = det A; det A = 1·1 = 1");
+    }
+    void leftPartJudged()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, right);
+        QFETCH(QString, form);
+        QFETCH(QString, step);
+        QFETCH(QString, determinant);
+        openSystem(typed, right.constData());
+        QCOMPARE(formText(), form);
+        doStep(step);
+        QCOMPARE(int(session().steps().size()), 1);
+        QCOMPARE(determinantText(), determinant);
+        VERIFY_NO_STRAY_BOX();
+    }
+
     // "Другие способы решения…" for a square system and for (A | E) only;
     // it hands on the matrix the pupil started from, whatever the steps
     // since, with its right part.
