@@ -823,6 +823,8 @@ private slots:
                               u("Уравнение 1: 2·2 + 1·1 = 5, верно"),
                               u("Уравнение 2: 4·2 + 3·1 = 11, верно")}));
         QVERIFY(!finishButton()->isEnabled());  // nothing is left to do
+        // The mark is the step's own: the trail copied as text has it too.
+        QCOMPARE(int(window()->trailText().count(u("(шаг программы)"))), program);
         for (int k = 0; k < program; ++k) {
             QTest::mouseClick(part<QPushButton>("undoStep"), Qt::LeftButton);
             QCOMPARE(body(matrix()), undone[k].split(';'));
