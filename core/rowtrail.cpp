@@ -88,6 +88,8 @@ written::Line sentenceLine(const rowops::Step &step, bool square, num::Style sty
     }
     if (step.byHand)
         out.word(" (посчитано самостоятельно)");
+    if (step.byProgram)
+        out.word(" (шаг программы)");
     return out;
 }
 
@@ -98,11 +100,16 @@ QString sentence(const rowops::Step &step, bool square, num::Style style)
 
 written::Line determinantLine(const rowops::Session &session, num::Style style)
 {
-    const rowops::Matrix &m = session.current();
+    return determinantLine(session.current(), session.factor(), style);
+}
+
+written::Line determinantLine(const rowops::Matrix &m, const num::Fraction &factor,
+                              num::Style style)
+{
     written::Line out;
     if (!m.isSquare())
         return out.word("Определитель есть только у квадратной матрицы");
-    const Fraction f = session.factor();
+    const Fraction f = factor;
     out.letter("det").word(" (текущей)").op(written::Op::Equals);
     if (f == Fraction(-1))
         out.op(written::Op::Sign);

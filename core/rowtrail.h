@@ -25,7 +25,8 @@ QString notation(const rowops::Operation &op, num::Style style);
 // изменился", "Поменяли местами строки 1 и 3: знак определителя сменился",
 // "Умножили строку 2 на −1: определитель умножился на −1"; without the
 // determinant's part for a matrix that is not square, with "(посчитано
-// самостоятельно)" after a row the pupil computed.
+// самостоятельно)" after a row the pupil computed and "(шаг программы)" after
+// a step the program took.
 written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style);
 QString sentence(const rowops::Step &step, bool square, num::Style style);
 
@@ -34,6 +35,9 @@ QString sentence(const rowops::Step &step, bool square, num::Style style);
 // factor ("det A = 2·(−1)·6 = −12"); "Определитель есть только у квадратной
 // матрицы" for another.
 written::Line determinantLine(const rowops::Session &session, num::Style style);
+// The same for a current matrix m whose determinant is factor · det A.
+written::Line determinantLine(const rowops::Matrix &m, const num::Fraction &factor,
+                              num::Style style);
 QString determinant(const rowops::Session &session, num::Style style);
 
 // A matrix's values as its cells show them.
