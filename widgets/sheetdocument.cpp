@@ -170,13 +170,14 @@ private:
             document_.documentLayout()->blockBoundingRect(block);
             const QTextLayout *layout = block.layout();
             const qsizetype start = block.position();
+            const QString blockText = block.text();
             QTextLine cut;
             for (int l = 0; l < layout->lineCount(); ++l) {
                 const QTextLine line = layout->lineAt(l);
                 const qsizetype end = start + line.textStart() + line.textLength();
                 // A line that ends in its separator was broken here.
                 if (end > span.from && end < span.to &&
-                    block.text().at(end - 1 - start) != QChar::LineSeparator) {
+                    blockText.at(end - 1 - start) != QChar::LineSeparator) {
                     cut = line;
                     break;
                 }
