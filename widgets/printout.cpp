@@ -255,9 +255,9 @@ bool drawPages(QTextDocument &document, QPagedPaintDevice &device, const Steps &
         painter.restore();
         if (numbered) {
             // Where Qt puts the number of a page it lays out: right-aligned at
-            // the right margin, just under the bottom one.
-            // In the document's pixels, as its text is laid out: a size in
-            // points would be taken at the device's resolution and then scaled.
+            // the right margin, just under the bottom one; in the document's
+            // pixels, as its text is laid out (a size in points would be
+            // taken at the device's resolution and then scaled again).
             QFont face = document.defaultFont();
             if (face.pointSizeF() > 0)
                 face.setPixelSize(qRound(face.pointSizeF() * unitsPerInch / 72));
@@ -289,8 +289,8 @@ bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     fitForPaper(document);
-    // A document in pages is drawn as laid out, its page numbers too.
-    if (isPaged(document))
+    // A document in numbered pages is drawn as laid out, with its numbers.
+    if (isPaged(document) && document.property(kNumbered).toBool())
         drawPages(document, printer, {});
     else
         document.print(&printer);
