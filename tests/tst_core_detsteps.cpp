@@ -31,6 +31,7 @@ using detsteps::Method;
 
 Q_DECLARE_METATYPE(IntMatrix)
 Q_DECLARE_METATYPE(detsteps::Method)
+Q_DECLARE_METATYPE(detsteps::Line)
 Q_DECLARE_METATYPE(written::Line)
 
 namespace {
@@ -42,10 +43,15 @@ QString plainOf(Method method, const IntMatrix &a, Line line = {})
     return written::plain(detsteps::solve(method, a, int(a.size()), line));
 }
 
+// The number after the last " = ", to the end of its line: the line of a
+// 32-bit note may follow it.
 QString lastNumber(const QString &plain)
 {
     const qsizetype at = plain.lastIndexOf(QStringLiteral(" = "));
-    return at < 0 ? QString() : plain.mid(at + 3);
+    if (at < 0)
+        return {};
+    const qsizetype end = plain.indexOf(QLatin1Char('\n'), at);
+    return plain.mid(at + 3, end < 0 ? -1 : end - at - 3);
 }
 
 QString minusSigned(const std::string &digits)
@@ -660,21 +666,99 @@ private slots:
         QCOMPARE(detsteps::linesOf(2).size(), size_t(4));
     }
 
-    // Beyond 32 bits the working ends in the exact value and says what the
-    // 32-bit arithmetic would give: 10¹⁰ − 2·2³² = 1410065408.
+    // Beyond 32 bits the working's last formula ends in the exact value, and
+    // a line after it says what the 32-bit arithmetic would give:
+    // 10¹⁰ − 2·2³² = 1410065408.
     void wrapAround()
     {
         const IntMatrix a{{100000, 0}, {0, 100000}};
         QCOMPARE(det32::Determinant(a, 2), 1410065408);
         for (Method m : detsteps::methodsFor(2)) {
             const QStringList lines = plainOf(m, a, {false, 0}).split(QLatin1Char('\n'));
+            QVERIFY(lines.size() >= 2);
+            QVERIFY2(lines[lines.size() - 2].endsWith(u(" = 10000000000")),
+                     qPrintable(lines[lines.size() - 2]));
             QCOMPARE(lines.last(),
                      u("Это число не помещается в 32-разрядное целое (от −2147483648 до "
                        "2147483647): 32-разрядная арифметика дала бы 1410065408, отличающееся "
-                       "от него на кратное 2³²; det A = 10000000000"));
+                       "от него на кратное 2³²"));
         }
         QVERIFY(!plainOf(Method::Gauss, {{INT_MIN}}).contains(u("32-разрядн")));
         QVERIFY(plainOf(Method::Gauss, {{INT_MIN, 0}, {0, -1}}).contains(u("дала бы −2147483648")));
+    }
+
+    // The value is written once at the end: the last formula ends in it, no
+    // "= v = v", and nothing after it but the 32-bit note when the value does
+    // not fit, which does not repeat it. Upper triangular matrices, so that
+    // the value is the diagonal's product: −13 at every order, and 10⁵ⁿ
+    // (a 1 and 5n zeros) beyond 32 bits. No sheet names a matrix by a
+    // Cyrillic letter.
+    void valueOnceAtTheEnd_data()
+    {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<Line>("line");
+        QTest::addColumn<IntMatrix>("a");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("wraps");
+        const std::pair<Method, const char *> methods[] = {{Method::FirstColumn, "first column"},
+                                                           {Method::Line, "line"},
+                                                           {Method::Sarrus, "triangles"},
+                                                           {Method::Gauss, "reduction"}};
+        for (int n = 1; n <= 5; ++n)
+            for (const auto &[method, name] : methods)
+                for (const bool big : {false, true}) {
+                    if (big && n == 1)
+                        continue;  // one 32-bit entry always fits
+                    IntMatrix a(std::size_t(n), std::vector<int>(std::size_t(n), 0));
+                    for (int i = 0; i < n; ++i)
+                        for (int j = i; j < n; ++j)
+                            a[std::size_t(i)][std::size_t(j)] = i == j ? (big ? 100000 : 1) : 2;
+                    if (!big)
+                        a[0][0] = -13;
+                    const QString value =
+                        big ? QStringLiteral("1") + QString(5 * n, QLatin1Char('0')) : u("−13");
+                    for (const Line line : {Line{false, 0}, Line{true, n - 1}}) {
+                        if (method != Method::Line && line.column)
+                            continue;
+                        QTest::addRow("%s, order %d, %s%s", name, n, big ? "10^5n" : "-13",
+                                      method == Method::Line
+                                          ? (line.column ? ", last column" : ", row 1")
+                                          : "")
+                            << method << line << a << value << big;
+                    }
+                }
+    }
+    void valueOnceAtTheEnd()
+    {
+        QFETCH(Method, method);
+        QFETCH(Line, line);
+        QFETCH(IntMatrix, a);
+        QFETCH(QString, value);
+        QFETCH(bool, wraps);
+        const QString plain = plainOf(method, a, line);
+        const QStringList lines = plain.split(QLatin1Char('\n'));
+        const QString ending = QStringLiteral(" = ") + value;
+        qsizetype at = lines.size() - 1;
+        while (at >= 0 && !lines[at].endsWith(ending))
+            --at;
+        QVERIFY2(at >= 0, qPrintable(plain));
+        // Only the note may follow, and only when the value wraps.
+        QCOMPARE(lines.size() - 1 - at, qsizetype(wraps ? 1 : 0));
+        const QStringList parts = lines[at].split(QStringLiteral(" = "));
+        QVERIFY2(parts.size() >= 2, qPrintable(lines[at]));
+        QString before = parts[parts.size() - 2];
+        if (before.startsWith(QLatin1Char('(')) && before.endsWith(QLatin1Char(')')))
+            before = before.mid(1, before.size() - 2);
+        QVERIFY2(before != value, qPrintable(lines[at]));
+        if (wraps) {
+            QVERIFY2(lines.last().startsWith(u("Это число не помещается")),
+                     qPrintable(lines.last()));
+            QVERIFY2(!lines.last().contains(value), qPrintable(lines.last()));
+        }
+        static const QRegularExpression cyrillicName(
+            u("(?<!\\p{L})[АВС](?!\\p{L})(?=\\s*[:=·]|\\s*$)|det\\s+[АВС]|матриц\\p{L}*\\s+[АВС](?!"
+              "\\p{L})"));
+        QVERIFY2(!cyrillicName.match(plain).hasMatch(), qPrintable(plain));
     }
 
     // Random matrices of orders 1 to 12: every method ends in the exact
@@ -990,7 +1074,8 @@ private slots:
         }
         QVERIFY(minorsSeen > 0);
         QCOMPARE(minusSigned(exact::digits(&sum.v)), det);
-        QCOMPARE(lastNumber(lines.back()), det);
+        // The last formula, before any 32-bit note.
+        QCOMPARE(lastNumber(lines.join(QLatin1Char('\n'))), det);
     }
 
     // One working in every medium: as many lines plain, rich and spoken, and

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -31,6 +32,11 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <gmp.h>
+
+#include <cstring>
+#include <string>
 
 #include "calctest.h"
 #include "core/decimal.h"
@@ -314,6 +320,44 @@ private slots:
         QCOMPARE(text()->font().pixelSize(), zoomed);
         QCOMPARE(solution()->size(), QSize(900, 600));
         QVERIFY(solution()->minimumWidth() < 900 && solution()->maximumWidth() > 2000);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A value of about 200 digits on the screen: its lines wrap inside the
+    // window at its narrowest and largest type (nothing to scroll sideways),
+    // and the text, as copied, holds it in one piece. The matrix is upper
+    // triangular: its determinant is its diagonal's product, from GMP alone.
+    void longValueOnScreen()
+    {
+        constexpr int n = 22;
+        QStringList rows;
+        mpz_t product;
+        mpz_init_set_ui(product, 1);
+        for (int i = 0; i < n; ++i) {
+            QStringList row;
+            const int d = 2147483647 - 97 * i;
+            mpz_mul_ui(product, product, unsigned(d));
+            for (int j = 0; j < n; ++j)
+                row << QString::number(j < i ? 0 : j == i ? d : 1000 * (i + 1) + j);
+            rows << row.join(QLatin1Char(' '));
+        }
+        std::string digits(mpz_sizeinbase(product, 10) + 2, '\0');
+        mpz_get_str(digits.data(), 10, product);
+        mpz_clear(product);
+        digits.resize(std::strlen(digits.c_str()));
+        const QString value = QString::fromStdString(digits);
+        QVERIFY(value.size() > 190);
+        QVERIFY(determinantOpened(rows));
+        solution()->resize(solution()->minimumSize());
+        for (int step = 0; step < 12; ++step)
+            key(Qt::Key_Plus, Qt::ControlModifier);
+        settle();
+        QVERIFY(text()->font().pixelSize() >= 48);
+        // The last formula ends in it; the 32-bit note follows.
+        QVERIFY2(shown().contains(u(" = ") + value + u("\nЭто число не помещается")),
+                 qPrintable(shown().right(300)));
+        QCOMPARE(text()->horizontalScrollBar()->maximum(), 0);
+        key(Qt::Key_0, Qt::ControlModifier);
         VERIFY_NO_STRAY_BOX();
     }
 
