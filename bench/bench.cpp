@@ -12,14 +12,14 @@
 // methods in "Решение" and its PDF, and a system's by Cramer and the inverse
 // by complements; the preview and the PDF of 40 variants for
 // a class.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
-#include <QAbstractButton>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -938,33 +938,41 @@ void solutionMethods()
         QTest::mouseClick(all, Qt::LeftButton);
         solution->repaint();
         double took = t.nsecsElapsed() / 1e6;
+        double latexMs = 0;
+        qsizetype latexChars = 0;
+        qsizetype plainChars = 0;
         if (n == 99) {
-            // A copy beyond 4 MB asks first; "Да" is pressed as soon as it asks
-            // (without it the run would wait for a pupil for ever).
-            QTimer answer;
-            answer.setInterval(1);
-            QObject::connect(&answer, &QTimer::timeout, solution, [] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (!box)
-                    return;
-                for (QAbstractButton *b : box->buttons())
-                    if (box->buttonRole(b) == QMessageBox::YesRole)
-                        b->click();
+            // A copy beyond 4 MB asks first: answered "Да" as soon as it shows.
+            QTimer yes;
+            yes.setInterval(20);
+            QObject::connect(&yes, &QTimer::timeout, solution, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    for (QAbstractButton *b : box->buttons())
+                        if (b->text() == QStringLiteral("Да"))
+                            b->click();
             });
-            answer.start();
+            yes.start();
             t.start();
             QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyAll")),
                               Qt::LeftButton);
             took = t.nsecsElapsed() / 1e6;
+            plainChars = QGuiApplication::clipboard()->text().size();
+            t.start();
+            QTest::mouseClick(solution->findChild<QPushButton *>(QStringLiteral("copyLatex")),
+                              Qt::LeftButton);
+            latexMs = t.nsecsElapsed() / 1e6;
+            latexChars = QGuiApplication::clipboard()->text().size();
+            yes.stop();
         }
         rows.push_back({n == 10 ? "solution, all elements of a 10 x 10 product, click to shown"
-                                : "solution, all elements of a 99 x 99 product, copied whole "
-                                  "(asked first)",
+                                : "solution, all elements of a 99 x 99 product, copied whole",
                         fmt("%.0f ms", took), "", "",
-                        n == 99 ? fmt("%.0f MB of text",
-                                      double(QGuiApplication::clipboard()->text().size()) * 2 / 1e6)
-                                : "",
-                        "", n == 10 ? "< 100 ms" : ""});
+                        n == 99 ? fmt("%.0f MB of text", double(plainChars) * 2 / 1e6) : "", "",
+                        n == 10 ? "< 100 ms" : ""});
+        if (n == 99)
+            rows.push_back({"solution, all elements of a 99 x 99 product, LaTeX copied (in steps)",
+                            fmt("%.0f ms", latexMs), "", "",
+                            fmt("%.0f MB of text", double(latexChars) * 2 / 1e6), "", ""});
         solution->hide();
     }
     delete std::exchange(windowSet, nullptr);
@@ -1052,7 +1060,11 @@ void systemSolutions()
 // that every one starts from 6-digit numbers.
 struct RowStepTimes {
     std::vector<double> step, undo, redo;
+    std::vector<double> finish, finishPerStep, undoProgram;
+    int finishSteps = 0;
 };
+
+void finishingSteps(int runs, RowStepTimes &out);
 
 RowStepTimes rowOperationSteps(int runs)
 {
@@ -1099,13 +1111,69 @@ RowStepTimes rowOperationSteps(int runs)
         QTest::keyClick(execute, Qt::Key_Z, Qt::ControlModifier);
     }
     delete std::exchange(windowSet, nullptr);
+    finishingSteps(runs, out);
     return out;
+}
+
+// "Довести до конца" on a 10 x 11 system (A | b) of fractions with one-digit
+// denominators, from the click to the paint that shows all the program's
+// steps; per step is that time over the steps added. Then Ctrl+Z on the last
+// program's step, key to paint. "Начать заново" and a new system between runs.
+void finishingSteps(int runs, RowStepTimes &out)
+{
+    windowSet = new WindowSet;
+    windowSet->showMainWindow();
+    RowOperationsWindow *w = windowSet->rowOperationsWindow();
+    QRandomGenerator g(6031);
+    const auto value = [&g] {
+        return num::Fraction::ratio(long(g.bounded(-99, 100)), long(g.bounded(1, 10)))
+            .text(num::Style::Fraction);
+    };
+    w->openWith(TextMatrix(10, 10));
+    QApplication::processEvents();
+    w->findChild<QRadioButton *>(QStringLiteral("rightColumn"))->setChecked(true);
+    auto *grid = w->findChild<StringGrid *>(QStringLiteral("matrixGrid"));
+    // A new system every run, so that no run finds the trail's lines measured.
+    const auto typeSystem = [grid, &value] {
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 11; ++j)
+                grid->setText({i, j}, value());
+        QApplication::processEvents();
+    };
+    auto *finish = w->findChild<QPushButton *>(QStringLiteral("finishReduction"));
+    auto *restart = w->findChild<QPushButton *>(QStringLiteral("restart"));
+    const auto timed = [](auto &&act) {
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        act();
+        QApplication::processEvents();
+        return t.nsecsElapsed() / 1e6;
+    };
+    for (int run = 0; run < runs; ++run) {
+        typeSystem();
+        const double all = timed([finish] {
+            QTest::mousePress(finish, Qt::LeftButton);
+            QTest::mouseRelease(finish, Qt::LeftButton);
+        });
+        const auto steps = double(w->session().steps().size());
+        out.finishSteps = int(steps);
+        out.finish.push_back(all);
+        out.finishPerStep.push_back(all / std::max(1.0, steps));
+        out.undoProgram.push_back(
+            timed([finish] { QTest::keyClick(finish, Qt::Key_Z, Qt::ControlModifier); }));
+        QTest::mouseClick(restart, Qt::LeftButton);
+    }
+    delete std::exchange(windowSet, nullptr);
 }
 
 const char *const kRowStepNames[] = {
     "row operations, 10 x 10 of 6-digit fractions, a step, click to paint",
     "row operations, 10 x 10 of 6-digit fractions, Ctrl+Z, key to paint",
     "row operations, 10 x 10 of 6-digit fractions, Ctrl+Y, key to paint",
+    "row operations, finish a 10 x 11 system, click to paint, all steps",
+    "row operations, finish a 10 x 11 system, click to paint, per step",
+    "row operations, finish a 10 x 11 system, Ctrl+Z on the program's step",
 };
 
 // Child mode: the row operations' steps alone, their times written for the
@@ -1114,7 +1182,8 @@ int pinnedRowsChild(int argc, char **argv)
 {
     QApplication application(argc, argv);
     const RowStepTimes t = rowOperationSteps(30);
-    const std::vector<double> *all[] = {&t.step, &t.undo, &t.redo};
+    const std::vector<double> *all[] = {&t.step,   &t.undo,          &t.redo,
+                                        &t.finish, &t.finishPerStep, &t.undoProgram};
     for (std::size_t k = 0; k < std::size(all); ++k) {
         const Spread r = spread(*all[k]);
         std::printf("%s\t%.4f\t%.4f\n", kRowStepNames[k], r.min, r.median);
@@ -1127,15 +1196,20 @@ void rowOperationRows(bool pinned)
     const std::map<std::string, Spread> onTwo =
         pinned ? pinnedSteps("--pinned-rows") : std::map<std::string, Spread>{};
     const RowStepTimes t = rowOperationSteps(30);
-    const std::vector<double> *all[] = {&t.step, &t.undo, &t.redo};
+    const std::vector<double> *all[] = {&t.step,   &t.undo,          &t.redo,
+                                        &t.finish, &t.finishPerStep, &t.undoProgram};
     for (std::size_t k = 0; k < std::size(all); ++k) {
         const Spread r = spread(*all[k]);
-        rows.push_back({kRowStepNames[k], ms(r.min), ms(r.median), frameColumn(r.median), "", "",
-                        "<= 16.7 ms"});
+        // The whole finish is many steps at once: its goal is per step.
+        const bool whole = all[k] == &t.finish;
+        const std::string goal =
+            whole ? std::to_string(t.finishSteps) + " steps, one frame a step" : "<= 16.7 ms";
+        rows.push_back({kRowStepNames[k], ms(r.min), ms(r.median),
+                        whole ? "" : frameColumn(r.median), "", "", goal});
         if (const auto p = onTwo.find(kRowStepNames[k]); p != onTwo.end())
             rows.push_back({std::string(kRowStepNames[k]) + ", 2 cores", ms(p->second.min),
-                            ms(p->second.median), frameColumn(p->second.median), "taskset -c 0,1",
-                            "", "<= 16.7 ms"});
+                            ms(p->second.median), whole ? "" : frameColumn(p->second.median),
+                            "taskset -c 0,1", "", goal});
     }
 }
 

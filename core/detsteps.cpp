@@ -12,7 +12,7 @@ using written::Op;
 
 namespace {
 
-// The last line's addition when det32 wraps: the value it shows instead.
+// After the value, when det32 wraps: the value it shows instead.
 void finish(Sheet &sheet, const Big &det)
 {
     Big low;
@@ -29,8 +29,7 @@ void finish(Sheet &sheet, const Big &det)
     b.word("Это число не помещается в 32-разрядное целое (от ").number(-2147483647 - 1);
     b.word(" до ").number(2147483647).word("): 32-разрядная арифметика дала бы ");
     b.number(wrapped).word(", отличающееся от него на кратное ").number(2).power("32");
-    b.word("; ");
-    detA(b).op(Op::Equals).number(det);
+    // The line before ends in the value: it is not written a second time.
     sheet.add(std::move(b));
 }
 

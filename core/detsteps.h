@@ -7,10 +7,10 @@
 #include "core/worksheet.h"
 
 // A determinant worked out step by step by the method the pupil picks, with
-// the pupil's numbers, in the words of core/explain.h. Every working ends in
-// "= <det A>", the exact value calc::exactDeterminant gives; when that value
-// does not fit a 32-bit integer, the last line also says what 32-bit
-// arithmetic (det32) gives instead.
+// the pupil's numbers, in the words of core/explain.h. Every working's last
+// formula ends in "= <det A>", the exact value calc::exactDeterminant gives,
+// written there once; when that value does not fit a 32-bit integer, a line
+// after it says what 32-bit arithmetic (det32) gives instead.
 namespace detsteps {
 
 // The working of det of the top-left order x order block of a. `line` is

@@ -150,6 +150,8 @@ Text productText(int inner, int row, int col, Form form, FA factorA, FB factorB,
     Builder b(styleFor(std::max({row, col, inner - 1})));
     b.line().element("c", row, col).op(Op::Equals);
     if (inner > 0) {
+        // Three sums: a·b with their indices, the factors, the terms; then the result.
+        b.line().reserve(std::size_t(shortened(inner, form) ? 3 : inner) * 12 + 16);
         writeSum(b, inner, form, plusOp, [&](int s, bool) {
             b.line().element("a", row, s).op(Op::Times).element("b", s, col);
         });

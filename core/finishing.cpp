@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "core/rowtrail.h"
-
 namespace finishing {
 
 namespace {
@@ -126,38 +124,15 @@ private:
 
 std::vector<Move> moves(const Matrix &m, systems::Right right) { return Reducer(m, right).run(); }
 
-Line programSentenceLine(const rowops::Step &step, bool square, num::Style style)
-{
-    Line out = rowtrail::sentenceLine(step, square, style);
-    return out.word(" (шаг программы)");
-}
-
-void Marks::took(const rowops::Session &s, bool byProgram)
-{
-    if (s.steps().empty())
-        return;
-    marks_.resize(s.steps().size() - 1);
-    marks_.push_back(byProgram);
-}
-
-std::size_t Marks::finish(rowops::Session &s, systems::Right right)
+std::size_t finish(rowops::Session &s, systems::Right right)
 {
     std::size_t done = 0;
     for (const Move &move : moves(s.current(), right)) {
-        if (!s.apply(move.op).isEmpty())
+        if (!s.applyByProgram(move.op).isEmpty())
             break;  // cannot happen: the moves are valid one after another
-        took(s, true);
         ++done;
     }
     return done;
-}
-
-Line Marks::sentenceLine(const rowops::Session &s, std::size_t index, num::Style style) const
-{
-    const rowops::Step &step = s.steps()[index];
-    const bool square = step.after.isSquare();
-    return isProgram(index) ? programSentenceLine(step, square, style)
-                            : rowtrail::sentenceLine(step, square, style);
 }
 
 }  // namespace finishing

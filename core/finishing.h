@@ -31,26 +31,8 @@ struct Move {
 // row of the left part is zero. None when there is nothing left to do.
 std::vector<Move> moves(const rowops::Matrix &m, systems::Right right);
 
-// The trail's sentence of a step the program took: rowtrail's words, then
-// "(шаг программы)".
-written::Line programSentenceLine(const rowops::Step &step, bool square, num::Style style);
-
-// Which of a session's steps the program took, kept beside the session: it
-// follows undo and redo by itself, and a new step after an undo drops the
-// marks of the undone ones as the session drops the steps.
-class Marks {
-public:
-    // After a step was done on s: whether the program took it.
-    void took(const rowops::Session &s, bool byProgram);
-    // Whether step `index` (from 0) of s.steps() is the program's.
-    bool isProgram(std::size_t index) const { return index < marks_.size() && marks_[index]; }
-    // "Довести до конца": the program's steps done on s and marked; how many.
-    std::size_t finish(rowops::Session &s, systems::Right right);
-    // The trail's sentence of step `index` of s, marked when the program's.
-    written::Line sentenceLine(const rowops::Session &s, std::size_t index, num::Style style) const;
-
-private:
-    std::vector<bool> marks_;
-};
+// "Довести до конца": the program's steps done on s, each marked as the
+// program's (rowops::Step::byProgram); how many.
+std::size_t finish(rowops::Session &s, systems::Right right);
 
 }  // namespace finishing

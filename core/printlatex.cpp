@@ -3,8 +3,11 @@
 // index, an operator, a number); only the words are read character by
 // character, for the numbers and punctuation among them, which go into the
 // formula when they touch it.
-#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/written.h"
 
@@ -62,6 +65,8 @@ QString escapedText(const QString &s)
         case '~': out += QStringLiteral("\\~{}"); break;
         case '^': out += QStringLiteral("\\^{}"); break;
         case 0x00A0: out += QLatin1Char('~'); break;
+        // The Russian babel makes '"' a shorthand that reads the next letter.
+        case '"': out += QStringLiteral("\\textquotedbl{}"); break;
         default: out += c;
         }
     }
@@ -78,6 +83,9 @@ struct Token {
     QString latex;  // for Math and Number
     bool equals = false;
     bool complex = false;  // a Number with a fraction or an exponent: always math
+    // A "=", "+", "−" or "·" of the formula outside its brackets, where a
+    // displayed row may be broken: before it, and at "·" only as a last resort.
+    enum class Break { None, Sign, Times } breaks = Break::None;
 };
 
 bool isLatinLetter(QChar c)
@@ -205,14 +213,13 @@ std::vector<Token> tokens(const QString &s)
             case 0x00B7: latex = QStringLiteral("\\cdot "); break;
             case 0x2026: latex = QStringLiteral("\\ldots "); break;
             case 0x2248: latex = QStringLiteral("\\approx "); break;
-            // A row operation's arrows, "R₂ + (−2)·R₁ → R₂", "R₃ ↔ R₁": the
-            // Cyrillic fonts' text arrow is another glyph in math.
             case 0x2192: latex = QStringLiteral("\\to "); break;
             case 0x2194: latex = QStringLiteral("\\leftrightarrow "); break;
             default: break;
             }
+            // Guillemets, dashes and the like have no glyph in math: words.
             if (latex.isEmpty())
-                out.push_back({Kind::Neutral, QString(c), {}});
+                out.push_back({c.unicode() < 0x80 ? Kind::Neutral : Kind::Word, QString(c), {}});
             else
                 out.push_back({Kind::Math, QString(c), latex, c == QLatin1Char('=')});
         }
@@ -286,13 +293,18 @@ void placeNeutrals(std::vector<Token> &ts)
     }
 }
 
-// The tokens of one run.
-void runTokens(const Run &run, std::vector<Token> &out)
+// The tokens of one run; `topLevel` when it stands outside the formula's
+// brackets, where an operator may end a displayed row.
+void runTokens(const Run &run, bool topLevel, std::vector<Token> &out)
 {
     const auto math = [&out](const QString &raw, const QString &latex, bool equals = false) {
         out.push_back({Kind::Math, raw, latex, equals});
     };
     const auto neutral = [&out](const QString &raw) { out.push_back({Kind::Neutral, raw, {}}); };
+    const auto breakable = [&out, topLevel](Token::Break kind) {
+        if (topLevel)
+            out.back().breaks = kind;
+    };
     switch (run.kind) {
     case Run::Kind::Word: {
         // A non-breaking hyphen keeps "i‑й" whole on screen; TeX keeps it whole anyway.
@@ -354,9 +366,13 @@ void runTokens(const Run &run, std::vector<Token> &out)
                 math(QStringLiteral("="), QStringLiteral("="), true);
             else
                 math(QString(QChar(0x2248)), QStringLiteral("\\approx "));
+            breakable(Token::Break::Sign);
             neutral(QStringLiteral(" "));
             break;
-        case Op::Times: math(QString(QChar(0x00B7)), QStringLiteral("\\cdot ")); break;
+        case Op::Times:
+            math(QString(QChar(0x00B7)), QStringLiteral("\\cdot "));
+            breakable(Token::Break::Times);
+            break;
         case Op::Sign: math(QString(kMinus), QStringLiteral("-")); break;
         case Op::Open: neutral(QStringLiteral("(")); break;
         case Op::Close: neutral(QStringLiteral(")")); break;
@@ -365,6 +381,241 @@ void runTokens(const Run &run, std::vector<Token> &out)
     case Run::Kind::Ellipsis: math(QString(QChar(0x2026)), QStringLiteral("\\ldots ")); break;
     }
 }
+
+// A line's tokens, each placed in words or in the formula.
+std::vector<Token> placedTokens(const Line &line)
+{
+    std::vector<Token> ts;
+    int depth = 0;
+    for (const Run &run : line.runs()) {
+        if (run.kind == Run::Kind::Operator && run.op == Op::Close)
+            --depth;
+        runTokens(run, depth == 0, ts);
+        if (run.kind == Run::Kind::Operator && run.op == Op::Open)
+            ++depth;
+    }
+    placeNumbers(ts);
+    placeNeutrals(ts);
+    return ts;
+}
+
+// Appends s, a blank only where out does not end in one: blanks count for
+// nothing in math, and TeX reads a run of them in words as one.
+void appendCollapsed(QString &out, const QString &s)
+{
+    for (const QChar c : s) {
+        if (c == QLatin1Char(' ') && (out.isEmpty() || out.back() == QLatin1Char(' ')))
+            continue;
+        out += c;
+    }
+}
+
+void trimEnd(QString &s)
+{
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+}
+
+using Tokens = std::vector<Token>;
+using Span = std::pair<std::size_t, std::size_t>;  // tokens [first, second)
+
+// One row of an aligned display from the tokens of span. The line's first row
+// is aligned at its first "=" when the line opens with a formula, else starts
+// at the alignment point; a row that goes on with the line stands at the
+// alignment point, a quad further in unless it starts with "=".
+QString alignedRow(const Tokens &ts, Span span, bool first)
+{
+    QString out;
+    QString words;
+    bool aligned = !first;
+    bool hadWords = false;
+    const bool startsWithMath = span.first < span.second && ts[span.first].kind == Kind::Math;
+    if (!first) {
+        out += QLatin1Char('&');
+        if (!ts[span.first].equals)
+            out += QStringLiteral("\\quad ");
+    }
+    const auto flushWords = [&] {
+        if (words.isEmpty())
+            return;
+        out += QStringLiteral("\\text{");
+        appendCollapsed(out, escapedText(words));
+        out += QLatin1Char('}');
+        words.clear();
+        hadWords = true;
+    };
+    for (std::size_t i = span.first; i < span.second; ++i) {
+        const Token &t = ts[i];
+        if (t.kind == Kind::Word) {
+            words += t.raw;
+            continue;
+        }
+        flushWords();
+        if (t.equals && startsWithMath && !aligned && !hadWords) {
+            trimEnd(out);
+            out += QStringLiteral(" &");
+            aligned = true;
+        }
+        appendCollapsed(out, t.latex);
+    }
+    flushWords();
+    if (!aligned)
+        out.prepend(QLatin1Char('&'));
+    trimEnd(out);
+    if (out.startsWith(QLatin1Char(' ')))
+        out.remove(0, 1);
+    return out;
+}
+
+// A line's characters as plain text counts them: what a row's width is judged by.
+qsizetype width(const Tokens &ts, Span span)
+{
+    qsizetype w = 0;
+    for (std::size_t i = span.first; i < span.second; ++i)
+        w += ts[i].raw.size();
+    return w;
+}
+
+// Past this many characters a displayed row runs off an article's page; and
+// a line with more words than this in a formula is written as a sentence.
+constexpr qsizetype kRowChars = 60;
+constexpr qsizetype kDisplayWords = 24;
+// What a row keeps right of the alignment point, however wide the left is.
+constexpr qsizetype kLeastRight = 30;
+constexpr qsizetype kQuadChars = 2;
+
+// The characters left of the alignment point, where alignedRow puts it in
+// the line's first row: before the first "=" of a line that opens with a
+// formula, if no word stands before it.
+qsizetype leftWidth(const Tokens &ts)
+{
+    if (ts.empty() || ts.front().kind != Kind::Math)
+        return 0;
+    qsizetype w = 0;
+    for (const Token &t : ts) {
+        if (t.kind == Kind::Word)
+            return 0;
+        if (t.equals)
+            return w;
+        w += t.raw.size();
+    }
+    return 0;
+}
+
+// The rows a displayed line is broken into, each keeping within `right`
+// characters right of the alignment point: at its top-level "=", "+" and
+// "−", and inside a part still too long at its "·"; each row as full as fits.
+std::vector<Span> displayRows(const Tokens &ts, qsizetype right)
+{
+    const Span whole{0, ts.size()};
+    const qsizetype left = leftWidth(ts);
+    // A row's characters right of the alignment point.
+    const auto rightOf = [&ts, left](Span span) {
+        return span.first == 0 ? width(ts, span) - left : width(ts, span) + kQuadChars;
+    };
+    if (rightOf(whole) <= right)
+        return {whole};
+    const auto split = [&ts](Span span, Token::Break at, std::vector<Span> &into) {
+        std::size_t from = span.first;
+        for (std::size_t i = span.first + 1; i < span.second; ++i)
+            if (ts[i].breaks == at) {
+                into.push_back({from, i});
+                from = i;
+            }
+        into.push_back({from, span.second});
+    };
+    std::vector<Span> coarse;
+    split(whole, Token::Break::Sign, coarse);
+    // The parts, each starting at a break.
+    std::vector<Span> parts;
+    for (const Span &part : coarse) {
+        if (rightOf(part) <= right)
+            parts.push_back(part);
+        else
+            split(part, Token::Break::Times, parts);
+    }
+    std::vector<Span> rows;
+    for (const Span &part : parts) {
+        if (!rows.empty() && rightOf({rows.back().first, part.second}) <= right)
+            rows.back().second = part.second;
+        else
+            rows.push_back(part);
+    }
+    return rows;
+}
+
+bool isDisplayed(const Tokens &ts)
+{
+    if (ts.empty() || ts.front().kind != Kind::Math)
+        return false;
+    qsizetype words = 0;
+    for (const Token &t : ts)
+        if (t.kind == Kind::Word)
+            words += t.raw.size();
+    return words <= kDisplayWords;
+}
+
+// A line as a sentence: the words as text, each formula in $…$.
+void appendSentence(QString &out, const Tokens &ts)
+{
+    QString words;
+    bool inMath = false;
+    const qsizetype start = out.size();
+    for (const Token &t : ts) {
+        if (t.kind == Kind::Word) {
+            if (inMath) {
+                trimEnd(out);
+                out += QLatin1Char('$');
+                inMath = false;
+            }
+            words += t.raw;
+            continue;
+        }
+        if (!inMath) {
+            appendCollapsed(out, escapedText(words));
+            words.clear();
+            out += QLatin1Char('$');
+            inMath = true;
+        }
+        if (!(out.back() == QLatin1Char('$') && t.latex == QLatin1String(" ")))
+            appendCollapsed(out, t.latex);
+    }
+    if (inMath) {
+        trimEnd(out);
+        out += QLatin1Char('$');
+    }
+    appendCollapsed(out, escapedText(words));
+    trimEnd(out);
+    if (out.size() > start && out[start] == QLatin1Char(' '))
+        out.remove(start, 1);
+}
+
+void appendMatrix(QString &row, const Item &item)
+{
+    const QString env =
+        item.brackets == Brackets::Bars ? QStringLiteral("vmatrix") : QStringLiteral("pmatrix");
+    if (!row.endsWith(QLatin1Char('&')) && !row.endsWith(QLatin1Char('-')))
+        row += QLatin1Char(' ');
+    row += QStringLiteral("\\begin{") + env + QStringLiteral("} ");
+    for (int i = 0; i < item.matrix.rows; ++i) {
+        if (i > 0)
+            row += QStringLiteral(" \\\\ ");
+        for (int j = 0; j < item.matrix.cols; ++j) {
+            if (j > 0)
+                row += QStringLiteral(" & ");
+            row += latexNumber(item.matrix[Cell{i, j}]);
+        }
+    }
+    row += QStringLiteral(" \\end{") + env + QLatin1Char('}');
+}
+
+// amsmath's matrices take this many columns unless told more.
+constexpr int kMatrixCols = 10;
+// How many items go between two steps of a long working.
+constexpr std::size_t kItemsPerStep = 256;
+
+const QString kPreamble = QStringLiteral("\\usepackage[T2A]{fontenc} \\usepackage[utf8]{inputenc} "
+                                         "\\usepackage[russian]{babel} \\usepackage{amsmath}");
 
 }  // namespace
 
@@ -387,73 +638,137 @@ QString latexNumber(const QString &text)
 
 QString latex(const Line &line)
 {
-    std::vector<Token> ts;
-    for (const Run &run : line.runs())
-        runTokens(run, ts);
-    placeNumbers(ts);
-    placeNeutrals(ts);
-    // The pieces in order, each a run of one kind.
-    QString out;
-    QString words;
-    bool aligned = false;
-    bool first = true;  // no piece written yet
-    bool startsWithMath = false;
-    const auto flushWords = [&] {
-        if (words.isEmpty())
-            return;
-        out += QStringLiteral("\\text{") + escapedText(words) + QLatin1Char('}');
-        words.clear();
-    };
-    for (const Token &t : ts) {
-        if (first) {
-            startsWithMath = t.kind == Kind::Math;
-            first = false;
-        }
-        if (t.kind == Kind::Word) {
-            words += t.raw;
-            continue;
-        }
-        flushWords();
-        if (t.equals && startsWithMath && !aligned && words.isEmpty() &&
-            !out.contains(QStringLiteral("\\text{"))) {
-            out += QLatin1Char('&');
-            aligned = true;
-        }
-        out += t.latex;
-    }
-    flushWords();
-    if (!aligned)
-        out.prepend(QLatin1Char('&'));
-    // Blanks count for nothing in math; one is kept for reading.
-    static const QRegularExpression kBlanks(QStringLiteral("  +"));
-    return out.replace(kBlanks, QStringLiteral(" ")).trimmed();
+    const Tokens ts = placedTokens(line);
+    return alignedRow(ts, {0, ts.size()}, true);
 }
 
-QString latex(const Working &working)
+QString latexSentence(const Line &line)
 {
-    QStringList rows;
-    for (const Item &item : working.items) {
-        QString row = latex(item.line);
-        if (item.isMatrix()) {
-            const bool bars = item.brackets == Brackets::Bars;
-            const QString env = bars ? QStringLiteral("vmatrix") : QStringLiteral("pmatrix");
-            QStringList lines;
-            for (int i = 0; i < item.matrix.rows; ++i) {
-                QStringList cells;
-                for (int j = 0; j < item.matrix.cols; ++j)
-                    cells << latexNumber(item.matrix[Cell{i, j}]);
-                lines << cells.join(QStringLiteral(" & "));
+    QString out;
+    appendSentence(out, placedTokens(line));
+    return out;
+}
+
+namespace {
+
+// Lines of one align*, written once the last of them is known: the widest
+// left side decides how much room every row has right of it.
+struct Display {
+    struct Entry {
+        const Item *item;
+        Tokens ts;
+    };
+    std::vector<Entry> entries;
+
+    void write(QString &out) const
+    {
+        qsizetype left = 0;
+        for (const Entry &e : entries)
+            left = std::max(left, leftWidth(e.ts));
+        const qsizetype right = std::max(kRowChars - left, kLeastRight);
+        out += QStringLiteral("\\begin{align*}\n");
+        for (std::size_t n = 0; n < entries.size(); ++n) {
+            const Entry &e = entries[n];
+            const std::vector<Span> rows = displayRows(e.ts, right);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                if (n > 0 || r > 0)
+                    out += QStringLiteral(" \\\\\n");
+                QString row = alignedRow(e.ts, rows[r], r == 0);
+                if (e.item->isMatrix() && r + 1 == rows.size())
+                    appendMatrix(row, *e.item);
+                out += row;
             }
-            if (row.endsWith(QLatin1Char('=')))
-                row += QLatin1Char(' ');
-            row += QStringLiteral("\\begin{") + env + QStringLiteral("} ") +
-                   lines.join(QStringLiteral(" \\\\ ")) + QStringLiteral(" \\end{") + env +
-                   QLatin1Char('}');
         }
-        rows << row;
+        out += QStringLiteral("\n\\end{align*}");
     }
-    return QStringLiteral("\\[\n\\begin{aligned}\n") + rows.join(QStringLiteral(" \\\\\n")) +
-           QStringLiteral("\n\\end{aligned}\n\\]\n");
+};
+
+}  // namespace
+
+std::optional<QString> latex(const Working &working, const Steps &step)
+{
+    QString out = QStringLiteral("\\begingroup\\raggedright\\allowdisplaybreaks");
+    int widest = 0;
+    for (const Item &item : working.items)
+        widest = std::max(widest, item.matrix.cols);
+    if (widest > kMatrixCols)
+        out += QStringLiteral("\n\\setcounter{MaxMatrixCols}{%1}").arg(widest);
+    bool sentence = false;  // the last written is a paragraph of words
+    Display display;
+    const auto flush = [&] {
+        if (display.entries.empty())
+            return;
+        // No blank line before a display: it would stand below an empty line.
+        out += QLatin1Char('\n');
+        display.write(out);
+        display.entries.clear();
+        sentence = false;
+    };
+    const std::size_t total = working.items.size();
+    for (std::size_t n = 0; n < total; ++n) {
+        if (step && n % kItemsPerStep == 0 && !step(qsizetype(n), qsizetype(total)))
+            return std::nullopt;
+        const Item &item = working.items[n];
+        if (item.line.empty() && !item.isMatrix())
+            continue;
+        Tokens ts = placedTokens(item.line);
+        if (item.isMatrix() || isDisplayed(ts)) {
+            display.entries.push_back({&item, std::move(ts)});
+            continue;
+        }
+        // A paragraph of its own; one that follows a display goes on from it.
+        flush();
+        out += sentence ? QStringLiteral("\n\n") : QStringLiteral("\n");
+        appendSentence(out, ts);
+        sentence = true;
+    }
+    flush();
+    // The paragraph ends inside the group, where it is set ragged right.
+    out += QStringLiteral("\n\\par\\endgroup\n");
+    if (step && !step(qsizetype(total), qsizetype(total)))
+        return std::nullopt;
+    return out;
+}
+
+QString latex(const Working &working) { return *latex(working, {}); }
+
+QString latexPreamble() { return kPreamble; }
+
+std::optional<QString> latexCopy(const QString &title, const QString &subtitle,
+                                 const Working &working, const Steps &step)
+{
+    QString head = QStringLiteral("% ") + kPreamble + QLatin1Char('\n');
+    for (const QString &line : {title, subtitle})
+        if (!line.isEmpty())
+            head += QStringLiteral("% ") +
+                    QString(line).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
+    std::optional<QString> body = latex(working, step);
+    if (!body)
+        return std::nullopt;
+    return head + *body;
+}
+
+std::optional<QString> latexDocument(const QString &title, const QString &subtitle,
+                                     const Working &working, const Steps &step)
+{
+    std::optional<QString> body = latex(working, step);
+    if (!body)
+        return std::nullopt;
+    QString out = QStringLiteral("\\documentclass[a4paper]{article}\n") +
+                  QString(kPreamble).replace(QStringLiteral(" \\"), QStringLiteral("\n\\")) +
+                  QStringLiteral("\n\\begin{document}\n");
+    // The heading in the body's size: the 10 pt faces are the ones every
+    // installation with Cyrillic has as outlines.
+    if (!title.isEmpty())
+        out += QStringLiteral("\\noindent\\textbf{") + latexSentence(Line().word(title)) +
+               QStringLiteral("}\\par\n");
+    if (!subtitle.isEmpty())
+        out += QStringLiteral("\\noindent ") + latexSentence(Line().word(subtitle)) +
+               QStringLiteral("\\par\n");
+    out += QStringLiteral("\\medskip\n");
+    out += *body;
+    out += QStringLiteral("\\end{document}\n");
+    return out;
 }
 
 }  // namespace written

@@ -71,12 +71,16 @@ num::Fraction determinantMultiplier(const Operation &op)
     return 1;
 }
 
-QString Session::apply(const Operation &op, bool byHand)
+QString Session::apply(const Operation &op, bool byHand) { return take(op, byHand, false); }
+
+QString Session::applyByProgram(const Operation &op) { return take(op, false, true); }
+
+QString Session::take(const Operation &op, bool byHand, bool byProgram)
 {
     const Matrix &now = current();
     if (QString why = refusal(now, op); !why.isEmpty())
         return why;
-    Step step{op, applied(now, op), byHand};
+    Step step{op, applied(now, op), byHand, byProgram};
     const Fraction f = factor() * determinantMultiplier(op);
     steps_.resize(done_);
     factors_.resize(done_);

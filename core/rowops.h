@@ -73,7 +73,8 @@ num::Fraction determinantMultiplier(const Operation &op);
 struct Step {
     Operation op;
     Matrix after;
-    bool byHand = false;  // the pupil computed the new row himself
+    bool byHand = false;     // the pupil computed the new row himself
+    bool byProgram = false;  // the program took it, finishing the reduction
 };
 
 // The steps from a starting matrix. After every step det(current) =
@@ -89,6 +90,9 @@ public:
 
     // Does `op`, or says why not (refusal()) and changes nothing.
     QString apply(const Operation &op, bool byHand = false);
+    // The same for a step the program takes in the pupil's place: the step
+    // keeps that mark through undo and redo.
+    QString applyByProgram(const Operation &op);
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
@@ -99,6 +103,8 @@ public:
     std::span<const Step> steps() const { return std::span(steps_).first(done_); }
 
 private:
+    QString take(const Operation &op, bool byHand, bool byProgram);
+
     Matrix start_;
     std::vector<Step> steps_;
     std::vector<num::Fraction> factors_;  // factor() after each step

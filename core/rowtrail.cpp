@@ -17,30 +17,6 @@ using rowops::Operation;
 
 QString n(int index) { return QString::number(index + 1); }
 
-QString rl(int index) { return QStringLiteral("R_{") + n(index) + QLatin1Char('}'); }
-
-// k as a factor in LaTeX: in brackets when negative or not whole.
-QString factorLatex(const Fraction &k, num::Style style)
-{
-    const QString t = k.latex(k.isInteger() ? num::Style::Fraction : style);
-    return k.sign() < 0 || !k.isInteger()
-               ? QStringLiteral("\\left(") + t + QStringLiteral("\\right)")
-               : t;
-}
-
-QString matrixLatex(const rowops::Matrix &m, num::Style style)
-{
-    QStringList rows;
-    for (int i = 0; i < m.rows(); ++i) {
-        QStringList cells;
-        for (int j = 0; j < m.cols(); ++j)
-            cells << m(i, j).latex(style);
-        rows << cells.join(QStringLiteral(" & "));
-    }
-    return QStringLiteral("\\begin{pmatrix} ") + rows.join(QStringLiteral(" \\\\ ")) +
-           QStringLiteral(" \\end{pmatrix}");
-}
-
 const rowops::Matrix &matrixAt(const rowops::Session &s, int index)
 {
     return index == 0 ? s.start() : s.steps()[std::size_t(index - 1)].after;
@@ -83,19 +59,6 @@ QString notation(const Operation &op, num::Style style)
     return written::plain(notationLine(op, style));
 }
 
-QString notationLatex(const Operation &op, num::Style style)
-{
-    switch (op.kind) {
-    case Kind::Swap: return rl(op.row) + QStringLiteral(" \\leftrightarrow ") + rl(op.other);
-    case Kind::Scale:
-        return factorLatex(op.factor, style) + QStringLiteral("\\cdot ") + rl(op.row) +
-               QStringLiteral(" \\to ") + rl(op.row);
-    case Kind::AddMultiple: break;
-    }
-    return rl(op.row) + QStringLiteral(" + ") + factorLatex(op.factor, style) +
-           QStringLiteral("\\cdot ") + rl(op.other) + QStringLiteral(" \\to ") + rl(op.row);
-}
-
 written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style)
 {
     const Operation &op = step.op;
@@ -125,6 +88,8 @@ written::Line sentenceLine(const rowops::Step &step, bool square, num::Style sty
     }
     if (step.byHand)
         out.word(" (посчитано самостоятельно)");
+    if (step.byProgram)
+        out.word(" (шаг программы)");
     return out;
 }
 
@@ -135,11 +100,16 @@ QString sentence(const rowops::Step &step, bool square, num::Style style)
 
 written::Line determinantLine(const rowops::Session &session, num::Style style)
 {
-    const rowops::Matrix &m = session.current();
+    return determinantLine(session.current(), session.factor(), style);
+}
+
+written::Line determinantLine(const rowops::Matrix &m, const num::Fraction &factor,
+                              num::Style style)
+{
     written::Line out;
     if (!m.isSquare())
         return out.word("Определитель есть только у квадратной матрицы");
-    const Fraction f = session.factor();
+    const Fraction f = factor;
     out.letter("det").word(" (текущей)").op(written::Op::Equals);
     if (f == Fraction(-1))
         out.op(written::Op::Sign);
@@ -215,17 +185,6 @@ worksheet::Sheet sheet(const rowops::Session &session, num::Style style)
     out.add(QStringLiteral("Вид матрицы: ") + rowform::judge(session.current(), style).text);
     out.add(out.line().word("Определитель: ").append(determinantLine(session, style)));
     return out;
-}
-
-QString latex(const rowops::Session &session, num::Style style)
-{
-    QStringList rows;
-    rows << QStringLiteral("A &= ") + matrixLatex(session.start(), style);
-    for (const rowops::Step &step : session.steps())
-        rows << QStringLiteral("&\\xrightarrow{") + notationLatex(step.op, style) +
-                    QStringLiteral("} ") + matrixLatex(step.after, style);
-    return QStringLiteral("\\begin{align*}\n") + rows.join(QStringLiteral(" \\\\\n")) +
-           QStringLiteral("\n\\end{align*}");
 }
 
 QString spoken(const rowops::Session &session, int index, num::Style style)

@@ -10,7 +10,8 @@
 // The pupil's row operations written out: each step in notation and in the
 // words "Решение" uses, with its effect on the determinant, the matrices
 // between the steps, the determinant's factor, and the whole trail as a
-// worked solution to copy, print and save, in LaTeX and in spoken words.
+// worked solution to copy, print and save (core/written.h prints it in each
+// medium, LaTeX included), and in spoken words.
 namespace rowtrail {
 
 // The lines are written as typed runs (core/written.h); the functions that
@@ -19,14 +20,13 @@ namespace rowtrail {
 // "R₂ + (−2)·R₁ → R₂", "R₁ ↔ R₃", "(−1)·R₂ → R₂".
 written::Line notationLine(const rowops::Operation &op, num::Style style);
 QString notation(const rowops::Operation &op, num::Style style);
-// The same in LaTeX math: "R_{2} + (-2)\cdot R_{1} \to R_{2}".
-QString notationLatex(const rowops::Operation &op, num::Style style);
 
 // "К строке 2 прибавили строку 1, умноженную на −2: определитель не
 // изменился", "Поменяли местами строки 1 и 3: знак определителя сменился",
 // "Умножили строку 2 на −1: определитель умножился на −1"; without the
 // determinant's part for a matrix that is not square, with "(посчитано
-// самостоятельно)" after a row the pupil computed.
+// самостоятельно)" after a row the pupil computed and "(шаг программы)" after
+// a step the program took.
 written::Line sentenceLine(const rowops::Step &step, bool square, num::Style style);
 QString sentence(const rowops::Step &step, bool square, num::Style style);
 
@@ -35,6 +35,9 @@ QString sentence(const rowops::Step &step, bool square, num::Style style);
 // factor ("det A = 2·(−1)·6 = −12"); "Определитель есть только у квадратной
 // матрицы" for another.
 written::Line determinantLine(const rowops::Session &session, num::Style style);
+// The same for a current matrix m whose determinant is factor · det A.
+written::Line determinantLine(const rowops::Matrix &m, const num::Fraction &factor,
+                              num::Style style);
 QString determinant(const rowops::Session &session, num::Style style);
 
 // A matrix's values as its cells show them.
@@ -45,10 +48,6 @@ TextMatrix texts(const rowops::Matrix &m, num::Style style);
 worksheet::Sheet line(const rowops::Session &session, int index, num::Style style);
 // The whole trail, then the form reached and the determinant.
 worksheet::Sheet sheet(const rowops::Session &session, num::Style style);
-
-// The matrices joined by arrows, each step's notation above its arrow, as
-// one aligned display for a LaTeX document with amsmath.
-QString latex(const rowops::Session &session, num::Style style);
 
 // Line `index` as it is read aloud: the sentence, then the matrix row by row
 // ("строка 1: 1, 2"), the signs and letters in words.

@@ -74,9 +74,9 @@ QString sideBySide(std::initializer_list<QString> parts)
     return html + QStringLiteral("</tr></table>");
 }
 
-// The task as its exercise window shows it (the captions use its letters: the
-// Cyrillic А in "матрица А", the Latin B in "матрица B"), the pupil's answer
-// on the right.
+// The task as its exercise window words it, the pupil's answer on the right.
+// The matrices are named by the Latin letters of the workings (A, B), as on
+// every sheet, whatever alphabet a window's caption takes.
 QString taskHtml(const Task &t, int number)
 {
     QString html = QStringLiteral("<h3>") % QString::number(number) % QStringLiteral(". ") %
@@ -93,7 +93,7 @@ QString taskHtml(const Task &t, int number)
     case Kind::Sum:
     case Kind::Product:
     case Kind::Difference:
-        html += sideBySide({caption(QStringLiteral("Исходная матрица А:")) % grid(t.a),
+        html += sideBySide({caption(QStringLiteral("Исходная матрица A:")) % grid(t.a),
                             caption(QStringLiteral("Исходная матрица B:")) % grid(t.b), answer});
         break;
     case Kind::Determinant:

@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/cell.h"
@@ -81,6 +83,8 @@ public:
     IndexStyle style() const { return style_; }
     const std::vector<Run> &runs() const { return runs_; }
     bool empty() const { return runs_.empty(); }
+    // Room for n runs: a long sum is written in one line, run by run.
+    void reserve(std::size_t n) { runs_.reserve(n); }
 
     Line &word(const QString &text);
     Line &word(const char *utf8) { return word(QString::fromUtf8(utf8)); }
@@ -198,14 +202,41 @@ QString rich(const Text &text);
 QString plain(const Working &working);
 QString rich(const Working &working);
 
-// One line as a row of an aligned LaTeX block: words in \text{}, formulas in
+// LaTeX for a document with amsmath and Russian text, in the preamble
+// latexPreamble() names: T2A, utf8 and the Russian babel.
+//
+// One line as a row of an aligned display: words in \text{}, formulas in
 // math; a line that opens with a formula is aligned at its first "=", any
 // other starts at the alignment point. "c₁₂ = k·a₁₂ = 5·(−2,5)" gives
 // "c_{12} &= k\cdot a_{12} = 5\cdot (-2{,}5)".
 QString latex(const Line &line);
-// The working as one displayed aligned block: a row per line, each matrix a
-// pmatrix or vmatrix after its lead, ready for a LaTeX document with amsmath.
+// One line as a sentence: its words as text, each formula in $…$, so that
+// TeX breaks it within the page.
+QString latexSentence(const Line &line);
+
+// `step(done, total)` is called now and then on a long working; a false from
+// it stops the work, and nothing is returned.
+using Steps = std::function<bool(qsizetype done, qsizetype total)>;
+
+// The working for a document's body, in a group of its own (ragged right,
+// no indent, displays that break between rows): a line that opens with a
+// formula, and each matrix after its lead (a pmatrix or vmatrix), a row of
+// an align*, a row too long for the page broken at its "=", "+" and "−"; any
+// other line a paragraph of its own. MaxMatrixCols is raised for a matrix
+// wider than amsmath takes.
+std::optional<QString> latex(const Working &working, const Steps &step);
 QString latex(const Working &working);
+// The packages the LaTeX compiles with, as a preamble lists them on one line.
+QString latexPreamble();
+// What "Копировать как LaTeX" copies: a comment line naming the preamble,
+// the title and the subtitle as comments, then the working, to paste into a
+// document's body.
+std::optional<QString> latexCopy(const QString &title, const QString &subtitle,
+                                 const Working &working, const Steps &step = {});
+// A whole document that compiles as it is: the article class on A4, the
+// preamble, the title as a heading, the subtitle, the working.
+std::optional<QString> latexDocument(const QString &title, const QString &subtitle,
+                                     const Working &working, const Steps &step = {});
 // A number's text ("−1/6", "2,5", "-3", "1E-5") in LaTeX math:
 // "-\frac{1}{6}", "2{,}5", "-3", "1\cdot 10^{-5}"; anything else as \text{}.
 QString latexNumber(const QString &text);

@@ -3,20 +3,16 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -251,19 +247,10 @@ void VariantsWindow::fillPrintDocument(QTextDocument &document)
     face.setPointSize(kPrintPoints);
     document.setDefaultFont(face);
     document.setHtml(html_);
-    // Laid out here on A4 pages with margins of 2 cm, in the pixels the
-    // document is measured in (those of the screen, as Qt takes them):
-    // printing then scales each page to the paper as it stands, instead of
-    // copying the whole sheet and laying the copy out again, which took half
-    // the time of a PDF of forty variants.
-    qreal dpi = 96;
-    if (const QScreen *screen = QGuiApplication::primaryScreen();
-        screen && !QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
-        dpi = qRound(screen->logicalDotsPerInchX());
-    document.setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point) * (dpi / 72));
-    QTextFrameFormat page = document.rootFrame()->frameFormat();
-    page.setMargin(2 / 2.54 * dpi);
-    document.rootFrame()->setFrameFormat(page);
+    // Laid out here in pages: printing then scales each page to the paper as
+    // it stands, instead of copying the whole sheet and laying the copy out
+    // again, which took half the time of a PDF of forty variants.
+    printout::layOutInPages(document);
 }
 
 void VariantsWindow::print()

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,7 +14,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextDocument>
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/finishing.h"
 #include "core/rowform.h"
 #include "core/rowtrail.h"
 #include "core/worksheet.h"
@@ -75,6 +80,32 @@ QLabel *valueLabel(QWidget *parent, const char *name, const QString &accessible)
     return label;
 }
 
+const QString kNotSquare = QStringLiteral(
+    "Для (A | E) матрица A должна быть квадратной: число строк равно числу столбцов");
+
+// The trail's lines are measured once for a width: Qt's list lays out every
+// line again when one goes, and with a hundred lines of matrices (the
+// program's finish of a 10 x 11 system) undoing one step took 50 ms.
+class TrailDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const Key key{text, option.rect.width()};
+        if (const auto known = sizes_.constFind(key); known != sizes_.cend())
+            return *known;
+        if (sizes_.size() > kKept)
+            sizes_.clear();
+        return *sizes_.insert(key, QStyledItemDelegate::sizeHint(option, index));
+    }
+
+private:
+    using Key = std::pair<QString, int>;
+    static constexpr qsizetype kKept = 4000;
+    mutable QHash<Key, QSize> sizes_;
+};
+
 QString place(Cell at)
 {
     return QStringLiteral("Строка %1, столбец %2").arg(at.row + 1).arg(at.col + 1);
@@ -101,6 +132,26 @@ num::Style RowOperationsWindow::style() const
     return asDecimals_ && asDecimals_->isChecked() ? num::Style::Decimal : num::Style::Fraction;
 }
 
+systems::Right RowOperationsWindow::rightPart() const
+{
+    if (rightColumn_ && rightColumn_->isChecked())
+        return systems::Right::Column;
+    if (rightIdentity_ && rightIdentity_->isChecked())
+        return systems::Right::Identity;
+    return systems::Right::None;
+}
+
+bool RowOperationsWindow::identityNotSquare() const
+{
+    return rightPart() == systems::Right::Identity && rows_->value() != cols_->value();
+}
+
+int RowOperationsWindow::gridCols() const
+{
+    const bool identity = rightPart() == systems::Right::Identity && !identityNotSquare();
+    return typedCols_ + (identity ? typedA_ : 0);
+}
+
 void RowOperationsWindow::createControls()
 {
     setFont(look::font(look::Face::Sans, kControlPixels));
@@ -125,6 +176,11 @@ void RowOperationsWindow::createControls()
                 ui::guarded([&] { cellsChanged(topLeft, bottomRight); });
             });
     connect(asDecimals_, &QRadioButton::toggled, this, guard(&RowOperationsWindow::styleChanged));
+    for (QRadioButton *r : {rightNone_, rightColumn_, rightIdentity_})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ui::guarded([this] { sizeChanged(); });
+        });
     for (QRadioButton *r : {swap_, scale_, add_})
         connect(r, &QRadioButton::toggled, this, guard(&RowOperationsWindow::operationChanged));
     connect(row_, &QSpinBox::valueChanged, this, guard(&RowOperationsWindow::operationChanged));
@@ -132,12 +188,20 @@ void RowOperationsWindow::createControls()
     connect(factor_, &QLineEdit::textChanged, this, guard(&RowOperationsWindow::operationChanged));
     connect(factor_, &QLineEdit::returnPressed, this, guard(&RowOperationsWindow::execute));
     const std::pair<QPushButton *, void (RowOperationsWindow::*)()> clicks[] = {
-        {execute_, &RowOperationsWindow::execute},   {zero_, &RowOperationsWindow::makeZero},
-        {one_, &RowOperationsWindow::makeOne},       {ownRow_, &RowOperationsWindow::toggleOwnRow},
-        {check_, &RowOperationsWindow::checkOwnRow}, {undo_, &RowOperationsWindow::undo},
-        {redo_, &RowOperationsWindow::redo},         {restart_, &RowOperationsWindow::restart},
-        {latex_, &RowOperationsWindow::copyLatex},   {text_, &RowOperationsWindow::copyText},
-        {print_, &RowOperationsWindow::print},       {pdf_, &RowOperationsWindow::saveAsPdf},
+        {execute_, &RowOperationsWindow::execute},
+        {zero_, &RowOperationsWindow::makeZero},
+        {one_, &RowOperationsWindow::makeOne},
+        {ownRow_, &RowOperationsWindow::toggleOwnRow},
+        {check_, &RowOperationsWindow::checkOwnRow},
+        {undo_, &RowOperationsWindow::undo},
+        {redo_, &RowOperationsWindow::redo},
+        {restart_, &RowOperationsWindow::restart},
+        {latex_, &RowOperationsWindow::copyLatex},
+        {text_, &RowOperationsWindow::copyText},
+        {print_, &RowOperationsWindow::print},
+        {pdf_, &RowOperationsWindow::saveAsPdf},
+        {finish_, &RowOperationsWindow::finish},
+        {otherMethods_, &RowOperationsWindow::askOtherMethods},
     };
     for (const auto &[b, f] : clicks)
         connect(b, &QPushButton::clicked, this, guard(f));
@@ -158,6 +222,9 @@ void RowOperationsWindow::createControls()
     // The places of every control before the window first shows: the outer
     // layout first, then those of the groups in it.
     columns->activate();
+    // The inverse's panel, hidden, has no place from the window's layout: it
+    // takes the size it asks for, so that its own parts lie inside it.
+    inversePanel_->resize(inversePanel_->sizeHint());
     for (QWidget *w : findChildren<QWidget *>())
         if (w->layout())
             w->layout()->activate();
@@ -289,15 +356,72 @@ void RowOperationsWindow::buildOwnRowPart(QBoxLayout *column)
 
 void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
 {
+    rightBox_ = new QGroupBox(QStringLiteral("Справа от матрицы"), this);
+    rightBox_->setObjectName(QStringLiteral("rightPartBox"));
+    rightBox_->setAccessibleName(QStringLiteral("Справа от матрицы"));
+    auto *rightColumn = new QVBoxLayout(rightBox_);
+    rightNone_ = new QRadioButton(QStringLiteral("только матрица"), rightBox_);
+    rightNone_->setObjectName(QStringLiteral("rightNone"));
+    rightColumn_ = new QRadioButton(QStringLiteral("столбец свободных членов (A | b)"), rightBox_);
+    rightColumn_->setObjectName(QStringLiteral("rightColumn"));
+    rightIdentity_ = new QRadioButton(QStringLiteral("единичная матрица (A | E)"), rightBox_);
+    rightIdentity_->setObjectName(QStringLiteral("rightIdentity"));
+    rightNone_->setChecked(true);
+    // As wide as their texts: a click right of a text is no click on it.
+    for (QRadioButton *r : {rightNone_, rightColumn_, rightIdentity_})
+        rightColumn->addWidget(r, 0, Qt::AlignLeft);
+    column->addWidget(rightBox_);
+
     trail_ = new QListWidget(this);
     trail_->setObjectName(QStringLiteral("trailList"));
     trail_->setAccessibleName(QStringLiteral("Ход решения"));
     trail_->setFont(look::font(look::Face::Mono, kControlPixels));
     trail_->setWordWrap(true);
+    trail_->setItemDelegate(new TrailDelegate(trail_));
     trail_->setSelectionMode(QAbstractItemView::SingleSelection);
     trail_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(caption(this, QStringLiteral("&Ход решения:"), trail_));
-    column->addWidget(trail_, 1);
+    column->addWidget(trail_, 2);
+
+    // A verdict with its check can run to many lines (the check of a 10 x 10
+    // inverse has one a cell): it scrolls in its own place.
+    verdict_ = valueLabel(this, "", QStringLiteral("Вывод"));
+    verdict_->setObjectName(QStringLiteral("Вывод"));
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdictArea_ = new QScrollArea(this);
+    verdictArea_->setObjectName(QStringLiteral("verdictArea"));
+    verdictArea_->setWidget(verdict_);
+    verdictArea_->setWidgetResizable(true);
+    verdictArea_->setFrameShape(QFrame::NoFrame);
+    verdictArea_->setMinimumHeight(70);
+    verdictArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea_->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка вывода"));
+    verdictArea_->horizontalScrollBar()->setAccessibleName(
+        QStringLiteral("Прокрутка вывода по горизонтали"));
+    column->addWidget(new QLabel(QStringLiteral("Вывод:"), this));
+    column->addWidget(verdictArea_, 1);
+
+    inversePanel_ = new QWidget(this);
+    auto *inverseColumn = new QVBoxLayout(inversePanel_);
+    inverseColumn->setContentsMargins(0, 0, 0, 0);
+    inverse_ = new StringGrid(inversePanel_);
+    inverse_->setObjectName(QStringLiteral("Обратная матрица"));
+    inverse_->setAccessibleName(QStringLiteral("Обратная матрица"));
+    inverse_->setReadOnly(true);
+    inverseColumn->addWidget(
+        caption(inversePanel_, QStringLiteral("&Обратная матрица:"), inverse_));
+    inverseColumn->addWidget(inverse_);
+    column->addWidget(inversePanel_);
+    inversePanel_->hide();
+
+    finish_ = button(this, "finishReduction", QStringLiteral("Дов&ести до конца"));
+    otherMethods_ = button(this, "otherMethods", QStringLiteral("Другие с&пособы решения…"));
+    auto *program = new QHBoxLayout;
+    program->addWidget(finish_);
+    program->addWidget(otherMethods_);
+    program->addStretch(1);
+    column->addLayout(program);
 
     undo_ = button(this, "undoStep", QStringLiteral("Отменить шаг"));
     undo_->setAccessibleDescription(QStringLiteral("Ctrl+Z"));
@@ -324,10 +448,12 @@ void RowOperationsWindow::buildTrailPart(QBoxLayout *column)
 
 void RowOperationsWindow::setTabOrder()
 {
-    const QWidget *order[] = {rows_,   cols_,   grid_,  asFractions_, asDecimals_, swap_, scale_,
-                              add_,    row_,    other_, factor_,      execute_,    zero_, one_,
-                              ownRow_, newRow_, check_, trail_,       undo_,       redo_, restart_,
-                              latex_,  text_,   print_, pdf_};
+    const QWidget *order[] = {
+        rows_,          cols_,   grid_,         asFractions_, asDecimals_, rightNone_, rightColumn_,
+        rightIdentity_, swap_,   scale_,        add_,         row_,        other_,     factor_,
+        execute_,       zero_,   one_,          ownRow_,      newRow_,     check_,     trail_,
+        inverse_,       finish_, otherMethods_, undo_,        redo_,       restart_,   latex_,
+        text_,          print_,  pdf_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
@@ -372,6 +498,8 @@ void RowOperationsWindow::openWith(const TextMatrix &texts)
     }
     typed_.assign(std::size_t(rows) * std::size_t(cols), std::nullopt);
     typedCols_ = cols;
+    typedA_ = cols;
+    typedB_ = false;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const QString &text = texts[{r, c}];
@@ -400,15 +528,20 @@ void RowOperationsWindow::openWith(const TextMatrix &texts)
 
 void RowOperationsWindow::showTypedCells()
 {
-    const int rows = rows_->value(), cols = cols_->value();
-    TextMatrix texts(rows, cols);
-    for (int r = 0; r < rows; ++r)
+    const int rows = rows_->value(), cols = typedCols_, all = gridCols();
+    TextMatrix texts(rows, all);
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c)
             if (const auto &v = typed_[std::size_t(r * cols + c)])
                 texts[{r, c}] = v->text(style());
+        for (int c = cols; c < all; ++c)
+            texts[{r, c}] = num::Fraction(r == c - cols ? 1 : 0).text(style());
+    }
     writing_ = true;
     grid_->showMatrix(texts);
     writing_ = false;
+    grid_->setEditableColumns(all > cols ? cols : -1);
+    grid_->setDivider(rightPart() == systems::Right::None || all == typedA_ ? -1 : typedA_);
 }
 
 void RowOperationsWindow::sizeChanged()
@@ -416,16 +549,24 @@ void RowOperationsWindow::sizeChanged()
     if (!editing_)
         return;
     const int rows = rows_->value(), cols = cols_->value();
-    // Cells keep their values where they stay in the matrix.
-    std::vector<std::optional<num::Fraction>> kept(std::size_t(rows) * std::size_t(cols));
+    const bool b = rightPart() == systems::Right::Column;
+    const int width = cols + (b ? 1 : 0);
+    // Cells keep their values where they stay in the matrix, the free terms
+    // theirs as the columns of A come and go.
+    std::vector<std::optional<num::Fraction>> kept(std::size_t(rows) * std::size_t(width));
     const int oldRows = typedCols_ ? int(typed_.size()) / typedCols_ : 0;
-    for (int r = 0; r < std::min(rows, oldRows); ++r)
-        for (int c = 0; c < std::min(cols, typedCols_); ++c)
-            kept[std::size_t(r * cols + c)] = typed_[std::size_t(r * typedCols_ + c)];
+    for (int r = 0; r < std::min(rows, oldRows); ++r) {
+        for (int c = 0; c < std::min(cols, typedA_); ++c)
+            kept[std::size_t(r * width + c)] = typed_[std::size_t(r * typedCols_ + c)];
+        if (b && typedB_)
+            kept[std::size_t(r * width + cols)] = typed_[std::size_t(r * typedCols_ + typedA_)];
+    }
     typed_ = std::move(kept);
-    typedCols_ = cols;
+    typedCols_ = width;
+    typedA_ = cols;
+    typedB_ = b;
     showTypedCells();
-    newRow_->setBodySize(1, cols);
+    newRow_->setBodySize(1, gridCols());
     row_->setMaximum(rows);
     other_->setMaximum(rows);
     operationChanged();
@@ -438,11 +579,13 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
         return;
     const int cols = typedCols_;
     QStringList refused;
-    bool pasted = false;  // a refused cell is not the one being typed in
+    bool pasted = false;    // a refused cell is not the one being typed in
+    bool identity = false;  // a paste wrote over the program's identity
     QRect where;
     writing_ = true;
     for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
         for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+            identity = identity || (r < rows_->value() && c >= cols);
             if (r >= rows_->value() || c >= cols)
                 continue;
             std::optional<num::Fraction> &value = typed_[std::size_t(r * cols + c)];
@@ -474,6 +617,8 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
             grid_->setText({r, c}, value->text(style()));
         }
     writing_ = false;
+    if (identity)
+        showTypedCells();
     if (!refused.isEmpty()) {
         const QString why = refused.join(QLatin1Char('\n'));
         KeyHint::showBeside(grid_, why, where);
@@ -485,10 +630,32 @@ void RowOperationsWindow::cellsChanged(const QModelIndex &topLeft, const QModelI
     showStatus(true, {});
 }
 
+std::optional<rowops::Matrix> RowOperationsWindow::typedCells() const
+{
+    const int rows = rows_->value(), cols = typedCols_;
+    rowops::Matrix m(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const auto &v = typed_[std::size_t(r * cols + c)];
+            if (!v)
+                return std::nullopt;
+            m(r, c) = *v;
+        }
+    return m;
+}
+
 std::optional<rowops::Matrix> RowOperationsWindow::typedMatrix(bool tell)
 {
-    const int rows = rows_->value(), cols = cols_->value();
-    rowops::Matrix m(rows, cols);
+    if (identityNotSquare()) {
+        if (tell)
+            refuse(kNotSquare);
+        return std::nullopt;
+    }
+    const int rows = rows_->value(), cols = typedCols_;
+    rowops::Matrix m(rows, gridCols());
+    for (int r = 0; r < rows; ++r)
+        for (int c = cols; c < m.cols(); ++c)
+            m(r, c) = r == c - cols ? 1 : 0;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const auto &v = typed_[std::size_t(r * cols + c)];
@@ -520,6 +687,7 @@ void RowOperationsWindow::start(const rowops::Matrix &m)
     grid_->setReadOnly(true);
     rows_->setEnabled(false);
     cols_->setEnabled(false);
+    rightBox_->setEnabled(false);
     showTrail();
 }
 
@@ -690,21 +858,50 @@ void RowOperationsWindow::restart()
 {
     if (editing_)
         return;
+    // The typed part of the start: A and the free terms, not the identity.
     const rowops::Matrix &a = session_.start();
-    typed_.assign(std::size_t(a.rows()) * std::size_t(a.cols()), std::nullopt);
-    typedCols_ = a.cols();
+    const int cols = typedCols_;
+    typed_.assign(std::size_t(a.rows()) * std::size_t(cols), std::nullopt);
     for (int r = 0; r < a.rows(); ++r)
-        for (int c = 0; c < a.cols(); ++c)
-            typed_[std::size_t(r * a.cols() + c)] = a(r, c);
+        for (int c = 0; c < cols; ++c)
+            typed_[std::size_t(r * cols + c)] = a(r, c);
     session_ = {};
     editing_ = true;
     grid_->setReadOnly(false);
     rows_->setEnabled(true);
     cols_->setEnabled(true);
+    rightBox_->setEnabled(true);
     hint_->clear();
     checkResult_->clear();
     showTypedCells();
     stepChanged(QStringLiteral("Начали заново: матрицу можно менять"));
+}
+
+void RowOperationsWindow::finish()
+{
+    refusal_->clear();
+    const std::optional<rowops::Matrix> m = matrixNow(true);
+    if (!m)
+        return;
+    if (finishing::moves(*m, rightPart()).empty()) {
+        refuse(QStringLiteral("Программе нечего добавить: дальнейшие шаги вывода не изменят"));
+        return;
+    }
+    if (editing_)
+        start(*m);
+    const std::size_t done = finishing::finish(session_, rightPart());
+    // One announcement for the whole finish: how many steps, and the last.
+    stepChanged(QStringLiteral("Программа довела преобразования до конца, шагов: %1. ").arg(done) +
+                rowtrail::spoken(session_, int(session_.steps().size()), style()));
+}
+
+void RowOperationsWindow::askOtherMethods()
+{
+    const std::optional<rowops::Matrix> m =
+        editing_ ? typedMatrix(true) : std::optional<rowops::Matrix>(session_.start());
+    if (!m || !otherMethods_->isEnabled())
+        return;
+    emit otherMethodsAsked(*m, rightPart());
 }
 
 void RowOperationsWindow::styleChanged()
@@ -744,6 +941,69 @@ void RowOperationsWindow::stepChanged(const QString &said)
     showStatus(!said.isEmpty(), said);
 }
 
+namespace {
+
+// The first `cols` columns of m.
+rowops::Matrix leftPart(const rowops::Matrix &m, int cols)
+{
+    rowops::Matrix out(m.rows(), cols);
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < cols; ++c)
+            out(r, c) = m(r, c);
+    return out;
+}
+
+}  // namespace
+
+void RowOperationsWindow::showVerdict(QStringList &parts)
+{
+    QString shown, spoken;
+    std::optional<rowops::Matrix> inverse;
+    if (identityNotSquare()) {
+        shown = spoken = kNotSquare;
+    } else if (const std::optional<rowops::Matrix> m = matrixNow(false)) {
+        const rowops::Matrix &from = editing_ ? *m : session_.start();
+        const systems::Verdict v = systems::verdict(from, *m, rightPart(), style());
+        shown = written::plain(v.text);
+        spoken = written::spoken(v.text);
+        inverse = v.inverse;
+    }
+    if (verdict_->text() != shown) {
+        verdict_->setText(shown);
+        verdict_->setAccessibleDescription(spoken);
+        if (!spoken.isEmpty())
+            parts << QStringLiteral("Вывод: ") + spoken;
+    }
+    if (inverse) {
+        inverse_->showMatrix(rowtrail::texts(*inverse, style()));
+        inverse_->fitColumnsToContents();
+        inversePanel_->show();
+        // As tall as its rows, up to six of them; a scroll bar's room when
+        // the columns run past the width.
+        const int line = inverse_->verticalHeader()->defaultSectionSize();
+        int width = inverse_->verticalHeader()->width();
+        for (int c = 0; c < inverse->cols(); ++c)
+            width += inverse_->columnWidth(c);
+        const bool wide = width > inverse_->width() - 2 * inverse_->frameWidth();
+        inverse_->setFixedHeight((std::min(inverse->rows(), 6) + 1) * line +
+                                 2 * inverse_->frameWidth() +
+                                 (wide ? inverse_->horizontalScrollBar()->sizeHint().height() : 0));
+    } else if (!inversePanel_->isHidden()) {
+        // Hidden with the focus in it, the grid would keep the keys.
+        if (inverse_->hasFocus())
+            trail_->setFocus(Qt::OtherFocusReason);
+        inversePanel_->hide();
+    }
+}
+
+void RowOperationsWindow::showActions()
+{
+    const std::optional<rowops::Matrix> m = matrixNow(false);
+    finish_->setEnabled(m && !finishing::moves(*m, rightPart()).empty());
+    const bool square = rows_->value() == typedA_;
+    otherMethods_->setEnabled(m && square && rightPart() != systems::Right::None);
+}
+
 void RowOperationsWindow::showTrail()
 {
     trail_->clear();
@@ -757,6 +1017,9 @@ void RowOperationsWindow::appendTrailLine(int index)
 {
     auto *item = new QListWidgetItem(written::plain(rowtrail::line(session_, index, style())));
     item->setData(Qt::AccessibleTextRole, rowtrail::spoken(session_, index, style()));
+    // The program's steps stand apart in colour too; their sentence says it.
+    if (index > 0 && session_.steps()[std::size_t(index - 1)].byProgram)
+        item->setForeground(look::kBlue);
     trail_->addItem(item);
 }
 
@@ -764,21 +1027,28 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
 {
     QString form;
     written::Line detLine;
+    // The form and the determinant are those of the left part, A: the steps
+    // change its rows as they change the whole ones, so that its
+    // determinant has the session's factor.
+    const int left = typedA_;
     if (editing_) {
-        if (const std::optional<rowops::Matrix> m = typedMatrix(false)) {
-            form = rowform::judge(*m, style()).text;
-            if (m->isSquare())
+        if (const std::optional<rowops::Matrix> m = typedCells()) {
+            form = rowform::judge(*m, style(), left).text;
+            if (rows_->value() == left)
                 detLine.letter("det").word(" ").letter("A").word(
                     " — ещё не сделано ни одного шага");
             else
-                detLine = rowtrail::determinantLine(rowops::Session(*m), style());
+                detLine = rowtrail::determinantLine(leftPart(*m, left), 1, style());
         } else {
             form = QStringLiteral("введите все элементы матрицы");
             detLine.word("—");
         }
     } else {
-        form = rowform::judge(session_.current(), style()).text;
-        detLine = rowtrail::determinantLine(session_, style());
+        form = rowform::judge(session_.current(), style(), left).text;
+        detLine = rightPart() == systems::Right::None
+                      ? rowtrail::determinantLine(session_, style())
+                      : rowtrail::determinantLine(leftPart(session_.current(), left),
+                                                  session_.factor(), style());
     }
     const QString det = written::plain(detLine);
     QStringList parts;
@@ -797,6 +1067,8 @@ void RowOperationsWindow::showStatus(bool announce, QString said)
         determinant_->setAccessibleDescription(spoken);
         parts << QStringLiteral("Определитель: ") + spoken;
     }
+    showVerdict(parts);
+    showActions();
     if (announce && !parts.isEmpty())
         Announcer::say(this, parts.join(QStringLiteral(". ")));
 }
@@ -814,7 +1086,10 @@ QString RowOperationsWindow::trailText() const
     return written::plain(rowtrail::sheet(session_, style()));
 }
 
-QString RowOperationsWindow::trailLatex() const { return rowtrail::latex(session_, style()); }
+QString RowOperationsWindow::trailLatex() const
+{
+    return *written::latexCopy(kTitle, QString(), rowtrail::sheet(session_, style()));
+}
 
 void RowOperationsWindow::fillPrintDocument(QTextDocument &document) const
 {

@@ -6,15 +6,18 @@
 #include "core/cell.h"
 #include "core/fraction.h"
 #include "core/rowops.h"
+#include "core/systems.h"
 #include "widgets/toolwindow.h"
 
 class QBoxLayout;
+class QGroupBox;
 class QModelIndex;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTextDocument;
 class StringGrid;
@@ -28,8 +31,14 @@ class StringGrid;
 // factor ("Определитель") follow every step. The pupil may compute the new
 // row himself ("Посчитать самому…"), ask for the step that makes the current
 // element 0 or 1, and keep the trail as LaTeX, text, on paper or in a PDF.
-// Each step, and each change of the form and of the determinant, is
-// announced once. Not modal; the main window stays usable beside it.
+// What stands right of the matrix ("Справа от матрицы": nothing, the free
+// terms of a system, the identity matrix) is chosen before the first step;
+// the steps act on whole rows and the form is judged on the left part.
+// "Вывод" says what the steps have shown: the rank, the verdict on the
+// system and its solution, the inverse matrix. "Довести до конца" lets the
+// program finish the reduction, its steps marked in the trail.
+// Each step, and each change of the form, the determinant and the verdict,
+// is announced once. Not modal; the main window stays usable beside it.
 class RowOperationsWindow : public ToolWindow {
     Q_OBJECT
 public:
@@ -50,6 +59,14 @@ public:
     QString trailLatex() const;
     // The trail as it goes to paper.
     void fillPrintDocument(QTextDocument &document) const;
+    // What stands right of the matrix, as chosen.
+    systems::Right rightPart() const;
+
+signals:
+    // "Другие способы решения…" for a square system (A | b) or for (A | E):
+    // the matrix as typed, before any step, with its right part, since the
+    // other methods solve the system the pupil started from.
+    void otherMethodsAsked(const rowops::Matrix &m, systems::Right right);
 
 protected:
     void createControls() override;
@@ -82,6 +99,8 @@ private:
     void redo();
     void restart();
     void styleChanged();
+    void finish();
+    void askOtherMethods();
 
     // A step was done, undone or redone: the grid, the trail's last line,
     // the labels, the buttons, and one announcement of what changed.
@@ -89,6 +108,12 @@ private:
     void showTrail();
     void appendTrailLine(int index);
     void showStatus(bool announce, QString said);
+    // "Вывод" and "Обратная матрица" for the matrix now; the verdict's spoken
+    // form added to `parts` when it changed.
+    void showVerdict(QStringList &parts);
+    // "Довести до конца" while the program has a step to add, "Другие
+    // способы решения…" for a square A with a right part.
+    void showActions();
     void refuse(const QString &why);
     void copyLatex();
     void copyText();
@@ -97,13 +122,23 @@ private:
 
     rowops::Session session_;
     bool editing_ = true;
-    // The typed matrix's values as accepted, row by row; empty where nothing is typed.
+    // The typed matrix's values as accepted, row by row; empty where nothing
+    // is typed: A's typedA_ columns, then the free terms when typedB_. The
+    // identity beside A is the program's and not kept here.
     std::vector<std::optional<num::Fraction>> typed_;
     int typedCols_ = 0;
+    int typedA_ = 0;
+    bool typedB_ = false;
+    // The grid's columns for the typed matrix: typed ones and the identity.
+    int gridCols() const;
+    // Whether (A | E) is chosen for an A that is not square.
+    bool identityNotSquare() const;
     bool writing_ = false;  // the window itself writes the grid's texts
     // Starts the trail from the typed matrix m.
     void start(const rowops::Matrix &m);
     std::optional<rowops::Matrix> matrixNow(bool tell);
+    // The typed cells (A and the free terms), or nothing while one is empty.
+    std::optional<rowops::Matrix> typedCells() const;
     void showTypedCells();
 
     QSpinBox *rows_ = nullptr;
@@ -111,6 +146,10 @@ private:
     StringGrid *grid_ = nullptr;
     QRadioButton *asFractions_ = nullptr;
     QRadioButton *asDecimals_ = nullptr;
+    QGroupBox *rightBox_ = nullptr;
+    QRadioButton *rightNone_ = nullptr;
+    QRadioButton *rightColumn_ = nullptr;
+    QRadioButton *rightIdentity_ = nullptr;
     QRadioButton *swap_ = nullptr;
     QRadioButton *scale_ = nullptr;
     QRadioButton *add_ = nullptr;
@@ -135,6 +174,12 @@ private:
     QPushButton *restart_ = nullptr;
     QLabel *form_ = nullptr;
     QLabel *determinant_ = nullptr;
+    QLabel *verdict_ = nullptr;
+    QScrollArea *verdictArea_ = nullptr;
+    QWidget *inversePanel_ = nullptr;
+    StringGrid *inverse_ = nullptr;
+    QPushButton *finish_ = nullptr;
+    QPushButton *otherMethods_ = nullptr;
     QPushButton *latex_ = nullptr;
     QPushButton *text_ = nullptr;
     QPushButton *print_ = nullptr;

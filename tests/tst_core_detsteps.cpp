@@ -31,6 +31,7 @@ using detsteps::Method;
 
 Q_DECLARE_METATYPE(IntMatrix)
 Q_DECLARE_METATYPE(detsteps::Method)
+Q_DECLARE_METATYPE(detsteps::Line)
 Q_DECLARE_METATYPE(written::Line)
 
 namespace {
@@ -42,10 +43,15 @@ QString plainOf(Method method, const IntMatrix &a, Line line = {})
     return written::plain(detsteps::solve(method, a, int(a.size()), line));
 }
 
+// The number after the last " = ", to the end of its line: the line of a
+// 32-bit note may follow it.
 QString lastNumber(const QString &plain)
 {
     const qsizetype at = plain.lastIndexOf(QStringLiteral(" = "));
-    return at < 0 ? QString() : plain.mid(at + 3);
+    if (at < 0)
+        return {};
+    const qsizetype end = plain.indexOf(QLatin1Char('\n'), at);
+    return plain.mid(at + 3, end < 0 ? -1 : end - at - 3);
 }
 
 QString minusSigned(const std::string &digits)
@@ -660,21 +666,99 @@ private slots:
         QCOMPARE(detsteps::linesOf(2).size(), size_t(4));
     }
 
-    // Beyond 32 bits the working ends in the exact value and says what the
-    // 32-bit arithmetic would give: 10¹⁰ − 2·2³² = 1410065408.
+    // Beyond 32 bits the working's last formula ends in the exact value, and
+    // a line after it says what the 32-bit arithmetic would give:
+    // 10¹⁰ − 2·2³² = 1410065408.
     void wrapAround()
     {
         const IntMatrix a{{100000, 0}, {0, 100000}};
         QCOMPARE(det32::Determinant(a, 2), 1410065408);
         for (Method m : detsteps::methodsFor(2)) {
             const QStringList lines = plainOf(m, a, {false, 0}).split(QLatin1Char('\n'));
+            QVERIFY(lines.size() >= 2);
+            QVERIFY2(lines[lines.size() - 2].endsWith(u(" = 10000000000")),
+                     qPrintable(lines[lines.size() - 2]));
             QCOMPARE(lines.last(),
                      u("Это число не помещается в 32-разрядное целое (от −2147483648 до "
                        "2147483647): 32-разрядная арифметика дала бы 1410065408, отличающееся "
-                       "от него на кратное 2³²; det A = 10000000000"));
+                       "от него на кратное 2³²"));
         }
         QVERIFY(!plainOf(Method::Gauss, {{INT_MIN}}).contains(u("32-разрядн")));
         QVERIFY(plainOf(Method::Gauss, {{INT_MIN, 0}, {0, -1}}).contains(u("дала бы −2147483648")));
+    }
+
+    // The value is written once at the end: the last formula ends in it, no
+    // "= v = v", and nothing after it but the 32-bit note when the value does
+    // not fit, which does not repeat it. Upper triangular matrices, so that
+    // the value is the diagonal's product: −13 at every order, and 10⁵ⁿ
+    // (a 1 and 5n zeros) beyond 32 bits. No sheet names a matrix by a
+    // Cyrillic letter.
+    void valueOnceAtTheEnd_data()
+    {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<Line>("line");
+        QTest::addColumn<IntMatrix>("a");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("wraps");
+        const std::pair<Method, const char *> methods[] = {{Method::FirstColumn, "first column"},
+                                                           {Method::Line, "line"},
+                                                           {Method::Sarrus, "triangles"},
+                                                           {Method::Gauss, "reduction"}};
+        for (int n = 1; n <= 5; ++n)
+            for (const auto &[method, name] : methods)
+                for (const bool big : {false, true}) {
+                    if (big && n == 1)
+                        continue;  // one 32-bit entry always fits
+                    IntMatrix a(std::size_t(n), std::vector<int>(std::size_t(n), 0));
+                    for (int i = 0; i < n; ++i)
+                        for (int j = i; j < n; ++j)
+                            a[std::size_t(i)][std::size_t(j)] = i == j ? (big ? 100000 : 1) : 2;
+                    if (!big)
+                        a[0][0] = -13;
+                    const QString value =
+                        big ? QStringLiteral("1") + QString(5 * n, QLatin1Char('0')) : u("−13");
+                    for (const Line line : {Line{false, 0}, Line{true, n - 1}}) {
+                        if (method != Method::Line && line.column)
+                            continue;
+                        QTest::addRow("%s, order %d, %s%s", name, n, big ? "10^5n" : "-13",
+                                      method == Method::Line
+                                          ? (line.column ? ", last column" : ", row 1")
+                                          : "")
+                            << method << line << a << value << big;
+                    }
+                }
+    }
+    void valueOnceAtTheEnd()
+    {
+        QFETCH(Method, method);
+        QFETCH(Line, line);
+        QFETCH(IntMatrix, a);
+        QFETCH(QString, value);
+        QFETCH(bool, wraps);
+        const QString plain = plainOf(method, a, line);
+        const QStringList lines = plain.split(QLatin1Char('\n'));
+        const QString ending = QStringLiteral(" = ") + value;
+        qsizetype at = lines.size() - 1;
+        while (at >= 0 && !lines[at].endsWith(ending))
+            --at;
+        QVERIFY2(at >= 0, qPrintable(plain));
+        // Only the note may follow, and only when the value wraps.
+        QCOMPARE(lines.size() - 1 - at, qsizetype(wraps ? 1 : 0));
+        const QStringList parts = lines[at].split(QStringLiteral(" = "));
+        QVERIFY2(parts.size() >= 2, qPrintable(lines[at]));
+        QString before = parts[parts.size() - 2];
+        if (before.startsWith(QLatin1Char('(')) && before.endsWith(QLatin1Char(')')))
+            before = before.mid(1, before.size() - 2);
+        QVERIFY2(before != value, qPrintable(lines[at]));
+        if (wraps) {
+            QVERIFY2(lines.last().startsWith(u("Это число не помещается")),
+                     qPrintable(lines.last()));
+            QVERIFY2(!lines.last().contains(value), qPrintable(lines.last()));
+        }
+        static const QRegularExpression cyrillicName(
+            u("(?<!\\p{L})[АВС](?!\\p{L})(?=\\s*[:=·]|\\s*$)|det\\s+[АВС]|матриц\\p{L}*\\s+[АВС](?!"
+              "\\p{L})"));
+        QVERIFY2(!cyrillicName.match(plain).hasMatch(), qPrintable(plain));
     }
 
     // Random matrices of orders 1 to 12: every method ends in the exact
@@ -825,30 +909,30 @@ private slots:
         QCOMPARE(written::latexNumber(text), latex);
     }
 
-    // A whole working in LaTeX: one aligned block, a row per line, each
-    // matrix a vmatrix after its lead, no plain minus sign left in math.
+    // A whole working in LaTeX: in a group of its own, each sentence a
+    // paragraph with its numbers in $…$, each matrix a vmatrix after its lead
+    // in an align*, no minus sign or subscript digit left as a character.
     void latexSheet()
     {
         const worksheet::Sheet sheet =
             detsteps::solve(Method::Gauss, {{0, 2, 1}, {3, 1, 2}, {2, 1, 1}}, 3);
         const QString tex = written::latex(sheet);
-        QVERIFY(tex.startsWith(u("\\[\n\\begin{aligned}\n")));
-        QVERIFY(tex.endsWith(u("\n\\end{aligned}\n\\]\n")));
+        QVERIFY(tex.startsWith(u("\\begingroup\\raggedright\\allowdisplaybreaks\n")));
+        QVERIFY(tex.endsWith(u("\n\\par\\endgroup\n")));
         QCOMPARE(tex.count(u("\\begin{vmatrix}")), 4);
         QCOMPARE(tex.count(u("\\end{vmatrix}")), 4);
-        const QStringList rows = tex.split(u(" \\\\\n"));
-        QCOMPARE(rows.size(), qsizetype(sheet.items.size()));
-        QCOMPARE(rows[1], u("\\det A &= \\begin{vmatrix} 0 & 2 & 1 \\\\ 3 & 1 & 2 \\\\ 2 & 1 & 1 "
-                            "\\end{vmatrix}"));
-        QCOMPARE(rows[5], u("\\det A &= -\\begin{vmatrix} 3 & 1 & 2 \\\\ 0 & 2 & 1 \\\\ 0 & "
-                            "\\frac{1}{3} & -\\frac{1}{3} \\end{vmatrix}"));
-        QVERIFY(rows[4].startsWith(u("&\\text{Из строки 3 вычли строку 1, умноженную на }"
-                                     "\\frac{2}{3}")));
-        // U+2212 and the subscript digits live only in words, never in math.
-        QString math = tex;
-        math.remove(QRegularExpression(QStringLiteral("\\\\text\\{[^}]*\\}")));
-        QVERIFY(!math.contains(QChar(0x2212)));
-        QVERIFY(!math.contains(QChar(0x2081)));
+        QCOMPARE(tex.count(u("\\begin{align*}")), tex.count(u("\\end{align*}")));
+        QVERIFY(tex.contains(
+            u("\n\\begin{align*}\n\\det A &= \\begin{vmatrix} 0 & 2 & 1 \\\\ 3 & 1 & 2 "
+              "\\\\ 2 & 1 & 1 \\end{vmatrix}\n\\end{align*}\n")));
+        QVERIFY(tex.contains(u("\\det A &= -\\begin{vmatrix} 3 & 1 & 2 \\\\ 0 & 2 & 1 \\\\ 0 & "
+                               "\\frac{1}{3} & -\\frac{1}{3} \\end{vmatrix}")));
+        QVERIFY2(tex.contains(u("\nИз строки 3 вычли строку 1, умноженную на $\\frac{2}{3}$: "
+                                "определитель не изменился\n")),
+                 qPrintable(tex));
+        QVERIFY(!tex.contains(u("\\text{")));
+        QVERIFY(!tex.contains(QChar(0x2212)));
+        QVERIFY(!tex.contains(QChar(0x2081)));
         QCOMPARE(tex.count(u("\\begin{")), tex.count(u("\\end{")));
     }
 
@@ -868,8 +952,9 @@ private slots:
                  u("Матрица:<br>A = (\u00A0\u00A0\u00A01\u00A0\u00A0−10\u00A0)<br>"
                    "\u00A0\u00A0\u00A0\u00A0(\u00A02/3\u00A0\u00A0\u00A0\u00A00\u00A0)"));
         QCOMPARE(written::latex(sheet),
-                 u("\\[\n\\begin{aligned}\n&\\text{Матрица:} \\\\\nA &= \\begin{pmatrix} 1 & -10 "
-                   "\\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n\\end{aligned}\n\\]\n"));
+                 u("\\begingroup\\raggedright\\allowdisplaybreaks\nМатрица:\n\\begin{align*}\n"
+                   "A &= \\begin{pmatrix} 1 & -10 \\\\ \\frac{2}{3} & 0 \\end{pmatrix}\n"
+                   "\\end{align*}\n\\par\\endgroup\n"));
     }
 
     // One index style in a whole working: from order 10 on every index is
@@ -989,11 +1074,12 @@ private slots:
         }
         QVERIFY(minorsSeen > 0);
         QCOMPARE(minusSigned(exact::digits(&sum.v)), det);
-        QCOMPARE(lastNumber(lines.back()), det);
+        // The last formula, before any 32-bit note.
+        QCOMPARE(lastNumber(lines.join(QLatin1Char('\n'))), det);
     }
 
-    // One working in every medium: as many lines plain, rich and spoken, a
-    // LaTeX row for each of its lines (a matrix one row), for every method.
+    // One working in every medium: as many lines plain, rich and spoken, and
+    // in LaTeX each matrix once with each of its rows, for every method.
     void everyMediumLineForLine_data()
     {
         QTest::addColumn<int>("method");
@@ -1025,7 +1111,10 @@ private slots:
         }
         QCOMPARE(rows, lines);
         const QString tex = written::latex(sheet);
-        QCOMPARE(tex.count(u(" \\\\\n")) + 1, qsizetype(sheet.items.size()));
+        qsizetype matrices = 0;
+        for (const worksheet::Item &item : sheet.items)
+            matrices += item.isMatrix() ? 1 : 0;
+        QCOMPARE(tex.count(u("\\begin{vmatrix}")) + tex.count(u("\\begin{pmatrix}")), matrices);
         QCOMPARE(tex.count(u(" \\\\ ")), matrixRows);  // the rows within each matrix
     }
 };

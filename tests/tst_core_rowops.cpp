@@ -18,7 +18,6 @@
 #include "core/rowform.h"
 #include "core/rowops.h"
 #include "core/rowtrail.h"
-#include "core/written.h"
 
 using num::Fraction;
 using num::Style;
@@ -465,18 +464,20 @@ private slots:
         QCOMPARE(rowtrail::notation(steps[1].op, Style::Fraction), u("R₃ ↔ R₁"));
         QCOMPARE(rowtrail::notation(scaleOp(9, Fraction::ratio(1, 3)), Style::Decimal),
                  u("0,(3)·R₁₀ → R₁₀"));
-        QCOMPARE(rowtrail::notationLatex(steps[0].op, Style::Fraction),
-                 u("R_{2} + \\left(-2\\right)\\cdot R_{1} \\to R_{2}"));
-        // The same notation as a working's line, as Gauss's method in "Решение" writes it.
-        QCOMPARE(written::latex(rowtrail::notationLine(steps[0].op, Style::Fraction)),
-                 u("&R_{2} + (-2)\\cdot R_{1} \\to R_{2}"));
-        QCOMPARE(written::latex(rowtrail::notationLine(steps[1].op, Style::Fraction)),
-                 u("&R_{3} \\leftrightarrow R_{1}"));
+
         // det: swap (−1) and ·(−1): the factor is 1 again.
         QCOMPARE(rowtrail::determinant(s, Style::Fraction), u("det (текущей) = det A"));
-        const QString latex = rowtrail::latex(s, Style::Fraction);
-        QVERIFY(latex.startsWith(u("\\begin{align*}\nA &= \\begin{pmatrix} 1 & 2 & 0 \\\\")));
-        QCOMPARE(latex.count(u("\\xrightarrow{")), 3);
+        // In LaTeX, by the one printer: each step's notation in math before its matrix.
+        const QString latex = written::latex(rowtrail::sheet(s, Style::Fraction));
+        QVERIFY2(latex.contains(u("\nA &= \\begin{pmatrix} 1 & 2 & 0 \\\\ 2 & 3 & 1 \\\\ 0 & 1 & 4 "
+                                  "\\end{pmatrix}")),
+                 qPrintable(latex));
+        QVERIFY(latex.contains(u("&R_{2} + (-2)\\cdot R_{1} \\to R_{2}: \\begin{pmatrix} 1 & 2 & 0 "
+                                 "\\\\ 0 & -1 & 1 \\\\ 0 & 1 & 4 \\end{pmatrix}")));
+        QVERIFY(latex.contains(u("&R_{3} \\leftrightarrow R_{1}: \\begin{pmatrix} 0 & 1 & 4")));
+        QCOMPARE(latex.count(u("\\begin{pmatrix}")), 4);
+        QVERIFY(
+            latex.contains(u("\n2. Поменяли местами строки 1 и 3: знак определителя сменился\n")));
         QVERIFY(rowtrail::spoken(s, 1, Style::Fraction).contains(u("минус 2")));
     }
 

@@ -22,6 +22,7 @@
 #include "core/methods.h"
 #include "core/rowform.h"
 #include "core/rowops.h"
+#include "core/rowtrail.h"
 #include "core/systems.h"
 
 using num::Fraction;
@@ -478,40 +479,46 @@ private slots:
         for (std::size_t k = 0; k < stop.size(); ++k)
             QVERIFY(stop[k].op == forward[k]);
 
-        const rowops::Step step{{Kind::Swap, 1, 0, 1}, start, false};
-        QCOMPARE(written::plain(finishing::programSentenceLine(step, true, Style::Fraction)),
+        const rowops::Step step{{Kind::Swap, 1, 0, 1}, start, false, true};
+        QCOMPARE(written::plain(rowtrail::sentenceLine(step, true, Style::Fraction)),
                  u("Поменяли местами строки 1 и 2: знак определителя сменился (шаг программы)"));
     }
 
-    // The marks of the program's steps follow undo, redo and a new step.
+    // The marks of the program's steps, kept in the steps, follow undo, redo
+    // and a new step; the trail's sentence says whose step it was.
     void marks()
     {
         const Matrix start = m({{"2", "1"}, {"4", "3"}});
         rowops::Session s(start);
-        finishing::Marks marks;
         QVERIFY(s.apply({Kind::Swap, 0, 1, 1}).isEmpty());
-        marks.took(s, false);
         // (4 3; 2 1): R₂ + (−1/2)·R₁, (−2)·R₂, R₁ + (−3)·R₂, (1/4)·R₁.
-        QCOMPARE(marks.finish(s, Right::None), std::size_t(4));
+        QCOMPARE(finishing::finish(s, Right::None), std::size_t(4));
         QCOMPARE(s.current(), m({{"1", "0"}, {"0", "1"}}));
-        QVERIFY(!marks.isProgram(0));
+        const auto isProgram = [&s](std::size_t k) {
+            return k < s.steps().size() && s.steps()[k].byProgram;
+        };
+        QVERIFY(!isProgram(0));
         for (std::size_t k = 1; k <= 4; ++k)
-            QVERIFY(marks.isProgram(k));
-        QVERIFY(written::plain(marks.sentenceLine(s, 1, Style::Fraction))
-                    .endsWith(u("(шаг программы)")));
-        QVERIFY(
-            !written::plain(marks.sentenceLine(s, 0, Style::Fraction)).contains(u("программы")));
+            QVERIFY(isProgram(k));
+        const auto sentence = [&s](std::size_t k) {
+            return written::plain(rowtrail::sentenceLine(s.steps()[k], true, Style::Fraction));
+        };
+        QVERIFY(sentence(1).endsWith(u("(шаг программы)")));
+        QVERIFY(!sentence(0).contains(u("программы")));
         s.undo();
         s.undo();
         s.redo();
-        QVERIFY(marks.isProgram(3));
+        QVERIFY(isProgram(3));
         s.undo();
         // A pupil's step after an undo replaces the undone program's steps.
         QVERIFY(s.apply({Kind::Scale, 0, 0, 2}).isEmpty());
-        marks.took(s, false);
         QCOMPARE(s.steps().size(), std::size_t(4));
-        QVERIFY(!marks.isProgram(3));
-        QVERIFY(!marks.isProgram(4));
+        QVERIFY(!isProgram(3));
+        QVERIFY(!isProgram(4));
+        // Nothing left to do: no step is added.
+        rowops::Session done(m({{"1", "0"}, {"0", "1"}}));
+        QCOMPARE(finishing::finish(done, Right::None), std::size_t(0));
+        QVERIFY(done.steps().empty());
     }
 
     // Seeded random square systems: Gauss's solution put into A by FLINT's

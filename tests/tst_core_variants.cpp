@@ -3,6 +3,7 @@
 // the tasks keep the exercises' sizes and ranges, every answer is right, the
 // variants of a set are equal work with nothing trivial in them, no task
 // repeats; the sheet holds the variants and then the key.
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -635,6 +636,23 @@ private slots:
         }
         QVERIFY(negative);
         QVERIFY(!html.contains(QStringLiteral(">-")));
+    }
+    // The sheet names its matrices by the Latin letters of the workings: a
+    // Cyrillic А, В or С as a matrix's name (after "матрица", before ":" or
+    // "=", after "det") is a slip, however alike the letters look.
+    void matrixLettersLatin()
+    {
+        const Options o = allKinds(2, 3, 77, Numbers::AsExercises);
+        QString text = variants::sheetHtml(variants::makeSet(o), o);
+        text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        static const QRegularExpression cyrillicName(QStringLiteral(
+            "матриц\\p{L}*\\s+[АВС](?!\\p{L})|(?<!\\p{L})[АВС]\\s*[:=]|det\\s+[АВС](?!\\p{L})"));
+        const QRegularExpressionMatch m = cyrillicName.match(text);
+        QVERIFY2(!m.hasMatch(),
+                 qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 40), 80)));
+        // Both matrices of a two-matrix task are named, in one alphabet.
+        QCOMPARE(text.count(QStringLiteral("Исходная матрица A:")), 3 * 2 * 3);
+        QCOMPARE(text.count(QStringLiteral("Исходная матрица B:")), 3 * 2 * 3);
     }
 };
 

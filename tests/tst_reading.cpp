@@ -504,16 +504,21 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(a->text({1, 1}), QStringLiteral("4"));
         QVERIFY(a->selectionModel()->isSelected(a->model()->index(1, 1)));
-        QCOMPARE(drawnAt(a, besideText(a, {1, 1})), look::kSelection);
+        // Read from the screen: the block must have been painted there
+        // before the focus leaves, or a repaint still pending would clear it
+        // whether or not the grid repaints its selection.
+        QWidget *window = a->window();
+        const auto shownAt = [&](Cell at) {
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            return QColor(shown.pixel(a->viewport()->mapTo(window, besideText(a, at))));
+        };
+        settle();
+        QCOMPARE(shownAt({1, 1}), look::kSelection);
         clickCell(b, {2, 2});
         QCOMPARE(focus(), b);
         settle();
-        QWidget *window = a->window();
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-        for (const Cell at : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}, Cell{1, 1}}) {
-            const QPoint p = a->viewport()->mapTo(window, besideText(a, at));
-            QCOMPARE(QColor(shown.pixel(p)), QColor(Qt::white));
-        }
+        for (const Cell at : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}, Cell{1, 1}})
+            QCOMPARE(shownAt(at), QColor(Qt::white));
     }
 
     // A highlighted cell (the minimum) that is current in the grid being

@@ -18,13 +18,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "calctest.h"
+#include "core/fraction.h"
 #include "practice/rowoperationswindow.h"
+#include "latexbuild.h"
 #include "uitest.h"
 #include "widgets/a11yevents.h"
 #include "widgets/keyhint.h"
@@ -36,6 +39,7 @@ namespace {
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 RowOperationsWindow *window() { return windowSet->rowOperationsWindow(); }
+const rowops::Session &session() { return window()->session(); }
 template <class T>
 T *part(const char *name)
 {
@@ -125,6 +129,72 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QLabel *verdict() { return child<QLabel>(window(), u("Вывод")); }
+QStringList verdictLines()
+{
+    const QString text = verdict()->text();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+StringGrid *inverseGrid() { return child<StringGrid>(window(), u("Обратная матрица")); }
+QPushButton *finishButton() { return part<QPushButton>("finishReduction"); }
+QPushButton *otherMethodsButton() { return part<QPushButton>("otherMethods"); }
+
+// Opens the window on A, chooses what stands right of it with the mouse
+// and, for the free terms, types them cell by cell (the last text of each
+// row).
+void openSystem(const QStringList &rows, const char *right)
+{
+    const bool freeTerms = qstrcmp(right, "rightColumn") == 0;
+    QStringList a, b;
+    for (const QString &row : rows) {
+        QStringList cells = row.split(' ');
+        if (freeTerms)
+            b << cells.takeLast();
+        a << cells.join(' ');
+    }
+    openWith(a);
+    QTest::mouseClick(part<QRadioButton>(right), Qt::LeftButton);
+    const int n = int(a[0].split(' ').size());
+    for (int i = 0; i < b.size(); ++i) {
+        QVERIFY(calctest::typeCell(matrix(), {i, n}, b[i]));
+        key(Qt::Key_Return);
+        settle();
+    }
+}
+
+// A step as "add 2 1 -2" (R₂ + (−2)·R₁), "scale 2 -1/3", "swap 1 2", done
+// with the mouse; "finish" presses "Довести до конца".
+void doStep(const QString &spec)
+{
+    const QStringList f = spec.split(' ');
+    if (f[0] == QLatin1String("finish")) {
+        QTest::mouseClick(finishButton(), Qt::LeftButton);
+        return;
+    }
+    const char *kind = f[0] == QLatin1String("add")     ? "addRow"
+                       : f[0] == QLatin1String("scale") ? "scaleRow"
+                                                        : "swapRows";
+    const int row = f[1].toInt();
+    const int other = f[0] == QLatin1String("scale") ? row : f[2].toInt();
+    const QString factor = f[0] == QLatin1String("add")     ? f[3]
+                           : f[0] == QLatin1String("scale") ? f[2]
+                                                            : QStringLiteral("1");
+    choose(kind, row, other, factor);
+    execute();
+}
+
+// A matrix from rows of blank-separated texts.
+rowops::Matrix matrixOf(const QStringList &rows)
+{
+    rowops::Matrix m(int(rows.size()), int(rows[0].split(' ').size()));
+    for (int i = 0; i < m.rows(); ++i) {
+        const QStringList cells = rows[i].split(' ');
+        for (int j = 0; j < m.cols(); ++j)
+            m(i, j) = *num::parseFraction(cells[j]).value;
+    }
+    return m;
+}
+
 // det = 2·(−1·2 − 2·1) − 1·(−3·2 − 2·(−2)) + (−1)·(−3·1 − (−1)·(−2)) = −8 + 2 + 5 = −1.
 const QStringList kGauss{"2 1 -1", "-3 -1 2", "-2 1 2"};
 
@@ -192,9 +262,17 @@ private slots:
             {"copyText", "Копировать текстом"},
             {"printButton", "Печать…"},
             {"pdfButton", "Сохранить в PDF…"},
+            {"rightPartBox", "Справа от матрицы"},
+            {"rightNone", "только матрица"},
+            {"rightColumn", "столбец свободных членов (A | b)"},
+            {"rightIdentity", "единичная матрица (A | E)"},
+            {"finishReduction", "Довести до конца"},
+            {"otherMethods", "Другие способы решения…"},
+            {"Вывод", "Вывод"},
+            {"Обратная матрица", "Обратная матрица"},
         };
         for (const auto &[object, name] : rows)
-            QTest::newRow(object) << QString::fromLatin1(object) << u(name);
+            QTest::newRow(object) << u(object) << u(name);
     }
     void namedControls()
     {
@@ -208,6 +286,10 @@ private slots:
         if (object.startsWith(QLatin1String("as")))
             QCOMPARE(static_cast<QWidget *>(w->parentWidget())->property("title").toString(),
                      u("Числа:"));
+        // And the group of what stands right of the matrix.
+        if (object.startsWith(QLatin1String("right")) && object != QLatin1String("rightPartBox"))
+            QCOMPARE(static_cast<QWidget *>(w->parentWidget())->property("title").toString(),
+                     u("Справа от матрицы"));
     }
 
     // A cell takes whole numbers, decimals with a comma or a full stop,
@@ -496,8 +578,9 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // The trail kept: as text, as LaTeX (the matrices joined by arrows, each
-    // step above its arrow), and as a PDF through the save dialog.
+    // The trail kept: as text, as LaTeX (each step's sentence, then its
+    // notation before the matrix it gives) that compiles, and as a PDF
+    // through the save dialog.
     void keepingTheTrail()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -513,10 +596,20 @@ private slots:
               u("det (текущей) = −det A; det A = −(5·2) = −10")})
             QVERIFY2(text.contains(line), qPrintable(text));
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 u("\\begin{align*}\nA &= \\begin{pmatrix} 0 & 2 \\\\ 5 & 1 \\end{pmatrix} \\\\\n"
-                   "&\\xrightarrow{R_{1} \\leftrightarrow R_{2}} \\begin{pmatrix} 5 & 1 \\\\ 0 & 2 "
-                   "\\end{pmatrix}\n\\end{align*}"));
+        const QString tex = QGuiApplication::clipboard()->text();
+        QVERIFY2(
+            tex.contains(u("\\begin{align*}\nA &= \\begin{pmatrix} 0 & 2 \\\\ 5 & 1 "
+                           "\\end{pmatrix}\n\\end{align*}\n1. Поменяли местами строки 1 и 2: "
+                           "знак определителя сменился\n\\begin{align*}\n&R_{1} \\leftrightarrow "
+                           "R_{2}: \\begin{pmatrix} 5 & 1 \\\\ 0 & 2 \\end{pmatrix}\n")),
+            qPrintable(tex));
+        // Pasted into the preamble its first line names, it compiles.
+        const latexbuild::Result r = latexbuild::compile(latexbuild::pasted(tex));
+        QVERIFY2(r.compiled, qPrintable(r.log.right(2000)));
+        for (const QString &line :
+             {u("Исходная матрица:"),
+              u("1. Поменяли местами строки 1 и 2: знак определителя сменился")})
+            QVERIFY2(r.text.contains(line), qPrintable(r.text));
 
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-rows-XXXXXX"));
         QVERIFY(dir.isValid());
@@ -615,6 +708,351 @@ private slots:
             refusalText().contains(u("Строка 2, столбец 3: Знаменатель не может быть равен 0")),
             qPrintable(refusalText()));
         QCOMPARE(lastSaid(), refusalText());
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // A system stepped by hand to its verdict, worked by hand: "Вывод" after
+    // the first step (or as typed, when no step is needed) and at the end,
+    // each change of it announced with the step, an unchanged one not again.
+    void verdictByHand_data()
+    {
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("afterFirst");
+        QTest::addColumn<QStringList>("atEnd");
+        const QString unique = u("ранг A = 2, ранг (A | b) = 2, число неизвестных 2: система "
+                                 "имеет единственное решение");
+        // x₁ + x₂ = 3, 2x₁ − x₂ = 0: R₂ − 2R₁ gives −3x₂ = −6, x₂ = 2, x₁ = 1.
+        QTest::newRow("unique")
+            << QStringList{"1 1 3", "2 -1 0"} << QByteArray("rightColumn")
+            << QStringList{"add 2 1 -2", "scale 2 -1/3", "add 1 2 -1"}
+            << QStringList{unique, u("Чтобы выписать решение, приведите левую часть к "
+                                     "приведённому ступенчатому виду (обратный ход)")}
+            << QStringList{unique, u("x₁ = 1, x₂ = 2"),
+                           u("Проверка: подставим x₁ = 1, x₂ = 2 в каждое уравнение системы:"),
+                           u("Уравнение 1: 1·1 + 1·2 = 3, верно"),
+                           u("Уравнение 2: 2·1 + (−1)·2 = 0, верно")};
+        // x₁ + x₂ = 1, 2x₁ + 2x₂ = 3: R₂ − 2R₁ reads 0 = 1.
+        const QStringList none{u("ранг A = 1, ранг (A | b) = 2: система несовместна"),
+                               u("Строка 2 — это уравнение 0 = 1: при любых значениях "
+                                 "неизвестных слева 0, и решений нет")};
+        QTest::newRow("inconsistent") << QStringList{"1 1 1", "2 2 3"} << QByteArray("rightColumn")
+                                      << QStringList{"add 2 1 -2"} << none << none;
+        // x₁ + 2x₂ = 3 twice over: x₂ = t is free, x₁ = 3 − 2t.
+        const QStringList many{
+            u("ранг A = 1, ранг (A | b) = 1, число неизвестных 2: система имеет бесконечно "
+              "много решений"),
+            u("x₁ = 3 − 2t, x₂ = t, где t — любое число"),
+            u("Проверка: подставим x₁ = 3, x₂ = 0 (при t = 0) в каждое уравнение системы:"),
+            u("Уравнение 1: 1·3 + 2·0 = 3, верно"), u("Уравнение 2: 2·3 + 4·0 = 6, верно")};
+        QTest::newRow("a parameter") << QStringList{"1 2 3", "2 4 6"} << QByteArray("rightColumn")
+                                     << QStringList{"add 2 1 -2"} << many << many;
+        // x₁ + x₂ − x₃ = 2, reduced as typed: two parameters, both 0 in the check.
+        const QStringList two{
+            u("ранг A = 1, ранг (A | b) = 1, число неизвестных 3: система имеет бесконечно "
+              "много решений"),
+            u("x₁ = 2 − t₁ + t₂, x₂ = t₁, x₃ = t₂, где t₁, t₂ — любые числа"),
+            u("Проверка: подставим x₁ = 2, x₂ = 0, x₃ = 0 (при t₁ = t₂ = 0) в каждое уравнение "
+              "системы:"),
+            u("Уравнение 1: 1·2 + 1·0 + (−1)·0 = 2, верно")};
+        QTest::newRow("one equation, three unknowns")
+            << QStringList{"1 1 -1 2"} << QByteArray("rightColumn") << QStringList{} << two << two;
+        const QStringList rank{u("Ранг матрицы равен 1: в ступенчатом виде 1 ненулевая строка")};
+        QTest::newRow("the matrix alone") << QStringList{"1 2", "2 4"} << QByteArray("rightNone")
+                                          << QStringList{"add 2 1 -2"} << rank << rank;
+    }
+    void verdictByHand()
+    {
+        QFETCH(QStringList, system);
+        QFETCH(QByteArray, right);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, afterFirst);
+        QFETCH(QStringList, atEnd);
+        openSystem(system, right.constData());
+        QCOMPARE(body(matrix()).join('\n'), system.join('\n').replace('-', u("−")));
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            const QString before = verdict()->text();
+            const int said = timesSaid();
+            doStep(steps[k]);
+            QCOMPARE(int(session().steps().size()), int(k + 1));
+            QCOMPARE(timesSaid(), said + 1);
+            const bool changed = verdict()->text() != before;
+            QCOMPARE(lastSaid().count(u("Вывод: ")), changed ? 1 : 0);
+            if (k == 0)
+                QCOMPARE(verdictLines(), afterFirst);
+        }
+        if (steps.isEmpty())
+            QCOMPARE(verdictLines(), afterFirst);
+        QCOMPARE(verdictLines(), atEnd);
+        // A reader gets the words: no subscript digit is left to drop.
+        const QString spoken = verdict()->accessibleDescription();
+        QVERIFY(!spoken.isEmpty());
+        for (char16_t digit = 0x2080; digit <= 0x2089; ++digit)
+            QVERIFY2(!spoken.contains(QChar(digit)), qPrintable(spoken));
+        QCOMPARE(verdict()->accessibleName(), u("Вывод"));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Довести до конца" from the start and from half-way: the program's
+    // steps (R₂ − 2R₁, R₁ − R₂, (1/2)·R₁, worked by hand) marked in the
+    // trail, one announcement for them all; "Отменить шаг" takes them back
+    // one by one and "Вернуть" restores them with their mark.
+    void finishing_data()
+    {
+        QTest::addColumn<QStringList>("pupils");
+        QTest::addColumn<QStringList>("undone");  // the matrix after each undo, rows split by ';'
+        QTest::newRow("from the start")
+            << QStringList{} << QStringList{"2 0 4;0 1 1", "2 1 5;0 1 1", "2 1 5;4 3 11"};
+        QTest::newRow("half-way") << QStringList{"add 2 1 -2"}
+                                  << QStringList{"2 0 4;0 1 1", "2 1 5;0 1 1"};
+    }
+    void finishing()
+    {
+        QFETCH(QStringList, pupils);
+        QFETCH(QStringList, undone);
+        openSystem({"2 1 5", "4 3 11"}, "rightColumn");
+        for (const QString &step : pupils)
+            doStep(step);
+        QVERIFY(finishButton()->isEnabled());
+        const int said = timesSaid();
+        QTest::mouseClick(finishButton(), Qt::LeftButton);
+        QCOMPARE(timesSaid(), said + 1);
+        QVERIFY(lastSaid().contains(u("Вывод: ")));
+        QCOMPARE(body(matrix()), (QStringList{"1 0 2", "0 1 1"}));
+        const int program = int(undone.size());
+        QCOMPARE(trail()->count(), 1 + int(pupils.size()) + program);
+        const auto marked = [](int line) {
+            return trail()->item(line)->text().contains(u("(шаг программы)"));
+        };
+        for (int line = 1; line < trail()->count(); ++line)
+            QVERIFY2(marked(line) == (line > pupils.size()), qPrintable(QString::number(line)));
+        QCOMPARE(verdictLines(),
+                 (QStringList{u("ранг A = 2, ранг (A | b) = 2, число неизвестных 2: система имеет "
+                                "единственное решение"),
+                              u("x₁ = 2, x₂ = 1"),
+                              u("Проверка: подставим x₁ = 2, x₂ = 1 в каждое уравнение системы:"),
+                              u("Уравнение 1: 2·2 + 1·1 = 5, верно"),
+                              u("Уравнение 2: 4·2 + 3·1 = 11, верно")}));
+        QVERIFY(!finishButton()->isEnabled());  // nothing is left to do
+        // The mark is the step's own: the trail copied as text has it too.
+        QCOMPARE(int(window()->trailText().count(u("(шаг программы)"))), program);
+        for (int k = 0; k < program; ++k) {
+            QTest::mouseClick(part<QPushButton>("undoStep"), Qt::LeftButton);
+            QCOMPARE(body(matrix()), undone[k].split(';'));
+            QCOMPARE(trail()->count(), 1 + int(pupils.size()) + program - k - 1);
+        }
+        QCOMPARE(int(session().steps().size()), int(pupils.size()));
+        QVERIFY(finishButton()->isEnabled());
+        for (int k = 0; k < program; ++k)
+            QTest::mouseClick(part<QPushButton>("redoStep"), Qt::LeftButton);
+        QCOMPARE(body(matrix()), (QStringList{"1 0 2", "0 1 1"}));
+        for (int line = 1; line < trail()->count(); ++line)
+            QVERIFY2(marked(line) == (line > pupils.size()), qPrintable(QString::number(line)));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // (A | E): the inverse read off into "Обратная матрица" with the check
+    // cell by cell, worked by hand (det A = 2·3 − 1·5 = 1, A⁻¹ = (3 −1; −5
+    // 2)); a singular A says there is none as soon as a zero row shows.
+    void inverse_data()
+    {
+        QTest::addColumn<QStringList>("a");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("inverse");  // empty when there is none
+        const QStringList check{u("A⁻¹ ="),
+                                u("Проверка A·A⁻¹ = E (строка A на столбец A⁻¹):"),
+                                u("(A·A⁻¹)₁₁ = 2·3 + 1·(−5) = 1"),
+                                u("(A·A⁻¹)₁₂ = 2·(−1) + 1·2 = 0"),
+                                u("(A·A⁻¹)₂₁ = 5·3 + 3·(−5) = 0"),
+                                u("(A·A⁻¹)₂₂ = 5·(−1) + 3·2 = 1"),
+                                u("A·A⁻¹ = E: обратная матрица найдена верно")};
+        const QStringList inverse{u("3 −1"), u("−5 2")};
+        QTest::newRow("by hand") << QStringList{"2 1", "5 3"}
+                                 << QStringList{"add 2 1 -5/2", "scale 2 2", "add 1 2 -1",
+                                                "scale 1 1/2"}
+                                 << check << inverse;
+        QTest::newRow("by the program")
+            << QStringList{"2 1", "5 3"} << QStringList{"finish"} << check << inverse;
+        QTest::newRow("singular") << QStringList{"1 2", "2 4"} << QStringList{"add 2 1 -2"}
+                                  << QStringList{u(
+                                         "det A = 0: матрица вырожденная, обратной матрицы нет")}
+                                  << QStringList{};
+    }
+    void inverse()
+    {
+        QFETCH(QStringList, a);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, inverse);
+        openSystem(a, "rightIdentity");
+        // E beside A, put there by the program.
+        QCOMPARE(body(matrix()), (QStringList{a[0] + " 1 0", a[1] + " 0 1"}));
+        QVERIFY(!inverseGrid()->isVisibleTo(window()));
+        for (const QString &step : steps)
+            doStep(step);
+        QCOMPARE(verdictLines(), lines);
+        if (inverse.isEmpty()) {
+            QVERIFY(!inverseGrid()->isVisibleTo(window()));
+            QVERIFY(!finishButton()->isEnabled());
+        } else {
+            QVERIFY(inverseGrid()->isVisibleTo(window()));
+            QVERIFY(inverseGrid()->isReadOnly());
+            QCOMPARE(body(inverseGrid()), inverse);
+            QCOMPARE(inverseGrid()->accessibleName(), u("Обратная матрица"));
+            // One step back, the left part is no longer E: no inverse shown.
+            QTest::mouseClick(part<QPushButton>("undoStep"), Qt::LeftButton);
+            QVERIFY(!inverseGrid()->isVisibleTo(window()));
+            QVERIFY(!verdict()->text().contains(u("A⁻¹ =")));
+        }
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // What stands right of the matrix is chosen before the first step: the
+    // choice is locked by the step and free again after "Начать заново",
+    // which keeps the free terms; the identity cannot be typed over; (A | E)
+    // wants a square A; the bar stands before the right part.
+    void rightPartChoice()
+    {
+        openSystem({"1 2 5", "3 4 6"}, "rightColumn");
+        auto *box = child<QWidget>(window(), QStringLiteral("rightPartBox"));
+        QCOMPARE(box->accessibleName(), u("Справа от матрицы"));
+        QVERIFY(box->isEnabled());
+        const auto barDrawn = [](int col) {
+            const QRect bar = matrix()->dividerBand();
+            const int x = matrix()->visualRect(matrix()->model()->index(0, col)).left();
+            if (bar.isEmpty() || std::abs(bar.center().x() - x) > 1)
+                return false;
+            const QImage shot = matrix()->viewport()->grab().toImage();
+            return shot.pixelColor(bar.center()) == matrix()->palette().color(QPalette::WindowText);
+        };
+        QVERIFY(barDrawn(2));
+        doStep("add 2 1 -3");
+        QVERIFY(!box->isEnabled());
+        QVERIFY(barDrawn(2));
+        QCOMPARE(body(matrix()), (QStringList{"1 2 5", u("0 −2 −9")}));
+        QTest::mouseClick(part<QPushButton>("restart"), Qt::LeftButton);
+        QVERIFY(box->isEnabled());
+        QCOMPARE(body(matrix()), (QStringList{"1 2 5", "3 4 6"}));
+        // Back to the matrix alone: the free terms go, and so does the bar.
+        QTest::mouseClick(part<QRadioButton>("rightNone"), Qt::LeftButton);
+        QCOMPARE(body(matrix()), (QStringList{"1 2", "3 4"}));
+        QVERIFY(matrix()->dividerBand().isEmpty());
+        // The identity beside A is the program's: typing over it changes nothing.
+        QTest::mouseClick(part<QRadioButton>("rightIdentity"), Qt::LeftButton);
+        QCOMPARE(body(matrix()), (QStringList{"1 2 1 0", "3 4 0 1"}));
+        QVERIFY(barDrawn(2));
+        QVERIFY(calctest::typeCell(matrix(), {0, 3}, QStringLiteral("7")));
+        key(Qt::Key_Return);
+        settle();
+        QCOMPARE(body(matrix()), (QStringList{"1 2 1 0", "3 4 0 1"}));
+        // Not square: said in "Вывод", and a step is refused with it.
+        part<QSpinBox>("colCount")->setValue(3);
+        QCOMPARE(body(matrix()), (QStringList{"1 2 _", "3 4 _"}));
+        const QString notSquare =
+            u("Для (A | E) матрица A должна быть квадратной: число строк равно числу столбцов");
+        QCOMPARE(verdict()->text(), notSquare);
+        QVERIFY(calctest::typeCell(matrix(), {0, 2}, QStringLiteral("1")));
+        key(Qt::Key_Return);
+        settle();
+        QVERIFY(calctest::typeCell(matrix(), {1, 2}, QStringLiteral("1")));
+        key(Qt::Key_Return);
+        settle();
+        doStep("add 2 1 -3");
+        QVERIFY(session().steps().empty());
+        QCOMPARE(refusalText(), notSquare);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Вид матрицы" and "Определитель" judge the left part, A, worked by
+    // hand: the free terms are no pivot column, and a step's factor is A's.
+    void leftPartJudged_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<QString>("form");  // as typed
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("determinant");  // after the step
+        QTest::newRow("the whole matrix")
+            << QStringList{"1 0 3", "0 0 1"} << QByteArray("rightNone")
+            << u("ступенчатый, но не приведённый: над опорным элементом строки 2 стоит 3")
+            << "scale 1 2" << u("Определитель есть только у квадратной матрицы");
+        // det A = 1·0 − 0·0 = 0; after 2·R₁ the current one is 2·det A.
+        QTest::newRow("left of the free terms")
+            << QStringList{"1 0 3", "0 0 1"} << QByteArray("rightColumn")
+            << u("приведённый ступенчатый, треугольный") << "scale 1 2"
+            << u("det (текущей) = 2 · det A; det A = (2·0) : 2 = 0");
+        // det A = 2·3 − 1·4 = 2.
+        QTest::newRow("a square system")
+            << QStringList{"2 1 5", "4 3 11"} << QByteArray("rightColumn")
+            << u("не ступенчатый: в строке 2 первый ненулевой элемент стоит не правее, чем в "
+                 "строке 1")
+            << "add 2 1 -2" << u("det (текущей) = det A; det A = 2·1 = 2");
+        QTest::newRow("left of the identity")
+            << QStringList{"1 2", "0 1"} << QByteArray("rightIdentity")
+            << u("ступенчатый, треугольный, но не приведённый: над опорным элементом строки 2 "
+                 "стоит 2")
+            << "add 1 2 -2" << u("det (текущей) = det A; det A = 1·1 = 1");
+    }
+    void leftPartJudged()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, right);
+        QFETCH(QString, form);
+        QFETCH(QString, step);
+        QFETCH(QString, determinant);
+        openSystem(typed, right.constData());
+        QCOMPARE(formText(), form);
+        doStep(step);
+        QCOMPARE(int(session().steps().size()), 1);
+        QCOMPARE(determinantText(), determinant);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Другие способы решения…" for a square system and for (A | E) only;
+    // it hands on the matrix the pupil started from, whatever the steps
+    // since, with its right part.
+    void otherMethods_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("right");
+        QTest::addColumn<QStringList>("handed");  // empty when the button is off
+        QTest::addColumn<int>("kind");
+        QTest::newRow("square system")
+            << QStringList{"1 2 3", "4 5 6"} << QByteArray("rightColumn")
+            << QStringList{"1 2 3", "4 5 6"} << int(systems::Right::Column);
+        QTest::newRow("three unknowns, two equations")
+            << QStringList{"1 2 3 4", "5 6 7 8"} << QByteArray("rightColumn") << QStringList{} << 0;
+        QTest::newRow("the matrix alone")
+            << QStringList{"1 2", "3 4"} << QByteArray("rightNone") << QStringList{} << 0;
+        QTest::newRow("(A | E)") << QStringList{"1 2", "3 4"} << QByteArray("rightIdentity")
+                                 << QStringList{"1 2 1 0", "3 4 0 1"}
+                                 << int(systems::Right::Identity);
+        QTest::newRow("(A | E), A not square")
+            << QStringList{"1 2 3", "4 5 6"} << QByteArray("rightIdentity") << QStringList{} << 0;
+    }
+    void otherMethods()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, right);
+        QFETCH(QStringList, handed);
+        QFETCH(int, kind);
+        openSystem(typed, right.constData());
+        QSignalSpy asked(window(), &RowOperationsWindow::otherMethodsAsked);
+        QCOMPARE(otherMethodsButton()->isEnabled(), !handed.isEmpty());
+        if (handed.isEmpty()) {
+            QTest::mouseClick(otherMethodsButton(), Qt::LeftButton);
+            QCOMPARE(asked.count(), 0);
+            return;
+        }
+        doStep("add 2 1 -3");
+        QCOMPARE(int(session().steps().size()), 1);
+        QVERIFY(otherMethodsButton()->isEnabled());
+        QTest::mouseClick(otherMethodsButton(), Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        QVERIFY(asked[0][0].value<rowops::Matrix>() == matrixOf(handed));
+        QCOMPARE(int(asked[0][1].value<systems::Right>()), kind);
         VERIFY_NO_STRAY_BOX();
     }
 

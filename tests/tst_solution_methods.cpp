@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QProgressDialog>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -31,9 +33,17 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <gmp.h>
+
+#include <cstring>
+#include <string>
+
 #include "calctest.h"
+#include "core/decimal.h"
 #include "core/detsteps.h"
+#include "core/explain.h"
 #include "core/written.h"
+#include "latexbuild.h"
 #include "uitest.h"
 #include "widgets/look.h"
 #include "widgets/solutionwindow.h"
@@ -313,8 +323,47 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // "Копировать как LaTeX": the operation as a comment, the matrix as
-    // typed, the working as one aligned block with a vmatrix per step.
+    // A value of about 200 digits on the screen: its lines wrap inside the
+    // window at its narrowest and largest type (nothing to scroll sideways),
+    // and the text, as copied, holds it in one piece. The matrix is upper
+    // triangular: its determinant is its diagonal's product, from GMP alone.
+    void longValueOnScreen()
+    {
+        constexpr int n = 22;
+        QStringList rows;
+        mpz_t product;
+        mpz_init_set_ui(product, 1);
+        for (int i = 0; i < n; ++i) {
+            QStringList row;
+            const int d = 2147483647 - 97 * i;
+            mpz_mul_ui(product, product, unsigned(d));
+            for (int j = 0; j < n; ++j)
+                row << QString::number(j < i ? 0 : j == i ? d : 1000 * (i + 1) + j);
+            rows << row.join(QLatin1Char(' '));
+        }
+        std::string digits(mpz_sizeinbase(product, 10) + 2, '\0');
+        mpz_get_str(digits.data(), 10, product);
+        mpz_clear(product);
+        digits.resize(std::strlen(digits.c_str()));
+        const QString value = QString::fromStdString(digits);
+        QVERIFY(value.size() > 190);
+        QVERIFY(determinantOpened(rows));
+        solution()->resize(solution()->minimumSize());
+        for (int step = 0; step < 12; ++step)
+            key(Qt::Key_Plus, Qt::ControlModifier);
+        settle();
+        QVERIFY(text()->font().pixelSize() >= 48);
+        // The last formula ends in it; the 32-bit note follows.
+        QVERIFY2(shown().contains(u(" = ") + value + u("\nЭто число не помещается")),
+                 qPrintable(shown().right(300)));
+        QCOMPARE(text()->horizontalScrollBar()->maximum(), 0);
+        key(Qt::Key_0, Qt::ControlModifier);
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Копировать как LaTeX": the preamble, the operation and the method as
+    // comments, the matrix as typed and a vmatrix per step in align*, the
+    // sentences as text; pasted into that preamble it compiles.
     void latexCopy()
     {
         QVERIFY(determinantOpened(kThree));
@@ -322,15 +371,69 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
         const QString tex = QGuiApplication::clipboard()->text();
-        QVERIFY2(tex.startsWith(u("% Определитель матрицы\n% Способ решения: Приведение к "
-                                  "треугольному виду (метод Гаусса)\n\\[\n\\begin{aligned}\n"
-                                  "A &= \\begin{pmatrix} 2 & -3 & 1 \\\\ 2 & 0 & -1 \\\\ 1 & 4 & 5 "
-                                  "\\end{pmatrix} \\\\\n")),
+        QVERIFY2(tex.startsWith(u("% \\usepackage[T2A]{fontenc} \\usepackage[utf8]{inputenc} "
+                                  "\\usepackage[russian]{babel} \\usepackage{amsmath}\n"
+                                  "% Определитель матрицы\n% Способ решения: Приведение к "
+                                  "треугольному виду (метод Гаусса)\n")),
+                 qPrintable(tex));
+        QVERIFY2(tex.contains(u("\\begin{align*}\nA &= \\begin{pmatrix} 2 & -3 & 1 \\\\ 2 & 0 & -1 "
+                                "\\\\ 1 & 4 & 5 \\end{pmatrix}\n\\end{align*}\n")),
                  qPrintable(tex));
         QCOMPARE(tex.count(u("\\begin{vmatrix}")), 4);
-        QVERIFY(tex.contains(u("\\text{Из строки 3 вычли строку 2, умноженную на }\\frac{11}{6}")));
-        QVERIFY(tex.endsWith(
-            u("\\det A &= 2\\cdot 3\\cdot (\\frac{49}{6}) = 49\n\\end{aligned}\n\\]\n")));
+        QVERIFY(tex.contains(u("\nИз строки 3 вычли строку 2, умноженную на $\\frac{11}{6}$: "
+                               "определитель не изменился\n")));
+        QVERIFY(tex.contains(u("\\det A &= 2\\cdot 3\\cdot (\\frac{49}{6}) = 49\n\\end{align*}")));
+        const latexbuild::Result r = latexbuild::compile(latexbuild::pasted(tex));
+        QVERIFY2(r.compiled, qPrintable(r.log.right(2000)));
+        QVERIFY2(r.text.contains(u("Из строки 2 вычли строку 1: определитель не изменился")),
+                 qPrintable(r.text));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("copyLatex"));
+        VERIFY_NO_STRAY_BOX();
+    }
+
+    // "Сохранить как LaTeX…": the save dialog offers "Решение.tex" in the
+    // documents folder; the file is a whole document that compiles as it is,
+    // with the operation, the method and the working as text; the next key
+    // goes to the button that opened the dialog.
+    void latexThroughTheSaveDialog()
+    {
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-tex-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("working"));  // the suffix is added
+        QVERIFY(determinantOpened({"0 2 1 3", "1 0 2 -1", "3 1 0 2", "2 -1 1 0"}));
+        QVERIFY(chooseByMouse(methods(), u("Приведение к треугольному виду (метод Гаусса)")));
+        QString offered, title;
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            offered = dialog->selectedFiles().value(0);
+            title = dialog->windowTitle();
+            const auto close = qScopeGuard([dialog, &answered] {
+                if (!answered)
+                    dialog->reject();
+            });
+            QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), path);
+            key(Qt::Key_Return);
+            answered = true;
+        });
+        QTest::mouseClick(part<QPushButton>("latexButton"), Qt::LeftButton);
+        QTRY_VERIFY(answered);
+        QCOMPARE(title, u("Сохранить как LaTeX"));
+        QVERIFY2(offered.endsWith(u("/Решение.tex")), qPrintable(offered));
+        const QString saved = path + u(".tex");
+        QTRY_VERIFY(QFile::exists(saved));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("latexButton"));
+        const latexbuild::Result r = latexbuild::compileFile(saved);
+        QVERIFY2(r.compiled, qPrintable(r.log.right(2000)));
+        for (const QString &line :
+             {u("Определитель матрицы"),
+              u("Способ решения: Приведение к треугольному виду (метод Гаусса)"),
+              u("Поменяли местами строки 1 и 2: знак определителя сменился")})
+            QVERIFY2(r.text.contains(line), qPrintable(line + u(" not in:\n") + r.text));
         VERIFY_NO_STRAY_BOX();
     }
 
@@ -362,7 +465,7 @@ private slots:
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
         const QString tex = QGuiApplication::clipboard()->text();
         QVERIFY2(tex.contains(u("k &= 3 \\\\\nA &= \\begin{pmatrix} 1{,}5 & -2 \\\\ 0 & 4 "
-                                "\\end{pmatrix} \\\\\n")),
+                                "\\end{pmatrix}\n\\end{align*}\n")),
                  qPrintable(tex));
         QVERIFY(tex.contains(u("c_{11} &= k\\cdot a_{11} = 3\\cdot 1{,}5 = 4{,}5")));
         QTest::mouseClick(all, Qt::LeftButton);
@@ -392,6 +495,13 @@ private slots:
         const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(copied.size(), 2 * 121);
         QCOMPARE(copied.last(), u("c₁₁,₁₁ = k·a₁₁,₁₁ = 2·10 = 20"));
+        // Its LaTeX compiles too, the 11 columns of A allowed.
+        QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
+        const QString wide = QGuiApplication::clipboard()->text();
+        QCOMPARE(wide.count(u(", столбец ")), 121);
+        const latexbuild::Result r = latexbuild::compile(latexbuild::pasted(wide));
+        QVERIFY2(r.compiled, qPrintable(r.log.right(2000)));
+        QVERIFY(r.text.contains(u("Строка 11, столбец 11:")));
         VERIFY_NO_STRAY_BOX();
     }
 
@@ -449,6 +559,118 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // Every element of a large product takes a while to copy, as LaTeX or as
+    // text: the busy cursor, then a progress dialog; its "Отмена" stops the
+    // copy, the clipboard keeps what it had, no size question comes, and the
+    // keys go back to the button.
+    void largeCopyCancelled_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("LaTeX") << u("copyLatex") << u("Копировать как LaTeX");
+        QTest::newRow("text") << u("copyAll") << u("Копировать всё");
+    }
+    void largeCopyCancelled()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        constexpr int n = 60;
+        num::DecimalMatrix a(n, n), b(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = num::Decimal::parse(QStringLiteral("%1,25").arg(i - j));
+                b(i, j) = num::Decimal::parse(QStringLiteral("%1,5").arg(i + j));
+            }
+        StringGrid grid;
+        grid.setBodySize(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                grid.setText({i, j}, QStringLiteral("1"));
+        grid.setExplainer(
+            [&a, &b](explain::Cell at, explain::Form form) {
+                return explain::product(a, b, at.row, at.col, form);
+            },
+            solution());
+        grid.show();
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        solution()->showCell(&grid);
+        QVERIFY(QTest::qWaitForWindowExposed(solution()));
+        QTest::mouseClick(part<QCheckBox>("allCells"), Qt::LeftButton);
+        QVERIFY(part<QCheckBox>("allCells")->isChecked());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        bool cancelled = false, busy = false;
+        QString seenTitle;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (!progress || !progress->isVisible() || cancelled)
+                return;
+            seenTitle = progress->windowTitle();
+            busy = QApplication::overrideCursor() &&
+                   QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            auto *cancel = progress->findChild<QPushButton *>();
+            QVERIFY(cancel);
+            QCOMPARE(cancel->text(), u("Отмена"));
+            cancelled = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        answer.start();
+        auto *opener = child<QPushButton>(solution(), button);
+        QTest::mouseClick(opener, Qt::LeftButton);
+        answer.stop();
+        QVERIFY2(cancelled, "no progress dialog");
+        QVERIFY(busy);
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u("before"));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(boxWatch->take().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(opener));
+        solution()->hide();
+    }
+
+    // "Сохранить как LaTeX…" into a folder that does not exist: a box names
+    // it, no file appears, and the keys go back to the button.
+    void latexIntoAMissingFolder()
+    {
+        QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zelgarin-tex-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString missing = dir.filePath(QStringLiteral("no such folder"));
+        const QString path = missing + QStringLiteral("/working.tex");
+        QVERIFY(determinantOpened(kThree));
+        bool typed = false;
+        int waited = 0;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || typed || !dialog->isVisible())
+                return;
+            QWidget *field = QApplication::focusWidget();
+            if (!field || !dialog->isAncestorOf(field)) {
+                if (++waited > 250)
+                    dialog->reject();
+                return;
+            }
+            typed = true;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, path);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answer.start();
+        QTest::mouseClick(part<QPushButton>("latexButton"), Qt::LeftButton);
+        answer.stop();
+        QVERIFY(typed);
+        const QList<SeenBox> boxes = boxWatch->take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.contains(u("Нельзя записать файл в папку «") +
+                                        QDir::toNativeSeparators(missing) + u("»")),
+                 qPrintable(boxes[0].text));
+        QVERIFY(!QFile::exists(path));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(solution()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>("latexButton"));
+    }
+
     // "Печать…" opens Qt's print dialog; cancelled, it leaves the focus on
     // "Печать…" in this window. So does the save dialog on "Сохранить в PDF…".
     void dialogCancelled_data()
@@ -457,6 +679,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("print") << u("printButton") << u("Печать");
         QTest::newRow("PDF") << u("pdfButton") << u("Сохранить в PDF");
+        QTest::newRow("LaTeX") << u("latexButton") << u("Сохранить как LaTeX");
     }
     void dialogCancelled()
     {

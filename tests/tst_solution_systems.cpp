@@ -209,6 +209,8 @@ QString pdfText(const QString &path, bool layout = false)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+const QString kPackages = u("% \\usepackage[T2A]{fontenc} \\usepackage[utf8]{inputenc} "
+                            "\\usepackage[russian]{babel} \\usepackage{amsmath}\n");
 const QString kCramer = u("Метод Крамера");
 const QString kMatrix = u("Матричный метод");
 const QString kComplements = u("Обратная матрица через алгебраические дополнения");
@@ -410,8 +412,8 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
-    // "Копировать как LaTeX": the task and the methods as comments, the
-    // working as one aligned block, fractions as \frac.
+    // "Копировать как LaTeX": the packages, the task and the methods as
+    // comments, then the working, fractions as \frac.
     void latexCopy_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -423,18 +425,18 @@ private slots:
         QTest::newRow("Cramer, x₁ = 2/3, x₂ = −1/3")
             << kFractional << Right::Column << kCramer
             << u("% Система линейных уравнений\n% Способ решения: Метод Крамера; определители: "
-                 "разложение по первому столбцу\n\\[\n\\begin{aligned}\n")
-            << QStringList{u("\nx_{1} &= \\Delta _{1}/\\Delta = (-2)/(-3) = \\frac{2}{3} \\\\\n")}
-            << u("&\\text{Ответ: }x_{1} = \\frac{2}{3}, x_{2} = -\\frac{1}{3}\n"
-                 "\\end{aligned}\n\\]\n");
+                 "разложение по первому столбцу\n\\begingroup\\raggedright\\allowdisplaybreaks\n")
+            << QStringList{u("\nx_{1} &= \\Delta _{1}/\\Delta = (-2)/(-3) = \\frac{2}{3} \\\\\n"),
+                           u("\nx_{2} &= \\Delta _{2}/\\Delta = 1/(-3) = -\\frac{1}{3}\n")}
+            << u("\nОтвет: $x_{1} = \\frac{2}{3}, x_{2} = -\\frac{1}{3}$\n\\par\\endgroup\n");
         QTest::newRow("(A | E), Gauss")
             << kInvertible << Right::Identity << kGauss
-            << u("% Обратная матрица\n% Способ решения: Метод Гаусса\n\\[\n\\begin{aligned}\n")
-            << QStringList{u("&R_{2} + (-\\frac{1}{2})\\cdot R_{1} \\to R_{2}:"),
-                           u("\\begin{pmatrix} \\frac{1}{3} & \\frac{1}{3} \\\\ \\frac{1}{3} & "
-                             "-\\frac{2}{3} \\end{pmatrix}")}
-            << u("A\\cdot A^{-1} &= E\\text{: обратная матрица найдена верно}\n"
-                 "\\end{aligned}\n\\]\n");
+            << u("% Обратная матрица\n% Способ решения: Метод Гаусса\n"
+                 "\\begingroup\\raggedright\\allowdisplaybreaks\n")
+            << QStringList{u("\n&R_{2} + (-\\frac{1}{2})\\cdot R_{1} \\to R_{2}: \\begin{pmatrix}"),
+                           u("\nA^{-1} &= \\begin{pmatrix} \\frac{1}{3} & \\frac{1}{3} \\\\ "
+                             "\\frac{1}{3} & -\\frac{2}{3} \\end{pmatrix}\n")}
+            << u("\n$A\\cdot A^{-1} = E$: обратная матрица найдена верно\n\\par\\endgroup\n");
     }
     void latexCopy()
     {
@@ -450,7 +452,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
         const QString tex = QGuiApplication::clipboard()->text();
-        QVERIFY2(tex.startsWith(head), qPrintable(tex));
+        // After the line of packages it needs, as every copy of "Решение".
+        QVERIFY2(tex.startsWith(kPackages + head), qPrintable(tex.left(400)));
         for (const QString &part : inside)
             QVERIFY2(tex.contains(part), qPrintable(part));
         QVERIFY2(tex.endsWith(end), qPrintable(tex.right(300)));
@@ -620,6 +623,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(part<QPushButton>("copyLatex"), Qt::LeftButton);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+            kPackages +
             u("% Определитель матрицы\n% Способ решения: Правило треугольников (Саррюса)\n")));
         key(Qt::Key_Escape);
 

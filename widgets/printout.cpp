@@ -2,15 +2,18 @@
 #include "widgets/printout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPainter>
 #include <QPrinter>
-#include <QProgressDialog>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -24,14 +27,11 @@
 #include "widgets/busycursor.h"
 #include "widgets/errorbox.h"
 #include "widgets/focusreturn.h"
+#include "widgets/workprogress.h"
 
 namespace printout {
 
 namespace {
-
-// The progress dialog's steps, and how long the work goes before it shows.
-constexpr int kProgressSteps = 1000;
-constexpr int kProgressDelayMs = 400;
 
 // On paper nothing is set smaller than this, indices included.
 constexpr qreal kLeastPoints = 9;
@@ -185,7 +185,24 @@ void keepHeadingsWithTheirText(QTextDocument &document, const Steps &step)
     }
 }
 
+// The dynamic property of a document whose pages are to be numbered.
+constexpr const char *kNumbered = "zelgarinNumberedPages";
+
 }  // namespace
+
+void layOutInPages(QTextDocument &document)
+{
+    qreal dpi = 96;
+    if (const QScreen *screen = QGuiApplication::primaryScreen();
+        screen && !QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        dpi = qRound(screen->logicalDotsPerInchX());
+    document.setPageSize(QPageSize(QPageSize::A4).size(QPageSize::Point) * (dpi / 72));
+    QTextFrameFormat page = document.rootFrame()->frameFormat();
+    page.setMargin(2 / 2.54 * dpi);
+    document.rootFrame()->setFrameFormat(page);
+}
+
+void numberPages(QTextDocument &document) { document.setProperty(kNumbered, true); }
 
 void fitForPaper(QTextDocument &document, const Steps &step)
 {
@@ -214,6 +231,9 @@ bool drawPages(QTextDocument &document, QPagedPaintDevice &device, const Steps &
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     const QSizeF page = document.pageSize();
     const int pages = document.pageCount();
+    const bool numbered = document.property(kNumbered).toBool();
+    const qreal unitsPerInch =
+        page.width() / QPageSize(QPageSize::A4).size(QPageSize::Inch).width();
     painter.scale(device.width() / page.width(), device.height() / page.height());
     for (int i = 0; i < pages; ++i) {
         if (step && !step(i, pages))
@@ -229,6 +249,25 @@ bool drawPages(QTextDocument &document, QPagedPaintDevice &device, const Steps &
         context.palette.setColor(QPalette::Text, Qt::black);
         layout->draw(&painter, context);
         painter.restore();
+        if (numbered) {
+            // Where Qt puts the number of a page it lays out: right-aligned at
+            // the right margin, just under the bottom one; in the document's
+            // pixels, as its text is laid out (a size in points would be
+            // taken at the device's resolution and then scaled again).
+            QFont face = document.defaultFont();
+            if (face.pointSizeF() > 0)
+                face.setPixelSize(qRound(face.pointSizeF() * unitsPerInch / 72));
+            painter.setFont(face);
+            const QFontMetricsF metrics(face);
+            const QString number = QString::number(i + 1);
+            const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+            painter.setPen(Qt::black);
+            painter.drawText(
+                QPointF(page.width() - frame.rightMargin() - metrics.horizontalAdvance(number),
+                        page.height() - frame.bottomMargin() + metrics.ascent() +
+                            metrics.height() / 4),
+                number);
+        }
     }
     return true;
 }
@@ -246,7 +285,11 @@ bool print(QWidget *parent, QTextDocument &document, const QString &jobName)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     fitForPaper(document);
-    document.print(&printer);
+    // A document in numbered pages is drawn as laid out, with its numbers.
+    if (isPaged(document) && document.property(kNumbered).toBool())
+        drawPages(document, printer, {});
+    else
+        document.print(&printer);
     return true;
 }
 
@@ -327,18 +370,10 @@ QString saveAsPdf(QWidget *parent, QTextDocument &document, const QString &fileN
         const ui::BusyCursor busy;
         // Shown once the work has taken a moment, and then to its end: a set
         // of variants can be hundreds of pages.
-        QProgressDialog progress(QStringLiteral("Сохраняется PDF…"), QStringLiteral("Отмена"), 0,
-                                 kProgressSteps, parent);
-        progress.setWindowTitle(QStringLiteral("Сохранить в PDF"));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMinimumDuration(kProgressDelayMs);
-        progress.setAutoReset(false);
-        progress.setValue(0);
-        outcome = writePdf(document, path, &error, [&progress](double done) {
-            // A modal progress dialog runs the events (its Cancel) as it is set.
-            progress.setValue(int(done * kProgressSteps));
-            return !progress.wasCanceled();
-        });
+        ui::WorkProgress progress(parent, QStringLiteral("Сохранить в PDF"),
+                                  QStringLiteral("Сохраняется PDF…"));
+        outcome = writePdf(document, path, &error,
+                           [&progress](double done) { return progress.step(done); });
     }
     if (outcome == Outcome::Failed) {
         ui::showErrorBox(parent, error);

@@ -14,6 +14,16 @@ class QWidget;
 // with `page-break-before: always`.
 namespace printout {
 
+// Lays the document out on A4 pages with margins of 2 cm, in the pixels the
+// document is measured in (those of the screen, as Qt takes them): printing
+// then scales each page to the paper as it stands, and what is found on a
+// page here is what is drawn there.
+void layOutInPages(QTextDocument &document);
+
+// Has the pages of a document laid out in pages numbered at their foot, at
+// the right, as Qt numbers the pages of a document it lays out itself.
+void numberPages(QTextDocument &document);
+
 // Readies a document for paper, as print() and writePdf() do: no text, nor
 // index, smaller than 9 pt; and, when the document is laid out in pages (its
 // page size set), no heading (an <h1>…<h6>) the last line of a page: it

@@ -19,7 +19,11 @@ void show(QTextEdit &edit, const worksheet::Sheet &sheet);
 
 // A document to print or save: the operation's name as a heading, the line
 // under it when given (the method), the numbers as typed, then the working,
-// all in the theory pages' face. Its title is the operation's name.
+// all in the theory pages' face. Its title is the operation's name. It is
+// laid out in numbered A4 pages (printout::layOutInPages), and no line ends
+// inside a number: a number a line would part starts the next line, and one
+// longer than a line is broken between groups of three digits counted from
+// its end, each broken line ending in "→".
 void writePrintable(QTextDocument &document, const QString &title, const QString &subtitle,
                     const worksheet::Sheet &statement, const worksheet::Sheet &working);
 

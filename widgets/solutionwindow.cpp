@@ -6,12 +6,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QSaveFile>
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
@@ -35,11 +39,13 @@
 #include "widgets/errorbox.h"
 #include "widgets/explainable.h"
 #include "widgets/flowrow.h"
+#include "widgets/focusreturn.h"
 #include "widgets/look.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
 #include "widgets/solutiontext.h"
 #include "widgets/stringgrid.h"
+#include "widgets/workprogress.h"
 
 namespace {
 
@@ -234,6 +240,8 @@ void SolutionWindow::createControls()
         button("copyLatex", QStringLiteral("Копировать как LaTeX"), &SolutionWindow::copyLatex);
     print_ = button("printButton", QStringLiteral("Печать…"), &SolutionWindow::print);
     pdf_ = button("pdfButton", QStringLiteral("Сохранить в PDF…"), &SolutionWindow::saveAsPdf);
+    saveLatex_ =
+        button("latexButton", QStringLiteral("Сохранить как LaTeX…"), &SolutionWindow::saveAsLatex);
     rows_ = new QPushButton(QStringLiteral("Преобразовать строки…"), this);
     rows_->setObjectName(QStringLiteral("transformRows"));
     rows_->setFont(controls);
@@ -252,7 +260,8 @@ void SolutionWindow::createControls()
                                                        lineLabel_, line_, allCells_})
         top->addWidget(w);
     auto *bottom = new FlowRow(kMargin);
-    for (QWidget *w : std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{copyAll_, rows_, latex_, print_, pdf_, saveLatex_})
         bottom->addWidget(w);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -278,7 +287,8 @@ void SolutionWindow::createControls()
     setTabOrder(copyAll_, latex_);
     setTabOrder(latex_, print_);
     setTabOrder(print_, pdf_);
-    setTabOrder(pdf_, rows_);
+    setTabOrder(pdf_, saveLatex_);
+    setTabOrder(saveLatex_, rows_);
     layout->activate();  // the controls have their places before the window first shows
     leastWidth_ = std::max(minimumWidth(), layout->minimumSize().width());
     setMinimumWidth(leastWidth_);
@@ -479,7 +489,7 @@ void SolutionWindow::refresh()
         copyAll_->setVisible(allCells_->isChecked() && !fitsAllCells(grid));
         if (allCells_->isChecked()) {
             if (fitsAllCells(grid)) {
-                display(allCells(grid));
+                display(*allCells(grid));
             } else {
                 display(lines(QStringLiteral("Все элементы показываются здесь для матриц до "
                                              "%1 × %1, а эта матрица — %2 × %3. Работу над всеми "
@@ -685,17 +695,23 @@ bool SolutionWindow::fitsAllCells(const StringGrid *grid)
     return grid->bodyRows() <= kAllCellsLimit && grid->bodyCols() <= kAllCellsLimit;
 }
 
-worksheet::Sheet SolutionWindow::allCells(const StringGrid *grid) const
+std::optional<worksheet::Sheet> SolutionWindow::allCells(const StringGrid *grid,
+                                                         const written::Steps &step) const
 {
     worksheet::Sheet sheet;
-    for (int i = 0; i < grid->bodyRows(); ++i)
-        for (int j = 0; j < grid->bodyCols(); ++j) {
+    const int rows = grid->bodyRows();
+    const int cols = grid->bodyCols();
+    for (int i = 0; i < rows; ++i) {
+        if (step && !step(qsizetype(i) * cols, qsizetype(rows) * cols))
+            return std::nullopt;
+        for (int j = 0; j < cols; ++j) {
             explain::Text text = grid->explanation({i, j}, explain::Form::Long);
             if (text.empty())
                 continue;
             sheet.add(QStringLiteral("Строка %1, столбец %2:").arg(i + 1).arg(j + 1));
             sheet.addLines(std::move(text));
         }
+    }
     return sheet;
 }
 
@@ -729,11 +745,15 @@ const explain::Task *SolutionWindow::task() const
 
 worksheet::Sheet SolutionWindow::working() const
 {
+    const ui::BusyCursor busy(true);
+    return *working({});
+}
+
+std::optional<worksheet::Sheet> SolutionWindow::working(const written::Steps &step) const
+{
     auto *grid = qobject_cast<const StringGrid *>(source_.data());
-    if (grid && allCells_->isChecked() && !fitsAllCells(grid)) {
-        const ui::BusyCursor busy(true);
-        return allCells(grid);
-    }
+    if (grid && allCells_->isChecked() && !fitsAllCells(grid))
+        return allCells(grid, step);
     return shown_;
 }
 
@@ -759,28 +779,51 @@ QString SolutionWindow::subtitle() const
     return {};
 }
 
+std::optional<QString> SolutionWindow::latexOf(LatexPrinter print, const QString &title)
+{
+    const ui::BusyCursor busy;
+    // Every element of a large product is a minute's work: half of it
+    // working the cells out, half writing them.
+    ui::WorkProgress progress(this, title, QStringLiteral("Готовится LaTeX…"));
+    const auto half = [&progress](int part) -> written::Steps {
+        return [&progress, part](qsizetype done, qsizetype total) {
+            return progress.step(0.5 * part + (total > 0 ? 0.5 * double(done) / double(total) : 0));
+        };
+    };
+    std::optional<worksheet::Sheet> whole = working(half(0));
+    if (!whole)
+        return std::nullopt;
+    const explain::Task *t = task();
+    worksheet::Sheet sheet = t ? t->statement : worksheet::Sheet{};
+    sheet.append(std::move(*whole));
+    return print(this->title(), subtitle(), sheet, half(1));
+}
+
 void SolutionWindow::copyLatex()
 {
-    QString text;
-    {
-        const ui::BusyCursor busy;
-        const explain::Task *t = task();
-        worksheet::Sheet sheet = t ? t->statement : worksheet::Sheet{};
-        sheet.append(working());
-        text = QStringLiteral("% ") + title() + QLatin1Char('\n');
-        if (const QString sub = subtitle(); !sub.isEmpty())
-            text += QStringLiteral("% ") + sub + QLatin1Char('\n');
-        text += written::latex(sheet);
-    }
-    ui::copyToClipboard(this, text);
+    const ui::FocusReturn back;
+    const std::optional<QString> text =
+        latexOf(&written::latexCopy, QStringLiteral("Копировать как LaTeX"));
+    if (text)
+        ui::copyToClipboard(this, *text);
 }
 
 void SolutionWindow::copyAll()
 {
+    const ui::FocusReturn back;
     QString text;
     {
         const ui::BusyCursor busy;
-        text = written::plain(working());
+        // Working every element out is most of the time; the text is written at once.
+        ui::WorkProgress progress(this, QStringLiteral("Копировать всё"),
+                                  QStringLiteral("Готовится текст…"));
+        const std::optional<worksheet::Sheet> whole =
+            working([&progress](qsizetype done, qsizetype total) {
+                return progress.step(total > 0 ? 0.9 * double(done) / double(total) : 0);
+            });
+        if (!whole)
+            return;
+        text = written::plain(*whole);
     }
     ui::copyToClipboard(this, text);
 }
@@ -818,6 +861,33 @@ void SolutionWindow::saveAsPdf()
     QTextDocument document;
     if (printable(document))
         printout::saveAsPdf(this, document, QStringLiteral("Решение.pdf"));
+}
+
+void SolutionWindow::saveAsLatex()
+{
+    const ui::FocusReturn back;
+    const QString caption = QStringLiteral("Сохранить как LaTeX");
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, printout::defaultPdfPath(QStringLiteral("Решение.tex")),
+        QStringLiteral("Документ LaTeX (*.tex)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tex");
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        ui::showErrorBox(this, QStringLiteral("Нельзя записать файл в папку «%1».")
+                                   .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        return;
+    }
+    const std::optional<QString> text = latexOf(&written::latexDocument, caption);
+    if (!text)
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text->toUtf8()) < 0 || !file.commit())
+        ui::showErrorBox(
+            this,
+            QStringLiteral("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path)));
 }
 
 void SolutionWindow::zoom(int step)

@@ -30,8 +30,9 @@ class StringGrid;
 // grid's current cell while it is open, or shows every cell's working ("Все
 // элементы"); opened from a determinant it works the determinant out by the
 // method chosen in "Способ решения" (and the row or column chosen for an
-// expansion along one). The working can be copied as LaTeX, printed and
-// saved as a PDF with the operation's name and its numbers as typed above it.
+// expansion along one). The working can be copied as LaTeX, printed, and
+// saved as a PDF or as a LaTeX document, with the operation's name and its
+// numbers as typed above it.
 // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel set the size of its type; the
 // window can be resized, and keeps its size and type while the program runs.
 // Opened for a system of linear equations (A | b) or for the inverse by
@@ -95,8 +96,10 @@ private:
     // The controls of a system's form or of the others', the method chooser
     // as wide as the longest name it may offer there.
     void arrangeFor(bool system);
-    // Every cell's working of the grid.
-    worksheet::Sheet allCells(const StringGrid *grid) const;
+    // Every cell's working of the grid; nothing when `step(done, total)`
+    // said stop.
+    std::optional<worksheet::Sheet> allCells(const StringGrid *grid,
+                                             const written::Steps &step = {}) const;
     // Whether "Все элементы" shows the grid's matrix (else it offers the copy and the PDF).
     static bool fitsAllCells(const StringGrid *grid);
     // Beside `source` unless the pupil has placed the window, above its
@@ -106,8 +109,17 @@ private:
     void moveTo(QPoint at);
 
     // What the buttons copy, print and save: the working shown, or the whole
-    // matrix's when it is too large to show.
+    // matrix's when it is too large to show; nothing when `step` said stop.
     worksheet::Sheet working() const;
+    std::optional<worksheet::Sheet> working(const written::Steps &step) const;
+    // The task's statement and the working in LaTeX, as `print` writes
+    // them (written::latexCopy or written::latexDocument), with the busy
+    // cursor and a progress dialog once it takes a moment; nothing when
+    // cancelled there.
+    using LatexPrinter = std::optional<QString> (*)(const QString &, const QString &,
+                                                    const worksheet::Sheet &,
+                                                    const written::Steps &);
+    std::optional<QString> latexOf(LatexPrinter print, const QString &title);
     const explain::Task *task() const;
     QString title() const;
     QString subtitle() const;
@@ -118,6 +130,7 @@ private:
     void copyAll();
     void print();
     void saveAsPdf();
+    void saveAsLatex();
     void zoom(int step);  // +1, −1, or 0 for the first size
 
     QLabel *methodLabel_ = nullptr;
@@ -133,6 +146,7 @@ private:
     QPushButton *latex_ = nullptr;
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
+    QPushButton *saveLatex_ = nullptr;
     QPushButton *rows_ = nullptr;  // "Преобразовать строки…"
 
     QPointer<QObject> source_;

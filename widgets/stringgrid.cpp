@@ -151,9 +151,11 @@ void StringGrid::paintEvent(QPaintEvent *event)
     painting_ = event->region();
     QTableView::paintEvent(event);
     painting_ = QRegion();
+    QPainter painter(viewport());
+    if (const QRect bar = dividerBand(); !bar.isEmpty())
+        painter.fillRect(bar, palette().color(QPalette::WindowText));
     if (!holdsFocus())
         return;
-    QPainter painter(viewport());
     for (const QRect &band : focusFrame())
         painter.fillRect(band, look::kSelection);
 }
@@ -411,6 +413,34 @@ void StringGrid::setReadOnly(bool readOnly)
 }
 
 bool StringGrid::isReadOnly() const { return readOnly_; }
+
+void StringGrid::setEditableColumns(int count)
+{
+    // An editor open in a column that no longer takes typing goes unread.
+    if (const QModelIndex at = currentIndex();
+        count >= 0 && at.isValid() && at.column() >= count && delegate()->openEditor())
+        discardOpenEditor();
+    model_->setEditableColumns(count);
+}
+
+void StringGrid::setDivider(int col)
+{
+    if (divider_ == col)
+        return;
+    viewport()->update(dividerBand());
+    divider_ = col;
+    viewport()->update(dividerBand());
+}
+
+QRect StringGrid::dividerBand() const
+{
+    const QRect used = usedArea();
+    if (used.isEmpty() || divider_ <= 0 || divider_ >= model_->columnCount())
+        return {};
+    // Over the line between the two columns, one pixel either side of it.
+    const int x = columnViewportPosition(divider_) - 1;
+    return QRect(x, used.top(), kFrame, used.height());
+}
 
 void StringGrid::commitOpenEditor()
 {

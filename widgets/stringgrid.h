@@ -63,6 +63,17 @@ public:
     // and its cells selected, so a large result stays viewable.
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
+    // Only the first `count` body columns take typing, all of them when
+    // count < 0; the others show what the program put there.
+    void setEditableColumns(int count);
+
+    // A bar two pixels wide before body column `col` parts a matrix from
+    // what stands right of it; none when col is not inside the body's
+    // columns (-1 takes it away).
+    void setDivider(int col);
+    int divider() const { return divider_; }
+    // The bar in the viewport's coordinates; empty when there is none.
+    QRect dividerBand() const;
 
     // Writes the open editor's text into its cell (the editor stays open).
     void commitOpenEditor();
@@ -208,4 +219,5 @@ private:
     std::unique_ptr<TextWidths> widths_;
     QMetaObject::Connection focusWatch_;
     QRegion painting_;  // the region of the paint event under way
+    int divider_ = -1;
 };

@@ -207,5 +207,7 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &i) const
 {
     // The root (an invalid index) is no cell and is never edited.
     Qt::ItemFlags f = QAbstractTableModel::flags(i);
-    return editable_ && i.isValid() ? f | Qt::ItemIsEditable : f;
+    const bool editable =
+        editable_ && i.isValid() && (editableCols_ < 0 || i.column() < editableCols_);
+    return editable ? f | Qt::ItemIsEditable : f;
 }

@@ -35,6 +35,9 @@ public:
     // Whether the body cells can be edited (a new model's can).
     void setEditable(bool editable);
     bool isEditable() const { return editable_; }
+    // Only the first `count` body columns can be edited, all of them when
+    // count < 0: the rest are the program's to fill.
+    void setEditableColumns(int count) { editableCols_ = count; }
 
     // The per-cell questions of StringGrid's setExplainer, setMarks and
     // setHighlights; setting one redraws the cells when it or the one before
@@ -67,6 +70,7 @@ private:
     std::vector<QString> rowHeaders_;
     std::vector<QString> colHeaders_;
     bool editable_ = true;
+    int editableCols_ = -1;
     explain::CellExplainer explainer_;
     std::function<bool(Cell)> marks_;
     std::function<QString(Cell)> highlights_;

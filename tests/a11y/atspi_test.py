@@ -642,7 +642,10 @@ class Session:
                   (R.LABEL, 'Определитель'), (None, 'Посчитать самому…'),
                   (R.PUSH_BUTTON, 'Обнулить элемент'), (R.PUSH_BUTTON, 'Сделать элемент равным 1'),
                   (R.PUSH_BUTTON, 'Копировать как LaTeX'), (R.PUSH_BUTTON, 'Копировать текстом'),
-                  (R.PUSH_BUTTON, 'Печать…'), (R.PUSH_BUTTON, 'Сохранить в PDF…')]
+                  (R.PUSH_BUTTON, 'Печать…'), (R.PUSH_BUTTON, 'Сохранить в PDF…'),
+                  (R.RADIO_BUTTON, 'только матрица'), (R.RADIO_BUTTON, 'столбец свободных членов (A | b)'),
+                  (R.RADIO_BUTTON, 'единичная матрица (A | E)'), (R.PUSH_BUTTON, 'Довести до конца'),
+                  (R.PUSH_BUTTON, 'Другие способы решения…'), (R.LABEL, 'Вывод')]
         # "Посчитать самому…" opens and closes its panel: a toggle, whichever
         # role the bridge gives a checkable button.
         missing = [f'{role_name(role) if role else "any"} {name!r}' for role, name in wanted
@@ -691,6 +694,28 @@ class Session:
         self.keys('ctrl+z')
         undone = self.wait_announced(m, 'Шаг 1 отменён')
         self.checks.check('rows-undo-announced', 'Ctrl+Z undoes the step and says so', undone, self.heard(m))
+        # The program finishes the reduction of the typed matrix (det = −1, so
+        # its rank is 3): one announcement, and "Вывод" reads the rank.
+        finish = self.tab_to(lambda o: safe(o.get_role) == R.PUSH_BUTTON and name_of(o) == 'Довести до конца',
+                             tries=12)
+        self.checks.check('rows-finish-tab', 'Tab reaches "Довести до конца"', finish,
+                          f'focus: {self.describe(self.focused())}')
+        if finish:
+            m = self.c.mark()
+            self.keys('space')
+            said = self.wait_announced(m, 'Программа довела преобразования до конца')
+            self.checks.check('rows-finish-announced', '"Довести до конца" is announced, with the verdict',
+                              said and 'Вывод: Ранг матрицы равен 3' in said.name + said.description,
+                              self.heard(m))
+            verdict = Client.find(window, R.LABEL, 'Вывод')
+            if verdict:
+                self.refresh(verdict)
+            # A label named on the bus gives its value as its description, as
+            # "Вид матрицы" does; this one has no sign to spell out.
+            rank = 'Ранг матрицы равен 3: в ступенчатом виде 3 ненулевые строки'
+            self.checks.check('rows-verdict', '"Вывод" is on the bus and reads the rank',
+                              verdict is not None and description_of(verdict) == rank,
+                              f'{self.describe(verdict)}: {description_of(verdict) if verdict else ""!r}')
         self.escape_closes(window, 'rows-escape', 'Escape closes the row operations window')
 
     def escape_closes(self, window, key, name):
