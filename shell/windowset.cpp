@@ -14,6 +14,7 @@
 #include "shell/mainwindow.h"
 #include "theory/aboutwindow.h"
 #include "widgets/a11yevents.h"
+#include "widgets/errorbox.h"
 #include "widgets/solutionwindow.h"
 #include "widgets/toolwindow.h"
 
@@ -44,6 +45,11 @@ WindowSet::WindowSet()
     rowOperations_ = new RowOperationsWindow(main);
     QObject::connect(solution_, &SolutionWindow::rowOperationsAsked, rowOperations_,
                      [rows = rowOperations_](const TextMatrix &a) { rows->openWith(a); });
+    QObject::connect(rowOperations_, &RowOperationsWindow::otherMethodsAsked, solution_,
+                     [solution = solution_, rows = rowOperations_](const rowops::Matrix &m,
+                                                                   systems::Right right) {
+                         ui::guarded([&] { solution->showSystem(m, right, rows->style(), rows); });
+                     });
     scalarExercise_ = std::make_unique<ScalarExercise>(main, random_);
     sumExercise_ = std::make_unique<TwoMatrixExercise>(kSumExercise, main, random_);
     productExercise_ = std::make_unique<TwoMatrixExercise>(kProductExercise, main, random_);

@@ -1056,6 +1056,25 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // "Другие способы решения…" opens "Решение" of the system as the pupil
+    // typed it, whatever steps came after: 2x + y = 5, x − y = 1 gives x = 2,
+    // y = 1 by every method it offers.
+    void otherMethodsOpenTheSolution()
+    {
+        openSystem({"2 1 5", "1 -1 1"}, "rightColumn");
+        doStep("add 2 1 -3");
+        SolutionWindow *solution = windowSet->solutionWindow();
+        QVERIFY(!solution->isVisible());
+        QTest::mouseClick(otherMethodsButton(), Qt::LeftButton);
+        QTRY_VERIFY(solution->isVisible());
+        // The shown text carries indices as formats: x1 is x₁ on the screen.
+        const QString shown = solution->plainText();
+        QVERIFY2(shown.startsWith(u("Система уравнений:\n2x1 + x2 = 5\nx1 − x2 = 1\n")),
+                 qPrintable(shown.left(200)));
+        QVERIFY2(shown.contains(u("x1 = 2")) && shown.contains(u("x2 = 1")), qPrintable(shown));
+        VERIFY_NO_STRAY_BOX();
+    }
+
     // Each change is announced once: a step that leaves the form as it was
     // says the step and the determinant, not the form again.
     void announcedOnce()
