@@ -141,16 +141,20 @@ void lines(QTextCursor &c, const std::vector<explain::Text> &texts)
     sheetdoc::insertLines(c, all);
 }
 
+// Cells are reached through their table, not by moving a cursor from cell
+// to cell: inside an edit block the document knows of a new table's place
+// among the frames only once the block ends.
 void grid(QTextCursor &c, const std::vector<QStringList> &cells, qreal width)
 {
     const int cols = cells.empty() ? 0 : int(cells[0].size());
-    c.insertTable(int(cells.size()), cols, ruled(cols, width));
-    for (const QStringList &row : cells)
-        for (const QString &text : row) {
-            c.setBlockFormat(numberCell());
+    QTextTable *table = c.insertTable(int(cells.size()), cols, ruled(cols, width));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        for (int j = 0; j < cols; ++j) {
+            QTextCursor cell = table->cellAt(int(i), j).firstCursorPosition();
+            cell.setBlockFormat(numberCell());
             // An empty cell holds a blank, so that it is a line high.
-            c.insertText(text.isEmpty() ? QString(QChar(0x00A0)) : text, plain());
-            c.movePosition(QTextCursor::NextCell);
+            const QString &text = cells[i][j];
+            cell.insertText(text.isEmpty() ? QString(QChar(0x00A0)) : text, plain());
         }
 }
 
@@ -222,23 +226,16 @@ void keyVariantHead(QTextCursor &c, int v)
     heading(c, variants::variantTitle(v + 1), kTaskLevel);
 }
 
-QTextCursor markAt(QTextDocument &document, int position)
-{
-    QTextCursor mark(&document);
-    mark.setPosition(position);
-    return mark;
-}
-
-// Writes a part before the one that starts at `before`, or at the end when
-// it is null, and marks where it starts: the mark is set once the part is
-// written, as text put in at a cursor's place moves the cursor on.
+// Writes a part before the one that starts at `*before`, or at the end when
+// it is null; where it starts, and how many characters it added.
 template <class Write>
-QTextCursor insert(QTextDocument &document, const QTextCursor *before, Write write)
+std::pair<int, int> insert(QTextDocument &document, const int *before, Write write)
 {
+    const int had = document.characterCount();
     QTextCursor c(&document);
     int at = 0;
     if (before) {
-        at = before->position();
+        at = *before;
         c.setPosition(at);
         c.insertBlock();
         c.setPosition(at);
@@ -248,22 +245,25 @@ QTextCursor insert(QTextDocument &document, const QTextCursor *before, Write wri
         at = c.position();
     }
     write(c);
-    return markAt(document, at);
+    return {at, document.characterCount() - had};
 }
 
-// Takes away the parts from `from` up to the one at `to`, or to the end.
-void remove(QTextDocument &document, int from, const QTextCursor *to)
+// Takes away the parts from `from` up to the one at `*to`, or to the end;
+// how many characters went.
+int remove(QTextDocument &document, int from, const int *to)
 {
+    const int had = document.characterCount();
     QTextCursor c(&document);
     if (to) {
         c.setPosition(from);
-        c.setPosition(to->position(), QTextCursor::KeepAnchor);
+        c.setPosition(*to, QTextCursor::KeepAnchor);
     } else {
         // With the block break before them, so that no empty block is left.
         c.setPosition(from - 1);
         c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     }
     c.removeSelectedText();
+    return had - document.characterCount();
 }
 
 variants::Piece pieceOf(const Task &t, int number, bool answer)
@@ -272,12 +272,14 @@ variants::Piece pieceOf(const Task &t, int number, bool answer)
 }
 
 void writeAll(QTextDocument &document, const std::vector<variants::Variant> &set,
-              const variants::Options &options, std::vector<Shown::Variant> *shown,
-              QTextCursor *keyMark)
+              const variants::Options &options, std::vector<Shown::Variant> *shown, int *keyMark)
 {
     document.setMetaInformation(QTextDocument::DocumentTitle,
                                 variants::sheetTitle(options.setNumber));
     QTextCursor c(&document);
+    // One edit block: the document takes stock of its frames (every table)
+    // once, at its end, not after each table over the whole document.
+    c.beginEditBlock();
     bool first = true;
     // Where the next part starts: a new block after the last, but the first.
     auto next = [&] {
@@ -288,86 +290,34 @@ void writeAll(QTextDocument &document, const std::vector<variants::Variant> &set
     if (shown)
         shown->assign(set.size(), {});
     auto parts = [&](std::size_t v, bool answers) {
-        std::vector<Shown::Piece> pieces;
         int number = 0;
         for (const Task &t : set[v].tasks) {
             const int at = next();
             piece(c, pieceOf(t, ++number, answers), answers ? kAnswerLevel : kTaskLevel);
             if (shown)
-                pieces.push_back({t, number, markAt(document, at)});
+                ((*shown)[v].*(answers ? &Shown::Variant::answers : &Shown::Variant::tasks))
+                    .push_back({t, number, at});
         }
-        if (shown)
-            ((*shown)[v].*(answers ? &Shown::Variant::answers : &Shown::Variant::tasks)) =
-                std::move(pieces);
     };
     for (std::size_t v = 0; v < set.size(); ++v) {
         const int at = next();
         variantHead(c, int(v), options.setNumber);
         if (shown)
-            (*shown)[v].head = markAt(document, at);
+            (*shown)[v].head = at;
         parts(v, false);
     }
     const int key = next();
     keyHead(c, options.setNumber);
     if (keyMark)
-        *keyMark = markAt(document, key);
+        *keyMark = key;
     for (std::size_t v = 0; v < set.size(); ++v) {
         const int at = next();
         keyVariantHead(c, int(v));
         if (shown)
-            (*shown)[v].keyHead = markAt(document, at);
+            (*shown)[v].keyHead = at;
         parts(v, true);
     }
-}
-
-// Brings the pieces of one variant's tasks (or answers) to `tasks`, kind by
-// kind: a kind's tasks come from a stream of their own, so the ones that
-// stay are the first ones; those after are taken away or added. `next` is
-// what follows the pieces (null: the end).
-void syncPieces(QTextDocument &document, std::vector<Shown::Piece> &old,
-                const std::vector<Task> &tasks, const QTextCursor *next, bool answers, int &written)
-{
-    const int level = answers ? kAnswerLevel : kTaskLevel;
-    std::vector<Shown::Piece> out;
-    out.reserve(tasks.size());
-    std::size_t i = 0, j = 0;
-    for (Kind kind : variants::kAllKinds) {
-        const std::size_t i0 = i, j0 = j;
-        while (i < old.size() && old[i].task.kind == kind)
-            ++i;
-        while (j < tasks.size() && tasks[j].kind == kind)
-            ++j;
-        std::size_t same = 0;
-        while (i0 + same < i && j0 + same < j && old[i0 + same].task.sameAs(tasks[j0 + same]))
-            ++same;
-        for (std::size_t q = 0; q < same; ++q) {
-            Shown::Piece &p = old[i0 + q];
-            const int number = int(j0 + q + 1);
-            if (p.number != number) {
-                const int at = p.at.position();
-                const QTextBlock block = document.findBlock(at);
-                QTextCursor c(&document);
-                c.setPosition(block.position());
-                c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-                c.insertText(variants::taskHeading(kind, number), headingText(level));
-                p.at.setPosition(at);
-                p.number = number;
-            }
-            out.push_back(p);
-        }
-        const QTextCursor *after = i < old.size() ? &old[i].at : next;
-        if (i0 + same < i)
-            remove(document, old[i0 + same].at.position(), after);
-        for (std::size_t q = j0 + same; q < j; ++q) {
-            const int number = int(q + 1);
-            QTextCursor at = insert(document, after, [&](QTextCursor &c) {
-                piece(c, pieceOf(tasks[q], number, answers), level);
-            });
-            out.push_back({tasks[q], number, at});
-            ++written;
-        }
-    }
-    old = std::move(out);
+    c.endEditBlock();
 }
 
 }  // namespace
@@ -383,7 +333,8 @@ void Shown::show(QTextEdit &view, const std::vector<variants::Variant> &set,
 {
     QTextDocument *shown = view.document();
     if (document_ == shown && !variants_.empty() && options.setNumber == options_.setNumber &&
-        options.numbers == options_.numbers && update(*shown, set, options)) {
+        options.numbers == options_.numbers) {
+        update(*shown, set, options);
         options_ = options;
         return;
     }
@@ -413,7 +364,6 @@ void Shown::showNote(QTextEdit &view, const QString &text)
     document->setDefaultFont(shown->defaultFont());
     QTextCursor(document).insertText(text);
     variants_.clear();
-    keyHead_ = QTextCursor();
     document_ = document;
     written_ = 0;
     const bool ours = shown->parent() == &view;
@@ -422,42 +372,123 @@ void Shown::showNote(QTextEdit &view, const QString &text)
         delete shown;
 }
 
-bool Shown::update(QTextDocument &document, const std::vector<variants::Variant> &set,
+void Shown::moved(int from, int delta, bool after, std::vector<Piece> *pending)
+{
+    auto move = [from, delta, after](int &at) {
+        if (at > from || (!after && at == from))
+            at += delta;
+    };
+    for (Variant &v : variants_) {
+        move(v.head);
+        move(v.keyHead);
+        for (Piece &p : v.tasks)
+            move(p.at);
+        for (Piece &p : v.answers)
+            move(p.at);
+    }
+    move(keyHead_);
+    if (pending)
+        for (Piece &p : *pending)
+            move(p.at);
+}
+
+// A variant's tasks (or answers) brought to `tasks`, kind by kind: a kind's
+// tasks come from a stream of their own, so the ones that stay are the first
+// ones; those after are taken away or added. `next` is where what follows
+// the pieces starts (null: the end).
+void Shown::syncPieces(QTextDocument &document, std::size_t v, bool answers,
+                       const std::vector<Task> &tasks, const int *next)
+{
+    const int level = answers ? kAnswerLevel : kTaskLevel;
+    std::vector<Piece> &old = answers ? variants_[v].answers : variants_[v].tasks;
+    std::vector<Piece> out;
+    out.reserve(tasks.size());
+    std::size_t i = 0, j = 0;
+    for (Kind kind : variants::kAllKinds) {
+        const std::size_t i0 = i, j0 = j;
+        while (i < old.size() && old[i].task.kind == kind)
+            ++i;
+        while (j < tasks.size() && tasks[j].kind == kind)
+            ++j;
+        std::size_t same = 0;
+        while (i0 + same < i && j0 + same < j && old[i0 + same].task.sameAs(tasks[j0 + same]))
+            ++same;
+        for (std::size_t q = 0; q < same; ++q) {
+            Piece p = old[i0 + q];
+            const int number = int(j0 + q + 1);
+            if (p.number != number) {
+                const QTextBlock block = document.findBlock(p.at);
+                QTextCursor c(&document);
+                c.setPosition(block.position());
+                c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+                const QString text = variants::taskHeading(kind, number);
+                c.insertText(text, headingText(level));
+                const int delta = int(text.size()) - (block.length() - 1);
+                p.number = number;
+                out.push_back(p);
+                moved(p.at, delta, true, &out);
+            } else {
+                out.push_back(p);
+            }
+        }
+        const int *after = i < old.size() ? &old[i].at : next;
+        if (i0 + same < i) {
+            const int from = old[i0 + same].at;
+            const int gone = remove(document, from, after);
+            if (after)
+                moved(from, -gone, false, &out);
+        }
+        for (std::size_t q = j0 + same; q < j; ++q) {
+            const int number = int(q + 1);
+            const auto [at, added] = insert(document, after, [&](QTextCursor &c) {
+                piece(c, pieceOf(tasks[q], number, answers), level);
+            });
+            moved(at, added, false, &out);
+            out.push_back({tasks[q], number, at});
+            ++written_;
+        }
+    }
+    old = std::move(out);
+}
+
+void Shown::update(QTextDocument &document, const std::vector<variants::Variant> &set,
                    const variants::Options &options)
 {
     // Laid out while it changes, the sheet would be laid out again from each
     // change to its end; with no page it is not laid out at all, and once
-    // the page is back the view lays out what it shows.
+    // the page is back the view lays out what it shows. One edit block, so
+    // that the document takes stock of its tables once.
     const QSizeF page = document.pageSize();
     document.setPageSize(QSizeF(0, 0));
-    // No edit block around the changes: inside one a table's cells are not
-    // known until it ends, and a cursor could not step from cell to cell.
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
     written_ = 0;
     const std::size_t had = variants_.size(), has = set.size();
     for (std::size_t v = 0; v < std::min(had, has); ++v) {
         const bool last = v + 1 == had;
-        syncPieces(document, variants_[v].tasks, set[v].tasks,
-                   last ? &keyHead_ : &variants_[v + 1].head, false, written_);
-        syncPieces(document, variants_[v].answers, set[v].tasks,
-                   last ? nullptr : &variants_[v + 1].keyHead, true, written_);
+        syncPieces(document, v, false, set[v].tasks, last ? &keyHead_ : &variants_[v + 1].head);
+        syncPieces(document, v, true, set[v].tasks, last ? nullptr : &variants_[v + 1].keyHead);
     }
     if (has < had) {
-        remove(document, variants_[has].head.position(), &keyHead_);
-        remove(document, variants_[has].keyHead.position(), nullptr);
+        const int from = variants_[has].head;
+        moved(from, -remove(document, from, &keyHead_), false, nullptr);
+        remove(document, variants_[has].keyHead, nullptr);
         variants_.resize(has);
     }
     for (std::size_t v = had; v < has; ++v) {
-        Variant shown;
-        shown.head = insert(document, &keyHead_,
-                            [&](QTextCursor &c) { variantHead(c, int(v), options.setNumber); });
-        shown.keyHead =
-            insert(document, nullptr, [&](QTextCursor &c) { keyVariantHead(c, int(v)); });
-        variants_.push_back(std::move(shown));
-        syncPieces(document, variants_.back().tasks, set[v].tasks, &keyHead_, false, written_);
-        syncPieces(document, variants_.back().answers, set[v].tasks, nullptr, true, written_);
+        variants_.emplace_back();
+        const auto [head, added] = insert(document, &keyHead_, [&](QTextCursor &c) {
+            variantHead(c, int(v), options.setNumber);
+        });
+        moved(head, added, false, nullptr);
+        variants_.back().head = head;
+        variants_.back().keyHead =
+            insert(document, nullptr, [&](QTextCursor &c) { keyVariantHead(c, int(v)); }).first;
+        syncPieces(document, v, false, set[v].tasks, &keyHead_);
+        syncPieces(document, v, true, set[v].tasks, nullptr);
     }
+    edit.endEditBlock();
     document.setPageSize(page);
-    return true;
 }
 
 }  // namespace variantsdoc

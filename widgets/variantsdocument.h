@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPointer>
-#include <QTextCursor>
 #include <vector>
 
 #include "core/variants.h"
@@ -42,21 +41,29 @@ public:
     struct Piece {
         variants::Task task;
         int number = 0;
-        QTextCursor at;
+        int at = 0;
     };
     struct Variant {
-        QTextCursor head, keyHead;
+        int head = 0, keyHead = 0;
         std::vector<Piece> tasks, answers;
     };
 
 private:
-    bool update(QTextDocument &document, const std::vector<variants::Variant> &set,
+    void update(QTextDocument &document, const std::vector<variants::Variant> &set,
                 const variants::Options &options);
+    void syncPieces(QTextDocument &document, std::size_t v, bool answers,
+                    const std::vector<variants::Task> &tasks, const int *next);
+    // Where the parts start, kept by hand rather than by cursors: a document
+    // moves every cursor it has at every character put in, which for a
+    // cursor a task made the writing of a large sheet quadratic. After a
+    // change at `from` the places after it (and the one at it, unless
+    // `after`) move by `delta`.
+    void moved(int from, int delta, bool after, std::vector<Piece> *pending);
 
     QPointer<QTextDocument> document_;
     variants::Options options_;
     std::vector<Variant> variants_;
-    QTextCursor keyHead_;
+    int keyHead_ = 0;
     int written_ = 0;
 };
 
