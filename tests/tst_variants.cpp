@@ -343,6 +343,11 @@ private slots:
             << QStringList{"variantCount=2", "variantCount=4"} << QList<int>{0, 2 * 5 * 2};
         QTest::newRow("a new set number") << QStringList{"setNumber=+1"} << QList<int>{25 * 5 * 2};
         QTest::newRow("simpler numbers") << QStringList{"numbersSimpler"} << QList<int>{25 * 5 * 2};
+        QTest::newRow("kinds left out, counts changed, and a kind between chosen again")
+            << QStringList{"variantCount=4", "scalarChosen",       "sumChosen",
+                           "productChosen",  "differenceCount=4",  "productChosen",
+                           "productCount=3", "determinantCount=4", "productChosen"}
+            << QList<int>{0, 0, 0, 0, 4 * 3 * 2, 4 * 1 * 2, 4 * 2 * 2, 4 * 3 * 2, 0};
         QTest::newRow("a count, more variants, then the first kind left out")
             << QStringList{"determinantCount=5", "variantCount=30", "scalarChosen"}
             << QList<int>{25 * 4 * 2, 5 * 9 * 2, 0};

@@ -417,13 +417,15 @@ void Shown::syncPieces(QTextDocument &document, std::size_t v, bool answers,
             Piece p = old[i0 + q];
             const int number = int(j0 + q + 1);
             if (p.number != number) {
-                const QTextBlock block = document.findBlock(p.at);
+                // The heading's length before it changes: a block follows the
+                // text it holds.
+                const int length = document.findBlock(p.at).length() - 1;
                 QTextCursor c(&document);
-                c.setPosition(block.position());
-                c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+                c.setPosition(p.at);
+                c.setPosition(p.at + length, QTextCursor::KeepAnchor);
                 const QString text = variants::taskHeading(kind, number);
                 c.insertText(text, headingText(level));
-                const int delta = int(text.size()) - (block.length() - 1);
+                const int delta = int(text.size()) - length;
                 p.number = number;
                 out.push_back(p);
                 moved(p.at, delta, true, &out);
