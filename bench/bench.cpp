@@ -966,10 +966,13 @@ void solutionMethods()
             // pupil opens it, to the first paint of the working.
             {
                 QLineEdit *field = mainWindow()->edit("Edit18");
-                QWidget *text =
-                    solution->findChild<QAbstractScrollArea *>(QStringLiteral("Memo1"))->viewport();
+                // The window makes its controls when first shown.
+                solution->showField(field);
+                QApplication::processEvents();
+                auto *memo = solution->findChild<QAbstractScrollArea *>(QStringLiteral("Memo1"));
+                QWidget *text = memo ? memo->viewport() : nullptr;
                 std::vector<double> first;
-                for (int run = 0; run < (order == 99 ? 3 : 7); ++run) {
+                for (int run = 0; text && run < (order == 99 ? 3 : 7); ++run) {
                     solution->hide();
                     QApplication::processEvents();
                     const QPoint at = field->rect().center();
