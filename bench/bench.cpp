@@ -20,7 +20,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -61,6 +64,7 @@
 #include "practice/rowoperationswindow.h"
 #include "widgets/printout.h"
 #include "widgets/sheetdocument.h"
+#include "widgets/variantsdocument.h"
 #include "widgets/solutionwindow.h"
 #include "shell/windowset.h"
 #include "widgets/stringgrid.h"
@@ -766,10 +770,53 @@ void explanations()
     }
 }
 
+// Whether `target` has been painted since the watch began.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *target) : target_(target) { target->installEventFilter(this); }
+    ~PaintWatch() override { target_->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == target_ && event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+
+private:
+    QWidget *target_;
+};
+
+// From a synthetic mouse press at `at` on `on` (and its release) to the end
+// of the paint of `target` that it causes; at most 10 s.
+double pressToPaint(QWidget *on, QPoint at, QWidget *target)
+{
+    QApplication::processEvents();
+    PaintWatch watch(target);
+    QElapsedTimer t;
+    t.start();
+    QTest::mousePress(on, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(on, Qt::LeftButton, {}, at);
+    while (!watch.painted && t.elapsed() < 10000)
+        QApplication::processEvents();
+    if (!watch.painted)
+        std::printf("no paint of %s after the press\n", qPrintable(target->objectName()));
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Where a spin box's up and down arrows are, as a pupil aims at them: the
+// right end, top and bottom half.
+QPoint spinArrow(const QSpinBox *box, bool up)
+{
+    return {box->width() - 6, up ? box->height() / 4 : box->height() * 3 / 4};
+}
+
 // "Варианты для класса": a new set number entered until the preview shows the
 // sheet of 40 variants (every kind once, then five times), and the PDF of 40
 // variants written, as "Сохранить в PDF…" writes it.
-void variantsSheet()
+void variantsSheet(bool previewOnly = false)
 {
     windowSet = new WindowSet;
     windowSet->showMainWindow();
@@ -785,8 +832,29 @@ void variantsSheet()
             spin(kind)->setValue(count);
     };
     spin("variantCount")->setValue(40);
+    // The writer alone: the whole sheet of 40 variants into a new document.
+    for (int count : {1, 5}) {
+        variants::Options o;
+        o.counts.fill(count);
+        o.variants = 40;
+        o.setNumber = 1000;
+        const auto set = variants::makeSet(o);
+        std::vector<double> times;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            QTextDocument document;
+            variantsdoc::write(document, set, o);
+            times.push_back(t.nsecsElapsed() / 1e6);
+        }
+        rows.push_back({count == 1 ? "variants: the sheet of 40 x 5 kinds written"
+                                   : "variants: the sheet of 40 x 5 kinds x5 written",
+                        ms(spread(times).min), ms(spread(times).median), "", "", "", ""});
+    }
     int setNumber = 1000;
     for (int count : {1, 5}) {
+        if (previewOnly)
+            break;
         perKind(count);
         std::vector<double> times;
         for (int run = 0; run < 7; ++run) {
@@ -808,7 +876,43 @@ void variantsSheet()
                         ms(spread(times).min), ms(spread(times).median), "", "", "",
                         count == 1 ? "< 300 ms" : ""});
     }
+    // The clicks a teacher makes on the arrows of the real spin boxes, with
+    // 40 variants of one task of each kind: a new set number, and one kind's
+    // count up and down again; from the press to the preview's paint.
+    perKind(1);
+    QApplication::processEvents();
+    QWidget *preview = window->findChild<QWidget *>(QStringLiteral("preview"));
+    QWidget *sheet = qobject_cast<QAbstractScrollArea *>(preview)->viewport();
+    {
+        std::vector<double> number, up, down;
+        QSpinBox *set = spin("setNumber"), *sums = spin("sumCount");
+        // A pause before each press, as a teacher's: the view lays out the
+        // rest of the sheet meanwhile, a step at a time.
+        auto pause = [] { QTest::qWait(1000); };
+        for (int run = 0; run < 9; ++run) {
+            const int before = set->value();
+            pause();
+            number.push_back(pressToPaint(set, spinArrow(set, true), sheet));
+            if (set->value() != before + 1)
+                std::printf("the set number's arrow was missed\n");
+            pause();
+            up.push_back(pressToPaint(sums, spinArrow(sums, true), sheet));
+            pause();
+            down.push_back(pressToPaint(sums, spinArrow(sums, false), sheet));
+            if (sums->value() != 1)
+                std::printf("the count's arrows were missed\n");
+        }
+        rows.push_back({"variants: 40 x 5 kinds, set number's arrow press to preview painted",
+                        ms(spread(number).min), ms(spread(number).median), "", "", "",
+                        "<= 200 ms"});
+        rows.push_back({"variants: 40 x 5 kinds, a kind's count up, press to preview painted",
+                        ms(spread(up).min), ms(spread(up).median), "", "", "", "<= 100 ms"});
+        rows.push_back({"variants: 40 x 5 kinds, a kind's count down, press to preview painted",
+                        ms(spread(down).min), ms(spread(down).median), "", "", "", "<= 100 ms"});
+    }
     for (int count : {1, 5}) {
+        if (previewOnly)
+            break;
         perKind(count);
         QTemporaryDir dir;
         std::vector<double> times;
@@ -863,6 +967,40 @@ void solutionMethods()
                 for (int &e : row)
                     e = school ? int(rng.bounded(-9, 10)) : int(rng.generate());
             showDeterminant(order, a);
+            // From the press on "Как получено?" in the result's menu, as the
+            // pupil opens it, to the first paint of the working.
+            {
+                QLineEdit *field = mainWindow()->edit("Edit18");
+                // The window makes its controls when first shown.
+                solution->showField(field);
+                QApplication::processEvents();
+                auto *memo = solution->findChild<QAbstractScrollArea *>(QStringLiteral("Memo1"));
+                QWidget *text = memo ? memo->viewport() : nullptr;
+                std::vector<double> first;
+                for (int run = 0; text && run < (order == 99 ? 3 : 7); ++run) {
+                    solution->hide();
+                    QApplication::processEvents();
+                    const QPoint at = field->rect().center();
+                    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at,
+                                                field->mapToGlobal(at));
+                    QApplication::sendEvent(field, &menuEvent);
+                    QApplication::processEvents();
+                    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                    QAction *how =
+                        menu ? menu->findChild<QAction *>(QStringLiteral("howObtained")) : nullptr;
+                    if (!how) {
+                        std::printf("no \"Как получено?\" in the result's menu\n");
+                        break;
+                    }
+                    first.push_back(pressToPaint(menu, menu->actionGeometry(how).center(), text));
+                }
+                if (!first.empty())
+                    rows.push_back({"solution, det " + std::to_string(order) +
+                                        (school ? ", -9..9" : ", 32-bit") +
+                                        ": menu item press to first paint",
+                                    ms(spread(first).min), ms(spread(first).median), "", "", "",
+                                    order == 10 ? "<= 100 ms" : "<= 150 ms"});
+            }
             solution->showField(mainWindow()->edit("Edit18"));
             QApplication::processEvents();
             auto *methods = solution->findChild<QComboBox *>(QStringLiteral("methodChooser"));
@@ -1264,6 +1402,12 @@ int main(int argc, char **argv)
     // `--variants`: the class's variants alone.
     if (argc > 1 && QByteArray(argv[1]) == "--variants") {
         variantsSheet();
+        printTable();
+        return 0;
+    }
+    // `--variants-press`: the presses on the variants' spin boxes alone.
+    if (mode == "--variants-press") {
+        variantsSheet(true);
         printTable();
         return 0;
     }

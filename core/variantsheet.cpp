@@ -2,105 +2,41 @@
 #include "core/variantsheet.h"
 
 #include <QStringBuilder>
-#include <initializer_list>
-
-#include "core/explain.h"
 
 namespace variants {
 
 namespace {
 
-// Set on paper the minus sign is the typographic one, as in the workings.
-QString numberText(int v)
-{
-    return v < 0 ? QChar(0x2212) + QString::number(-qint64(v)) : QString::number(v);
-}
-
-const QString kPageBreak = QStringLiteral(" style=\"page-break-before: always\"");
-
-const QString kRuled = QStringLiteral(
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse: "
-    "collapse; border-color: #000000\">");
-
-// A matrix as a grid of ruled cells, numbers to the right.
-QString grid(const IntMatrix &x)
-{
-    QString html = kRuled;
-    for (const auto &row : x) {
-        html += QStringLiteral("<tr>");
-        for (int v : row)
-            html +=
-                QStringLiteral("<td width=\"34\" align=\"right\" style=\"white-space: nowrap\">") %
-                numberText(v) % QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
-// An empty grid of rows x cols for the pupil to write the answer in: room
-// for a number of five digits and its sign.
-QString answerGrid(int rows, int cols)
-{
-    QString html = kRuled;
-    for (int i = 0; i < rows; ++i) {
-        html += QStringLiteral("<tr>");
-        for (int j = 0; j < cols; ++j)
-            html += QStringLiteral("<td width=\"52\">&nbsp;</td>");
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
-QString caption(const QString &text)
-{
-    return QStringLiteral("<p><b>") % text % QStringLiteral("</b></p>");
-}
-
 int rowsOf(const IntMatrix &x) { return int(x.size()); }
 int colsOf(const IntMatrix &x) { return x.empty() ? 0 : int(x[0].size()); }
 
-// Parts of a task side by side, each under its caption, so that a variant
-// fits on a page.
-QString sideBySide(std::initializer_list<QString> parts)
+Column numbers(const QString &caption, const IntMatrix &x)
 {
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr>");
-    bool first = true;
-    for (const QString &part : parts) {
-        if (!first)
-            html += QStringLiteral("<td width=\"28\"></td>");
-        first = false;
-        html += QStringLiteral("<td valign=\"top\">") % part % QStringLiteral("</td>");
+    Column c;
+    c.caption = caption;
+    c.body = Column::Body::Numbers;
+    for (const auto &row : x) {
+        QStringList texts;
+        for (int v : row)
+            texts << numberText(v);
+        c.cells.push_back(texts);
     }
-    return html + QStringLiteral("</tr></table>");
+    return c;
 }
 
-// The task as its exercise window words it, the pupil's answer on the right.
-// The matrices are named by the Latin letters of the workings (A, B), as on
-// every sheet, whatever alphabet a window's caption takes.
-QString taskHtml(const Task &t, int number)
+// An empty grid of the answer's rows and columns for the pupil to write in.
+Column answerColumn(const Task &t)
 {
-    QString html = QStringLiteral("<h3>") % QString::number(number) % QStringLiteral(". ") %
-                   kindTitle(t.kind) % QStringLiteral("</h3>");
-    const QString answer =
-        caption(QStringLiteral("Ваш ответ:")) %
-        (t.kind == Kind::Determinant ? QStringLiteral("<p><b>det A = </b>________________</p>")
-                                     : answerGrid(rowsOf(t.answer), colsOf(t.answer)));
-    switch (t.kind) {
-    case Kind::Scalar:
-        html += caption(QStringLiteral("Число, на которое умножаем: ") % numberText(t.k)) %
-                sideBySide({caption(QStringLiteral("Исходная матрица:")) % grid(t.a), answer});
-        break;
-    case Kind::Sum:
-    case Kind::Product:
-    case Kind::Difference:
-        html += sideBySide({caption(QStringLiteral("Исходная матрица A:")) % grid(t.a),
-                            caption(QStringLiteral("Исходная матрица B:")) % grid(t.b), answer});
-        break;
-    case Kind::Determinant:
-        html += sideBySide({caption(QStringLiteral("Исходная матрица:")) % grid(t.a), answer});
-        break;
+    Column c;
+    c.caption = QStringLiteral("Ваш ответ:");
+    if (t.kind == Kind::Determinant) {
+        c.body = Column::Body::DeterminantLine;
+        return c;
     }
-    return html;
+    c.body = Column::Body::Blank;
+    for (int i = 0; i < rowsOf(t.answer); ++i)
+        c.cells.push_back(QStringList(qsizetype(colsOf(t.answer)), QString()));
+    return c;
 }
 
 // The short working of one answer cell, as "Как получено?" gives it.
@@ -117,30 +53,6 @@ explain::Text working(const Task &t, int row, int col)
     return {};
 }
 
-// The answer with its working: a determinant's working ends in its value; a
-// matrix is shown whole, beside it how each cell was obtained, a line each.
-QString answerHtml(const Task &t, int number)
-{
-    QString html = QStringLiteral("<h4>") % QString::number(number) % QStringLiteral(". ") %
-                   kindTitle(t.kind) % QStringLiteral("</h4>");
-    if (t.kind == Kind::Determinant)
-        return html % QStringLiteral("<p>") % working(t, 0, 0).rich() % QStringLiteral("</p>");
-    QString workings = QStringLiteral("<p style=\"font-size: small\">");
-    for (int i = 0; i < rowsOf(t.answer); ++i)
-        for (int j = 0; j < colsOf(t.answer); ++j) {
-            if (i > 0 || j > 0)
-                workings += QStringLiteral("<br>");
-            workings += working(t, i, j).rich();
-        }
-    return html % sideBySide({grid(t.answer), workings % QStringLiteral("</p>")});
-}
-
-QString setLine(const Options &options)
-{
-    return QStringLiteral("<p style=\"font-size: small\">Набор № ") %
-           QString::number(options.setNumber) % QStringLiteral("</p>");
-}
-
 }  // namespace
 
 QString kindTitle(Kind kind)
@@ -155,28 +67,63 @@ QString kindTitle(Kind kind)
     return {};
 }
 
-QString sheetHtml(const std::vector<Variant> &set, const Options &options)
+QString numberText(int v)
 {
-    QString html = QStringLiteral("<html><head><title>Варианты для класса, набор № ") %
-                   QString::number(options.setNumber) % QStringLiteral("</title></head><body>");
-    for (std::size_t v = 0; v < set.size(); ++v) {
-        // The first variant starts the first page; a break before it would
-        // leave that page empty.
-        html += QStringLiteral("<h2") % (v > 0 ? kPageBreak : QString()) %
-                QStringLiteral(">Вариант ") % QString::number(v + 1) % QStringLiteral("</h2>") %
-                setLine(options);
-        int number = 0;
-        for (const Task &t : set[v].tasks)
-            html += taskHtml(t, ++number);
+    return v < 0 ? QChar(0x2212) + QString::number(-qint64(v)) : QString::number(v);
+}
+
+QString variantTitle(int number) { return QStringLiteral("Вариант ") % QString::number(number); }
+QString setLine(int setNumber) { return QStringLiteral("Набор № ") % QString::number(setNumber); }
+QString keyTitle() { return QStringLiteral("Ответы"); }
+QString sheetTitle(int setNumber)
+{
+    return QStringLiteral("Варианты для класса, набор № ") % QString::number(setNumber);
+}
+
+QString taskHeading(Kind kind, int number)
+{
+    return QString::number(number) % QStringLiteral(". ") % kindTitle(kind);
+}
+
+Piece taskPiece(const Task &t, int number)
+{
+    Piece p;
+    p.heading = taskHeading(t.kind, number);
+    switch (t.kind) {
+    case Kind::Scalar:
+        p.lead = QStringLiteral("Число, на которое умножаем: ") % numberText(t.k);
+        p.columns = {numbers(QStringLiteral("Исходная матрица:"), t.a), answerColumn(t)};
+        break;
+    case Kind::Sum:
+    case Kind::Product:
+    case Kind::Difference:
+        // The matrices are named by the Latin letters of the workings, as on
+        // every sheet, whatever alphabet a window's caption takes.
+        p.columns = {numbers(QStringLiteral("Исходная матрица A:"), t.a),
+                     numbers(QStringLiteral("Исходная матрица B:"), t.b), answerColumn(t)};
+        break;
+    case Kind::Determinant:
+        p.columns = {numbers(QStringLiteral("Исходная матрица:"), t.a), answerColumn(t)};
+        break;
     }
-    html += QStringLiteral("<h2") % kPageBreak % QStringLiteral(">Ответы</h2>") % setLine(options);
-    for (std::size_t v = 0; v < set.size(); ++v) {
-        html += QStringLiteral("<h3>Вариант ") % QString::number(v + 1) % QStringLiteral("</h3>");
-        int number = 0;
-        for (const Task &t : set[v].tasks)
-            html += answerHtml(t, ++number);
+    return p;
+}
+
+Piece answerPiece(const Task &t, int number)
+{
+    Piece p;
+    p.heading = taskHeading(t.kind, number);
+    if (t.kind == Kind::Determinant) {
+        p.alone = working(t, 0, 0);
+        return p;
     }
-    return html + QStringLiteral("</body></html>");
+    Column workings;
+    workings.body = Column::Body::Workings;
+    for (int i = 0; i < rowsOf(t.answer); ++i)
+        for (int j = 0; j < colsOf(t.answer); ++j)
+            workings.workings.push_back(working(t, i, j));
+    p.columns = {numbers(QString(), t.answer), workings};
+    return p;
 }
 
 }  // namespace variants

@@ -27,9 +27,6 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 600;
 constexpr int kControlPixels = 14;
 constexpr int kPreviewPixels = 14;
-// Changes closer than this to the last sheet shown (or twice the time that
-// sheet took, if longer) wait for a pause.
-constexpr int kQuietMs = 300;
 // On paper the sheet is set in points, as a printed page is measured.
 constexpr int kPrintPoints = 11;
 // A class, each pupil a variant.
@@ -146,7 +143,7 @@ void VariantsWindow::createControls()
     tasksGrid->activate();
     numbersColumn->activate();
 
-    // Every change shows at once.
+    // Every change shows at the next turn of the event loop.
     later_.setSingleShot(true);
     connect(&later_, &QTimer::timeout, this, [this] { ui::guarded([this] { rebuild(); }); });
     auto follow = [this] { ui::guarded([this] { changed(); }); };
@@ -194,49 +191,28 @@ VariantsWindow::~VariantsWindow()
 
 void VariantsWindow::changed()
 {
-    // The longer a sheet takes, the longer changes are gathered for the next:
-    // the window never spends most of its time on sheets soon replaced.
-    const qint64 quiet = std::max<qint64>(kQuietMs, 2 * lastRebuildMs_);
-    if (later_.isActive() || (sinceRebuild_.isValid() && sinceRebuild_.elapsed() < quiet))
-        later_.start(int(quiet));
-    else
-        rebuild();
+    if (!later_.isActive())
+        later_.start(0);
 }
 
 void VariantsWindow::rebuild()
 {
     later_.stop();
-    QElapsedTimer took;
-    took.start();
     const variants::Options o = options();
     const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);
     pdf_->setEnabled(any);
+    const int scrolled = preview_->verticalScrollBar()->value();
     if (!any) {
-        html_.clear();
-        preview_->document()->setHtml(QStringLiteral("<p>Отметьте хотя бы одно задание.</p>"));
-        lastRebuildMs_ = took.elapsed();
-        sinceRebuild_.start();
+        set_.clear();
+        sheet_.showNote(*preview_, QStringLiteral("Отметьте хотя бы одно задание."));
         return;
     }
-    html_ = variants::sheetHtml(variants::makeSet(o), o);
-    const int scrolled = preview_->verticalScrollBar()->value();
-    // Filled apart from the view, the sheet is laid out once, when shown,
-    // not again at every part the HTML adds.
-    auto *sheet = new QTextDocument(preview_);
-    sheet->setUndoRedoEnabled(false);
-    sheet->setDefaultFont(look::font(look::Face::Sans, kPreviewPixels));
-    sheet->setHtml(html_);
-    // The view deletes the document it made itself; the earlier sheets are ours.
-    QTextDocument *shown = preview_->document();
-    const bool ours = shown->parent() == preview_;
-    preview_->setDocument(sheet);
-    if (ours)
-        delete shown;
+    set_ = variants::makeSet(o);
+    setOptions_ = o;
+    sheet_.show(*preview_, set_, o);
     // A changed number keeps the teacher where they were reading.
     preview_->verticalScrollBar()->setValue(scrolled);
-    lastRebuildMs_ = took.elapsed();
-    sinceRebuild_.start();
 }
 
 void VariantsWindow::fillPrintDocument(QTextDocument &document)
@@ -246,7 +222,8 @@ void VariantsWindow::fillPrintDocument(QTextDocument &document)
     QFont face = look::font(look::Face::Sans, kPreviewPixels);
     face.setPointSize(kPrintPoints);
     document.setDefaultFont(face);
-    document.setHtml(html_);
+    document.setUndoRedoEnabled(false);
+    variantsdoc::write(document, set_, setOptions_);
     // Laid out here in pages: printing then scales each page to the paper as
     // it stands, instead of copying the whole sheet and laying the copy out
     // again, which took half the time of a PDF of forty variants.

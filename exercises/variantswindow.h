@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <vector>
 
 #include "core/variants.h"
 #include "widgets/toolwindow.h"
+#include "widgets/variantsdocument.h"
 
 class QCheckBox;
 class QPushButton;
@@ -30,12 +31,14 @@ public:
 
     // The options the controls show now.
     variants::Options options() const;
-    // The sheet's HTML as the preview shows it; empty while no kind is chosen.
-    const QString &sheetHtml() const { return html_; }
+    // The set the preview shows; empty while no kind is chosen.
+    const std::vector<variants::Variant> &shownSet() const { return set_; }
     // Whether a change waits to be shown (see changed()).
     bool sheetPending() const { return later_.isActive(); }
-    // The sheet as it goes to paper: its HTML in the print face, laid out on
-    // A4 pages; a change still waiting is shown first.
+    // How many tasks and answers the last change wrote into the preview.
+    int piecesWritten() const { return sheet_.piecesWritten(); }
+    // The sheet as it goes to paper: written as the preview is, in the print
+    // face, laid out on A4 pages; a change still waiting is shown first.
     void fillPrintDocument(QTextDocument &document);
 
 protected:
@@ -43,10 +46,10 @@ protected:
     void prepareShow() override;
 
 private:
-    // After a change: the sheet is made again at once, unless it was made a
-    // moment ago; then once the changes pause, so that numbers entered in
-    // quick succession (Tab from field to field) wait for one sheet, not one
-    // each. A moment is 300 ms, or twice what the last sheet took.
+    // After a change: the sheet follows at the event loop's next turn, so
+    // that changes made in one turn (a box that enables another) give one
+    // sheet. A number counts once it is typed whole (see spinBox), so a
+    // sheet never waits for a pause in the typing.
     void changed();
     // Makes the set and the sheet again from the controls.
     void rebuild();
@@ -65,8 +68,8 @@ private:
     QPushButton *print_ = nullptr;
     QPushButton *pdf_ = nullptr;
     QTextBrowser *preview_ = nullptr;
-    QString html_;
-    QElapsedTimer sinceRebuild_;  // since the last sheet was shown
-    qint64 lastRebuildMs_ = 0;    // how long it took
+    std::vector<variants::Variant> set_;
+    variants::Options setOptions_;
+    variantsdoc::Shown sheet_;
     QTimer later_;
 };

@@ -2,7 +2,7 @@
 // Sets of variants for a class: the same number gives the same set anywhere,
 // the tasks keep the exercises' sizes and ranges, every answer is right, the
 // variants of a set are equal work with nothing trivial in them, no task
-// repeats; the sheet holds the variants and then the key.
+// repeats; the sheet's pieces word each task and answer as they should.
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -64,6 +64,30 @@ long long leibniz(const IntMatrix &a)
     return det;
 }
 
+// Everything the sheet's pieces say of a set, tasks then answers.
+QString sheetText(const std::vector<variants::Variant> &set)
+{
+    QStringList out;
+    auto add = [&out](const variants::Piece &p) {
+        out << p.heading << p.lead << p.alone.plain();
+        for (const variants::Column &c : p.columns) {
+            out << c.caption;
+            for (const QStringList &row : c.cells)
+                out << row.join(' ');
+            for (const auto &w : c.workings)
+                out << w.plain();
+        }
+    };
+    for (bool answers : {false, true})
+        for (const auto &v : set) {
+            int number = 0;
+            for (const Task &t : v.tasks)
+                add(answers ? variants::answerPiece(t, ++number)
+                            : variants::taskPiece(t, ++number));
+        }
+    return out.join('\n');
+}
+
 // The answer worked out again by hand-written loops.
 IntMatrix expectedAnswer(const Task &t)
 {
@@ -114,7 +138,7 @@ std::set<int> span(int lo, int hi)
 }
 
 // A task written out in full, so that equal texts mean equal tasks.
-QString written(const Task &t)
+QString writtenOut(const Task &t)
 {
     QString s = QString::number(int(t.kind)) + '|' + QString::number(t.k);
     for (const IntMatrix *x : {&t.a, &t.b}) {
@@ -203,13 +227,13 @@ private slots:
         const auto first = variants::makeSet(options);
         const auto again = variants::makeSet(options);
         QVERIFY(sameTasks(flat(first), flat(again)));
-        QCOMPARE(variants::sheetHtml(again, options), variants::sheetHtml(first, options));
+        QCOMPARE(sheetText(again), sheetText(first));
 
         Options other = options;
         other.setNumber = options.setNumber == variants::kMaxSetNumber ? 1 : options.setNumber + 1;
         const auto otherSet = variants::makeSet(other);
         QVERIFY(!sameTasks(flat(first), flat(otherSet)));
-        QVERIFY(variants::sheetHtml(otherSet, other) != variants::sheetHtml(first, options));
+        QVERIFY(sheetText(otherSet) != sheetText(first));
         // Not one task of the set comes back under the next number.
         for (const Task &t : flat(first))
             for (const Task &u : flat(otherSet))
@@ -326,7 +350,7 @@ private slots:
             QCOMPARE(int(all.size()), 40 * 5 * 5);
             std::set<QString> distinct;
             for (const Task &t : all)
-                distinct.insert(written(t));
+                distinct.insert(writtenOut(t));
             QCOMPARE(distinct.size(), all.size());
             for (const Task &t : all)
                 if (t.kind == Kind::Determinant) {
@@ -433,7 +457,7 @@ private slots:
                 std::set<int> seen;
                 QVERIFY(within(t.a, 0, 1, seen));
                 QVERIFY(seen.count(1));
-                distinct.insert(written(t));
+                distinct.insert(writtenOut(t));
             }
             QCOMPARE(int(distinct.size()), cells == 4 ? 15 : 40);
         }
@@ -451,7 +475,7 @@ private slots:
             for (const Task &t : flat(set)) {
                 QVERIFY(leibniz(t.a) != 0);
                 ++ofOrder[rows(t.a)];
-                distinct[rows(t.a)].insert(written(t));
+                distinct[rows(t.a)].insert(writtenOut(t));
             }
             for (const auto &[order, count] : ofOrder)
                 QCOMPARE(int(distinct[order].size()), std::min(count, nonSingular.at(order)));
@@ -522,34 +546,34 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RangeError, variants::makeSet(options));
     }
 
-    // The sheet: the variants in order, each after a page break but the
-    // first, then "Ответы" on a new page with every variant's answers.
-    void sheetOrder()
+    // The headings a variant's tasks and answers carry: numbered from 1 in
+    // the variant, with the kind's title as its exercise window has it.
+    void pieceHeadings()
     {
-        const Options o = allKinds(1, 7, 12, Numbers::Simpler);
-        const QString html = variants::sheetHtml(variants::makeSet(o), o);
-        qsizetype at = 0;
-        for (int v = 1; v <= 7; ++v) {
-            const qsizetype next = html.indexOf(QStringLiteral(">Вариант %1<").arg(v), at);
-            QVERIFY2(next > at, qPrintable(QString::number(v)));
-            at = next;
+        const Options o = allKinds(2, 1, 12, Numbers::Simpler);
+        const auto set = variants::makeSet(o);
+        QStringList headings, answers;
+        int number = 0;
+        for (const Task &t : set[0].tasks) {
+            ++number;
+            headings << variants::taskPiece(t, number).heading;
+            answers << variants::answerPiece(t, number).heading;
         }
-        const qsizetype key = html.indexOf(QStringLiteral(">Ответы<"));
-        QVERIFY(key > at);
-        QCOMPARE(html.count(QStringLiteral("page-break-before: always")), 7);
-        QVERIFY(!html.left(html.indexOf(QStringLiteral(">Вариант 1<")))
-                     .contains(QStringLiteral("page-break")));
-        // Each variant again in the key, in order.
-        at = key;
-        for (int v = 1; v <= 7; ++v) {
-            const qsizetype next = html.indexOf(QStringLiteral(">Вариант %1<").arg(v), at);
-            QVERIFY(next > at);
-            at = next;
-        }
-        QCOMPARE(html.count(QStringLiteral("Набор № 12<")), 8);
-        QCOMPARE(html.count(QStringLiteral("Ваш ответ:")), 7 * 5);
-        for (Kind kind : variants::kAllKinds)
-            QCOMPARE(html.count(variants::kindTitle(kind)), 7 * 2);
+        const QStringList expected = {QStringLiteral("1. Умножение матрицы на число"),
+                                      QStringLiteral("2. Умножение матрицы на число"),
+                                      QStringLiteral("3. Сложение двух матриц"),
+                                      QStringLiteral("4. Сложение двух матриц"),
+                                      QStringLiteral("5. Умножение двух матриц"),
+                                      QStringLiteral("6. Умножение двух матриц"),
+                                      QStringLiteral("7. Вычитание двух матриц"),
+                                      QStringLiteral("8. Вычитание двух матриц"),
+                                      QStringLiteral("9. Определитель матрицы"),
+                                      QStringLiteral("10. Определитель матрицы")};
+        QCOMPARE(headings, expected);
+        QCOMPARE(answers, expected);
+        QCOMPARE(variants::setLine(12), QStringLiteral("Набор № 12"));
+        QCOMPARE(variants::variantTitle(3), QStringLiteral("Вариант 3"));
+        QCOMPARE(variants::keyTitle(), QStringLiteral("Ответы"));
     }
 
     // The pupil's blank grid has the answer's rows and columns, not the
@@ -574,29 +598,29 @@ private slots:
         for (Task *t : {&scalar, &sum, &product, &difference})
             t->answer = expectedAnswer(*t);
         const std::vector<variants::Variant> set = {{{scalar, sum, product, difference, det}}};
-        Options o = allKinds(1, 1, 7, Numbers::AsExercises);
-        const QString html = variants::sheetHtml(set, o);
-        // The grid after each "Ваш ответ:", as rows of cells.
+        // The grid under each "Ваш ответ:", as rows of cells; the last column
+        // of every task.
         QList<QPair<int, int>> grids;
         int dets = 0;
-        for (qsizetype at = html.indexOf(QStringLiteral("Ваш ответ:")); at >= 0;
-             at = html.indexOf(QStringLiteral("Ваш ответ:"), at + 1)) {
-            const qsizetype table = html.indexOf(QStringLiteral("<table"), at);
-            const qsizetype det = html.indexOf(QStringLiteral("det A = "), at);
-            if (det >= 0 && (table < 0 || det < table)) {
+        int number = 0;
+        for (const Task &t : set[0].tasks) {
+            const variants::Piece p = variants::taskPiece(t, ++number);
+            QVERIFY(!p.columns.empty());
+            const variants::Column &answer = p.columns.back();
+            QCOMPARE(answer.caption, QStringLiteral("Ваш ответ:"));
+            if (answer.body == variants::Column::Body::DeterminantLine) {
                 ++dets;
                 continue;
             }
-            const QString grid =
-                html.mid(table, html.indexOf(QStringLiteral("</table>"), table) - table);
-            const QStringList rowTexts = grid.split(QStringLiteral("<tr>")).mid(1);
+            QCOMPARE(answer.body, variants::Column::Body::Blank);
             int cells = -1;
-            for (const QString &row : rowTexts) {
-                const int c = int(row.count(QStringLiteral("<td")));
-                QVERIFY(cells < 0 || c == cells);
-                cells = c;
+            for (const QStringList &row : answer.cells) {
+                QVERIFY(cells < 0 || int(row.size()) == cells);
+                cells = int(row.size());
+                for (const QString &cell : row)
+                    QVERIFY(cell.isEmpty());
             }
-            grids.append({int(rowTexts.size()), cells});
+            grids.append({int(answer.cells.size()), cells});
         }
         const QList<QPair<int, int>> expected = {{2, 3}, {3, 2}, {2, 4}, {4, 2}};
         QCOMPARE(grids, expected);
@@ -615,8 +639,6 @@ private slots:
         o.setNumber = 2024;
         o.numbers = Numbers::Simpler;
         const auto set = variants::makeSet(o);
-        const QString html = variants::sheetHtml(set, o);
-        const QString key = html.mid(html.indexOf(QStringLiteral(">Ответы<")));
         auto shown = [](long long v) {
             return v < 0 ? QChar(0x2212) + QString::number(-v) : QString::number(v);
         };
@@ -625,17 +647,26 @@ private slots:
             const Task &d = variant.tasks[0];
             const Task &det = variant.tasks[1];
             QCOMPARE(det.kind, Kind::Determinant);
-            QVERIFY(key.contains(QStringLiteral(" = ") + shown(leibniz(det.a)) +
-                                 QStringLiteral("</p>")));
+            const variants::Piece detAnswer = variants::answerPiece(det, 2);
+            QVERIFY(detAnswer.columns.empty());
+            QVERIFY2(
+                detAnswer.alone.plain().endsWith(QStringLiteral(" = ") + shown(leibniz(det.a))),
+                qPrintable(detAnswer.alone.plain()));
+            const variants::Piece answer = variants::answerPiece(d, 1);
+            QCOMPARE(answer.columns.size(), std::size_t(2));
+            const auto &grid = answer.columns[0].cells;
+            QCOMPARE(grid.size(), d.a.size());
             for (std::size_t i = 0; i < d.a.size(); ++i)
                 for (std::size_t j = 0; j < d.a[i].size(); ++j) {
                     const long long c = d.a[i][j] - d.b[i][j];
                     negative = negative || c < 0;
-                    QVERIFY(key.contains(QStringLiteral(">") + shown(c) + QStringLiteral("</td>")));
+                    QCOMPARE(grid[i][qsizetype(j)], shown(c));
                 }
+            // A working a line per cell.
+            QCOMPARE(answer.columns[1].workings.size(), d.a.size() * d.a[0].size());
         }
         QVERIFY(negative);
-        QVERIFY(!html.contains(QStringLiteral(">-")));
+        QVERIFY(!sheetText(set).contains(QRegularExpression(QStringLiteral("(^|[ (])-\\d"))));
     }
     // The sheet names its matrices by the Latin letters of the workings: a
     // Cyrillic А, В or С as a matrix's name (after "матрица", before ":" or
@@ -643,8 +674,7 @@ private slots:
     void matrixLettersLatin()
     {
         const Options o = allKinds(2, 3, 77, Numbers::AsExercises);
-        QString text = variants::sheetHtml(variants::makeSet(o), o);
-        text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        const QString text = sheetText(variants::makeSet(o));
         static const QRegularExpression cyrillicName(QStringLiteral(
             "матриц\\p{L}*\\s+[АВС](?!\\p{L})|(?<!\\p{L})[АВС]\\s*[:=]|det\\s+[АВС](?!\\p{L})"));
         const QRegularExpressionMatch m = cyrillicName.match(text);

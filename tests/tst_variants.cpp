@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -23,6 +24,7 @@
 #include "core/variants.h"
 #include "core/variantsheet.h"
 #include "exercises/variantswindow.h"
+#include "widgets/variantsdocument.h"
 #include "widgets/printout.h"
 #include "uitest.h"
 
@@ -110,12 +112,29 @@ QList<Word> pdfWords(const QString &path)
     return words;
 }
 
+// The sheet of `o` written anew into a document of its own, in the
+// preview's face.
+void freshSheet(QTextDocument &doc, const variants::Options &o)
+{
+    doc.setDefaultFont(control<QTextBrowser>("preview")->document()->defaultFont());
+    variantsdoc::write(doc, variants::makeSet(o), o);
+}
+
 // The sheet's text as a document shows it.
 QString plainSheet(const variants::Options &o)
 {
     QTextDocument doc;
-    doc.setHtml(variants::sheetHtml(variants::makeSet(o), o));
+    freshSheet(doc, o);
     return doc.toPlainText();
+}
+
+// A number typed into a spin box as a teacher types it, entered by Return.
+void typeInto(QSpinBox *box, int value)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    press(Qt::Key_A, Qt::ControlModifier);
+    typeText(QString::number(value));
+    press(Qt::Key_Return);
 }
 
 // The exercise menu's captions, without their access keys.
@@ -303,6 +322,121 @@ private slots:
         VERIFY_NO_STRAY_BOX();
     }
 
+    // After each change the preview holds what the sheet written anew holds,
+    // formats and tables as well as text, while only the tasks that changed
+    // (and their answers) were written: counted by hand from the options,
+    // starting from 25 variants of one task of each kind.
+    void changesWriteOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QStringList>("changes");  // "box=number", or a box clicked
+        QTest::addColumn<QList<int>>("written");   // tasks and answers after each
+        QTest::newRow("a kind's count up") << QStringList{"sumCount=3"} << QList<int>{25 * 2 * 2};
+        QTest::newRow("the first kind's count up: every number after it moves")
+            << QStringList{"scalarCount=2"} << QList<int>{25 * 2};
+        QTest::newRow("a count up, then down")
+            << QStringList{"productCount=4", "productCount=2"} << QList<int>{25 * 3 * 2, 0};
+        QTest::newRow("a kind left out and chosen again")
+            << QStringList{"differenceChosen", "differenceChosen"} << QList<int>{0, 25 * 2};
+        QTest::newRow("more variants, then fewer")
+            << QStringList{"variantCount=27", "variantCount=3"} << QList<int>{2 * 5 * 2, 0};
+        QTest::newRow("fewer variants, then more")
+            << QStringList{"variantCount=2", "variantCount=4"} << QList<int>{0, 2 * 5 * 2};
+        QTest::newRow("a new set number") << QStringList{"setNumber=+1"} << QList<int>{25 * 5 * 2};
+        QTest::newRow("simpler numbers") << QStringList{"numbersSimpler"} << QList<int>{25 * 5 * 2};
+        QTest::newRow("kinds left out, counts changed, and a kind between chosen again")
+            << QStringList{"variantCount=4", "scalarChosen",       "sumChosen",
+                           "productChosen",  "differenceCount=4",  "productChosen",
+                           "productCount=3", "determinantCount=4", "productChosen"}
+            << QList<int>{0, 0, 0, 0, 4 * 3 * 2, 4 * 1 * 2, 4 * 2 * 2, 4 * 3 * 2, 0};
+        QTest::newRow("a count, more variants, then the first kind left out")
+            << QStringList{"determinantCount=5", "variantCount=30", "scalarChosen"}
+            << QList<int>{25 * 4 * 2, 5 * 9 * 2, 0};
+    }
+    void changesWriteOnlyWhatChanged()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, written);
+        openFromMenu();
+        QCOMPARE(control<QSpinBox>("variantCount")->value(), 25);
+        previewText();
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            const QStringList change = changes[i].split('=');
+            const QByteArray name = change[0].toLatin1();
+            if (change.size() == 2) {
+                auto *box = control<QSpinBox>(name.constData());
+                const int value = change[1].startsWith('+') ? box->value() + change[1].toInt()
+                                                            : change[1].toInt();
+                typeInto(box, value);
+                QCOMPARE(box->value(), value);
+            } else {
+                QTest::mouseClick(control<QAbstractButton>(name.constData()), Qt::LeftButton);
+                settle();
+            }
+            const QString shown = previewText();
+            QTextDocument fresh;
+            freshSheet(fresh, variantsWindow()->options());
+            // Line by line, so that a failure names the first line that differs.
+            QCOMPARE(shown.split('\n'), fresh.toPlainText().split('\n'));
+            QCOMPARE(control<QTextBrowser>("preview")->document()->toHtml().split('\n'),
+                     fresh.toHtml().split('\n'));
+            QVERIFY2(variantsWindow()->piecesWritten() == written[i],
+                     qPrintable(QStringLiteral("%1: %2 written, %3 expected")
+                                    .arg(changes[i])
+                                    .arg(variantsWindow()->piecesWritten())
+                                    .arg(written[i])));
+        }
+    }
+
+    // The sheet as a document: the variants in order, each from a new page
+    // but the first, their tasks numbered; then "Ответы" from a new page with
+    // every variant's answers; the set's number under each variant and the
+    // key's heading, and the set's number in the title.
+    void sheetOrder()
+    {
+        variants::Options o;
+        o.counts.fill(1);
+        o.variants = 7;
+        o.setNumber = 12;
+        o.numbers = variants::Numbers::Simpler;
+        QTextDocument doc;
+        variantsdoc::write(doc, variants::makeSet(o), o);
+        const QStringList kinds = {"Умножение матрицы на число", "Сложение двух матриц",
+                                   "Умножение двух матриц", "Вычитание двух матриц",
+                                   "Определитель матрицы"};
+        QStringList expected, expectedBreaks;
+        for (int v = 1; v <= 7; ++v) {
+            expected << QStringLiteral("h2 Вариант %1").arg(v);
+            if (v > 1)
+                expectedBreaks << QStringLiteral("Вариант %1").arg(v);
+            for (int k = 0; k < 5; ++k)
+                expected << QStringLiteral("h3 %1. %2").arg(k + 1).arg(kinds[k]);
+        }
+        expected << QStringLiteral("h2 Ответы");
+        expectedBreaks << QStringLiteral("Ответы");
+        for (int v = 1; v <= 7; ++v) {
+            expected << QStringLiteral("h3 Вариант %1").arg(v);
+            for (int k = 0; k < 5; ++k)
+                expected << QStringLiteral("h4 %1. %2").arg(k + 1).arg(kinds[k]);
+        }
+        QStringList headings, breaks;
+        int setLines = 0, answerCaptions = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat f = b.blockFormat();
+            if (f.headingLevel() > 0)
+                headings << QStringLiteral("h%1 %2").arg(f.headingLevel()).arg(b.text());
+            if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                breaks << b.text();
+            setLines += b.text() == QStringLiteral("Набор № 12");
+            answerCaptions += b.text() == QStringLiteral("Ваш ответ:");
+        }
+        QCOMPARE(headings, expected);
+        QCOMPARE(breaks, expectedBreaks);
+        QCOMPARE(setLines, 8);
+        QCOMPARE(answerCaptions, 7 * 5);
+        QCOMPARE(doc.metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Варианты для класса, набор № 12"));
+    }
+
     // The PDF's text: each variant from a page of its own, then "Ответы" on
     // pages of their own with no task on them.
     void pdfHoldsVariantsThenTheKey()
@@ -357,18 +491,15 @@ private slots:
     void keyLayoutOnPaper()
     {
         openFromMenu();
-        auto typeInto = [](QSpinBox *box, int value) {
-            QTest::mouseClick(box, Qt::LeftButton);
-            press(Qt::Key_A, Qt::ControlModifier);
-            typeText(QString::number(value));
-            press(Qt::Key_Return);
-            QCOMPARE(box->value(), value);
-        };
         for (const char *name :
-             {"scalarCount", "sumCount", "productCount", "differenceCount", "determinantCount"})
+             {"scalarCount", "sumCount", "productCount", "differenceCount", "determinantCount"}) {
             typeInto(control<QSpinBox>(name), 3);
+            QCOMPARE(control<QSpinBox>(name)->value(), 3);
+        }
         typeInto(control<QSpinBox>("variantCount"), 12);
+        QCOMPARE(control<QSpinBox>("variantCount")->value(), 12);
         typeInto(control<QSpinBox>("setNumber"), 4711);
+        QCOMPARE(control<QSpinBox>("setNumber")->value(), 4711);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

@@ -39,6 +39,10 @@ constexpr qreal kLeastPoints = 9;
 // above the line, about where Qt's smaller subscripts and superscripts stand.
 constexpr qreal kSubOffset = -20;
 constexpr qreal kSupOffset = 35;
+// How far past what it was asked for the layout of a document in pages can
+// have gone, in characters, with room to spare: a step of 1 000 characters
+// and on to the next of its marks, which stand 2 000 pixels apart.
+constexpr int kLaidOutAhead = 20000;
 
 // The size in points a fragment's text is drawn at, as Qt's text layout
 // works it out: its own size, else the document's scaled by the HTML size
@@ -157,11 +161,20 @@ int moveHeadings(QTextDocument &document, const Steps &step)
             heading.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto) {
             QTextBlockFormat f;
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(heading).mergeBlockFormat(f);
-            // What was laid out past the heading is laid out again, not
-            // only moved down: its own page breaks change too.
-            document.markContentsDirty(heading.position(),
-                                       document.characterCount() - heading.position());
+            // What was laid out past the heading is laid out again, not only
+            // moved down: the page breaks in its tables change too. Only as
+            // far as the layout can have gone (it goes as far as it is asked,
+            // a page or two ahead); beyond, it lays out anew when it gets
+            // there. Marking the whole rest made each move cost the whole
+            // document. One edit, so that the layout goes on once, not twice
+            // and further ahead each time.
+            const int from = heading.position();
+            QTextCursor edit(heading);
+            edit.beginEditBlock();
+            edit.mergeBlockFormat(f);
+            document.markContentsDirty(from,
+                                       std::min(document.characterCount() - from, kLaidOutAhead));
+            edit.endEditBlock();
             ++moved;
         }
         heading = QTextBlock();
@@ -170,9 +183,9 @@ int moveHeadings(QTextDocument &document, const Steps &step)
 }
 
 // No heading the last line of a page. A pass lays the document out anew
-// and moves the headings one by one, laying out again what follows each; a
-// second pass, over the whole document laid out anew as printing lays it
-// out, makes sure (and moves any heading the first left).
+// and moves the headings one by one, laying out again the few pages that
+// follow each; a second pass, over the whole document laid out anew as
+// printing lays it out, makes sure (and moves any heading the first left).
 void keepHeadingsWithTheirText(QTextDocument &document, const Steps &step)
 {
     const qreal page = document.pageSize().height();

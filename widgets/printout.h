@@ -10,8 +10,8 @@ class QWidget;
 // A document on paper or in a PDF file: "Печать…" and "Сохранить в PDF…" of
 // the windows that keep a text (a worked solution, a set of variants). Pages
 // are A4; the document's own fonts are embedded, so its Russian text stays
-// searchable in the PDF. A page break is asked for in the document's HTML
-// with `page-break-before: always`.
+// searchable in the PDF. A page break is asked for by a block's page break
+// policy (in HTML `page-break-before: always`).
 namespace printout {
 
 // Lays the document out on A4 pages with margins of 2 cm, in the pixels the

@@ -292,4 +292,29 @@ void writePrintable(QTextDocument &document, const QString &title, const QString
     NumberBreaks(document).apply(runs.numbers);
 }
 
+void insertLines(QTextCursor &cursor, const std::vector<written::Line> &lines)
+{
+    Runs runs;
+    for (const written::Line &line : lines) {
+        if (!runs.text.isEmpty())
+            runs.text += QChar::LineSeparator;
+        addLine(line, runs);
+    }
+    // The plain stretches in the cursor's format, the raised ones in it with
+    // their alignment: a piece of text at a time, not a format per character.
+    const QTextCharFormat plain = cursor.charFormat();
+    qsizetype at = 0;
+    for (const Runs::Run &run : runs.raised) {
+        if (run.from > at)
+            cursor.insertText(runs.text.mid(at, run.from - at), plain);
+        QTextCharFormat f = plain;
+        f.setVerticalAlignment(run.align);
+        cursor.insertText(runs.text.mid(run.from, run.length), f);
+        at = run.from + run.length;
+    }
+    if (at < runs.text.size())
+        cursor.insertText(runs.text.mid(at), plain);
+    cursor.setCharFormat(plain);
+}
+
 }  // namespace sheetdoc

@@ -2,8 +2,12 @@
 #pragma once
 #include <QString>
 
-#include "core/worksheet.h"
+#include <vector>
 
+#include "core/worksheet.h"
+#include "core/written.h"
+
+class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -26,5 +30,11 @@ void show(QTextEdit &edit, const worksheet::Sheet &sheet);
 // its end, each broken line ending in "→".
 void writePrintable(QTextDocument &document, const QString &title, const QString &subtitle,
                     const worksheet::Sheet &statement, const worksheet::Sheet &working);
+
+// The lines at the cursor, in its character format, parted by line breaks
+// within its block; each line's indices lowered and powers raised, as show()
+// sets them. For a working that is one paragraph of a larger document (a
+// key's answer).
+void insertLines(QTextCursor &cursor, const std::vector<written::Line> &lines);
 
 }  // namespace sheetdoc
