@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -191,13 +192,31 @@ VariantsWindow::~VariantsWindow()
 
 void VariantsWindow::changed()
 {
-    if (!later_.isActive())
-        later_.start(0);
+    if (later_.isActive())
+        return;
+    // A change shows at once; changes that follow a sheet closely (an arrow
+    // held down, a form filled in a hurry) wait until a second, or twice the
+    // last sheet's time, has passed since it stood, and are shown as one.
+    // Each sheet is laid out again in the background after it is written,
+    // which costs far more than writing it: without the pause a burst of
+    // changes kept the window laying out sheets soon replaced.
+    constexpr qint64 kBurstMs = 1000;
+    qint64 wait = 0;
+    if (sinceRebuild_.isValid())
+        wait =
+            std::max<qint64>(0, std::max(kBurstMs, 2 * lastRebuildMs_) - sinceRebuild_.elapsed());
+    later_.start(int(wait));
 }
 
 void VariantsWindow::rebuild()
 {
     later_.stop();
+    QElapsedTimer took;
+    took.start();
+    const auto stood = qScopeGuard([&] {
+        lastRebuildMs_ = took.elapsed();
+        sinceRebuild_.start();
+    });
     const variants::Options o = options();
     const bool any = std::any_of(o.counts.begin(), o.counts.end(), [](int c) { return c > 0; });
     print_->setEnabled(any);

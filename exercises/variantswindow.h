@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -49,7 +50,8 @@ private:
     // After a change: the sheet follows at the event loop's next turn, so
     // that changes made in one turn (a box that enables another) give one
     // sheet. A number counts once it is typed whole (see spinBox), so a
-    // sheet never waits for a pause in the typing.
+    // sheet never waits for a pause in the typing; only changes that follow
+    // a sheet within a second are gathered into one.
     void changed();
     // Makes the set and the sheet again from the controls.
     void rebuild();
@@ -72,4 +74,7 @@ private:
     variants::Options setOptions_;
     variantsdoc::Shown sheet_;
     QTimer later_;
+    // How long the last sheet took to write, and since when it stands.
+    qint64 lastRebuildMs_ = 0;
+    QElapsedTimer sinceRebuild_;
 };
