@@ -1411,6 +1411,12 @@ int main(int argc, char **argv)
         printTable();
         return 0;
     }
+    // `--startup`: start-up and memory against a bare window alone.
+    if (mode == "--startup") {
+        startupAndMemory();
+        printTable();
+        return 0;
+    }
     // `--press`: the press on the determinant's "Результат" alone.
     if (mode == "--press") {
         pressRows();
