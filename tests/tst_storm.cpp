@@ -457,6 +457,9 @@ class TestStorm : public QObject {
     Rng rng_{kSeed};
     quint64 event_ = 0;
     QString doing_;
+    // The user's actions in the event now: a form filled field by field is
+    // one event of several, and the time bound holds for each of them.
+    int actions_ = 1;
     QStringList recent_;
     std::optional<PlatformNoiseFilter> noiseFilter_;  // while the storm runs
     QMap<QString, int> coverage_;
@@ -556,6 +559,7 @@ class TestStorm : public QObject {
         ++kinds_[kind];
         ++coverage_[where()];
         doing_ = where() + ": " + kind;
+        actions_ = 1;
         setCrashContext();
         QElapsedTimer timer;
         timer.start();
@@ -573,8 +577,8 @@ class TestStorm : public QObject {
             slowestMs_ = ms;
             slowest_ = doing_;
         }
-        if (problem.isEmpty() && quint64(ms) > kBoundMs)
-            problem = QStringLiteral("the event took %1 ms").arg(ms);
+        if (problem.isEmpty() && quint64(ms) > kBoundMs * quint64(actions_))
+            problem = QStringLiteral("the event took %1 ms (%2 actions)").arg(ms).arg(actions_);
         if (problem.isEmpty())
             problem = brokenState();
         if (!problem.isEmpty())
@@ -718,6 +722,7 @@ class TestStorm : public QObject {
             what << numbers.last() + " into " + e->objectName();
         }
         note("type " + what.join(", "));
+        actions_ = int(fields.size());
         for (int f = 0; f < fields.size(); ++f) {
             click(fields[f]);
             pressKey(Qt::Key_End);
