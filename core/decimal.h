@@ -117,6 +117,14 @@ private:
     std::int64_t exponent_ = 0;
 };
 
+// A Decimal's parts, for the files of the exact decimals alone
+// (core/decimal*.cpp): the mantissa as the FLINT fmpz its word holds.
+struct DecimalAccess {
+    static std::intptr_t *m(Decimal &d) { return &d.mantissa_; }
+    static const std::intptr_t *m(const Decimal &d) { return &d.mantissa_; }
+    static std::int64_t &e(Decimal &d) { return d.exponent_; }
+};
+
 inline void swap(Decimal &a, Decimal &b) noexcept { a.swap(b); }
 
 // A rows x cols matrix of Decimals, row-major. Shapes that do not fit an

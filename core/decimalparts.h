@@ -11,21 +11,17 @@
 #include <string>
 #include <type_traits>
 
-#include "core/decimal.h"
 #include "core/errors.h"
 #include "core/flint.h"
 
 namespace num {
 
+// Defined beside Decimal in core/decimal.h.
+struct DecimalAccess;
+
 // The header holds the fmpz as a plain word so that it needs no FLINT header;
 // an fmpz is exactly such a word (a small value, or a tagged pointer).
 static_assert(std::is_same_v<fmpz, std::intptr_t>);
-
-struct DecimalAccess {
-    static fmpz *m(Decimal &d) { return &d.mantissa_; }
-    static const fmpz *m(const Decimal &d) { return &d.mantissa_; }
-    static std::int64_t &e(Decimal &d) { return d.exponent_; }
-};
 
 namespace detail {
 

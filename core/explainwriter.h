@@ -3,7 +3,7 @@
 #include <QString>
 #include <utility>
 
-#include "core/explain.h"
+#include "core/explainform.h"
 #include "core/written.h"
 
 // The writer the explanations share: their lines built one style of index

@@ -164,9 +164,9 @@ void openSystem(const QStringList &rows, const char *right)
 
 // A step as "add 2 1 -2" (R₂ + (−2)·R₁), "scale 2 -1/3", "swap 1 2", done
 // with the mouse; "finish" presses "Довести до конца".
-void doStep(const QString &spec)
+void doStep(const QString &step)
 {
-    const QStringList f = spec.split(' ');
+    const QStringList f = step.split(' ');
     if (f[0] == QLatin1String("finish")) {
         QTest::mouseClick(finishButton(), Qt::LeftButton);
         return;
