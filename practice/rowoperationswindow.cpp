@@ -794,29 +794,11 @@ void RowOperationsWindow::checkOwnRow()
                 rowtrail::spoken(session_, int(session_.steps().size()), style()));
 }
 
-void RowOperationsWindow::makeZero()
-{
-    const QModelIndex at = grid_->currentIndex();
-    const std::optional<rowops::Matrix> m = matrixNow(true);
-    if (!m)
-        return;
-    if (!at.isValid()) {
-        refuse(QStringLiteral("Выберите элемент в матрице"));
-        return;
-    }
-    const rowops::Hint h = rowops::makeZero(*m, {at.row(), at.column()}, style());
-    hint_->setText(h.why);
-    if (h.op) {
-        add_->setChecked(true);
-        row_->setValue(h.op->row + 1);
-        other_->setValue(h.op->other + 1);
-        const QString k = h.op->factor.text(style());
-        factor_->setText(k.startsWith(QChar(0x2248)) ? h.op->factor.text() : k);
-    }
-    Announcer::say(this, h.why);
-}
+void RowOperationsWindow::makeZero() { offerHint(&rowops::makeZero); }
 
-void RowOperationsWindow::makeOne()
+void RowOperationsWindow::makeOne() { offerHint(&rowops::makeOne); }
+
+void RowOperationsWindow::offerHint(Hinter hinter)
 {
     const QModelIndex at = grid_->currentIndex();
     const std::optional<rowops::Matrix> m = matrixNow(true);
@@ -826,11 +808,14 @@ void RowOperationsWindow::makeOne()
         refuse(QStringLiteral("Выберите элемент в матрице"));
         return;
     }
-    const rowops::Hint h = rowops::makeOne(*m, {at.row(), at.column()}, style());
+    const rowops::Hint h = hinter(*m, {at.row(), at.column()}, style());
     hint_->setText(h.why);
     if (h.op) {
-        scale_->setChecked(true);
+        const bool scale = h.op->kind == rowops::Kind::Scale;
+        (scale ? scale_ : add_)->setChecked(true);
         row_->setValue(h.op->row + 1);
+        if (!scale)
+            other_->setValue(h.op->other + 1);
         const QString k = h.op->factor.text(style());
         factor_->setText(k.startsWith(QChar(0x2248)) ? h.op->factor.text() : k);
     }

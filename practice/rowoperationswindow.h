@@ -95,6 +95,10 @@ private:
     void toggleOwnRow();
     void makeZero();
     void makeOne();
+    // Fills the operation's controls with the step a hint proposes, and says
+    // where its factor comes from; the pupil still presses "Выполнить".
+    using Hinter = rowops::Hint (*)(const rowops::Matrix &, Cell, num::Style);
+    void offerHint(Hinter hinter);
     void undo();
     void redo();
     void restart();
