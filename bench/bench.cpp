@@ -1380,49 +1380,27 @@ int main(int argc, char **argv)
     if (mode == "--pinned-rows")
         return pinnedRowsChild(argc, argv);
     QApplication application(argc, argv);
-    // `--solution`: the determinant's methods in "Решение" alone, and a system's.
-    if (argc > 1 && QByteArray(argv[1]) == "--solution") {
-        solutionMethods();
-        systemSolutions();
-        printTable();
-        return 0;
-    }
-    // `--rows`: the row operations' steps alone (not pinned).
-    if (mode == "--rows") {
-        rowOperationRows(false);
-        printTable();
-        return 0;
-    }
-    // `--systems`: the methods for systems and the inverse alone.
-    if (argc > 1 && QByteArray(argv[1]) == "--systems") {
-        systemsRows();
-        printTable();
-        return 0;
-    }
-    // `--variants`: the class's variants alone.
-    if (argc > 1 && QByteArray(argv[1]) == "--variants") {
-        variantsSheet();
-        printTable();
-        return 0;
-    }
-    // `--variants-press`: the presses on the variants' spin boxes alone.
-    if (mode == "--variants-press") {
-        variantsSheet(true);
-        printTable();
-        return 0;
-    }
-    // `--startup`: start-up and memory against a bare window alone.
-    if (mode == "--startup") {
-        startupAndMemory();
-        printTable();
-        return 0;
-    }
-    // `--press`: the press on the determinant's "Результат" alone.
-    if (mode == "--press") {
-        pressRows();
-        printTable();
-        return 0;
-    }
+    // One part of the table alone.
+    static const std::pair<const char *, void (*)()> kParts[] = {
+        // The determinant's methods in "Решение", and a system's.
+        {"--solution",
+         [] {
+             solutionMethods();
+             systemSolutions();
+         }},
+        {"--rows", [] { rowOperationRows(false); }},  // not pinned
+        {"--systems", [] { systemsRows(); }},         // the methods for systems and the inverse
+        {"--variants", [] { variantsSheet(); }},
+        {"--variants-press", [] { variantsSheet(true); }},  // the presses on its spin boxes
+        {"--startup", [] { startupAndMemory(); }},          // against a bare window
+        {"--press", [] { pressRows(); }},  // on the determinant's "Результат"
+    };
+    for (const auto &[name, part] : kParts)
+        if (mode == name) {
+            part();
+            printTable();
+            return 0;
+        }
     // `--steps`: the calculator steps and the determinant only, for a quick look.
     const bool stepsOnly = mode == "--steps";
     if (!stepsOnly)
