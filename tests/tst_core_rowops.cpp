@@ -18,6 +18,7 @@
 #include "core/rowform.h"
 #include "core/rowops.h"
 #include "core/rowtrail.h"
+#include "typedmatrix.h"
 
 using num::Fraction;
 using num::Style;
@@ -32,24 +33,6 @@ Q_DECLARE_METATYPE(num::Style)
 namespace {
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
-
-// A matrix from rows of texts as a pupil types them.
-Matrix m(std::initializer_list<std::initializer_list<const char *>> rows)
-{
-    Matrix out(int(rows.size()), int(rows.begin()->size()));
-    int i = 0;
-    for (const auto &row : rows) {
-        int j = 0;
-        for (const char *text : row) {
-            const num::Reading r = num::parseFraction(u(text));
-            if (!r.value)
-                qFatal("fixture text %s is no number", text);
-            out(i, j++) = *r.value;
-        }
-        ++i;
-    }
-    return out;
-}
 
 Operation swapOp(int a, int b) { return {Kind::Swap, a, b, 1}; }
 Operation scaleOp(int row, Fraction k) { return {Kind::Scale, row, row, k}; }

@@ -24,6 +24,7 @@
 #include "core/rowops.h"
 #include "core/rowtrail.h"
 #include "core/systems.h"
+#include "typedmatrix.h"
 
 using num::Fraction;
 using num::Style;
@@ -39,23 +40,6 @@ Q_DECLARE_METATYPE(std::vector<Operation>)
 namespace {
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
-
-Matrix m(std::initializer_list<std::initializer_list<const char *>> rows)
-{
-    Matrix out(int(rows.size()), int(rows.begin()->size()));
-    int i = 0;
-    for (const auto &row : rows) {
-        int j = 0;
-        for (const char *text : row) {
-            const num::Reading r = num::parseFraction(u(text));
-            if (!r.value)
-                qFatal("fixture text %s is no number", text);
-            out(i, j++) = *r.value;
-        }
-        ++i;
-    }
-    return out;
-}
 
 // FLINT's own matrices, filled from the fractions' digits, so that nothing
 // of the code under test does the reference's arithmetic.
